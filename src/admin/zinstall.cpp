@@ -1,0 +1,45 @@
+// ZINSTALL: first-time setup. Creates the registry with no patients and Simple mode, puts the
+// shipped stock prescriptions into the data folder and starts ZROSTER to add the first patient.
+#include "admin/stock_files.h"
+#include "common/registry_file.h"
+#include "common/text.h"
+#include "console/problem_screen.h"
+#include "console/suite.h"
+
+namespace glucoplan {
+
+ProgramId RunZInstall(Suite& suite) {
+  Console& screen = suite.screen;
+  suite.handover.patient_number = kSetupSignal;
+  for (;;) {
+    screen.Clear();
+    screen.PrintLine("This program sets up the files so the Glucoplan will run");
+    screen.PrintLine("Note:  It should only be run ONCE");
+    screen.PrintLine("( If run again, it will erase all existing patient information )");
+    screen.PrintLine();
+    screen.PrintLine("Do you want to run this program ( Y or N )");
+    const auto yes = YesNoAnswer(screen.ReadLine());
+    if (!yes) {
+      screen.Bell();
+      continue;
+    }
+    if (!*yes) {
+      screen.Clear();
+      return ProgramId::kExit;
+    }
+    break;
+  }
+  // A registry already there is kept as MASTER.BAK: running setup again loses no list of patients.
+  if (Status kept = KeepBackupCopy(suite.files.Path(DataDir::MasterName())); !kept) {
+    return ShowProblem(suite, kept.problem(), ProgramId::kExit);
+  }
+  if (auto created = CreateRegistry(suite.files); !created) {
+    return ShowProblem(suite, created.problem(), ProgramId::kExit);
+  }
+  if (Status installed = InstallStockFiles(suite.files); !installed) {
+    return ShowProblem(suite, installed.problem(), ProgramId::ZROSTER);
+  }
+  return ProgramId::ZROSTER;
+}
+
+}  // namespace glucoplan

@@ -1,0 +1,48 @@
+// The data folder and the names of its files, with the two ways files are written: a record
+// in place (patient data file) or a whole file replaced atomically (everything else).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+
+namespace glucoplan {
+
+class DataDir {
+ public:
+  // root: the folder holding MASTER, PATDATn ...; shipped_stock: the stock prescriptions
+  // delivered with the suite, copied into root by first-time setup.
+  explicit DataDir(std::filesystem::path root, std::filesystem::path shipped_stock = {});
+
+  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& shipped_stock() const { return shipped_stock_; }
+  std::filesystem::path Path(std::string_view file_name) const { return root_ / file_name; }
+
+  static std::string MasterName() { return "MASTER"; }
+  static std::string PatientDataName(int patient_number);                   // PATDAT7
+  static std::string PrescriptionName(int patient_number, int stock_number);  // PARAM7, PARAMS-3
+  static std::string FreeTextName(int patient_number, int stock_number);      // FREEP7, FREES3
+  static std::string SettingsName() { return "glucoplan.conf"; }
+  std::filesystem::path PrintoutDir() const { return root_ / "printout"; }
+
+ private:
+  std::filesystem::path root_;
+  std::filesystem::path shipped_stock_;
+};
+
+// The whole content of a file; a problem naming the file when it is missing or unreadable.
+Expected<std::string> ReadWholeFile(const std::filesystem::path& path);
+// Replaces (or creates) a file whole: a temporary file in the same folder, flushed, renamed.
+Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Keeps a copy of an existing file as NAME.BAK before it is overwritten; nothing when absent.
+Status KeepBackupCopy(const std::filesystem::path& path);
+bool FileExists(const std::filesystem::path& path);
+
+// "The file PATDAT3 is missing." and the like: the sentence every orderly message uses.
+FileProblem MissingFile(const std::filesystem::path& path);
+FileProblem DamagedFile(const std::filesystem::path& path, std::string_view what);
+FileProblem UnwritableFile(const std::filesystem::path& path);
+
+}  // namespace glucoplan

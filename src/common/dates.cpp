@@ -1,0 +1,187 @@
+#include "common/dates.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace glucoplan {
+
+CalendarTables LoadCalendarTables() { return {}; }
+
+int FullYear(int two_digit_year) { return 1900 + two_digit_year; }
+
+bool IsLeapYear(int two_digit_year) { return two_digit_year % 4 == 0; }
+
+int MonthLength(int month, int two_digit_year) {
+  if (month < 1 || month > 13) return 0;
+  if (month == 2) return IsLeapYear(two_digit_year) ? 29 : 28;
+  return ML[static_cast<std::size_t>(month)];
+}
+
+std::string_view MonthName(int month) {
+  return month >= 1 && month <= 12 ? MN[static_cast<std::size_t>(month)] : std::string_view();
+}
+
+std::string_view DayName(int weekday) {
+  return weekday >= 0 && weekday <= 6 ? DN[static_cast<std::size_t>(weekday + 1)] : std::string_view();
+}
+
+int Weekday(int month, int day, int year) {
+  int m = month - 2;
+  int y = year;
+  if (m <= 0) {
+    m += 12;
+    y -= 1;
+  }
+  const int w = static_cast<int>(std::floor(2.6 * m - 0.199)) + y + day - 38 + 4 +
+                static_cast<int>(std::floor(y / 4.0));
+  return w - 7 * static_cast<int>(std::floor(w / 7.0));
+}
+
+namespace {
+
+// One or two digits from text[from, to); nullopt otherwise.
+std::optional<int> SmallNumber(std::string_view part) {
+  if (part.empty() || part.size() > 2) return std::nullopt;
+  int value = 0;
+  for (char c : part) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<Date> ParseDate(std::string_view input) {
+  if (input.size() > 8) return std::nullopt;
+  const std::string text = std::string(input) + " ";
+  const auto slash1 = text.find('/');
+  if (slash1 == std::string::npos) return std::nullopt;
+  const auto slash2 = text.find('/', slash1 + 1);
+  if (slash2 == std::string::npos) return std::nullopt;
+  const auto blank = text.find(' ', slash2 + 1);
+  const auto month = SmallNumber(std::string_view(text).substr(0, slash1));
+  const auto day = SmallNumber(std::string_view(text).substr(slash1 + 1, slash2 - slash1 - 1));
+  const auto year = SmallNumber(std::string_view(text).substr(slash2 + 1, blank - slash2 - 1));
+  if (!month || !day || !year) return std::nullopt;
+  if (text.find_first_not_of(' ', blank) != std::string::npos) return std::nullopt;
+  if (*month < 1 || *month > 12) return std::nullopt;
+  if (*day < 1 || *day > MonthLength(*month, *year)) return std::nullopt;
+  return Date{*month, *day, *year, Weekday(*month, *day, *year)};
+}
+
+Date DayNumberToDate(int day_of_year, int year) {
+  int month = 1;
+  int remaining = day_of_year;
+  while (month < 13 && remaining > MonthLength(month, year)) {
+    remaining -= MonthLength(month, year);
+    ++month;
+  }
+  Date date{month, remaining, year, 0};
+  if (month == 13) date = {1, remaining, year + 1, 0};
+  date.weekday = Weekday(date.month, date.day, date.year);
+  return date;
+}
+
+int LastDayNumber(const CalendarRecord& c) {
+  int length = 0;
+  for (int m = c.first_month; m <= c.first_month + 3; ++m) length += MonthLength(m, c.first_year);
+  return c.first_day_number + length - 1;
+}
+
+int DateToDayNumber(int month, int day, int year, const CalendarRecord& c) {
+  if (month < 1 || month > 12) return 0;
+  int n = day;
+  for (int m = 1; m < month; ++m) n += MonthLength(m, year);
+  if (year == c.first_year + 1) {
+    n += IsLeapYear(year - 1) ? 366 : 365;
+  } else if (year != c.first_year) {
+    return 0;
+  }
+  if (n < c.first_day_number || n > LastDayNumber(c)) return 0;
+  return n;
+}
+
+Date DayNumberToWindowDate(int day_number, const CalendarRecord& c) {
+  const int year_length = IsLeapYear(c.first_year) ? 366 : 365;
+  if (day_number > year_length) return DayNumberToDate(day_number - year_length, c.first_year + 1);
+  if (day_number < 1) {
+    const int previous_length = IsLeapYear(c.first_year - 1) ? 366 : 365;
+    return DayNumberToDate(day_number + previous_length, c.first_year - 1);
+  }
+  return DayNumberToDate(day_number, c.first_year);
+}
+
+std::string FormatDate(int month, int day, int year) { return fmt::format("{:02}/{:02}/{:02}", month, day, year); }
+
+std::string FormatDate(const Date& date) { return FormatDate(date.month, date.day, date.year); }
+
+std::string LongDate(const Date& date) {
+  return fmt::format("{}, {} {}, {}", DayName(date.weekday), MonthName(date.month), date.day, FullYear(date.year));
+}
+
+Date NextDay(const Date& date) {
+  Date next = date;
+  if (++next.day > MonthLength(next.month, next.year)) {
+    next.day = 1;
+    if (++next.month > 12) {
+      next.month = 1;
+      ++next.year;
+    }
+  }
+  next.weekday = Weekday(next.month, next.day, next.year);
+  return next;
+}
+
+Date PreviousDay(const Date& date) {
+  Date previous = date;
+  if (--previous.day < 1) {
+    if (--previous.month < 1) {
+      previous.month = 12;
+      --previous.year;
+    }
+    previous.day = MonthLength(previous.month, previous.year);
+  }
+  previous.weekday = Weekday(previous.month, previous.day, previous.year);
+  return previous;
+}
+
+std::string FirstDateText(const CalendarRecord& c) { return FormatDate(c.first_month, 1, c.first_year); }
+
+std::string LastDateText(const CalendarRecord& c) {
+  int month = c.first_month + 3;
+  int year = c.first_year;
+  if (month >= 13) {
+    month -= 12;
+    year += 1;
+  }
+  return FormatDate(month, MonthLength(month, year), year);
+}
+
+ReportPeriod DefaultReportPeriod(const CalendarRecord& c, std::string_view first_date_text) {
+  ReportPeriod period;
+  period.end_text = FormatDate(c.today_month, c.today_day, c.today_year);
+  int month = c.today_month - 1;
+  int year = c.today_year;
+  if (month == 0) {
+    month = 12;
+    year -= 1;
+  }
+  int day = c.today_day + 1;
+  if (day > MonthLength(month, year)) {
+    day = 1;
+    if (++month == 13) {
+      month = 1;
+      year += 1;
+    }
+  }
+  if (year < c.first_year || (year == c.first_year && month < c.first_month)) {
+    period.start_text = std::string(first_date_text);
+  } else {
+    period.start_text = FormatDate(month, day, year);
+  }
+  return period;
+}
+
+}  // namespace glucoplan

@@ -1,0 +1,13 @@
+// The shared subroutine library in one include: calendar tables and dates, the registry, the
+// patient data file, and the prescription and instruction files.
+#pragma once
+
+#include "common/data_dir.h"
+#include "common/dates.h"
+#include "common/numbers.h"
+#include "common/patient_file.h"
+#include "common/records.h"
+#include "common/registry_file.h"
+#include "common/result.h"
+#include "common/text.h"
+#include "prescription/prescription_file.h"

@@ -1,0 +1,86 @@
+#include "common/patient_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "common/registry_file.h"
+
+namespace glucoplan {
+namespace {
+
+class PatientFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() /
+            ("glucoplan-pf-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_);
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  std::filesystem::path root_;
+};
+
+TEST_F(PatientFileTest, WriteThenReadBack) {
+  const DataDir dir(root_);
+  auto file = OpenPatientFile(dir, 3, CreateFile::kYes);
+  ASSERT_TRUE(file);
+  const CalendarRecord calendar{1, 1, 86, 0, 1, 1, 1, 86};
+  ASSERT_TRUE(file->WritePatientHeader(PatientHeader::WithName("Pat One")));
+  ASSERT_TRUE(file->WriteCalendarRecord(calendar));
+  for (int n = 1; n <= 123; ++n) ASSERT_TRUE(file->WriteDayRecord(n, calendar, DayRecord::Blank()));
+  EXPECT_EQ(std::filesystem::file_size(root_ / "PATDAT3"), 248u * 85u);
+
+  DayRecord day;
+  day.saved_month = 1;
+  day.insulin_taken[1] = 2.5;
+  day.comment = std::string(40, 'x');
+  ASSERT_TRUE(file->WriteDayRecord(15, calendar, day));
+  auto back = file->ReadDayRecord(15, calendar);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, day);
+  EXPECT_EQ(file->ReadCalendarRecord().ok(), true);
+  EXPECT_EQ(*file->ReadCalendarRecord(), calendar);
+  EXPECT_EQ(file->ReadPatientHeader(NameOnly::kYes)->name.substr(0, 7), "Pat One");
+  EXPECT_FALSE(file->ReadDayRecord(124, calendar));  // outside the 123 day slots
+}
+
+TEST_F(PatientFileTest, MissingAndDamagedFilesGiveProblems) {
+  const DataDir dir(root_);
+  auto missing = OpenPatientFile(dir, 4);
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.problem().message, "The file PATDAT4 is missing.");
+
+  {
+    auto file = OpenPatientFile(dir, 5, CreateFile::kYes);
+    ASSERT_TRUE(file->WritePatientHeader(PatientHeader::WithName("Short File")));
+  }
+  auto file = OpenPatientFile(dir, 5);
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(file->ReadPatientHeader());
+  auto calendar = file->ReadCalendarRecord();
+  ASSERT_FALSE(calendar);
+  EXPECT_NE(calendar.problem().message.find("PATDAT5 is damaged"), std::string::npos);
+  EXPECT_EQ(std::filesystem::file_size(root_ / "PATDAT5"), 85u);  // the failed read wrote nothing
+}
+
+TEST_F(PatientFileTest, RegistryCreateOpenAndShortFile) {
+  const DataDir dir(root_);
+  EXPECT_FALSE(OpenRegistry(dir));
+  auto created = CreateRegistry(dir);
+  ASSERT_TRUE(created);
+  EXPECT_EQ(std::filesystem::file_size(root_ / "MASTER"), 128u);
+  auto opened = OpenRegistry(dir);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->registry.CountInUse(), 0);
+  EXPECT_EQ(opened->registry.mode, 1);
+  ASSERT_TRUE(ReplaceFileAtomically(root_ / "MASTER", std::string(100, 'N')));
+  auto damaged = OpenRegistry(dir);
+  ASSERT_FALSE(damaged);
+  EXPECT_EQ(damaged.problem().message, "The file MASTER is damaged (it is shorter than 101 bytes).");
+}
+
+}  // namespace
+}  // namespace glucoplan

@@ -1,0 +1,59 @@
+#include "common/physician_password.h"
+
+#include <sodium.h>
+
+#include <cctype>
+
+#include "common/text.h"
+
+namespace glucoplan {
+
+namespace {
+
+bool HasLower(std::string_view text) {
+  for (char c : text) {
+    if (c >= 'a' && c <= 'z') return true;
+  }
+  return false;
+}
+
+bool HasUpper(std::string_view text) {
+  for (char c : text) {
+    if (c >= 'A' && c <= 'Z') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool PasswordAccepts(const Settings& settings, std::string_view keys) {
+  if (keys.size() != kPasswordLength) return false;
+  if (HasLower(keys) && HasUpper(keys)) return false;
+  const std::string capitals = ToUpper(keys);
+  const auto hash = settings.Get(kPasswordHashKey);
+  if (!hash) return capitals == kDefaultPassword;
+  if (sodium_init() < 0) return false;
+  return crypto_pwhash_str_verify(hash->c_str(), capitals.data(), capitals.size()) == 0;
+}
+
+bool IsValidNewPassword(std::string_view password) {
+  if (password.size() != kPasswordLength) return false;
+  for (char c : password) {
+    if (c <= ' ' || c >= 127) return false;
+  }
+  return true;
+}
+
+bool SetPassword(Settings& settings, std::string_view password) {
+  if (!IsValidNewPassword(password) || sodium_init() < 0) return false;
+  const std::string capitals = ToUpper(password);
+  char hash[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(hash, capitals.data(), capitals.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    return false;
+  }
+  settings.Set(kPasswordHashKey, hash);
+  return true;
+}
+
+}  // namespace glucoplan

@@ -1,0 +1,22 @@
+// The physician password: five keys, kept in the settings only as a salted hash. It is accepted
+// typed in capitals or in small letters, never in a mixture of both.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/settings.h"
+
+namespace glucoplan {
+
+inline constexpr int kPasswordLength = 5;
+inline constexpr std::string_view kDefaultPassword = "MAPLE";  // when the settings hold none
+
+// True when the five keys (Return and Backspace included as characters) are the password.
+bool PasswordAccepts(const Settings& settings, std::string_view keys);
+// A new password must be five printable characters without blanks.
+bool IsValidNewPassword(std::string_view password);
+// Stores the hash of the password's capital form in the settings (not yet saved).
+bool SetPassword(Settings& settings, std::string_view password);
+
+}  // namespace glucoplan

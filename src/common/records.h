@@ -1,0 +1,219 @@
+// The records of the data files, the hand-over state between programs, the computerized
+// prescription and the code tables every program shares. Byte layouts live in record_codec.h;
+// these are the values as the programs work with them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/one_based.h"
+
+namespace glucoplan {
+
+// A glucose that was not measured; also, in every insulin_suggested of a day, "never computed".
+inline constexpr int GLUCOSE_MISSING = -100;
+inline constexpr double SUGGESTION_NEVER_COMPUTED = -100.0;
+
+inline constexpr int kMaxPatients = 99;
+inline constexpr int kSetupSignal = 100;  // patient_number that tells ZROSTER setup is running
+inline constexpr int kRecordLength = 85;  // records of PATDATn
+inline constexpr int kRegistryRecordLength = 128;
+inline constexpr int kRegistryLength = 101;
+inline constexpr int kDaysPerFile = 123;  // the longest four-month window (July to October)
+inline constexpr int kNameLength = 30;
+inline constexpr int kCommentLength = 40;
+inline constexpr int kInstructionLength = 70;
+inline constexpr int kInstructionLines = 15;
+
+// ---------------------------------------------------------------- registry (MASTER)
+
+enum class Mode : int { kSimple = 1, kAdvanced = 2 };
+
+struct Registry {
+  OneBased<char, kMaxPatients> slot_in_use{};  // 'Y' in use, 'N' free
+  int current_patient = 0;                      // byte 100
+  int mode = 1;                                 // byte 101: 1 Simple, 2 Advanced
+
+  static Registry Empty();  // all slots 'N', current_patient 0, mode 1 (first-time setup)
+  bool InUse(int slot) const { return slot >= 1 && slot <= kMaxPatients && slot_in_use[slot] == 'Y'; }
+  int LowestInUse() const;  // 0 when none
+  int LowestFree() const;   // 0 when none
+  int CountInUse() const;
+};
+
+// ---------------------------------------------------------------- patient data file (PATDATn)
+
+inline constexpr int kBirthNeverEntered = 32;  // birth_month byte holding a blank
+
+struct PatientHeader {
+  std::string name = std::string(kNameLength, ' ');  // 30 bytes, blank padded
+  char gender = ' ';
+  char pregnant = ' ';
+  char weight_unit = ' ';  // 'P' pounds, anything else kilograms
+  OneBased<char, 8> usually_checked = Filled<char, 8>(' ');
+  std::string patient_id = std::string(10, ' ');
+  std::string doctor_name = std::string(kNameLength, ' ');
+  int birth_month = kBirthNeverEntered;
+  int birth_day = ' ';
+  int birth_year = ' ';
+  int birth_weekday = ' ';
+
+  // A new patient's header: the name (padded or cut to 30) and blanks everywhere else.
+  static PatientHeader WithName(std::string_view name);
+  bool ProfileEntered() const { return birth_month != kBirthNeverEntered; }
+};
+
+struct CalendarRecord {
+  int today_month = 0;
+  int today_day = 0;
+  int today_year = 0;
+  int today_weekday = 0;
+  int today_day_number = 0;
+  int first_day_number = 0;
+  int first_month = 0;  // 1, 4, 7 or 10
+  int first_year = 0;   // two digits, 80..99
+  friend bool operator==(const CalendarRecord&, const CalendarRecord&) = default;
+};
+
+struct DayRecord {
+  // part A
+  int saved_month = 0;  // 0: the day was never saved
+  int saved_day = 0;
+  int saved_year = 0;
+  int saved_weekday = 0;
+  int regimen = 0;
+  char sick = 'N';
+  OneBased<int, 8> glucose = Filled<int, 8>(GLUCOSE_MISSING);
+  OneBased<double, 13> insulin_taken{};
+  OneBased<int, 4> reaction{};
+  OneBased<int, 4> reaction_cause{};
+  OneBased<char, 4> ketones = Filled<char, 4>('0');  // '0' not entered, 'N', 'T', 'S', 'M', 'L'
+  OneBased<int, 8> glucose_cause{};
+  OneBased<int, 8> glucose_flag{};
+  int weight_pounds = 0;
+  int weight_kilograms = 0;
+  // part B
+  OneBased<double, 13> insulin_suggested = Filled<double, 13>(SUGGESTION_NEVER_COMPUTED);
+  OneBased<int, 13> difference_reason{};
+  std::string comment = std::string(kCommentLength, ' ');
+  OneBased<int, 8> diet = Filled<int, 8>(3);
+  OneBased<int, 4> activity = Filled<int, 4>(3);
+
+  // A day record created but never saved (the default values above).
+  static DayRecord Blank() { return {}; }
+  bool Saved() const { return saved_month != 0; }
+  friend bool operator==(const DayRecord&, const DayRecord&) = default;
+};
+
+// ---------------------------------------------------------------- hand-over state
+
+struct HandOver {
+  int patient_number = 0;  // 1..99; kSetupSignal while first-time setup runs
+  std::string patient_name;
+  int setup_sequence = 0;  // 1 while a newly added patient is being set up
+  int next_dose_choice = 0;
+  std::string first_date_text;  // "MM/DD/YY"
+  std::string last_date_text;
+};
+
+// ---------------------------------------------------------------- computerized prescription
+
+struct SupplementRow {
+  double low = 0;
+  double high = 0;
+  double units = 0;
+};
+
+using SupplementTable = OneBased<double, 30>;  // row r: items 3r-2 low, 3r-1 high, 3r units
+
+SupplementRow TableRow(const SupplementTable& table, int row);  // row 1..10
+
+struct HyperRule {
+  double hyper_no_hypo_count = 0;
+  double hyper_high_count = 0;
+  double hyper_days = 0;
+  double hyper_increase = 0;
+  friend bool operator==(const HyperRule&, const HyperRule&) = default;
+};
+
+// The 171 items of PARAMn in file order. String items keep the text read from the file.
+struct Prescription {
+  std::string bedtime_supp_sick = "Y";
+  std::string bedtime_supp_well = "Y";
+  std::string suggestions_allowed = "N";
+  int days_to_wait = 0;
+  int regimen = 0;
+  std::string date_of_change = "01/01/85";
+  std::string intermediate_insulin = "INTERMEDIATE        ";
+  std::string autoreturn = "N";
+  std::string illegal_insulins_allowed = "N";
+  OneBased<int, 8> glucose_upper{};
+  OneBased<int, 8> glucose_lower{};
+  OneBased<int, 6> call_doctor{};
+  OneBased<SupplementTable, 4> supplement_tables{};
+  OneBased<double, 4> hypo_reduction{};  // zero or negative
+  OneBased<HyperRule, 4> hyper_rule{};
+
+  // The first prescription of a new patient (all numbers 0).
+  static Prescription NewPatient() { return {}; }
+  // Row 1 high of table 1 is 0: the prescription was never filled in.
+  bool NeverFilledIn() const { return supplement_tables[1][2] == 0; }
+  std::string Abbreviation() const { return intermediate_insulin.substr(0, 3); }
+  friend bool operator==(const Prescription&, const Prescription&) = default;
+};
+
+inline constexpr const char* kBlankInstructionLine =
+    "                                                                      ";
+using Instructions = OneBased<std::string, kInstructionLines>;
+Instructions BlankInstructions();
+
+// ---------------------------------------------------------------- code tables
+
+// Letters shown beside a value for the preventable cause codes 0..5.
+inline constexpr std::string_view CAUSE_LETTERS = "NADISO";
+char CauseLetter(int code);  // '?' for a code outside 0..5
+
+// Day-grid column masks per regimen 1..7: 'Y' used, 'N' not part of the regimen, 'n' not applicable.
+inline constexpr std::array<std::string_view, 8> COLUMN_MASK = {
+    "",  // regimen 0 has no mask
+    "YYYNYNYYYNNNn", "YYYNYNYYNNNYn", "YYNYYNYYNNNYn", "YYYYYNYYYNNNn",
+    "YYYYYNYYNNNNn", "YYnYYnYYnNNnY", "YYYYYYYYYYYYn"};
+// The dose calculation's masks for regimens 1..6 ('Y'/'N').
+inline constexpr std::array<std::string_view, 7> REGIMEN_MASK = {
+    "", "YYYNYNYYYNNNN", "YYYNYNYYNNNYN", "YYNYYNYYNNNYN",
+    "YYYYYNYYYNNNN", "YYYYYNYYNNNNN", "YYNYYNYYNNNNY"};
+
+// Mask letter of column c (1..13) for a regimen; 'n' (not applicable) for a regimen outside 1..7.
+char ColumnMaskLetter(int regimen, int column);
+// REGIMEN_MASK letter; 'N' for a regimen outside 1..6.
+char RegimenMaskLetter(int regimen, int column);
+
+// Glucose time by which each column's dose is judged (0 none), before the per-regimen changes.
+inline constexpr std::array<int, 14> AFFECTED_GLUCOSE = {0, 4, 0, 6, 6, 0, 0, 8, 0, 2, 0, 0, 2, 2};
+
+// The responsible insulin column of period p (1..4) for any regimen value (0 and 7 included).
+int period_insulin(int regimen, int period);
+
+inline constexpr bool IsSupplementColumn(int c) { return c == 2 || c == 5 || c == 8 || c == 11; }
+inline constexpr int DoseTimeOfColumn(int c) { return (c - 1) / 3 + 1; }     // 1..4 (13 gives 5)
+inline constexpr int KindOfColumn(int c) { return c - 3 * ((c - 1) / 3); }  // 1 routine, 2 supp, 3 int.
+
+// Names used in messages, 1-based.
+inline constexpr std::array<std::string_view, 9> GLUCOSE_TIME_NAMES = {
+    "",           "2-4 am",      "before breakfast", "after breakfast", "before lunch",
+    "after lunch", "before dinner", "after dinner",   "bedtime"};
+inline constexpr std::array<std::string_view, 5> PERIOD_NAMES = {
+    "", "bedtime-breakfast", "breakfast-lunch", "lunch-dinner", "dinner-bedtime"};
+inline constexpr std::array<std::string_view, 5> PERIOD_LONG_NAMES = {
+    "", "bedtime to breakfast", "breakfast to lunch", "lunch to dinner", "dinner to bedtime"};
+inline constexpr std::array<std::string_view, 5> DOSE_TIME_NAMES = {
+    "", "before breakfast", "before lunch", "before dinner", "bedtime"};
+inline constexpr std::array<std::string_view, 5> SUPPLEMENT_TABLE_NAMES = {
+    "", "WELL-BEFORE MEALS", "WELL-BEDTIME", "SICK-BEFORE MEALS", "SICK-BEDTIME"};
+inline constexpr std::array<std::string_view, 4> INSULIN_KIND_NAMES = {"", "routine REGULAR",
+                                                                       "supplementary REGULAR",
+                                                                       "intermediate"};
+inline constexpr std::array<std::string_view, 3> MODE_NAMES = {"", "Simple", "Advanced"};
+
+}  // namespace glucoplan

@@ -1,0 +1,30 @@
+// The registry MASTER: which patient numbers are in use, the current patient and the mode.
+// It is read once and rewritten whole (atomically) whenever a caller changes it.
+#pragma once
+
+#include "common/data_dir.h"
+#include "common/records.h"
+#include "common/result.h"
+
+namespace glucoplan {
+
+class RegistryFile {
+ public:
+  Registry registry;
+
+  // Writes record 1 (the 101 registry bytes in a 128-byte record).
+  Status Rewrite() const;
+
+ private:
+  friend Expected<RegistryFile> OpenRegistry(const DataDir&);
+  friend Expected<RegistryFile> CreateRegistry(const DataDir&);
+  explicit RegistryFile(std::filesystem::path path) : path_(std::move(path)) {}
+  std::filesystem::path path_;
+};
+
+// Reads MASTER; missing or shorter than 101 bytes is a problem.
+Expected<RegistryFile> OpenRegistry(const DataDir& dir);
+// Writes a registry with no patients and Simple mode (first-time setup).
+Expected<RegistryFile> CreateRegistry(const DataDir& dir);
+
+}  // namespace glucoplan

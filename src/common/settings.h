@@ -1,0 +1,36 @@
+// The settings of a data folder, DIR/glucoplan.conf: plain "key = value" lines ("#" starts a
+// comment). Known keys: password_hash (the physician password, hashed) and printer (a command
+// that receives each print job on its input).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/result.h"
+
+namespace glucoplan {
+
+class Settings {
+ public:
+  // A missing file gives empty settings; an unreadable one is a problem.
+  static Expected<Settings> Load(const std::filesystem::path& path);
+
+  std::optional<std::string> Get(std::string_view key) const;
+  void Set(std::string_view key, std::string_view value);
+  // Rewrites the file whole, keeping comments and other keys.
+  Status Save() const;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::vector<std::string> lines_;
+};
+
+inline constexpr std::string_view kPasswordHashKey = "password_hash";
+inline constexpr std::string_view kPrinterKey = "printer";
+
+}  // namespace glucoplan

@@ -1,0 +1,24 @@
+// Turning text into what the screen and the printer may show: UTF-8 passes, bytes that are no
+// UTF-8 (from data files) are read as the PC character set, and control bytes become "?".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace glucoplan {
+
+// The characters of text as Unicode code points, made safe as above.
+std::u32string DecodeDisplayText(std::string_view text);
+std::string EncodeUtf8(char32_t code_point);
+std::string EncodeUtf8(std::u32string_view text);
+// DecodeDisplayText then EncodeUtf8: printable UTF-8.
+std::string DisplayText(std::string_view text);
+// The Unicode character of a PC character set code (0..255).
+char32_t Cp437ToUnicode(unsigned char code);
+
+inline constexpr char32_t kLightShade = U'\u2591';   // PC character 176
+inline constexpr char32_t kSmallSquare = U'\u25A0';  // PC character 254
+inline constexpr std::string_view kLightShadeUtf8 = "\u2591";
+inline constexpr std::string_view kSmallSquareUtf8 = "\u25A0";
+
+}  // namespace glucoplan

@@ -1,0 +1,22 @@
+// The running suite as every program sees it: the console, the printer, the data folder, the
+// settings and the hand-over state passed from one program to the next.
+#pragma once
+
+#include "common/data_dir.h"
+#include "common/records.h"
+#include "common/settings.h"
+#include "console/console.h"
+#include "console/printer.h"
+#include "console/programs.h"
+
+namespace glucoplan {
+
+struct Suite {
+  Console& screen;
+  Printer& printer;
+  const DataDir& files;
+  Settings& settings;
+  HandOver handover;
+};
+
+}  // namespace glucoplan

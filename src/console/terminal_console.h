@@ -1,0 +1,42 @@
+// The console on a real terminal through ncursesw: the 80 x 25 screen drawn at the top left
+// (only changed cells are sent), keypad and function keys, colours, the bell. A terminal smaller
+// than 80 x 25 gets a message until it is made larger.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "console/console.h"
+
+namespace glucoplan {
+
+class TerminalConsole : public Console {
+ public:
+  // Takes over the terminal (the process's own when in and out are null); nullptr and a
+  // message when there is no usable terminal.
+  static std::unique_ptr<TerminalConsole> Open(std::string* error, FILE* in = nullptr, FILE* out = nullptr,
+                                               const char* terminal_type = nullptr);
+  ~TerminalConsole() override;  // restores the terminal
+
+  void Bell() override;
+  void Tone(int frequency_hz, int ticks) override;
+
+  // Ctrl-C, SIGINT, SIGTERM and SIGHUP end the suite at the next input wait.
+  static void InstallInterruptHandlers();
+
+ protected:
+  void BeginWait(WaitKind kind) override;
+  Key NextRawKey() override;
+
+ private:
+  struct Impl;
+  explicit TerminalConsole(std::unique_ptr<Impl> impl);
+  void Present();
+  void WaitUntilLargeEnough();
+
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace glucoplan

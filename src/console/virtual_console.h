@@ -1,0 +1,55 @@
+// The console of tests and scripted runs: an 80 x 25 cell grid, keys from a script, and a
+// transcript of the screen at each input wait. Running out of keys ends the run.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+
+namespace glucoplan {
+
+class VirtualConsole : public Console {
+ public:
+  struct Snapshot {
+    bool line = false;  // a line wait (else a key wait)
+    int bells = 0;      // bells since the previous wait
+    std::string screen; // ScreenText() at the wait
+  };
+
+  explicit VirtualConsole(std::vector<Key> script = {});
+
+  // Every wait is also written to out in the transcript format.
+  void SetTranscript(std::ostream* out) { transcript_ = out; }
+  void AddKeys(const std::vector<Key>& keys);
+
+  void Bell() override;
+  void Tone(int frequency_hz, int ticks) override;
+
+  // The 25 rows without trailing blanks, one per line.
+  std::string ScreenText() const;
+  // The 25 rows padded to 80 columns with "|" at the right edge: ready to paste as an expectation.
+  std::string ScreenBox() const;
+  std::string RowText(int row) const { return screen_.RowText(row); }
+
+  int total_bells() const { return total_bells_; }
+  int tones() const { return tones_; }
+  std::size_t keys_left() const { return script_.size() - next_; }
+  const std::vector<Snapshot>& snapshots() const { return snapshots_; }
+
+ protected:
+  void BeginWait(WaitKind kind) override;
+  Key NextRawKey() override;
+
+ private:
+  std::vector<Key> script_;
+  std::size_t next_ = 0;
+  std::ostream* transcript_ = nullptr;
+  std::vector<Snapshot> snapshots_;
+  int bells_since_wait_ = 0;
+  int total_bells_ = 0;
+  int tones_ = 0;
+};
+
+}  // namespace glucoplan

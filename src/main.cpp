@@ -1,0 +1,284 @@
+// The command line: runs the suite on the terminal, or headless on the virtual screen with a
+// key script and a transcript, and sets the physician password.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "common/data_dir.h"
+#include "common/physician_password.h"
+#include "common/settings.h"
+#include "console/dispatcher.h"
+#include "console/key_script.h"
+#include "console/screen_print.h"
+#include "console/terminal_console.h"
+#include "console/virtual_console.h"
+
+namespace glucoplan {
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitError = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitScriptRanOut = 3;
+constexpr int kExitInterrupted = 130;
+
+struct Options {
+  std::string data_dir = ".";
+  std::optional<std::string> script;
+  std::optional<std::string> transcript;
+  std::string program = "ZMENU";
+  bool set_password = false;
+};
+
+void PrintUsage(std::ostream& out) {
+  out << "Usage:\n"
+         "  glucoplan [--data DIR] [PROGRAM]\n"
+         "      run the suite on the terminal (default PROGRAM: zmenu)\n"
+         "  glucoplan --data DIR --script KEYS [--transcript FILE] [PROGRAM]\n"
+         "  glucoplan --data DIR --script-file FILE [--transcript FILE] [PROGRAM]\n"
+         "      run headless on the virtual screen with a key script\n"
+         "  glucoplan --data DIR --set-password\n"
+         "      change the physician password\n"
+         "  glucoplan --help | --version\n\n"
+         "DIR holds MASTER, PATDATn, PARAMn, FREEPn, the stock prescriptions and printout/\n"
+         "(default: the current folder; it is created when missing).\n"
+         "Key scripts: characters stand for themselves, a line end is Return; <CR> <BS> <ESC>\n"
+         "<F1>..<F10> <LT> <PRTSC-L> <PRTSC-R> <PRTSC-B> name keys.\n"
+         "Exit status: 0 ended normally, 1 error, 2 bad arguments, 3 key script ran out,\n"
+         "130 interrupted.\n\n"
+         "Programs:\n";
+  for (int id = 1;; ++id) {
+    const auto program = static_cast<ProgramId>(id);
+    if (ProgramName(program) == "EXIT") break;
+    out << fmt::format("  {:<10} {}\n", ProgramName(program), ProgramAbout(program));
+  }
+}
+
+// The options, or an exit status when the command line was not usable (or asked for help).
+std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](const char* name) -> std::optional<std::string> {
+      if (i + 1 >= argc) {
+        std::cerr << "glucoplan: " << name << " needs a value\n";
+        return std::nullopt;
+      }
+      return std::string(argv[++i]);
+    };
+    if (arg == "--help" || arg == "-h") {
+      PrintUsage(std::cout);
+      return kExitOk;
+    } else if (arg == "--version") {
+      std::cout << "glucoplan " << GLUCOPLAN_VERSION << "\n";
+      return kExitOk;
+    } else if (arg == "--data") {
+      auto v = value("--data");
+      if (!v) return kExitUsage;
+      options->data_dir = *v;
+    } else if (arg == "--script") {
+      auto v = value("--script");
+      if (!v) return kExitUsage;
+      options->script = *v;
+    } else if (arg == "--script-file") {
+      auto v = value("--script-file");
+      if (!v) return kExitUsage;
+      auto text = ReadWholeFile(*v);
+      if (!text) {
+        std::cerr << "glucoplan: " << text.problem().message << "\n";
+        return kExitUsage;
+      }
+      options->script = *text;
+    } else if (arg == "--transcript") {
+      auto v = value("--transcript");
+      if (!v) return kExitUsage;
+      options->transcript = *v;
+    } else if (arg == "--set-password") {
+      options->set_password = true;
+    } else if (!arg.empty() && arg[0] != '-' && ProgramByName(arg)) {
+      options->program = arg;
+    } else {
+      std::cerr << "glucoplan: unknown argument \"" << arg << "\" (see glucoplan --help)\n";
+      return kExitUsage;
+    }
+  }
+  return std::nullopt;
+}
+
+// Holds an advisory lock on the data folder for as long as it lives.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& dir) {
+    fd_ = ::open((dir / "glucoplan.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool locked() const { return locked_; }
+
+ private:
+  int fd_ = -1;
+  bool locked_ = false;
+};
+
+// A line from standard input, not echoed when it is a terminal.
+std::string ReadHiddenLine(const char* prompt) {
+  std::cout << prompt << std::flush;
+  termios saved{};
+  const bool terminal = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved) == 0;
+  if (terminal) {
+    termios quiet = saved;
+    quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+  }
+  std::string line;
+  std::getline(std::cin, line);
+  if (terminal) {
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    std::cout << "\n";
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+int SetPasswordCommand(Settings& settings) {
+  const std::string first = ReadHiddenLine("New physician password (5 characters): ");
+  if (!IsValidNewPassword(first)) {
+    std::cerr << "glucoplan: the password must be exactly 5 characters, without blanks\n";
+    return kExitUsage;
+  }
+  const std::string second = ReadHiddenLine("Type it again: ");
+  if (second != first) {
+    std::cerr << "glucoplan: the two passwords differ; nothing was changed\n";
+    return kExitError;
+  }
+  if (!SetPassword(settings, first)) {
+    std::cerr << "glucoplan: the password could not be hashed\n";
+    return kExitError;
+  }
+  if (Status saved = settings.Save(); !saved) {
+    std::cerr << "glucoplan: " << saved.problem().message << "\n";
+    return kExitError;
+  }
+  std::cout << "The physician password was changed.\n";
+  return kExitOk;
+}
+
+std::filesystem::path ShippedStockDir() { return GLUCOPLAN_STOCK_DIR; }
+
+int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& console) {
+  std::ofstream file;
+  std::ostream* transcript = &std::cout;
+  if (options.transcript) {
+    file.open(*options.transcript, std::ios::binary | std::ios::trunc);
+    if (!file) {
+      std::cerr << "glucoplan: cannot write the transcript " << *options.transcript << "\n";
+      return kExitUsage;
+    }
+    transcript = &file;
+  }
+  console.SetTranscript(transcript);
+  int status = kExitOk;
+  std::string reason = "suite ended";
+  try {
+    RunSuite(suite_template, *ProgramByName(options.program));
+  } catch (const InputEnded& ended) {
+    status = ended.reason == InputEnded::Reason::kScriptExhausted ? kExitScriptRanOut : kExitInterrupted;
+    reason = status == kExitScriptRanOut ? "keys ran out" : "interrupted";
+  } catch (const std::exception& error) {
+    status = kExitError;
+    reason = std::string("internal error: ") + error.what();
+  }
+  suite_template.printer.EndJob();
+  *transcript << "--- end: " << reason << "\n";
+  transcript->flush();
+  return status;
+}
+
+struct TerminalOutcome {
+  int status = kExitOk;
+  std::string message;  // printed once the terminal is restored
+};
+
+TerminalOutcome RunOnTerminal(const Options& options, Suite& suite) {
+  TerminalOutcome outcome;
+  try {
+    RunSuite(suite, *ProgramByName(options.program));
+  } catch (const InputEnded& ended) {
+    outcome = {kExitInterrupted, ended.reason == InputEnded::Reason::kHangUp ? "" : "glucoplan: interrupted"};
+  } catch (const std::exception& error) {
+    outcome = {kExitError, std::string("glucoplan: internal error: ") + error.what()};
+  }
+  suite.printer.EndJob();
+  return outcome;
+}
+
+int Main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  Options options;
+  if (auto status = ParseOptions(argc, argv, &options)) return *status;
+
+  std::error_code error;
+  std::filesystem::create_directories(options.data_dir, error);
+  if (!std::filesystem::is_directory(options.data_dir)) {
+    std::cerr << "glucoplan: the data folder " << options.data_dir << " cannot be used\n";
+    return kExitError;
+  }
+  const DataDir files(options.data_dir, ShippedStockDir());
+  auto settings = Settings::Load(files.Path(DataDir::SettingsName()));
+  if (!settings) {
+    std::cerr << "glucoplan: " << settings.problem().message << "\n";
+    return kExitError;
+  }
+  if (options.set_password) return SetPasswordCommand(*settings);
+
+  const FolderLock lock(files.root());
+  if (!lock.locked()) {
+    std::cerr << "glucoplan: another Glucoplan is already running on the data folder " << options.data_dir
+              << "\n";
+    return kExitError;
+  }
+  Printer printer(files.PrintoutDir(), settings->Get(kPrinterKey).value_or(""));
+
+  if (options.script) {
+    std::optional<KeyScriptError> script_error;
+    auto keys = ParseKeyScript(*options.script, &script_error);
+    if (script_error) {
+      std::cerr << "glucoplan: " << script_error->message << "\n";
+      return kExitUsage;
+    }
+    VirtualConsole console(std::move(keys));
+    Suite suite{console, printer, files, *settings, {}};
+    console.SetPrintScreenHandler([&](KeyCode) { PrintTextScreen(console.screen(), printer); });
+    return RunScripted(options, suite, console);
+  }
+
+  TerminalConsole::InstallInterruptHandlers();
+  std::string open_error;
+  auto console = TerminalConsole::Open(&open_error);
+  if (!console) {
+    std::cerr << open_error << "\n";
+    return kExitError;
+  }
+  Suite suite{*console, printer, files, *settings, {}};
+  console->SetPrintScreenHandler([&](KeyCode) { PrintTextScreen(console->screen(), printer); });
+  const TerminalOutcome outcome = RunOnTerminal(options, suite);
+  console.reset();  // the terminal is restored before anything more is printed
+  if (!outcome.message.empty()) std::cerr << outcome.message << "\n";
+  return outcome.status;
+}
+
+}  // namespace
+}  // namespace glucoplan
+
+int main(int argc, char** argv) { return glucoplan::Main(argc, argv); }

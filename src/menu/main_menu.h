@@ -1,0 +1,45 @@
+// The Main Menu's rules without the dialogue: which patient is current at start-up, the menu's
+// lines in Simple and Advanced mode, and what a typed option means.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/records.h"
+#include "console/programs.h"
+
+namespace glucoplan {
+
+inline constexpr std::string_view kVersionLine = "Glucoplan Version 86.1";
+inline constexpr std::string_view kPlaceholderName = "Change to patient name@";
+
+struct StartPatient {
+  int patient = 0;  // 0: no patient in the registry
+  bool more_than_one = false;
+};
+// The lowest patient when only one is registered, else the registry's current patient (the
+// lowest one when the registry's current patient is not in use).
+StartPatient ChooseStartPatient(const Registry& registry);
+
+struct MainMenuState {
+  std::string patient_name;
+  int mode = 1;  // 1 Simple, 2 Advanced
+  std::string suggestions_allowed = "N";
+  bool more_than_one = false;
+
+  bool OfferModeSwitch() const { return suggestions_allowed != "N"; }
+  int MaxOption() const;
+};
+
+// Every line of the Main Menu screen, from the version line to the "Enter option" prompt.
+std::vector<std::string> MainMenuLines(const MainMenuState& state);
+
+enum class OptionAction { kRefused, kFinished, kStartProgram, kOtherOptions, kSwitchMode, kPatientList };
+struct OptionChoice {
+  OptionAction action = OptionAction::kRefused;
+  ProgramId program = ProgramId::kExit;
+};
+OptionChoice ChooseOption(std::string_view answer, const MainMenuState& state);
+
+}  // namespace glucoplan

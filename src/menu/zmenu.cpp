@@ -1,0 +1,235 @@
+// ZMENU: the hub of the suite. Establishes the current patient, shows the Main Menu in Simple
+// or Advanced mode, starts the chosen program, switches modes, lists patients and ends the suite.
+#include <optional>
+
+#include "common/library.h"
+#include "console/problem_screen.h"
+#include "console/suite.h"
+#include "menu/main_menu.h"
+#include "menu/other_options.h"
+
+namespace glucoplan {
+
+namespace {
+
+class MainMenuSession {
+ public:
+  explicit MainMenuSession(Suite& suite) : suite_(suite), screen_(suite.screen) {}
+
+  ProgramId Run() {
+    for (;;) {
+      if (auto next = StartUp()) return *next;
+      if (auto next = MenuLoop()) return *next;
+      // "N" to "Are you finished for now": start over.
+    }
+  }
+
+ private:
+  // Start-up steps 1-10; a program id when ZMENU ends here, nullopt when the menu is to be shown.
+  std::optional<ProgramId> StartUp() {
+    screen_.SetColors(Color::kBrightWhite, Color::kBlue);
+    screen_.Clear();
+    if (!FileExists(suite_.files.Path(DataDir::MasterName()))) return ProgramId::ZINSTALL;
+    auto registry = OpenRegistry(suite_.files);
+    if (!registry) return ShowProblem(suite_, registry.problem(), ProgramId::kExit);
+    registry_.emplace(std::move(*registry));
+
+    const StartPatient start = ChooseStartPatient(registry_->registry);
+    if (start.patient == 0) {
+      screen_.Clear();
+      screen_.Bell();
+      screen_.PrintLine("No patients are currently on file, so a patient must be added");
+      screen_.PrintLine();
+      screen_.PrintLine("Press any key to continue");
+      screen_.ReadKey();
+      return ProgramId::ZROSTER;
+    }
+    state_.more_than_one = start.more_than_one;
+    return SelectPatient(start.patient);
+  }
+
+  // Start-up steps 5-10 for patient p (also the end of the patient list).
+  std::optional<ProgramId> SelectPatient(int patient) {
+    const Selection chosen = TrySelectPatient(patient);
+    return chosen ? chosen.next : chosen.error_next;
+  }
+
+  struct Selection {
+    bool ok = true;
+    std::optional<ProgramId> next;        // a program to start instead of the menu
+    std::optional<ProgramId> error_next;  // where to go after a problem (nullopt: the menu)
+    explicit operator bool() const { return ok; }
+  };
+
+  Selection TrySelectPatient(int patient) {
+    auto file = OpenPatientFile(suite_.files, patient);
+    Expected<PatientHeader> header = file ? file->ReadPatientHeader(NameOnly::kYes) : file.problem();
+    if (!header) return PatientUnreadable(header.problem());
+    suite_.handover.patient_number = patient;
+    suite_.handover.patient_name = header->name;
+    if (header->name.compare(0, kPlaceholderName.size(), kPlaceholderName) == 0) {
+      return {true, ProgramId::ZPROFILE, std::nullopt};
+    }
+    registry_->registry.current_patient = patient;
+    if (Status saved = registry_->Rewrite(); !saved) {
+      return {false, std::nullopt, ShowProblem(suite_, saved.problem(), ProgramId::kExit)};
+    }
+    auto calendar = file->ReadCalendarRecord();
+    if (!calendar) return PatientUnreadable(calendar.problem());
+    calendar_ = *calendar;
+    state_.patient_name = header->name;
+    if (auto problem = ReadPrescriptionHeader()) {
+      ShowProblem(suite_, *problem, ProgramId::ZMENU);
+    }
+    suite_.handover.first_date_text = FirstDateText(calendar_);
+    suite_.handover.last_date_text = LastDateText(calendar_);
+    if (auto failed = ForceSimpleUnlessAllowed()) return {false, std::nullopt, failed};
+    return {};
+  }
+
+  // After a patient file that cannot be read: another patient when there is one, else the end.
+  Selection PatientUnreadable(const FileProblem& problem) {
+    if (!state_.more_than_one) return {false, std::nullopt, ShowProblem(suite_, problem, ProgramId::kExit)};
+    ShowProblem(suite_, {problem.message + " Please choose another patient."}, ProgramId::ZMENU);
+    const int other = PatientList();
+    return TrySelectPatient(other);
+  }
+
+  // Step 7: the nine header items of the prescription; a problem leaves suggestions not allowed.
+  std::optional<FileProblem> ReadPrescriptionHeader() {
+    auto prescription =
+        LoadPrescription(suite_.files, suite_.handover.patient_number, 0, HeaderOnly::kYes);
+    if (!prescription) {
+      state_.suggestions_allowed = "N";
+      return prescription.problem();
+    }
+    state_.suggestions_allowed = prescription->suggestions_allowed;
+    return std::nullopt;
+  }
+
+  // Steps 9-10: a prescription that does not allow suggestions forces Simple mode.
+  std::optional<ProgramId> ForceSimpleUnlessAllowed() {
+    if (state_.suggestions_allowed != "Y") {
+      registry_->registry.mode = 1;
+      if (Status saved = registry_->Rewrite(); !saved) return ShowProblem(suite_, saved.problem(), ProgramId::kExit);
+    }
+    state_.mode = registry_->registry.mode == 2 ? 2 : 1;
+    return std::nullopt;
+  }
+
+  void ShowMenu() {
+    screen_.Clear();
+    for (const std::string& line : MainMenuLines(state_)) screen_.PrintLine(line);
+  }
+
+  // The menu until an option leaves ZMENU (a program id) or "N" to the finish question (nullopt).
+  std::optional<ProgramId> MenuLoop() {
+    ShowMenu();
+    for (;;) {
+      const int answer_row = screen_.Row();
+      const OptionChoice choice = ReadOption(answer_row);
+      switch (choice.action) {
+        case OptionAction::kRefused:
+          break;
+        case OptionAction::kStartProgram:
+          return choice.program;
+        case OptionAction::kFinished:
+          if (FinishedForNow()) {
+            screen_.Clear();
+            return ProgramId::kExit;
+          }
+          return std::nullopt;
+        case OptionAction::kOtherOptions:
+          if (auto next = RunOtherOptions(suite_)) return *next;
+          ShowMenu();
+          break;
+        case OptionAction::kSwitchMode:
+          registry_->registry.mode = 3 - state_.mode;
+          if (Status saved = registry_->Rewrite(); !saved) return ShowProblem(suite_, saved.problem(), ProgramId::kExit);
+          if (auto problem = ReadPrescriptionHeader()) ShowProblem(suite_, *problem, ProgramId::ZMENU);
+          if (auto failed = ForceSimpleUnlessAllowed()) return failed;
+          ShowMenu();
+          break;
+        case OptionAction::kPatientList: {
+          const int patient = PatientList();
+          if (auto next = SelectPatient(patient)) return *next;
+          ShowMenu();
+          break;
+        }
+      }
+    }
+  }
+
+  // One option from the answer row; refused answers beep and are asked again on the same row.
+  OptionChoice ReadOption(int answer_row) {
+    for (;;) {
+      screen_.BlankRow(answer_row, 75);
+      const OptionChoice choice = ChooseOption(screen_.ReadLine(), state_);
+      if (choice.action != OptionAction::kRefused) return choice;
+      screen_.Bell();
+    }
+  }
+
+  // The patient list of option 11, 15 names a page; returns the chosen patient.
+  int PatientList() {
+    int next_slot = 1;
+    for (;;) {
+      screen_.Clear();
+      screen_.PrintLine("Patients currently using the Glucoplan");
+      screen_.PrintLine();
+      int listed = 0;
+      int slot = next_slot;
+      for (; slot <= kMaxPatients && listed < 15; ++slot) {
+        if (!registry_->registry.InUse(slot)) continue;
+        screen_.PrintLine(NumberText(slot) + PatientName(slot));
+        ++listed;
+      }
+      next_slot = slot > kMaxPatients ? 1 : slot;
+      screen_.PrintLine();
+      screen_.PrintLine("Enter number (1-99) or RETURN for more patient names");
+      const int answer_row = screen_.Row();
+      for (;;) {
+        screen_.BlankRow(answer_row, 75);
+        const auto value = ParseNumberAnswer(screen_.ReadLine());
+        if (!value || !IsWholeNumber(*value)) {
+          screen_.Bell();
+          continue;
+        }
+        const int number = static_cast<int>(*value);
+        if (number == 0) break;
+        if (registry_->registry.InUse(number)) return number;
+        screen_.Bell();
+      }
+    }
+  }
+
+  std::string PatientName(int slot) const {
+    auto file = OpenPatientFile(suite_.files, slot);
+    if (!file) return "(patient file missing)";
+    auto header = file->ReadPatientHeader(NameOnly::kYes);
+    return header ? header->name : "(patient file damaged)";
+  }
+
+  bool FinishedForNow() {
+    for (;;) {
+      screen_.Clear();
+      screen_.PrintLine(state_.patient_name);
+      screen_.PrintLine("Are you finished for now ( Y or N )");
+      const auto yes = YesNoAnswer(screen_.ReadLine());
+      if (yes) return *yes;
+      screen_.Bell();
+    }
+  }
+
+  Suite& suite_;
+  Console& screen_;
+  std::optional<RegistryFile> registry_;
+  CalendarRecord calendar_;
+  MainMenuState state_;
+};
+
+}  // namespace
+
+ProgramId RunZMenu(Suite& suite) { return MainMenuSession(suite).Run(); }
+
+}  // namespace glucoplan

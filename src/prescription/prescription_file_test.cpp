@@ -1,0 +1,106 @@
+#include "prescription/prescription_file.h"
+
+#include <gtest/gtest.h>
+
+#include "common/text.h"
+
+namespace glucoplan {
+namespace {
+
+const std::filesystem::path kPath = "PARAM1";
+
+TEST(PrescriptionText, NewPatientFileByteForByte) {
+  std::string expected = "Y,Y,N, 0  0 01/01/85,INTERMEDIATE        ,N,N,";
+  expected += " 0 " + std::string(7, ' ') + " 0 ";
+  for (int t = 2; t <= 8; ++t) expected += " 0 " + std::string(8, ' ') + " 0 ";
+  for (int i = 0; i < 6 + 120 + 20; ++i) expected += " 0 ";
+  EXPECT_EQ(FormatPrescription(Prescription::NewPatient()), expected);
+}
+
+Prescription Sample() {
+  Prescription p;
+  p.suggestions_allowed = "Y";
+  p.days_to_wait = 3;
+  p.regimen = 1;
+  p.date_of_change = "3/5/86";
+  p.intermediate_insulin = "NPH-HUMAN-INSULIN-20";  // exactly 20 characters
+  for (int t = 1; t <= 8; ++t) {
+    p.glucose_upper[t] = 150 + t;
+    p.glucose_lower[t] = 70 - t;
+  }
+  p.call_doctor = {{60, 250, 3, 240, 2, 2}};
+  p.supplement_tables[1][1] = 0;
+  p.supplement_tables[1][2] = 100;
+  p.supplement_tables[1][3] = -1.5;
+  p.supplement_tables[1][5] = 999;
+  p.supplement_tables[1][6] = 2.5;
+  p.hypo_reduction[1] = -2.5;
+  p.hyper_rule[2] = {1, 2, 3, .5};
+  return p;
+}
+
+TEST(PrescriptionText, RoundTripAndNumberForms) {
+  const Prescription p = Sample();
+  const std::string text = FormatPrescription(p);
+  EXPECT_NE(text.find("NPH-HUMAN-INSULIN-20,"), std::string::npos);
+  EXPECT_NE(text.find("-2.5  0  0  0  0  0  1  2  3  .5 "), std::string::npos);
+  Prescription back;
+  ASSERT_TRUE(ParsePrescription(text, HeaderOnly::kNo, &back, kPath));
+  EXPECT_EQ(back, p);
+  EXPECT_EQ(back.intermediate_insulin.size(), 20u);
+}
+
+TEST(PrescriptionText, AnyMixOfSeparatorsReadsAlike) {
+  const Prescription p = Sample();
+  std::string text = FormatPrescription(p);
+  std::string mixed;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // Numbers separated by commas and line ends instead of blanks.
+    if (text[i] == ' ' && i > 60 && i % 7 == 0) {
+      mixed += ",\r\n";
+    } else {
+      mixed += text[i];
+    }
+  }
+  Prescription back;
+  ASSERT_TRUE(ParsePrescription(mixed, HeaderOnly::kNo, &back, kPath));
+  EXPECT_EQ(back, p);
+}
+
+TEST(PrescriptionText, HeaderOnlyLeavesTheRest) {
+  Prescription into;
+  into.glucose_upper[3] = 222;
+  ASSERT_TRUE(ParsePrescription(FormatPrescription(Sample()), HeaderOnly::kYes, &into, kPath));
+  EXPECT_EQ(into.suggestions_allowed, "Y");
+  EXPECT_EQ(into.regimen, 1);
+  EXPECT_EQ(into.glucose_upper[3], 222);
+  EXPECT_EQ(into.hypo_reduction[1], 0);
+}
+
+TEST(PrescriptionText, DamagedFiles) {
+  Prescription into;
+  const std::string text = FormatPrescription(Sample());
+  const Status cut = ParsePrescription(text.substr(0, text.size() / 2), HeaderOnly::kNo, &into, kPath);
+  ASSERT_FALSE(cut);
+  EXPECT_NE(cut.problem().message.find("PARAM1 is damaged"), std::string::npos);
+  EXPECT_FALSE(ParsePrescription("Y,Y,N, x 1 01/01/85,I,N,N,", HeaderOnly::kYes, &into, kPath));
+  EXPECT_FALSE(ParsePrescription("", HeaderOnly::kYes, &into, kPath));
+  EXPECT_EQ(into.regimen, 0);  // a failed read changes nothing
+}
+
+TEST(FreeText, LinesKeepTheirBlanks) {
+  Instructions lines = BlankInstructions();
+  lines[1] = "   Indented advice";
+  lines[15] = "Last line";
+  const std::string text = FormatFreeText(lines);
+  EXPECT_EQ(text.size(), 15u * 71u);
+  auto back = ParseFreeText(text, "FREEP1");
+  ASSERT_TRUE(back);
+  EXPECT_EQ((*back)[1], PadRight("   Indented advice", 70));
+  EXPECT_EQ((*back)[2], std::string(70, ' '));
+  EXPECT_EQ((*back)[15], PadRight("Last line", 70));
+  EXPECT_FALSE(ParseFreeText(text.substr(0, 500), "FREEP1"));
+}
+
+}  // namespace
+}  // namespace glucoplan
