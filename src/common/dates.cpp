@@ -84,6 +84,12 @@ Date DayNumberToDate(int day_of_year, int year) {
   return date;
 }
 
+int FirstDayNumber(int first_month, int first_year) {
+  int n = 1;
+  for (int m = 1; m < first_month; ++m) n += MonthLength(m, first_year);
+  return n;
+}
+
 int LastDayNumber(const CalendarRecord& c) {
   int length = 0;
   for (int m = c.first_month; m <= c.first_month + 3; ++m) length += MonthLength(m, c.first_year);

@@ -50,6 +50,8 @@ std::optional<Date> ParseDate(std::string_view text);
 Date DayNumberToDate(int day_of_year, int year);
 // The day number of a date in the window of calendar; 0 when the date is outside the window.
 int DateToDayNumber(int month, int day, int year, const CalendarRecord& calendar);
+// The day number of the 1st of first_month (1 + the lengths of the months before it).
+int FirstDayNumber(int first_month, int first_year);
 // The last day number of the window.
 int LastDayNumber(const CalendarRecord& calendar);
 // The date of a day number of the window's numbering (before or after the window too).

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "scripted_run.h"
+
+namespace glucoplan::testing {
+namespace {
+
+PatientSetup Named(std::string name, std::string suggestions = "Y") {
+  PatientSetup setup;
+  setup.name = std::move(name);
+  setup.prescription = TypicalPrescription();
+  setup.prescription.suggestions_allowed = suggestions;
+  return setup;
+}
+
+TEST(ZMenu, OnePatientInSlot99) {
+  FixtureDir fixture;
+  fixture.AddPatient(99, Named("Last Slot Patient"));
+  const ScriptedRun run = RunScript(fixture, "11\n");
+  ASSERT_FALSE(run.waits.empty());
+  const std::string& menu = run.waits[0].screen;
+  EXPECT_NE(menu.find("Main Menu for Last Slot Patient"), std::string::npos);
+  EXPECT_EQ(menu.find("11. Change to another patient"), std::string::npos);
+  EXPECT_NE(menu.find("Enter option ( 1 - 10  or  RETURN to end )"), std::string::npos);
+  EXPECT_EQ(run.waits[1].bells, 1);  // 11 is above max_option
+}
+
+TEST(ZMenu, SimpleMenuScreen) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Named("Ann Example", "N"));
+  const ScriptedRun run = RunScript(fixture, "");
+  EXPECT_EQ(run.LastScreen(),
+            "Glucoplan Version 86.1\n"
+            "Main Menu for Ann Example\n"
+            "\n"
+            " 1. DAILY ENTRY\n"
+            "\n"
+            " 2. Data Summary\n"
+            " 3.\n"
+            " 4.\n"
+            " 5. Graphs\n"
+            " 6. Worksheets\n"
+            " 7. Print computerized prescription\n"
+            " 8.\n"
+            "\n"
+            " 9. Other Options\n"
+            "\n"
+            "Enter option ( 1 - 9  or  RETURN to end )\n"
+            "?\n" + std::string(8, '\n'));
+}
+
+TEST(ZMenu, SuggestionsNotAllowedRefusesTenButTakesEleven) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Named("First Patient", "N"));
+  fixture.AddPatient(2, Named("Second Patient", "N"));
+  const ScriptedRun run = RunScript(fixture, "10\n3\n11\n");
+  ASSERT_GE(run.waits.size(), 4u);
+  EXPECT_NE(run.waits[0].screen.find("11. Change to another patient"), std::string::npos);
+  EXPECT_EQ(run.waits[0].screen.find("10. Change"), std::string::npos);
+  EXPECT_EQ(run.waits[1].bells, 1);  // 10 refused
+  EXPECT_EQ(run.waits[2].bells, 1);  // 3 refused in Simple mode
+  EXPECT_NE(run.waits[3].screen.find("Patients currently using the Glucoplan"), std::string::npos);
+}
+
+TEST(ZMenu, SimpleToAdvancedAndBack) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Named("Switching Patient"));
+  const ScriptedRun run = RunScript(fixture, "10\n");
+  EXPECT_NE(run.waits[0].screen.find("10. Change from Simple to Advanced features"), std::string::npos);
+  const std::string& advanced = run.LastScreen();
+  EXPECT_NE(advanced.find(" 1. DAILY ENTRY & Suggestions & Explanations"), std::string::npos);
+  EXPECT_NE(advanced.find(" 8. Interpretation of data"), std::string::npos);
+  EXPECT_NE(advanced.find("10. Change from Advanced to Simple features"), std::string::npos);
+  EXPECT_EQ(fixture.ReadFile("MASTER")[100], 2);
+}
+
+TEST(ZMenu, PrescriptionWithoutSuggestionsForcesSimpleMode) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Named("Forced Simple", "N"));
+  fixture.registry().mode = 2;
+  fixture.SaveRegistry();
+  const ScriptedRun run = RunScript(fixture, "");
+  EXPECT_NE(run.LastScreen().find(" 3.\n"), std::string::npos);
+  EXPECT_EQ(fixture.ReadFile("MASTER")[100], 1);
+}
+
+TEST(ZMenu, PatientListPagesAndWraps) {
+  FixtureDir fixture;
+  for (int n = 1; n <= 40; ++n) fixture.AddPatient(n + 10, Named("Patient " + std::to_string(n)));
+  const ScriptedRun run = RunScript(fixture, "11\n\n\n\n");
+  ASSERT_GE(run.waits.size(), 5u);
+  auto names_on = [&](int wait) {
+    int count = 0;
+    const std::string& screen = run.waits[static_cast<std::size_t>(wait)].screen;
+    for (std::size_t at = 0; (at = screen.find("Patient ", at)) != std::string::npos; ++at) ++count;
+    return count;
+  };
+  EXPECT_EQ(names_on(1), 15);
+  EXPECT_EQ(names_on(2), 15);
+  EXPECT_EQ(names_on(3), 10);
+  EXPECT_EQ(names_on(4), 15);
+  EXPECT_NE(run.waits[1].screen.find(" 11 Patient 1\n"), std::string::npos);
+  EXPECT_NE(run.waits[4].screen.find(" 11 Patient 1\n"), std::string::npos);
+  EXPECT_NE(run.waits[3].screen.find(" 50 Patient 40\n"), std::string::npos);
+}
+
+TEST(ZMenu, ChoosingAPatientFromTheList) {
+  FixtureDir fixture;
+  fixture.AddPatient(3, Named("Third Patient"));
+  fixture.AddPatient(5, Named("Fifth Patient"));
+  const ScriptedRun run = RunScript(fixture, "11\nx\n4\n3\n");
+  EXPECT_EQ(run.waits[2].bells, 1);  // not a number
+  EXPECT_EQ(run.waits[3].bells, 1);  // slot 4 is free
+  EXPECT_NE(run.LastScreen().find("Main Menu for Third Patient"), std::string::npos);
+  EXPECT_EQ(fixture.ReadFile("MASTER")[99], 3);
+}
+
+TEST(ZMenu, HandsOverTheWindowTexts) {
+  FixtureDir fixture;
+  PatientSetup setup = Named("October Patient");
+  setup.first_month = 10;
+  setup.first_year = 85;
+  fixture.AddPatient(1, setup);
+  const ScriptedRun run = RunScript(fixture, "2\n");  // ZTALLY
+  EXPECT_EQ(run.handover.first_date_text, "10/01/85");
+  EXPECT_EQ(run.handover.last_date_text, "01/31/86");
+  EXPECT_EQ(run.handover.patient_number, 1);
+}
+
+TEST(ZMenu, FinishedForNow) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Named("Ending Patient"));
+  const ScriptedRun run = RunScript(fixture, "\nmaybe\nN\n\ny\n");
+  EXPECT_TRUE(run.suite_ended);
+  EXPECT_TRUE(run.Showed("Are you finished for now ( Y or N )"));
+  EXPECT_EQ(run.waits[2].bells, 1);
+  EXPECT_NE(run.waits[3].screen.find("Main Menu for Ending Patient"), std::string::npos);
+}
+
+TEST(ZMenu, NoRegistryStartsSetupAndNoPatientStartsRoster) {
+  FixtureDir fixture;
+  std::filesystem::remove(fixture.root() / "MASTER");
+  const ScriptedRun setup = RunScript(fixture, "");
+  EXPECT_TRUE(setup.Showed("This program sets up the files so the Glucoplan will run"));
+
+  FixtureDir empty;
+  const ScriptedRun roster = RunScript(empty, "x");
+  EXPECT_TRUE(roster.Showed("No patients are currently on file, so a patient must be added"));
+  EXPECT_EQ(roster.waits[0].bells, 1);
+  EXPECT_TRUE(roster.Showed("ZROSTER"));
+}
+
+TEST(ZMenu, DamagedFilesGiveOrderlyMessages) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Named("Damaged Patient"));
+  ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "PARAM1", "Y,Y"));
+  const ScriptedRun param = RunScript(fixture, "x");
+  EXPECT_TRUE(param.Showed("The file PARAM1 is damaged"));
+  EXPECT_NE(param.LastScreen().find("Main Menu for Damaged Patient"), std::string::npos);
+
+  ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "PATDAT1", std::string(90, ' ')));
+  const ScriptedRun patdat = RunScript(fixture, "x");
+  EXPECT_TRUE(patdat.Showed("The file PATDAT1 is damaged"));
+  EXPECT_TRUE(patdat.suite_ended);
+  EXPECT_EQ(fixture.ReadFile("PATDAT1").size(), 90u);  // never overwritten by the failed read
+
+  ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "MASTER", "NNN"));
+  const ScriptedRun master = RunScript(fixture, "x");
+  EXPECT_TRUE(master.Showed("The file MASTER is damaged"));
+}
+
+}  // namespace
+}  // namespace glucoplan::testing

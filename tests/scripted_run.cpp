@@ -1,0 +1,126 @@
+#include "scripted_run.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "common/settings.h"
+#include "console/dispatcher.h"
+#include "console/key_script.h"
+#include "console/printer.h"
+#include "console/suite.h"
+
+namespace glucoplan::testing {
+
+namespace {
+
+std::vector<Key> Keys(std::string_view keys) {
+  std::optional<KeyScriptError> error;
+  auto parsed = ParseKeyScript(keys, &error);
+  if (error) throw std::runtime_error(error->message);
+  return parsed;
+}
+
+std::vector<std::string> Printouts(const FixtureDir& fixture) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(fixture.dir().PrintoutDir(), error)) {
+    files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> jobs;
+  for (const auto& path : files) jobs.push_back(*ReadWholeFile(path));
+  return jobs;
+}
+
+}  // namespace
+
+bool ScriptedRun::Showed(std::string_view text) const {
+  for (const auto& wait : waits) {
+    if (wait.screen.find(text) != std::string::npos) return true;
+  }
+  return final_screen.find(text) != std::string::npos;
+}
+
+ScriptedRun RunScript(FixtureDir& fixture, std::string_view keys, ProgramId first, HandOver handover) {
+  VirtualConsole console(Keys(keys));
+  Printer printer(fixture.dir().PrintoutDir(), "");
+  auto settings = *Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
+  Suite suite{console, printer, fixture.dir(), settings, std::move(handover)};
+  ScriptedRun run;
+  try {
+    RunSuite(suite, first);
+    run.suite_ended = true;
+  } catch (const InputEnded&) {
+    run.keys_ran_out = true;
+  }
+  printer.EndJob();
+  run.waits = console.snapshots();
+  run.final_screen = console.ScreenText();
+  run.bells = console.total_bells();
+  run.tones = console.tones();
+  run.handover = suite.handover;
+  run.printouts = Printouts(fixture);
+  return run;
+}
+
+ProgramRun RunOneProgram(FixtureDir& fixture, ProgramId program, std::string_view keys, HandOver handover) {
+  VirtualConsole console(Keys(keys));
+  Printer printer(fixture.dir().PrintoutDir(), "");
+  auto settings = *Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
+  Suite suite{console, printer, fixture.dir(), settings, std::move(handover)};
+  ProgramRun run;
+  try {
+    run.next = RunProgram(suite, program);
+  } catch (const InputEnded&) {
+    run.keys_ran_out = true;
+  }
+  printer.EndJob();
+  run.waits = console.snapshots();
+  run.final_screen = console.ScreenText();
+  run.bells = console.total_bells();
+  run.tones = console.tones();
+  run.handover = suite.handover;
+  run.printouts = Printouts(fixture);
+  return run;
+}
+
+HandOver MenuHandOver(const FixtureDir& fixture, int patient_number) {
+  HandOver handover;
+  handover.patient_number = patient_number;
+  auto file = OpenPatientFile(fixture.dir(), patient_number);
+  handover.patient_name = file->ReadPatientHeader(NameOnly::kYes)->name;
+  const CalendarRecord calendar = *file->ReadCalendarRecord();
+  handover.first_date_text = FirstDateText(calendar);
+  handover.last_date_text = LastDateText(calendar);
+  return handover;
+}
+
+std::string GoldenPath(std::string_view name) { return std::string(GLUCOPLAN_GOLDEN_DIR) + "/" + std::string(name); }
+
+std::string CompareWithGolden(std::string_view name, std::string_view text) {
+  const std::string path = GoldenPath(name);
+  const char* update = std::getenv("GLUCOPLAN_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") {
+    std::ofstream(path, std::ios::binary) << text;
+    return "";
+  }
+  auto golden = ReadWholeFile(path);
+  if (!golden) return "golden file missing: " + path + " (run with GLUCOPLAN_UPDATE_GOLDEN=1 to create it)";
+  if (*golden == text) return "";
+  std::istringstream want(*golden), got{std::string(text)};
+  std::string want_line, got_line;
+  for (int line = 1;; ++line) {
+    const bool more_want = static_cast<bool>(std::getline(want, want_line));
+    const bool more_got = static_cast<bool>(std::getline(got, got_line));
+    if (!more_want && !more_got) break;
+    if (want_line != got_line || more_want != more_got) {
+      return "differs from " + path + " at line " + std::to_string(line) + "\n  want: " + want_line +
+             "\n  got:  " + got_line;
+    }
+  }
+  return "differs from " + path + " (line ends or the last line)";
+}
+
+}  // namespace glucoplan::testing

@@ -1,0 +1,57 @@
+// Runs the suite in the test process on the virtual screen with a key script, the way
+// `glucoplan --script` does, and keeps what a test asserts on: the screens at each input wait,
+// the bells, how the run ended and the print jobs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/programs.h"
+#include "console/virtual_console.h"
+#include "fixture.h"
+
+namespace glucoplan::testing {
+
+struct ScriptedRun {
+  bool suite_ended = false;     // the programs ran to the end of the suite
+  bool keys_ran_out = false;    // the script ended at an input wait
+  std::vector<VirtualConsole::Snapshot> waits;
+  std::string final_screen;     // the screen when the run ended
+  int bells = 0;
+  int tones = 0;
+  HandOver handover;            // the hand-over state at the end
+  std::vector<std::string> printouts;  // the print jobs, oldest first
+
+  // The screen at the last input wait.
+  const std::string& LastScreen() const { return waits.empty() ? final_screen : waits.back().screen; }
+  // True when some wait's screen holds the text.
+  bool Showed(std::string_view text) const;
+};
+
+// keys in the key script notation (a line end is Return).
+ScriptedRun RunScript(FixtureDir& fixture, std::string_view keys, ProgramId first = ProgramId::ZMENU,
+                      HandOver handover = {});
+
+// One program only: runs `program` and stops at the program it returns (not run).
+struct ProgramRun {
+  ProgramId next = ProgramId::kExit;
+  bool keys_ran_out = false;
+  std::vector<VirtualConsole::Snapshot> waits;
+  std::string final_screen;
+  int bells = 0;
+  int tones = 0;
+  HandOver handover;
+  std::vector<std::string> printouts;
+};
+ProgramRun RunOneProgram(FixtureDir& fixture, ProgramId program, std::string_view keys, HandOver handover = {});
+
+// The hand-over a program started from the Main Menu gets for patient n.
+HandOver MenuHandOver(const FixtureDir& fixture, int patient_number);
+
+// Where a golden text file lives (tests/golden/NAME).
+std::string GoldenPath(std::string_view name);
+// Compares text with the golden file; with GLUCOPLAN_UPDATE_GOLDEN=1 in the environment the
+// file is (re)written instead. Returns an empty string when equal, else a description.
+std::string CompareWithGolden(std::string_view name, std::string_view text);
+
+}  // namespace glucoplan::testing
