@@ -1,0 +1,175 @@
+#include "engine/dose_engine.h"
+
+#include <cmath>
+
+namespace glucoplan {
+
+namespace {
+
+bool IsMissing(int glucose) { return glucose == GLUCOSE_MISSING; }
+
+bool Low(int glucose, const Prescription& p, int t) { return !IsMissing(glucose) && glucose < p.glucose_lower[t]; }
+
+}  // namespace
+
+int SupplementTableFor(bool sick, int glucose_time) {
+  if (!sick) return glucose_time < 8 ? 1 : 2;
+  return glucose_time < 8 ? 3 : 4;
+}
+
+SupplementLookup lookup_supplement(const SupplementTable& table, int glucose) {
+  for (int row = 1; row <= 10; ++row) {
+    const SupplementRow r = TableRow(table, row);
+    if (r.high >= glucose) return {true, row, r.units};
+  }
+  return {};
+}
+
+int days_since_change(const HistoryWindow& window) {
+  const DayRecord& today = window.slot[1];
+  const DayRecord& yesterday = window.slot[2];
+  for (int k = 2; k <= kWindowDays; ++k) {
+    const DayRecord& day = window.slot[k];
+    if (day.regimen != today.regimen) return k - 2;
+    for (int c = 1; c <= 13; ++c) {
+      if (IsSupplementColumn(c)) continue;
+      const double reference = today.insulin_taken[c] != 0 ? today.insulin_taken[c] : yesterday.insulin_taken[c];
+      if (reference != day.insulin_taken[c]) return k - 2;
+    }
+  }
+  return 6;
+}
+
+HyperglycemiaCount count_hyperglycemia(const HistoryWindow& window, const Prescription& p, int period) {
+  HyperglycemiaCount count;
+  const int t = 2 * period;
+  const int today_glucose = window.slot[1].glucose[t];
+  if (IsMissing(today_glucose) || today_glucose <= p.glucose_upper[t]) {
+    count.disqualified = true;
+    return count;
+  }
+  const int days = static_cast<int>(std::lround(p.hyper_rule[period].hyper_days));
+  for (int k = 1; k <= days && k <= kWindowDays; ++k) {
+    const DayRecord& day = window.slot[k];
+    if (day.regimen == 0) continue;
+    if (day.reaction[period] != 0 || day.reaction_cause[period] != 0 || day.glucose_cause[t] != 0 ||
+        day.glucose_cause[t - 1] != 0) {
+      count.disqualified = true;
+      return count;
+    }
+    if (!IsMissing(day.glucose[t])) {
+      if (day.glucose[t] > p.glucose_upper[t]) {
+        ++count.n_high;
+      } else {
+        count.disqualified = true;
+        return count;
+      }
+    }
+    if (!IsMissing(day.glucose[t - 1])) {
+      if (day.glucose[t - 1] >= p.glucose_lower[t - 1]) {
+        ++count.n_ok;
+      } else {
+        count.disqualified = true;
+        return count;
+      }
+    }
+  }
+  return count;
+}
+
+bool HasHypoglycemiaSign(const DayRecord& day, const Prescription& p, int period) {
+  const int late = 2 * period;
+  const int early = late - 1;
+  return Low(day.glucose[late], p, late) || Low(day.glucose[early], p, early) || day.reaction[period] != 0;
+}
+
+bool HasPreventableHypoglycemiaCause(const DayRecord& day, const Prescription& p, int period) {
+  const int late = 2 * period;
+  const int early = late - 1;
+  return day.reaction_cause[period] > 0 || (day.glucose[late] < p.glucose_lower[late] && day.glucose_cause[late] > 0) ||
+         (day.glucose[early] < p.glucose_lower[early] && day.glucose_cause[early] > 0);
+}
+
+bool SuggestionsNeverComputed(const DayRecord& day) {
+  for (double s : day.insulin_suggested) {
+    if (s != SUGGESTION_NEVER_COMPUTED) return false;
+  }
+  return true;
+}
+
+DayComputation compute_day(const HistoryWindow& window, const Prescription& p, const ComputeOptions& options) {
+  DayComputation result;
+  HistoryWindow w = window;
+  DayRecord& day = w.slot[1];
+  const DayRecord& yesterday = w.slot[2];
+
+  // Step 2: today's regimen default.
+  if (options.default_regimen && day.regimen == 0) day.regimen = p.regimen;
+
+  // Step 3.
+  day.insulin_suggested.fill(0);
+  day.glucose_flag.fill(0);
+  const bool sick = day.sick == 'Y';
+
+  // Step 4: supplements.
+  for (int t = 2; t <= 8; t += 2) {
+    if (IsMissing(day.glucose[t])) continue;
+    if (t == 8 && ((day.sick == 'N' && p.bedtime_supp_well == "N") || (sick && p.bedtime_supp_sick == "N"))) {
+      continue;
+    }
+    const SupplementLookup lookup = lookup_supplement(p.supplement_tables[SupplementTableFor(sick, t)], day.glucose[t]);
+    day.insulin_suggested[t * 3 / 2 - 1] = lookup.units;
+  }
+
+  // Step 5: hypoglycemia reduction.
+  for (int period = 1; period <= 4; ++period) {
+    if (!HasHypoglycemiaSign(day, p, period) || HasPreventableHypoglycemiaCause(day, p, period)) continue;
+    const int c = period_insulin(day.regimen, period);
+    const double base = period == 1 ? yesterday.insulin_taken[c] : day.insulin_taken[c];
+    day.insulin_suggested[c] = p.hypo_reduction[period];
+    if (day.insulin_suggested[c] + base < 0) day.insulin_suggested[c] = -base;
+    result.hypo_adjusted = true;
+  }
+
+  // Step 6: hyperglycemia increase.
+  if (!result.hypo_adjusted) {
+    result.days_since_change = days_since_change(w);
+    if (p.days_to_wait <= result.days_since_change) {
+      for (int t = 2; t <= 8; t += 2) {
+        const int period = t / 2;
+        const HyperglycemiaCount count = count_hyperglycemia(w, p, period);
+        if (count.disqualified) continue;
+        const HyperRule& rule = p.hyper_rule[period];
+        if (count.n_high >= rule.hyper_high_count) {
+          if (count.n_ok >= rule.hyper_no_hypo_count) {
+            day.insulin_suggested[period_insulin(day.regimen, period)] = rule.hyper_increase;
+            result.increased_period = period;
+            break;
+          }
+          day.glucose_flag[t - 1] = 1;
+        }
+      }
+    }
+  }
+
+  // Step 7: total dose protection. A previous day never computed suggests no change (0).
+  for (int c = 2; c <= 11; c += 3) {
+    if (day.insulin_suggested[c] >= 0) continue;
+    double previous = options.previous_suggestions ? (*options.previous_suggestions)[c - 1]
+                                                   : yesterday.insulin_suggested[c - 1];
+    if (!options.previous_suggestions && SuggestionsNeverComputed(yesterday)) previous = 0;
+    const double routine = yesterday.insulin_taken[c - 1] + previous;
+    if (day.insulin_suggested[c] + routine < 0) day.insulin_suggested[c] = -routine;
+  }
+
+  // Step 8: glucoses to check.
+  for (int t = 1; t <= 8; ++t) {
+    if (Low(day.glucose[t], p, t)) day.glucose_flag[t] = 1;
+    if (t % 2 == 0 && !IsMissing(day.glucose[t]) && day.glucose[t] > p.glucose_upper[t]) day.glucose_flag[t] = 1;
+  }
+
+  result.day = day;
+  return result;
+}
+
+}  // namespace glucoplan
