@@ -4,7 +4,13 @@
 
 namespace glucoplan {
 
-Status RegistryFile::Rewrite() const { return ReplaceFileAtomically(path_, EncodeRegistry(registry)); }
+Status RegistryFile::Rewrite() {
+  std::string bytes = EncodeRegistry(registry);
+  if (bytes == on_disk_) return Status::Ok();
+  if (Status written = ReplaceFileAtomically(path_, bytes); !written) return written;
+  on_disk_ = std::move(bytes);
+  return Status::Ok();
+}
 
 Expected<RegistryFile> OpenRegistry(const DataDir& dir) {
   const auto path = dir.Path(DataDir::MasterName());
@@ -13,6 +19,7 @@ Expected<RegistryFile> OpenRegistry(const DataDir& dir) {
   if (bytes->size() < kRegistryLength) return DamagedFile(path, "it is shorter than 101 bytes");
   RegistryFile file(path);
   file.registry = DecodeRegistry(*bytes);
+  file.on_disk_ = *bytes;
   return file;
 }
 

@@ -2,6 +2,8 @@
 // It is read once and rewritten whole (atomically) whenever a caller changes it.
 #pragma once
 
+#include <string>
+
 #include "common/data_dir.h"
 #include "common/records.h"
 #include "common/result.h"
@@ -12,14 +14,16 @@ class RegistryFile {
  public:
   Registry registry;
 
-  // Writes record 1 (the 101 registry bytes in a 128-byte record).
-  Status Rewrite() const;
+  // Writes record 1 (the 101 registry bytes in a 128-byte record); bytes the file already holds
+  // are not written again.
+  Status Rewrite();
 
  private:
   friend Expected<RegistryFile> OpenRegistry(const DataDir&);
   friend Expected<RegistryFile> CreateRegistry(const DataDir&);
   explicit RegistryFile(std::filesystem::path path) : path_(std::move(path)) {}
   std::filesystem::path path_;
+  std::string on_disk_;  // the bytes last read or written
 };
 
 // Reads MASTER; missing or shorter than 101 bytes is a problem.

@@ -1,0 +1,120 @@
+// Runs of the real glucoplan executable: the command line, the transcript format, the exit
+// statuses, first-time setup on an empty folder, and the lock on a data folder.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace glucoplan::testing {
+namespace {
+
+struct ExeRun {
+  int status = -1;
+  std::string output;  // standard output and standard error
+};
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+ExeRun Glucoplan(const std::string& arguments) {
+  ExeRun run;
+  const std::string command = std::string(GLUCOPLAN_EXE) + " " + arguments + " 2>&1 </dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(Executable, HelpVersionAndBadArguments) {
+  const ExeRun help = Glucoplan("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("ZLOGDAY"), std::string::npos);
+  EXPECT_NE(help.output.find("--script"), std::string::npos);
+  const ExeRun version = Glucoplan("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, "glucoplan 86.1\n");
+  EXPECT_EQ(Glucoplan("--frobnicate").status, 2);
+  EXPECT_EQ(Glucoplan("nosuchprogram").status, 2);
+  EXPECT_EQ(Glucoplan("--data /tmp --script '<F99>'").status, 2);
+}
+
+TEST(Executable, FirstTimeSetupOnAnEmptyFolderAndTranscript) {
+  FixtureDir fixture;
+  const auto folder = fixture.root() / "new-folder";
+  const auto transcript = fixture.root() / "transcript.txt";
+  const ExeRun run = Glucoplan("--data " + Quote(folder.string()) + " --script " + Quote("x\ny\n") +
+                            " --transcript " + Quote(transcript.string()));
+  EXPECT_EQ(run.status, 3);  // the keys ran out at ZROSTER
+  const std::string text = *ReadWholeFile(transcript);
+  EXPECT_EQ(text.rfind("--- wait line bells=0\nThis program sets up the files so the Glucoplan will run\n", 0), 0u);
+  EXPECT_NE(text.find("--- wait line bells=1\n"), std::string::npos);  // "x" refused
+  EXPECT_TRUE(text.ends_with("\n--- end: keys ran out\n"));
+  const std::string master = *ReadWholeFile(folder / "MASTER");
+  ASSERT_EQ(master.size(), 128u);
+  EXPECT_EQ(master.substr(0, 99), std::string(99, 'N'));
+  EXPECT_EQ(master[99], 0);
+  EXPECT_EQ(master[100], 1);
+}
+
+TEST(Executable, SetupAnsweredNoEndsTheSuite) {
+  FixtureDir fixture;
+  std::filesystem::remove(fixture.root() / "MASTER");
+  const ExeRun run = Glucoplan("--data " + Quote(fixture.root().string()) + " --script n zinstall");
+  EXPECT_EQ(run.status, 3);  // "n" without Return: the keys ran out at the answer line
+  const ExeRun ended = Glucoplan("--data " + Quote(fixture.root().string()) + " --script " + Quote("n\n") + " zinstall");
+  EXPECT_EQ(ended.status, 0);
+  EXPECT_NE(ended.output.find("--- end: suite ended"), std::string::npos);
+  EXPECT_FALSE(FileExists(fixture.root() / "MASTER"));
+}
+
+TEST(Executable, MainMenuEndsWithZeroAndYes) {
+  FixtureDir fixture;
+  PatientSetup setup;
+  setup.name = "Script Patient";
+  setup.prescription = TypicalPrescription();
+  fixture.AddPatient(1, setup);
+  const ExeRun run = Glucoplan("--data " + Quote(fixture.root().string()) + " --script " + Quote("0\nY\n"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Main Menu for Script Patient"), std::string::npos);
+  EXPECT_NE(run.output.find("Are you finished for now ( Y or N )"), std::string::npos);
+}
+
+TEST(Executable, ASecondStartOnTheSameFolderIsRefused) {
+  FixtureDir fixture;
+  const int fd = ::open((fixture.root() / "glucoplan.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  const ExeRun run = Glucoplan("--data " + Quote(fixture.root().string()) + " --script " + Quote("0\nY\n"));
+  ::close(fd);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("already running on the data folder"), std::string::npos);
+  EXPECT_EQ(fixture.ReadFile("MASTER").size(), 128u);  // untouched
+}
+
+TEST(Executable, SetPasswordStoresOnlyAHash) {
+  FixtureDir fixture;
+  const std::string dir = Quote(fixture.root().string());
+  const std::string command = std::string(GLUCOPLAN_EXE) + " --data " + dir + " --set-password >/dev/null 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "w");
+  std::fputs("cedar\ncedar\n", pipe);
+  const int status = ::pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string conf = fixture.ReadFile("glucoplan.conf");
+  EXPECT_NE(conf.find("password_hash = $argon2"), std::string::npos);
+  EXPECT_EQ(conf.find("cedar"), std::string::npos);
+  EXPECT_EQ(conf.find("CEDAR"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace glucoplan::testing
