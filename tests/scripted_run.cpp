@@ -36,53 +36,50 @@ std::vector<std::string> Printouts(const FixtureDir& fixture) {
 
 }  // namespace
 
-bool ScriptedRun::Showed(std::string_view text) const {
+bool RunRecord::Showed(std::string_view text) const {
   for (const auto& wait : waits) {
     if (wait.screen.find(text) != std::string::npos) return true;
   }
   return final_screen.find(text) != std::string::npos;
 }
 
-ScriptedRun RunScript(FixtureDir& fixture, std::string_view keys, ProgramId first, HandOver handover) {
+namespace {
+
+// Runs body (the dispatcher's work) on a virtual screen and records what the test needs.
+template <class Body>
+void RecordRun(FixtureDir& fixture, std::string_view keys, HandOver handover, RunRecord* record, Body body) {
   VirtualConsole console(Keys(keys));
   Printer printer(fixture.dir().PrintoutDir(), "");
   auto settings = *Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
   Suite suite{console, printer, fixture.dir(), settings, std::move(handover)};
-  ScriptedRun run;
   try {
-    RunSuite(suite, first);
-    run.suite_ended = true;
+    body(suite);
   } catch (const InputEnded&) {
-    run.keys_ran_out = true;
+    record->keys_ran_out = true;
   }
   printer.EndJob();
-  run.waits = console.snapshots();
-  run.final_screen = console.ScreenText();
-  run.bells = console.total_bells();
-  run.tones = console.tones();
-  run.handover = suite.handover;
-  run.printouts = Printouts(fixture);
+  record->waits = console.snapshots();
+  record->final_screen = console.ScreenText();
+  record->bells = console.total_bells();
+  record->tones = console.tones();
+  record->handover = suite.handover;
+  record->printouts = Printouts(fixture);
+}
+
+}  // namespace
+
+ScriptedRun RunScript(FixtureDir& fixture, std::string_view keys, ProgramId first, HandOver handover) {
+  ScriptedRun run;
+  RecordRun(fixture, keys, std::move(handover), &run, [&](Suite& suite) {
+    RunSuite(suite, first);
+    run.suite_ended = true;
+  });
   return run;
 }
 
 ProgramRun RunOneProgram(FixtureDir& fixture, ProgramId program, std::string_view keys, HandOver handover) {
-  VirtualConsole console(Keys(keys));
-  Printer printer(fixture.dir().PrintoutDir(), "");
-  auto settings = *Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
-  Suite suite{console, printer, fixture.dir(), settings, std::move(handover)};
   ProgramRun run;
-  try {
-    run.next = RunProgram(suite, program);
-  } catch (const InputEnded&) {
-    run.keys_ran_out = true;
-  }
-  printer.EndJob();
-  run.waits = console.snapshots();
-  run.final_screen = console.ScreenText();
-  run.bells = console.total_bells();
-  run.tones = console.tones();
-  run.handover = suite.handover;
-  run.printouts = Printouts(fixture);
+  RecordRun(fixture, keys, std::move(handover), &run, [&](Suite& suite) { run.next = RunProgram(suite, program); });
   return run;
 }
 

@@ -12,8 +12,8 @@
 
 namespace glucoplan::testing {
 
-struct ScriptedRun {
-  bool suite_ended = false;     // the programs ran to the end of the suite
+// What a run on the virtual screen leaves for a test to assert on.
+struct RunRecord {
   bool keys_ran_out = false;    // the script ended at an input wait
   std::vector<VirtualConsole::Snapshot> waits;
   std::string final_screen;     // the screen when the run ended
@@ -28,20 +28,17 @@ struct ScriptedRun {
   bool Showed(std::string_view text) const;
 };
 
+struct ScriptedRun : RunRecord {
+  bool suite_ended = false;  // the programs ran to the end of the suite
+};
+
 // keys in the key script notation (a line end is Return).
 ScriptedRun RunScript(FixtureDir& fixture, std::string_view keys, ProgramId first = ProgramId::ZMENU,
                       HandOver handover = {});
 
 // One program only: runs `program` and stops at the program it returns (not run).
-struct ProgramRun {
+struct ProgramRun : RunRecord {
   ProgramId next = ProgramId::kExit;
-  bool keys_ran_out = false;
-  std::vector<VirtualConsole::Snapshot> waits;
-  std::string final_screen;
-  int bells = 0;
-  int tones = 0;
-  HandOver handover;
-  std::vector<std::string> printouts;
 };
 ProgramRun RunOneProgram(FixtureDir& fixture, ProgramId program, std::string_view keys, HandOver handover = {});
 
