@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "console/display_text.h"
+#include "console/key_script.h"
+#include "console/virtual_console.h"
+
+namespace glucoplan {
+namespace {
+
+std::vector<Key> Keys(std::string_view script) {
+  std::optional<KeyScriptError> error;
+  auto keys = ParseKeyScript(script, &error);
+  EXPECT_FALSE(error) << script;
+  return keys;
+}
+
+TEST(TextScreen, WrapsAndScrollsRowsOneToTwentyFour) {
+  VirtualConsole console;
+  console.Locate(25, 1);
+  console.Print("status line");
+  console.Locate(1, 1);
+  for (int i = 1; i <= 30; ++i) console.PrintLine("line " + std::to_string(i));
+  EXPECT_EQ(console.RowText(1), "line 8");
+  EXPECT_EQ(console.RowText(23), "line 30");
+  EXPECT_EQ(console.RowText(24), "");
+  EXPECT_EQ(console.RowText(25), "status line");  // never scrolled
+
+  console.Clear();
+  console.Print(std::string(80, 'a'));
+  console.PrintLine();  // exactly 80 characters and a line end: no blank row
+  console.Print("b");
+  EXPECT_EQ(console.RowText(2), "b");
+  console.Locate(25, 75);
+  console.Print("0123456789");  // row 25 is cut, not wrapped
+  EXPECT_EQ(console.RowText(25), std::string(74, ' ') + "012345");
+}
+
+TEST(DisplayText, FileBytesAreMadeSafe) {
+  EXPECT_EQ(DisplayText("ab\x07" "c\x1b[2J"), "ab?c?[2J");
+  EXPECT_EQ(DisplayText("\xb0\xfe"), "\u2591\u25a0");  // PC characters 176 and 254
+  EXPECT_EQ(DisplayText("M\xc3\xbcller"), "M\u00fcller");  // UTF-8 stays
+  EXPECT_EQ(DisplayText("M\x81ller"), "M\u00fcller");      // PC character 129
+}
+
+TEST(KeyScript, Notation) {
+  const std::vector<Key> keys = Keys("a<CR>\n<BS><ESC><F1><F10><LT><PRTSC-L>");
+  const std::vector<Key> want = {Key::Char('a'),          Key::Of(KeyCode::kReturn), Key::Of(KeyCode::kReturn),
+                                 Key::Of(KeyCode::kBackspace), Key::Of(KeyCode::kEscape), Key::Function(1),
+                                 Key::Function(10),       Key::Char('<'),           Key::Of(KeyCode::kPrintScreenLeft)};
+  EXPECT_EQ(keys, want);
+  std::optional<KeyScriptError> error;
+  ParseKeyScript("<F11>", &error);
+  EXPECT_TRUE(error);
+  ParseKeyScript("a<b", &error);
+  EXPECT_TRUE(error);
+}
+
+TEST(Console, ReadLineEchoesAndErases) {
+  VirtualConsole console(Keys("12<BS>3\n"));
+  console.Print("Enter:");
+  EXPECT_EQ(console.ReadLine(), "13");
+  EXPECT_EQ(console.RowText(1), "Enter:? 13");
+  EXPECT_EQ(console.Row(), 2);
+  ASSERT_EQ(console.snapshots().size(), 1u);  // one wait for the whole line
+  EXPECT_TRUE(console.snapshots()[0].line);
+  EXPECT_EQ(console.snapshots()[0].screen.substr(0, 8), "Enter:?\n");
+}
+
+TEST(Console, ReadLineStaysOnItsRow) {
+  VirtualConsole console(Keys(std::string(90, 'x') + "\n"));
+  console.Locate(3, 60);
+  const std::string text = console.ReadLine();
+  EXPECT_EQ(text.size(), 18u);  // columns 62..79
+  EXPECT_EQ(console.total_bells(), 72);
+}
+
+TEST(Console, EscapeDigitIsAFunctionKeyAndPrintScreenIsServed) {
+  VirtualConsole console(Keys("<ESC>9<ESC>0<ESC>x<PRTSC-R>y"));
+  int dumps = 0;
+  console.SetPrintScreenHandler([&](KeyCode code) {
+    EXPECT_EQ(code, KeyCode::kPrintScreenRight);
+    ++dumps;
+  });
+  EXPECT_EQ(console.ReadKey(), Key::Function(9));
+  EXPECT_EQ(console.ReadKey(), Key::Function(10));
+  EXPECT_EQ(console.ReadKey(), Key::Of(KeyCode::kEscape));
+  EXPECT_EQ(console.ReadKey(), Key::Char('x'));
+  EXPECT_EQ(console.ReadKey(), Key::Char('y'));
+  EXPECT_EQ(dumps, 1);
+  EXPECT_THROW(console.ReadKey(), InputEnded);
+}
+
+}  // namespace
+}  // namespace glucoplan
