@@ -1,9 +1,244 @@
-// ZANALYS is not built yet: it says so and returns.
+// ZANALYS: glucose statistics by time of day for a window of recent days, and the interpretation
+// menu with its topics. Reads the patient data file and the prescription; writes nothing.
+#include <optional>
+
+#include "common/library.h"
 #include "console/problem_screen.h"
-#include "console/programs.h"
+#include "console/suite.h"
+#include "interpretation/analysis_screens.h"
+#include "interpretation/analysis_window.h"
+#include "interpretation/interpretation_rules.h"
+#include "interpretation/slot_stats.h"
+#include "interpretation/topic_pages.h"
 
 namespace glucoplan {
 
-ProgramId RunZAnalys(Suite& suite) { return ShowNotAvailable(suite, ProgramId::ZANALYS, ProgramId::ZMENU); }
+namespace {
+
+class AnalysisSession {
+ public:
+  explicit AnalysisSession(Suite& suite) : suite_(suite), screen_(suite.screen) {}
+
+  ProgramId Run() {
+    screen_.SetColors(Color::kBrightWhite, Color::kBlue);
+    if (auto problem = StartUp()) return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+    for (;;) {
+      const std::optional<AnalysisWindow> window = ChooseWindow();
+      if (!window) return ProgramId::ZMENU;
+      if (Status loaded = LoadWindow(*window); !loaded) return ShowProblem(suite_, loaded.problem(), ProgramId::ZMENU);
+      Calculate();
+      ShowTable();
+      if (InterpretationMenu() == MenuExit::kEnd) return ProgramId::ZMENU;
+    }
+  }
+
+ private:
+  enum class MenuExit { kChangeDates, kEnd };
+
+  // The patient's file, header, calendar and prescription; a problem when one cannot be read.
+  std::optional<FileProblem> StartUp() {
+    const int patient = suite_.handover.patient_number;
+    auto file = OpenPatientFile(suite_.files, patient);
+    if (!file) return file.problem();
+    auto header = file->ReadPatientHeader(NameOnly::kYes);
+    if (!header) return header.problem();
+    auto calendar = file->ReadCalendarRecord();
+    if (!calendar) return calendar.problem();
+    if (!TodayInsideFile(*calendar)) {
+      return DamagedFile(suite_.files.Path(DataDir::PatientDataName(patient)),
+                         "its today's date lies outside the months it holds");
+    }
+    auto prescription = LoadPrescription(suite_.files, patient);
+    if (!prescription) return prescription.problem();
+    file_.emplace(std::move(*file));
+    calendar_ = *calendar;
+    prescription_ = std::move(*prescription);
+    results_.patient_name = header->name;
+    results_.regimen = prescription_.regimen;
+    results_.intermediate_insulin = prescription_.intermediate_insulin;
+    return std::nullopt;
+  }
+
+  // The window menu until a window the file can fill; nullopt for "0 = End".
+  std::optional<AnalysisWindow> ChooseWindow() {
+    const std::string today = FormatDate(calendar_.today_month, calendar_.today_day, calendar_.today_year);
+    for (;;) {
+      screen_.Clear();
+      for (const std::string& line : WindowMenuLines(results_.patient_name, FirstDateText(calendar_), today)) {
+        screen_.PrintLine(line);
+      }
+      screen_.Locate(kWindowReplyRow, 1);
+      const std::optional<WindowKey> key = ParseWindowReply(screen_.ReadLine());
+      if (!key) {
+        screen_.Bell();
+        continue;
+      }
+      if (*key == WindowKey::kEnd) return std::nullopt;
+      const int first_day = RequestedFirstDay(*key, calendar_);
+      if (first_day < calendar_.first_day_number) {
+        screen_.Clear();
+        screen_.Bell();
+        screen_.PrintLine(TooFewDaysLine(DaysRecorded(calendar_), calendar_.today_day_number - first_day + 1));
+        PressReturn();
+        continue;
+      }
+      return MakeWindow(first_day, calendar_);
+    }
+  }
+
+  // Reads each day of the window once: its glucose values, its reactions when it is one of the
+  // last 14 days, and the doses of the two days the hypoglycemia sentence compares.
+  Status LoadWindow(const AnalysisWindow& window) {
+    screen_.Clear();
+    screen_.PrintLine("Loading data - please wait");
+    results_.window = window;
+    glucose_ = WindowGlucose(window.days);
+    for (int d = window.first_day; d <= window.last_day; ++d) {
+      auto day = file_->ReadDayRecord(d, calendar_);
+      if (!day) return day.status();
+      const int i = d - window.first_day + 1;
+      for (int t = 1; t <= 8; ++t) glucose_.value(t, i) = day->glucose[t];
+      results_.reactions.Record(d, window.last_day, *day);
+      if (d == window.recent_first_day) results_.recent_first_doses = day->insulin_taken;
+      if (d == window.last_day) results_.today_doses = day->insulin_taken;
+    }
+    return Status::Ok();
+  }
+
+  void Calculate() {
+    screen_.Clear();
+    screen_.PrintLine("Calculating");
+    results_.stats = ComputeStatistics(glucose_, prescription_.glucose_lower, prescription_.glucose_upper);
+  }
+
+  void ShowTable() {
+    screen_.Clear();
+    for (const std::string& line : StatisticsTableLines(results_.patient_name, results_.window, results_.stats)) {
+      screen_.PrintLine(line);
+    }
+    PressReturn();
+  }
+
+  // The interpretation menu until "0" (kEnd) or a change of dates (kChangeDates).
+  MenuExit InterpretationMenu() {
+    for (;;) {
+      screen_.Clear();
+      for (const std::string& line : InterpretationMenuLines(topics_.next_topic())) screen_.PrintLine(line);
+      screen_.Locate(kMenuReplyRow, 1);
+      const MenuReply reply = ParseMenuReply(screen_.ReadLine());
+      switch (reply.action) {
+        case MenuAction::kRefused:
+          screen_.Bell();
+          break;
+        case MenuAction::kNextTopic:
+          if (!RunTopic(topics_.TakeReturn())) return MenuExit::kChangeDates;
+          break;
+        case MenuAction::kTopic:
+          if (!RunTopic(reply.topic)) return MenuExit::kChangeDates;
+          break;
+        case MenuAction::kTable:
+          ShowTable();
+          break;
+        case MenuAction::kDates:
+          return MenuExit::kChangeDates;
+        case MenuAction::kEnd:
+          return MenuExit::kEnd;
+      }
+    }
+  }
+
+  // One topic; false when it sends the user back to the window menu.
+  bool RunTopic(int topic) {
+    topics_.Started(topic);
+    switch (topic) {
+      case 1: ShowPages(SummaryPages(results_)); return true;
+      case 2: return OverallControl();
+      case 3: ShowPages(HypoglycemiaPages(results_)); return true;
+      case 4: ShowPages(HyperglycemiaPages(results_)); return true;
+      case kPatternsTopic: PatternsNotAvailable(); return true;
+      case 6: ShowPages(VariabilityPages(results_)); return true;
+      default: ShowPages(MonitoringPages(results_)); return true;
+    }
+  }
+
+  bool OverallControl() {
+    const double total_count = results_.stats.columns[TOTAL_COLUMN].count;
+    if (total_count < kControlMinimumValues) {
+      screen_.Clear();
+      screen_.Bell();
+      for (const std::string& line : TooFewValuesLines(total_count)) screen_.PrintLine(line);
+      PressReturn();
+      return false;
+    }
+    if (!ShowPages(OverallControlPages(results_))) return true;
+    screen_.Clear();
+    screen_.PrintLine(kMedianQuestion);
+    const std::string reply = screen_.ReadLine();
+    if (reply == "Y" || reply == "y") {
+      screen_.Clear();
+      for (const std::string& line : MedianInformationLines()) screen_.PrintLine(line);
+      PressReturn();
+    }
+    return true;
+  }
+
+  void PatternsNotAvailable() {
+    screen_.Clear();
+    screen_.PrintLine("Patterns (graphics) are not available yet.");
+    screen_.PrintLine();
+    screen_.PrintLine("Press any key to continue");
+    screen_.ReadKey();
+  }
+
+  // The pages in turn; false when "M" at a page's prompt asked for the menu.
+  bool ShowPages(const std::vector<TopicPage>& pages) {
+    for (const TopicPage& page : pages) {
+      screen_.Clear();
+      for (const std::string& line : page.lines) screen_.PrintLine(line);
+      if (page.end == PageEnd::kPressReturn) {
+        PressReturn();
+      } else if (!PressM()) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The prompts go one row below the text, or to row 25 when the text reaches row 24.
+  void PromptRow() {
+    if (screen_.Row() < 24) {
+      screen_.NewLine();
+    } else {
+      screen_.Locate(25, 1);
+    }
+  }
+
+  void PressReturn() {
+    PromptRow();
+    screen_.Print("Press Return to continue  ");
+    screen_.ReadLine();
+  }
+
+  // False when the reply is "M" (back to the interpretation menu).
+  bool PressM() {
+    PromptRow();
+    screen_.Print("Press M for interpretation menu or Return to continue");
+    const std::string reply = screen_.ReadLine();
+    return reply != "M" && reply != "m";
+  }
+
+  Suite& suite_;
+  Console& screen_;
+  std::optional<PatientFile> file_;
+  CalendarRecord calendar_;
+  Prescription prescription_;
+  WindowGlucose glucose_;
+  AnalysisResults results_;
+  TopicCycle topics_;
+};
+
+}  // namespace
+
+ProgramId RunZAnalys(Suite& suite) { return AnalysisSession(suite).Run(); }
 
 }  // namespace glucoplan

@@ -1,0 +1,150 @@
+#include "interpretation/slot_stats.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace glucoplan {
+
+std::string_view ColumnName(int column) {
+  return column >= 1 && column <= TOTAL_COLUMN ? COLUMN_NAMES[static_cast<std::size_t>(column)]
+                                               : std::string_view();
+}
+
+WindowGlucose::WindowGlucose(int days) : days_(std::clamp(days, 0, WINDOW_CAPACITY)) {
+  for (auto& time : values_) time.assign(static_cast<std::size_t>(days_), GLUCOSE_MISSING);
+}
+
+void GlucoseHistogram::Add(double glucose) {
+  const int index = std::clamp(static_cast<int>(std::floor(glucose)), 0, GLUCOSE_CAP);
+  counts[static_cast<std::size_t>(index)] += 1;
+}
+
+double Mean(const SlotStats& stats) { return stats.count > 0 ? stats.sum / stats.count : 0; }
+
+double StandardDeviation(const SlotStats& stats) {
+  if (stats.count < 2) return 0;
+  const double spread = std::fabs(stats.sum_sq - stats.sum * stats.sum / stats.count);
+  return std::sqrt(spread / (stats.count - 1));
+}
+
+double percentile(const GlucoseHistogram& histogram, double lowest, double position) {
+  const double whole = std::floor(position);
+  const double fraction = position - whole;
+  double passed = 0;
+  for (int v = std::clamp(static_cast<int>(std::floor(lowest)), 0, GLUCOSE_CAP); v <= GLUCOSE_CAP; ++v) {
+    const double here = histogram.counts[static_cast<std::size_t>(v)];
+    if (here == 0) continue;
+    passed += here;
+    if (whole > passed) continue;
+    if (position <= passed || fraction == 0) return v;
+    for (int w = v + 1; w <= GLUCOSE_CAP; ++w) {
+      if (histogram.counts[static_cast<std::size_t>(w)] != 0) return (1 - fraction) * v + fraction * w;
+    }
+    return v;
+  }
+  return 0;
+}
+
+namespace {
+
+// The three quartiles of a column with at least three values.
+void SetQuartiles(SlotStats& stats, const GlucoseHistogram& histogram) {
+  if (!stats.HasQuartiles()) return;
+  const double n = stats.count;
+  const double p1 = 0.25 * n + 0.5;
+  stats.p25 = percentile(histogram, stats.lowest, p1);
+  stats.median = percentile(histogram, stats.lowest, 0.5 * n + 0.5);
+  stats.p75 = percentile(histogram, stats.lowest, n - p1 + 1);
+}
+
+// Counts one value (already capped) into its range class.
+void Classify(SlotStats& stats, double g, bool recent) {
+  if (g < stats.lower_limit) {
+    stats.below += 1;
+    if (recent) stats.low_recent += 1;
+  } else if (g <= stats.upper_limit) {
+    stats.within += 1;
+  } else {
+    if (recent) stats.high_recent += 1;
+    if (g <= stats.upper_limit + 25) {
+      stats.above_25 += 1;
+    } else if (g <= stats.upper_limit + 50) {
+      stats.above_50 += 1;
+    } else {
+      stats.above_51 += 1;
+    }
+  }
+}
+
+void AddIntoTotal(SlotStats& total, const SlotStats& column) {
+  total.count += column.count;
+  total.sum += column.sum;
+  total.sum_sq += column.sum_sq;
+  total.below += column.below;
+  total.within += column.within;
+  total.above += column.above;
+  total.above_25 += column.above_25;
+  total.above_50 += column.above_50;
+  total.above_51 += column.above_51;
+  total.count_recent += column.count_recent;
+  total.low_recent += column.low_recent;
+  total.high_recent += column.high_recent;
+  total.lowest = std::min(total.lowest, column.lowest);
+  total.highest = std::max(total.highest, column.highest);
+}
+
+}  // namespace
+
+GlucoseStatistics ComputeStatistics(WindowGlucose& glucose, const OneBased<int, 8>& glucose_lower,
+                                    const OneBased<int, 8>& glucose_upper) {
+  GlucoseStatistics result;
+  GlucoseHistogram total_histogram;
+  GlucoseHistogram histogram;
+  const int days = glucose.days();
+  double highest_median = -1;
+  double most_lows = -1;
+  for (int t = 1; t <= 8; ++t) {
+    SlotStats& stats = result.columns[t];
+    stats.lower_limit = glucose_lower[t];
+    stats.upper_limit = glucose_upper[t];
+    histogram.Clear();
+    for (int i = 1; i <= days; ++i) {
+      double g = glucose.value(t, i);
+      if (g == GLUCOSE_MISSING) continue;
+      stats.highest = std::max(stats.highest, g);
+      stats.lowest = std::min(stats.lowest, g);
+      stats.count += 1;
+      stats.sum += g;
+      stats.sum_sq += g * g;
+      if (g > GLUCOSE_CAP) {
+        glucose.value(t, i) = GLUCOSE_CAP;
+        g = GLUCOSE_CAP;
+      }
+      histogram.Add(g);
+      total_histogram.Add(g);
+      const bool recent = i >= days - (RECENT_DAYS - 1);
+      if (recent) stats.count_recent += 1;
+      Classify(stats, g, recent);
+    }
+    stats.above = stats.above_25 + stats.above_50 + stats.above_51;
+    SetQuartiles(stats, histogram);
+    AddIntoTotal(result.columns[TOTAL_COLUMN], stats);
+    if (stats.median > highest_median) {
+      highest_median = stats.median;
+      result.highest_median_column = t;
+    }
+    if (stats.low_recent > 0 && stats.low_recent > most_lows) {
+      most_lows = stats.low_recent;
+      result.most_lows_column = t;
+    }
+  }
+  result.highest_median = highest_median;
+  result.most_lows = result.most_lows_column == 0 ? 0 : most_lows;
+  SlotStats& total = result.columns[TOTAL_COLUMN];
+  total.lower_limit = glucose_lower[2];
+  total.upper_limit = glucose_upper[2];
+  SetQuartiles(total, total_histogram);
+  return result;
+}
+
+}  // namespace glucoplan

@@ -1,0 +1,146 @@
+#include "interpretation/slot_stats.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace glucoplan {
+namespace {
+
+OneBased<int, 8> Limits(int value) { return Filled<int, 8>(value); }
+
+// A window of one value per day at one time of day.
+WindowGlucose OneTime(int time, const std::vector<double>& values) {
+  WindowGlucose window(static_cast<int>(values.size()));
+  for (std::size_t i = 0; i < values.size(); ++i) window.value(time, static_cast<int>(i) + 1) = values[i];
+  return window;
+}
+
+TEST(SlotStats, QuartilesFromTheHistogramWalk) {
+  struct Case {
+    std::vector<double> values;
+    double p25, median, p75, lowest, highest, mean;
+  };
+  const Case kCases[] = {
+      {{1, 4, 10}, 1.75, 4, 8.5, 1, 10, 5},
+      {{100, 100, 200, 100}, 100, 100, 150, 100, 200, 125},
+      // 520 is the highest and enters the mean, but counts as 450 in the quartiles.
+      {{520, 100, 200}, 125, 200, 387.5, 100, 520, 820.0 / 3},
+      {{100, 200}, 0, 0, 0, 100, 200, 150},  // fewer than three values: no quartiles
+      {{GLUCOSE_MISSING, 150, GLUCOSE_MISSING}, 0, 0, 0, 150, 150, 150},
+  };
+  for (const Case& c : kCases) {
+    WindowGlucose window = OneTime(3, c.values);
+    const GlucoseStatistics stats = ComputeStatistics(window, Limits(70), Limits(150));
+    for (int column : {3, TOTAL_COLUMN}) {
+      const SlotStats& s = stats.columns[column];
+      SCOPED_TRACE(::testing::Message() << "first value " << c.values[0] << ", column " << column);
+      EXPECT_DOUBLE_EQ(s.p25, c.p25);
+      EXPECT_DOUBLE_EQ(s.median, c.median);
+      EXPECT_DOUBLE_EQ(s.p75, c.p75);
+      EXPECT_EQ(s.lowest, c.lowest);
+      EXPECT_EQ(s.highest, c.highest);
+      EXPECT_DOUBLE_EQ(Mean(s), c.mean);
+    }
+  }
+}
+
+TEST(SlotStats, PercentileStartsNoHigherThanTheCap) {
+  GlucoseHistogram histogram;
+  for (double g : {460.0, 500.0, 999.0}) histogram.Add(g);
+  EXPECT_EQ(percentile(histogram, 460, 2), 450);
+  EXPECT_EQ(percentile(histogram, 100, 4), 0);  // more than the histogram holds
+}
+
+TEST(SlotStats, CappedValuesAreWrittenBackIntoTheWindow) {
+  WindowGlucose window = OneTime(2, {520, 90});
+  ComputeStatistics(window, Limits(70), Limits(150));
+  EXPECT_EQ(window.value(2, 1), 450);
+  EXPECT_EQ(window.value(2, 2), 90);
+}
+
+TEST(SlotStats, RangeClassesAndLimits) {
+  // Lower 70, upper 140: both limits are within; 165 / 166 / 191 split the values above.
+  WindowGlucose window = OneTime(5, {69, 70, 140, 141, 165, 166, 190, 191, 520});
+  const GlucoseStatistics stats = ComputeStatistics(window, Limits(70), Limits(140));
+  const SlotStats& s = stats.columns[5];
+  EXPECT_EQ(s.below, 1);
+  EXPECT_EQ(s.within, 2);
+  EXPECT_EQ(s.above_25, 2);  // 141, 165
+  EXPECT_EQ(s.above_50, 2);  // 166, 190
+  EXPECT_EQ(s.above_51, 2);  // 191, 520 (as 450)
+  EXPECT_EQ(s.above, 6);
+  EXPECT_EQ(stats.columns[TOTAL_COLUMN].above, 6);
+}
+
+TEST(SlotStats, TotalColumnUsesTheBeforeBreakfastLimits) {
+  OneBased<int, 8> lower = Limits(70), upper = Limits(150);
+  lower[2] = 80;
+  upper[2] = 120;
+  WindowGlucose window(1);
+  window.value(1, 1) = 75;   // within for 2-4 am
+  window.value(7, 1) = 130;  // within for after dinner
+  const GlucoseStatistics stats = ComputeStatistics(window, lower, upper);
+  const SlotStats& total = stats.columns[TOTAL_COLUMN];
+  EXPECT_EQ(total.lower_limit, 80);
+  EXPECT_EQ(total.upper_limit, 120);
+  EXPECT_EQ(total.within, 2);  // the sums of the columns, not a reclassification
+  EXPECT_EQ(total.count, 2);
+  EXPECT_EQ(total.lowest, 75);
+  EXPECT_EQ(total.highest, 130);
+}
+
+TEST(SlotStats, StandardDeviation) {
+  WindowGlucose same = OneTime(2, {123.0, 123.0, 123.0, 123.0});
+  EXPECT_EQ(StandardDeviation(ComputeStatistics(same, Limits(70), Limits(150)).columns[2]), 0.0);
+  WindowGlucose spread = OneTime(2, {100, 200});
+  EXPECT_NEAR(StandardDeviation(ComputeStatistics(spread, Limits(70), Limits(150)).columns[2]), 70.7107, 1e-4);
+  WindowGlucose one = OneTime(2, {100});
+  EXPECT_EQ(StandardDeviation(ComputeStatistics(one, Limits(70), Limits(150)).columns[2]), 0.0);
+  // Rounding that leaves sum_sq - sum^2/n a little below zero still gives 0.
+  SlotStats rounded;
+  rounded.count = 4;
+  rounded.sum = 4 * 0.1;
+  rounded.sum_sq = 4 * 0.1 * 0.1 - 1e-15;
+  EXPECT_NEAR(StandardDeviation(rounded), 0.0, 1e-7);
+}
+
+TEST(SlotStats, RecentCountsCoverTheLastFourteenDaysOfA56DayWindow) {
+  std::vector<double> values(56, 60.0);  // every day low
+  for (int i = 43; i <= 56; i += 2) values[static_cast<std::size_t>(i - 1)] = 200;  // 7 highs in the last 14
+  WindowGlucose window = OneTime(2, values);
+  const GlucoseStatistics stats = ComputeStatistics(window, Limits(70), Limits(150));
+  const SlotStats& s = stats.columns[2];
+  EXPECT_EQ(s.count, 56);
+  EXPECT_EQ(s.count_recent, 14);
+  EXPECT_EQ(s.low_recent, 7);
+  EXPECT_EQ(s.high_recent, 7);
+  EXPECT_EQ(s.below, 49);
+  EXPECT_EQ(stats.columns[TOTAL_COLUMN].count_recent, 14);
+}
+
+TEST(SlotStats, HighestMedianAndMostLows) {
+  WindowGlucose window(4);
+  for (int i = 1; i <= 4; ++i) {
+    window.value(3, i) = 200;  // median 200
+    window.value(6, i) = 200;  // the same median later: the earlier column wins
+    window.value(8, i) = i <= 2 ? 50 : 100;  // 2 lows
+  }
+  window.value(4, 1) = 50;  // 2 lows, earlier than bedtime
+  window.value(4, 2) = 40;
+  const GlucoseStatistics stats = ComputeStatistics(window, Limits(70), Limits(150));
+  EXPECT_EQ(stats.highest_median, 200);
+  EXPECT_EQ(stats.highest_median_column, 3);
+  EXPECT_EQ(stats.most_lows, 2);
+  EXPECT_EQ(stats.most_lows_column, 4);
+
+  WindowGlucose no_lows = OneTime(2, {100, 120});
+  const GlucoseStatistics calm = ComputeStatistics(no_lows, Limits(70), Limits(150));
+  EXPECT_EQ(calm.most_lows, 0);
+  EXPECT_EQ(calm.most_lows_column, 0);
+  EXPECT_EQ(calm.highest_median, 0);  // no column has three values
+  EXPECT_EQ(calm.highest_median_column, 1);
+}
+
+}  // namespace
+}  // namespace glucoplan
