@@ -1,9 +1,113 @@
-// ZONBOARD is not built yet: it says so and returns.
+// ZONBOARD: the start of a patient just added by the roster. Asks for the first month and year
+// of the four-month window, writes the patient data file (header, calendar, 123 blank days),
+// the first prescription and blank instructions, then registers the patient and starts ZPLAN.
+#include <system_error>
+
+#include "admin/new_patient.h"
+#include "common/library.h"
 #include "console/problem_screen.h"
-#include "console/programs.h"
+#include "console/suite.h"
 
 namespace glucoplan {
 
-ProgramId RunZOnboard(Suite& suite) { return ShowNotAvailable(suite, ProgramId::ZONBOARD, ProgramId::ZMENU); }
+namespace {
+
+struct WindowStart {
+  int month = 0;
+  int year = 0;
+};
+
+class OnboardSession {
+ public:
+  explicit OnboardSession(Suite& suite)
+      : suite_(suite), screen_(suite.screen), number_(suite.handover.patient_number),
+        name_(suite.handover.patient_name) {}
+
+  ProgramId Run() {
+    if (number_ < 1 || number_ > kMaxPatients) {
+      return ShowProblem(suite_, {"There is no new patient number to set up."}, ProgramId::ZMENU);
+    }
+    const WindowStart start = AskWindowStart();
+    if (Status written = WriteFiles(start); !written) {
+      return ShowProblem(suite_, written.problem(), ProgramId::ZMENU);
+    }
+    auto registry = OpenRegistry(suite_.files);
+    if (!registry) return ShowProblem(suite_, registry.problem(), ProgramId::ZMENU);
+    registry->registry.slot_in_use[number_] = 'Y';
+    registry->registry.current_patient = number_;
+    if (Status saved = registry->Rewrite(); !saved) return ShowProblem(suite_, saved.problem(), ProgramId::ZMENU);
+    return ProgramId::ZPLAN;
+  }
+
+ private:
+  // Month, year and the confirmation; "N" at the confirmation asks from the month again.
+  WindowStart AskWindowStart() {
+    for (;;) {
+      WindowStart start;
+      start.month = AskNumber({"Enter beginning month (1=JAN, 4=APR, 7=JUL, 10=OCT)"}, WindowMonthAnswer);
+      start.year = AskNumber({"Enter beginning year (80-99)", "Example:  For 1985, enter 85"}, WindowYearAnswer);
+      for (;;) {
+        screen_.Clear();
+        screen_.PrintLine(StartingDateQuestion(start.month, start.year));
+        const auto yes = YesNoAnswer(screen_.ReadLine());
+        if (!yes) {
+          screen_.Bell();
+          continue;
+        }
+        if (*yes) return start;
+        break;
+      }
+    }
+  }
+
+  template <class Check>
+  int AskNumber(std::initializer_list<std::string_view> prompt, Check check) {
+    for (;;) {
+      screen_.Clear();
+      screen_.PrintLine(name_);
+      for (std::string_view line : prompt) screen_.PrintLine(line);
+      if (const auto value = check(screen_.ReadLine())) return *value;
+      screen_.Bell();
+    }
+  }
+
+  // The three files of the patient. Files an earlier patient of this slot left behind (after a
+  // second first-time setup) are kept as .BAK copies before they are replaced.
+  Status WriteFiles(const WindowStart& start) {
+    const auto patient_data = suite_.files.Path(DataDir::PatientDataName(number_));
+    for (const std::string& file_name : {DataDir::PatientDataName(number_), DataDir::PrescriptionName(number_, 0),
+                                         DataDir::FreeTextName(number_, 0)}) {
+      if (Status kept = KeepBackupCopy(suite_.files.Path(file_name)); !kept) return kept;
+    }
+    std::error_code error;
+    std::filesystem::remove(patient_data, error);  // the new file holds nothing of the old one
+    if (error) return UnwritableFile(patient_data);
+
+    auto file = OpenPatientFile(suite_.files, number_, CreateFile::kYes);
+    if (!file) return file.status();
+    if (Status written = file->WritePatientHeader(PatientHeader::WithName(name_)); !written) return written;
+    const CalendarRecord calendar = NewPatientCalendar(start.month, start.year);
+    if (Status written = file->WriteCalendarRecord(calendar); !written) return written;
+    const int first = calendar.first_day_number;
+    const int last = first + kDaysPerFile - 1;
+    screen_.Clear();
+    for (int day = first; day <= last; ++day) {
+      screen_.Locate(1, 1);
+      screen_.Print(name_ + " - initializing data for day" + NumberText(day) + "of" + NumberText(last));
+      if (Status written = file->WriteDayRecord(day, calendar, DayRecord::Blank()); !written) return written;
+    }
+    if (Status saved = SavePrescription(suite_.files, Prescription::NewPatient(), number_); !saved) return saved;
+    return SaveFreeText(suite_.files, BlankInstructions(), number_);
+  }
+
+  Suite& suite_;
+  Console& screen_;
+  const int number_;
+  const std::string name_;
+};
+
+}  // namespace
+
+ProgramId RunZOnboard(Suite& suite) { return OnboardSession(suite).Run(); }
 
 }  // namespace glucoplan

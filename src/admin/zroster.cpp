@@ -1,9 +1,183 @@
-// ZROSTER is not built yet: it says so and returns.
+// ZROSTER: the patient roster. Adds a patient (the lowest free slot, then the new-patient set-up
+// in ZONBOARD), deletes a patient with the patient's three files, and lists the patients.
+#include <optional>
+#include <system_error>
+
+#include "admin/roster.h"
+#include "common/library.h"
 #include "console/problem_screen.h"
-#include "console/programs.h"
+#include "console/suite.h"
 
 namespace glucoplan {
 
-ProgramId RunZRoster(Suite& suite) { return ShowNotAvailable(suite, ProgramId::ZROSTER, ProgramId::ZMENU); }
+namespace {
+
+class RosterSession {
+ public:
+  explicit RosterSession(Suite& suite) : suite_(suite), screen_(suite.screen) {}
+
+  ProgramId Run() {
+    auto registry = OpenRegistry(suite_.files);
+    if (!registry) return ShowProblem(suite_, registry.problem(), ProgramId::ZMENU);
+    registry_.emplace(std::move(*registry));
+    if (suite_.handover.patient_number == kSetupSignal) {
+      if (auto next = Add()) return *next;
+    }
+    for (;;) {
+      switch (Menu()) {
+        case 'A':
+          if (auto next = Add()) return *next;
+          break;
+        case 'D':
+          if (auto next = Delete()) return *next;
+          break;
+        case 'L':
+          ShowList();
+          PressAnyKey();
+          break;
+        default:
+          return ProgramId::ZMENU;
+      }
+    }
+  }
+
+ private:
+  // 'A', 'D', 'L', or 0 for RETURN (the Main Menu).
+  char Menu() {
+    for (;;) {
+      screen_.Clear();
+      screen_.PrintLine("Program to Add, Delete or List patient names");
+      screen_.PrintLine("Enter option:  A = add, D = delete, L = list patient names, RETURN = main menu");
+      screen_.PrintLine("Note:  only on hard disks can there be more than one patient");
+      const std::string answer = ToUpper(Trim(screen_.ReadLine()));
+      if (answer.empty()) return 0;
+      if (answer == "A" || answer == "D" || answer == "L") return answer[0];
+      screen_.Bell();
+    }
+  }
+
+  std::string StoredName(int slot) const {
+    auto file = OpenPatientFile(suite_.files, slot);
+    if (!file) return "(patient file missing)";
+    auto header = file->ReadPatientHeader(NameOnly::kYes);
+    return header ? header->name : "(patient file damaged)";
+  }
+
+  void ShowList() {
+    screen_.Clear();
+    screen_.PrintLine("Patients currently using the Glucoplan");
+    screen_.PrintLine();
+    std::vector<std::string> names;
+    for (int slot = 1; slot <= kMaxPatients; ++slot) {
+      if (registry_->registry.slot_in_use[slot] != 'N') names.push_back(StoredName(slot));
+    }
+    for (const std::string& line : TwoColumnLines(names)) screen_.PrintLine(line);
+    screen_.PrintLine();
+  }
+
+  void PressAnyKey() {
+    screen_.PrintLine();
+    screen_.PrintLine("Press any key to continue");
+    screen_.ReadKey();
+  }
+
+  // A name of 5 to 30 characters without commas, read on the row below the guide line.
+  std::string ReadName() {
+    screen_.PrintLine("  ******************************  ( From 5 - 30 characters, NO COMMAS )");
+    const int row = screen_.Row();
+    for (;;) {
+      screen_.BlankRow(row, 75);
+      std::string name = screen_.ReadLine();
+      if (NameAcceptable(name)) return name;
+      screen_.Bell();
+    }
+  }
+
+  // The add path; the program to start, or nullopt for the menu.
+  std::optional<ProgramId> Add() {
+    const int slot = registry_->registry.LowestFree();
+    if (slot == 0) {
+      screen_.Clear();
+      screen_.Bell();
+      screen_.PrintLine("There is no more room to add new patients.  There currently are 99 patients");
+      screen_.PrintLine("using the Glucoplan.  To create room for a new patient, you must");
+      screen_.PrintLine("delete an old patient.");
+      PressAnyKey();
+      return std::nullopt;
+    }
+    ShowList();
+    screen_.PrintLine();
+    screen_.PrintLine("Enter name of patient to add ( it should be different from the above names )");
+    screen_.PrintLine("Note:  a floppy disk can only have one patient");
+    screen_.PrintLine("Enter  11111  to exit this routine");
+    const std::string name = ReadName();
+    if (name.starts_with(kLeaveAddName)) return std::nullopt;
+    suite_.handover.patient_name = PadRight(name, kNameLength);
+    suite_.handover.patient_number = slot;
+    screen_.Clear();
+    screen_.PrintLine("Running initialization programs for " + name);
+    // ZONBOARD marks the slot in the registry once the new patient's files exist.
+    suite_.handover.setup_sequence = 1;
+    return ProgramId::ZONBOARD;
+  }
+
+  // The delete path; the program to start, or nullopt for the menu.
+  std::optional<ProgramId> Delete() {
+    ShowList();
+    screen_.PrintLine();
+    screen_.PrintLine("Enter name of patient to delete ( must match one of the above names exactly )");
+    const std::string name = ReadName();
+    std::vector<ListedPatient> patients;
+    for (int slot = 1; slot <= kMaxPatients; ++slot) {
+      if (registry_->registry.InUse(slot)) patients.push_back({slot, StoredName(slot)});
+    }
+    const int slot = PatientToDelete(patients, name);
+    if (slot == 0) {
+      screen_.Bell();
+      screen_.PrintLine("No match found - unable to delete");
+      PressAnyKey();
+      return std::nullopt;
+    }
+    if (!Confirmed(name)) return std::nullopt;
+
+    // The registry first: a file that cannot be removed is left over, never a registered
+    // patient without files.
+    const Registry before = registry_->registry;
+    registry_->registry = WithoutPatient(before, slot);
+    if (Status saved = registry_->Rewrite(); !saved) {
+      registry_->registry = before;
+      ShowProblem(suite_, saved.problem(), ProgramId::ZROSTER);
+      return std::nullopt;
+    }
+    for (const std::string& file_name : {DataDir::PatientDataName(slot), DataDir::PrescriptionName(slot, 0),
+                                         DataDir::FreeTextName(slot, 0)}) {
+      std::error_code error;
+      std::filesystem::remove(suite_.files.Path(file_name), error);
+      if (error) ShowProblem(suite_, {"The file " + file_name + " could not be deleted."}, ProgramId::ZROSTER);
+    }
+    screen_.Clear();
+    screen_.PrintLine("Data deleted for " + name);
+    PressAnyKey();
+    return std::nullopt;
+  }
+
+  bool Confirmed(std::string_view name) {
+    for (;;) {
+      screen_.Clear();
+      screen_.PrintLine("Are you sure you want to delete ALL patient data for " + std::string(name) + " ( Y/N )");
+      const auto yes = YesNoAnswer(screen_.ReadLine());
+      if (yes) return *yes;
+      screen_.Bell();
+    }
+  }
+
+  Suite& suite_;
+  Console& screen_;
+  std::optional<RegistryFile> registry_;
+};
+
+}  // namespace
+
+ProgramId RunZRoster(Suite& suite) { return RosterSession(suite).Run(); }
 
 }  // namespace glucoplan

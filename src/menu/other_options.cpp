@@ -1,18 +1,78 @@
-// The Other Options menu is not built yet: it says so and returns to the Main Menu.
+// The Other Options menu of the Main Menu (option 9): the patient's own maintenance programs,
+// and behind the physician notice and password the roster and the prescription editor.
 #include "menu/other_options.h"
 
-#include "console/problem_screen.h"
+#include <string>
+
+#include "common/physician_password.h"
+#include "common/text.h"
+#include "menu/other_options_screen.h"
 
 namespace glucoplan {
 
-std::optional<ProgramId> RunOtherOptions(Suite& suite) {
+namespace {
+
+constexpr int kOptionRow = 14;
+
+void ShowOtherOptions(Suite& suite) {
   Console& screen = suite.screen;
   screen.Clear();
-  screen.PrintLine("Other Options are not available yet.");
+  for (const std::string& line : OtherOptionsLines(suite.handover.patient_name, suite.handover.last_date_text)) {
+    screen.PrintLine(line);
+  }
+}
+
+OtherOption ReadOtherOption(Console& screen) {
+  for (;;) {
+    screen.BlankRow(kOptionRow, 75);
+    const OtherOption option = ChooseOtherOption(screen.ReadLine());
+    if (option != OtherOption::kRefused) return option;
+    screen.Bell();
+  }
+}
+
+// The physician notice and the five password keys; true when the password was given.
+bool PhysicianGate(Suite& suite) {
+  Console& screen = suite.screen;
+  screen.Clear();
+  screen.PrintLine("Note:  these programs are for physicians only.");
+  screen.PrintLine("If you are not a physician, you should not be using them.");
   screen.PrintLine();
-  screen.PrintLine("Press any key to continue");
-  screen.ReadKey();
-  return std::nullopt;
+  screen.PrintLine("Press RETURN to continue, 0 for previous menu");
+  if (Trim(screen.ReadLine()) == "0") return false;
+  screen.Clear();
+  screen.PrintLine("Enter password");
+  std::string keys;
+  while (static_cast<int>(keys.size()) < kPasswordLength) keys += PasswordKeyChar(screen.ReadKey());
+  if (PasswordAccepts(suite.settings, keys)) return true;
+  screen.Bell();
+  screen.Bell();
+  return false;
+}
+
+}  // namespace
+
+std::optional<ProgramId> RunOtherOptions(Suite& suite) {
+  for (;;) {
+    ShowOtherOptions(suite);
+    const OtherOption option = ReadOtherOption(suite.screen);
+    switch (option) {
+      case OtherOption::kMainMenu:
+        return std::nullopt;
+      case OtherOption::kProfile:
+        return ProgramId::ZPROFILE;
+      case OtherOption::kUpdate:
+        return ProgramId::ZROLLOVR;
+      case OtherOption::kRoster:
+      case OtherOption::kPrescription:
+        if (PhysicianGate(suite)) {
+          return option == OtherOption::kRoster ? ProgramId::ZROSTER : ProgramId::ZPLAN;
+        }
+        break;
+      case OtherOption::kRefused:
+        break;
+    }
+  }
 }
 
 }  // namespace glucoplan

@@ -147,7 +147,7 @@ TEST(ZMenu, NoRegistryStartsSetupAndNoPatientStartsRoster) {
   const ScriptedRun roster = RunScript(empty, "x");
   EXPECT_TRUE(roster.Showed("No patients are currently on file, so a patient must be added"));
   EXPECT_EQ(roster.waits[0].bells, 1);
-  EXPECT_TRUE(roster.Showed("ZROSTER"));
+  EXPECT_TRUE(roster.Showed("Program to Add, Delete or List patient names"));
 }
 
 TEST(ZMenu, DamagedFilesGiveOrderlyMessages) {

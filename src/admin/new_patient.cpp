@@ -1,0 +1,48 @@
+#include "admin/new_patient.h"
+
+#include "common/dates.h"
+#include "common/numbers.h"
+
+namespace glucoplan {
+
+namespace {
+
+std::optional<int> WholeAnswer(std::string_view answer) {
+  const auto value = ParseNumberAnswer(answer);
+  if (!value || !IsWholeNumber(*value)) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+}  // namespace
+
+std::optional<int> WindowMonthAnswer(std::string_view answer) {
+  const auto month = WholeAnswer(answer);
+  if (month && (*month == 1 || *month == 4 || *month == 7 || *month == 10)) return month;
+  return std::nullopt;
+}
+
+std::optional<int> WindowYearAnswer(std::string_view answer) {
+  const auto year = WholeAnswer(answer);
+  if (year && *year >= 80 && *year <= 99) return year;
+  return std::nullopt;
+}
+
+std::string StartingDateQuestion(int first_month, int first_year) {
+  return "Is " + std::string(MonthName(first_month)) + "," + NumberText(FullYear(first_year)) +
+         "the correct starting date? ( Y or N )";
+}
+
+CalendarRecord NewPatientCalendar(int first_month, int first_year) {
+  CalendarRecord calendar;
+  calendar.first_month = first_month;
+  calendar.first_year = first_year;
+  calendar.first_day_number = FirstDayNumber(first_month, first_year);
+  calendar.today_month = first_month;
+  calendar.today_day = 1;
+  calendar.today_year = first_year;
+  calendar.today_weekday = 0;
+  calendar.today_day_number = calendar.first_day_number;
+  return calendar;
+}
+
+}  // namespace glucoplan

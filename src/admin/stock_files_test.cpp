@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "admin/stock_files.h"
+#include "fixture.h"
+
+namespace glucoplan::testing {
+namespace {
+
+const DataDir kShipped{GLUCOPLAN_STOCK_DIR};
+
+bool YesOrNo(const std::string& value) { return value == "Y" || value == "N"; }
+bool Tenths(double value) { return HasAtMostOneDecimal(value); }
+
+// Every rule of a complete supplement table, as the editor checks it.
+void ExpectCompleteTable(const SupplementTable& table) {
+  int last_used = 0;
+  for (int r = 1; r <= 10 && TableRow(table, r).high != 0; ++r) last_used = r;
+  ASSERT_GE(last_used, 2);
+  for (int r = 1; r <= last_used; ++r) {
+    SCOPED_TRACE(fmt::format("row {}", r));
+    const SupplementRow row = TableRow(table, r);
+    EXPECT_EQ(row.low, r == 1 ? 0 : TableRow(table, r - 1).high + 1);
+    EXPECT_TRUE(IsWholeNumber(row.low) && IsWholeNumber(row.high));
+    EXPECT_GT(row.high, row.low);
+    EXPECT_NE(row.high, 998);
+    EXPECT_LE(row.high, 999);
+    EXPECT_TRUE(row.units >= -5 && row.units <= 30 && Tenths(row.units));
+    if (r > 1) {
+      const double previous = TableRow(table, r - 1).units;
+      EXPECT_GE(row.units, previous);
+      EXPECT_GE(row.units, std::round(previous));  // the editor's lower bound for a later row
+    }
+  }
+  EXPECT_EQ(TableRow(table, last_used).high, 999);
+  for (int item = 3 * last_used + 1; item <= 30; ++item) EXPECT_EQ(table[item], 0) << "item " << item;
+}
+
+TEST(StockPrescriptions, AllFiveAreValidPrescriptions) {
+  int previous_upper = 0;
+  for (int level = 1; level <= kStockLevels; ++level) {
+    SCOPED_TRACE(fmt::format("level {}", level));
+    const auto text = ReadWholeFile(kShipped.Path(DataDir::PrescriptionName(0, level)));
+    ASSERT_TRUE(text);
+    const auto loaded = LoadPrescription(kShipped, 0, level);
+    ASSERT_TRUE(loaded) << loaded.problem().message;
+    const Prescription& p = *loaded;
+    EXPECT_EQ(*text, FormatPrescription(p));  // exactly the text the writer makes
+
+    EXPECT_TRUE(YesOrNo(p.bedtime_supp_sick) && YesOrNo(p.bedtime_supp_well) && YesOrNo(p.autoreturn));
+    EXPECT_EQ(p.suggestions_allowed, "Y");
+    EXPECT_EQ(p.illegal_insulins_allowed, "N");
+    EXPECT_EQ(p.regimen, 1);
+    EXPECT_TRUE(p.days_to_wait >= 1 && p.days_to_wait <= 6);
+    EXPECT_TRUE(ParseDate(p.date_of_change));
+    EXPECT_EQ(p.intermediate_insulin.size(), 20u);
+    const std::string_view insulin = TrimRight(p.intermediate_insulin);
+    EXPECT_TRUE(insulin.size() >= 2 && insulin != "INTERMEDIATE") << p.intermediate_insulin;
+    EXPECT_FALSE(p.NeverFilledIn());
+
+    for (int t = 1; t <= 8; ++t) {
+      EXPECT_TRUE(p.glucose_upper[t] >= 80 && p.glucose_upper[t] <= 300) << t;
+      EXPECT_TRUE(p.glucose_lower[t] >= 40 && p.glucose_lower[t] <= 150) << t;
+      EXPECT_LT(p.glucose_lower[t], p.glucose_upper[t]) << t;
+      EXPECT_LT(p.call_doctor[1], p.glucose_lower[t]) << t;  // call the doctor well outside the targets
+      EXPECT_GT(p.call_doctor[2], p.glucose_upper[t]) << t;
+    }
+    EXPECT_GE(p.glucose_upper[2], previous_upper);  // tightest to loosest
+    previous_upper = p.glucose_upper[2];
+    const int bounds[7][2] = {{}, {10, 80}, {200, 500}, {1, 15}, {100, 500}, {1, 7}, {1, 15}};
+    for (int slot = 1; slot <= 6; ++slot) {
+      EXPECT_TRUE(p.call_doctor[slot] >= bounds[slot][0] && p.call_doctor[slot] <= bounds[slot][1]) << slot;
+    }
+
+    for (int s = 1; s <= 4; ++s) {
+      SCOPED_TRACE(fmt::format("table {}", s));
+      ExpectCompleteTable(p.supplement_tables[s]);
+    }
+    for (int period = 1; period <= 4; ++period) {
+      SCOPED_TRACE(fmt::format("period {}", period));
+      EXPECT_TRUE(p.hypo_reduction[period] <= 0 && p.hypo_reduction[period] >= -10 && Tenths(p.hypo_reduction[period]));
+      const HyperRule& rule = p.hyper_rule[period];
+      for (double count : {rule.hyper_no_hypo_count, rule.hyper_high_count}) {
+        EXPECT_TRUE(count >= 0 && count <= 6 && IsWholeNumber(count));
+        EXPECT_GE(rule.hyper_days, count);
+      }
+      EXPECT_FALSE(rule.hyper_no_hypo_count == 0 && rule.hyper_high_count == 0);
+      EXPECT_TRUE(rule.hyper_days >= 1 && rule.hyper_days <= 6 && IsWholeNumber(rule.hyper_days));
+      EXPECT_TRUE(rule.hyper_increase >= 0 && rule.hyper_increase <= 5 && Tenths(rule.hyper_increase));
+    }
+
+    const auto instructions_text = ReadWholeFile(kShipped.Path(DataDir::FreeTextName(0, level)));
+    ASSERT_TRUE(instructions_text);
+    const auto instructions = ParseFreeText(*instructions_text, "FREES");
+    ASSERT_TRUE(instructions);
+    EXPECT_EQ(*instructions_text, FormatFreeText(*instructions));
+    EXPECT_EQ(instructions_text->size(), static_cast<std::size_t>(kInstructionLines * (kInstructionLength + 1)));
+    EXPECT_FALSE(IsBlank((*instructions)[1]));
+  }
+}
+
+TEST(ZInstall, CopiesTheStockFilesThatAreMissingOnly) {
+  FixtureDir fixture;
+  const DataDir dir(fixture.root(), GLUCOPLAN_STOCK_DIR);
+  ASSERT_TRUE(ReplaceFileAtomically(dir.Path("PARAMS-2"), "the physician's own stock 2"));
+  ASSERT_TRUE(InstallStockFiles(dir));
+  EXPECT_EQ(fixture.ReadFile("PARAMS-2"), "the physician's own stock 2");
+  for (int level = 1; level <= kStockLevels; ++level) {
+    for (const std::string& name : {DataDir::PrescriptionName(0, level), DataDir::FreeTextName(0, level)}) {
+      if (name == "PARAMS-2") continue;
+      EXPECT_EQ(fixture.ReadFile(name), *ReadWholeFile(kShipped.Path(name))) << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace glucoplan::testing

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "admin/roster.h"
+#include "scripted_run.h"
+
+namespace glucoplan::testing {
+namespace {
+
+PatientSetup Named(std::string name) {
+  PatientSetup setup;
+  setup.name = std::move(name);
+  return setup;
+}
+
+bool Exists(const FixtureDir& fixture, const std::string& name) { return FileExists(fixture.dir().Path(name)); }
+
+bool PatientFilesExist(const FixtureDir& fixture, int n) {
+  return Exists(fixture, DataDir::PatientDataName(n)) && Exists(fixture, DataDir::PrescriptionName(n, 0)) &&
+         Exists(fixture, DataDir::FreeTextName(n, 0));
+}
+
+bool AnyPatientFileExists(const FixtureDir& fixture, int n) {
+  return Exists(fixture, DataDir::PatientDataName(n)) || Exists(fixture, DataDir::PrescriptionName(n, 0)) ||
+         Exists(fixture, DataDir::FreeTextName(n, 0));
+}
+
+bool Showed(const ProgramRun& run, std::string_view text) {
+  for (const auto& wait : run.waits) {
+    if (wait.screen.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+Registry StoredRegistry(const FixtureDir& fixture) { return OpenRegistry(fixture.dir())->registry; }
+
+TEST(ZRoster, NamesAndTheTwoColumnList) {
+  EXPECT_FALSE(NameAcceptable("Abcd"));
+  EXPECT_TRUE(NameAcceptable("Abcde"));
+  EXPECT_TRUE(NameAcceptable(std::string(30, 'x')));
+  EXPECT_FALSE(NameAcceptable(std::string(31, 'x')));
+  EXPECT_FALSE(NameAcceptable("Smith, Ann"));
+
+  FixtureDir fixture;
+  fixture.AddPatient(2, Named("Alice Able"));
+  fixture.AddPatient(5, Named("Bob Baker"));
+  fixture.AddPatient(9, Named("Carol Cole"));
+  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZROSTER, "L\n");
+  EXPECT_EQ(run.waits.back().screen,
+            "Patients currently using the Glucoplan\n"
+            "\n"
+            "Alice Able                             Bob Baker\n"
+            "Carol Cole\n"
+            "\n"
+            "\n"
+            "Press any key to continue\n" + std::string(18, '\n'));
+}
+
+TEST(ZRoster, DeleteMatchesTheWholeNameOnly) {
+  FixtureDir fixture;
+  fixture.AddPatient(2, Named("Smithers"));
+  fixture.AddPatient(4, Named("Smith"));
+  fixture.AddPatient(6, Named("Jones Third"));
+  fixture.registry().current_patient = 4;
+  fixture.SaveRegistry();
+
+  const ProgramRun partial = RunOneProgram(fixture, ProgramId::ZROSTER, "D\nSmithe\n");
+  EXPECT_NE(partial.waits.back().screen.find("No match found - unable to delete"), std::string::npos);
+  EXPECT_EQ(partial.waits.back().bells, 1);
+  EXPECT_TRUE(PatientFilesExist(fixture, 2) && PatientFilesExist(fixture, 4));
+
+  const ProgramRun answered_no = RunOneProgram(fixture, ProgramId::ZROSTER, "D\nSmith\nN\n");
+  EXPECT_NE(answered_no.waits.back().screen.find("Program to Add, Delete or List"), std::string::npos);
+  EXPECT_TRUE(PatientFilesExist(fixture, 4));
+
+  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZROSTER, "D\nSmith\nmaybe\nY\n \n\n");
+  EXPECT_TRUE(Showed(run, "Are you sure you want to delete ALL patient data for Smith ( Y/N )"));
+  EXPECT_TRUE(Showed(run, "Data deleted for Smith"));
+  EXPECT_EQ(run.bells, 1);  // "maybe"
+  EXPECT_EQ(run.next, ProgramId::ZMENU);
+  EXPECT_FALSE(AnyPatientFileExists(fixture, 4));
+  EXPECT_TRUE(PatientFilesExist(fixture, 2) && PatientFilesExist(fixture, 6));
+  const Registry registry = StoredRegistry(fixture);
+  EXPECT_EQ(registry.slot_in_use[4], 'N');
+  EXPECT_EQ(registry.slot_in_use[2], 'Y');
+  EXPECT_EQ(registry.current_patient, 2);  // the deleted patient was current: now the lowest one
+}
+
+TEST(ZRoster, DeletingTheLastPatientLeadsToAddingOne) {
+  FixtureDir fixture;
+  fixture.AddPatient(3, Named("Only Patient"));
+  const ScriptedRun run = RunScript(fixture, "D\nOnly Patient\nY\n \n\n", ProgramId::ZROSTER);
+  EXPECT_EQ(StoredRegistry(fixture).current_patient, 0);
+  EXPECT_EQ(StoredRegistry(fixture).CountInUse(), 0);
+  EXPECT_FALSE(AnyPatientFileExists(fixture, 3));
+  EXPECT_TRUE(run.Showed("No patients are currently on file, so a patient must be added"));
+}
+
+TEST(ZRoster, AddTakesTheLowestFreeSlot) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Named("First Patient"));
+  fixture.AddPatient(3, Named("Third Patient"));
+  const std::string registry_before = fixture.ReadFile("MASTER");
+  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZROSTER, "A\nAnn\nSmith, Ann\nAnn Smith\n");
+  ASSERT_EQ(run.next, ProgramId::ZONBOARD);
+  EXPECT_NE(run.waits[1].screen.find("First Patient                          Third Patient"), std::string::npos);
+  EXPECT_NE(run.waits[1].screen.find("  ******************************  ( From 5 - 30 characters, NO COMMAS )"),
+            std::string::npos);
+  EXPECT_EQ(run.waits[2].bells, 1);  // too short
+  EXPECT_EQ(run.waits[3].bells, 1);  // comma
+  EXPECT_EQ(run.final_screen.substr(0, 45), "Running initialization programs for Ann Smith");
+  EXPECT_EQ(run.handover.patient_number, 2);
+  EXPECT_EQ(run.handover.patient_name, PadRight("Ann Smith", 30));
+  EXPECT_EQ(run.handover.setup_sequence, 1);
+  EXPECT_EQ(fixture.ReadFile("MASTER"), registry_before);  // ZONBOARD registers the patient
+}
+
+TEST(ZRoster, LeavingTheAddPromptAndTheSetupSignal) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Named("First Patient"));
+  const std::string registry_before = fixture.ReadFile("MASTER");
+  const ProgramRun left = RunOneProgram(fixture, ProgramId::ZROSTER, "A\n11111\n\n");
+  EXPECT_EQ(left.next, ProgramId::ZMENU);
+  EXPECT_EQ(left.handover.setup_sequence, 0);
+  EXPECT_NE(left.waits[2].screen.find("Program to Add, Delete or List patient names"), std::string::npos);
+  EXPECT_EQ(fixture.ReadFile("MASTER"), registry_before);
+
+  HandOver setup;
+  setup.patient_number = kSetupSignal;
+  const ProgramRun signalled = RunOneProgram(fixture, ProgramId::ZROSTER, "", setup);
+  EXPECT_NE(signalled.waits[0].screen.find("Enter name of patient to add"), std::string::npos);
+}
+
+TEST(ZRoster, NoRoomForAHundredthPatient) {
+  FixtureDir fixture;
+  for (int slot = 1; slot <= kMaxPatients; ++slot) fixture.registry().slot_in_use[slot] = 'Y';
+  fixture.SaveRegistry();
+  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZROSTER, "A\n");
+  EXPECT_EQ(run.waits.back().screen,
+            "There is no more room to add new patients.  There currently are 99 patients\n"
+            "using the Glucoplan.  To create room for a new patient, you must\n"
+            "delete an old patient.\n"
+            "\n"
+            "Press any key to continue\n" + std::string(20, '\n'));
+  EXPECT_EQ(run.waits.back().bells, 1);
+}
+
+}  // namespace
+}  // namespace glucoplan::testing

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "common/physician_password.h"
+#include "menu/other_options_screen.h"
+#include "scripted_run.h"
+
+namespace glucoplan::testing {
+namespace {
+
+PatientSetup Patient() {
+  PatientSetup setup;
+  setup.name = "Olive Options";
+  setup.prescription = TypicalPrescription();
+  return setup;
+}
+
+TEST(OtherOptions, UpdateLineNamesTheLastMonth) {
+  struct Case {
+    const char* last_date_text;
+    const char* line;
+  };
+  const Case kCases[] = {
+      {"04/30/86", " 2. Update ( run after April 6, 86 )"},
+      {"10/31/86", " 2. Update ( run after October 6, 86 )"},
+      {"01/31/86", " 2. Update ( run after January 6, 86 )"},
+      {"", " 2. Update ( run after  6, 0 )"},  // started without a window: no crash
+  };
+  for (const Case& c : kCases) EXPECT_EQ(UpdateOptionLine(c.last_date_text), c.line) << c.last_date_text;
+}
+
+TEST(OtherOptions, ScreenAndOptions) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZMENU, "9\n");
+  EXPECT_EQ(run.waits.back().screen,
+            "Glucoplan Version 86.1\n"
+            "OTHER OPTIONS for Olive Options\n"
+            "\n"
+            " 1. Change personal data / glucoses usually checked\n"
+            " 2. Update ( run after April 6, 86 )\n"
+            "\n"
+            "\n"
+            " PHYSICIANS ONLY\n"
+            "\n"
+            " 3. Add, delete or list Patients\n"
+            " 4. Change Computerized Prescription\n"
+            "\n"
+            "Enter option ( 1 - 4  or  RETURN for MAIN MENU )\n"
+            "?\n" + std::string(11, '\n'));
+
+  struct Case {
+    const char* keys;
+    ProgramId next;
+  };
+  const Case kCases[] = {{"9\n1\n", ProgramId::ZPROFILE}, {"9\n2\n", ProgramId::ZROLLOVR}};
+  for (const Case& c : kCases) EXPECT_EQ(RunOneProgram(fixture, ProgramId::ZMENU, c.keys).next, c.next) << c.keys;
+
+  const ProgramRun refused = RunOneProgram(fixture, ProgramId::ZMENU, "9\n5\nx\n\n");
+  EXPECT_EQ(refused.waits[2].bells, 1);
+  EXPECT_EQ(refused.waits[3].bells, 1);
+  EXPECT_NE(refused.waits.back().screen.find("Main Menu for Olive Options"), std::string::npos);
+}
+
+TEST(PhysicianGate, DefaultPassword) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  struct Case {
+    const char* keys;
+    ProgramId next;  // kExit: refused, back at Other Options
+  };
+  const Case kCases[] = {
+      {"9\n3\n\nMAPLE", ProgramId::ZROSTER},
+      {"9\n4\n\nmaple", ProgramId::ZPLAN},
+      {"9\n3\n\nmApLe", ProgramId::kExit},
+      {"9\n4\n\nmaplE", ProgramId::kExit},   // one capital among small letters
+      {"9\n3\n\nMAPL\n", ProgramId::kExit},  // four letters and Return are five keys
+      {"9\n3\n\nMAPL<BS>", ProgramId::kExit},
+      {"9\n3\n\nXMAPLE", ProgramId::kExit},
+  };
+  for (const Case& c : kCases) {
+    const ProgramRun run = RunOneProgram(fixture, ProgramId::ZMENU, c.keys);
+    if (c.next != ProgramId::kExit) {
+      EXPECT_EQ(run.next, c.next) << c.keys;
+      EXPECT_EQ(run.bells, 0) << c.keys;
+      continue;
+    }
+    ASSERT_TRUE(run.keys_ran_out) << c.keys;
+    EXPECT_NE(run.waits.back().screen.find("OTHER OPTIONS for"), std::string::npos) << c.keys;
+    EXPECT_EQ(run.waits.back().bells, 2) << c.keys;
+  }
+  // The password is read without echo.
+  const ProgramRun typing = RunOneProgram(fixture, ProgramId::ZMENU, "9\n3\n\nMAP");
+  EXPECT_EQ(typing.waits.back().screen, "Enter password\n" + std::string(24, '\n'));
+}
+
+TEST(PhysicianGate, ZeroAtTheNoticeGoesBackToOtherOptions) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZMENU, "9\n3\n0\n");
+  EXPECT_NE(run.waits[2].screen.find("Press RETURN to continue, 0 for previous menu"), std::string::npos);
+  EXPECT_NE(run.waits.back().screen.find("OTHER OPTIONS for Olive Options"), std::string::npos);
+  EXPECT_EQ(run.bells, 0);
+}
+
+TEST(PhysicianGate, PasswordSettingIsKeptOnlyAsAHash) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  auto settings = *Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
+  ASSERT_TRUE(SetPassword(settings, "Cedar"));
+  ASSERT_TRUE(settings.Save());
+  const std::string stored = fixture.ReadFile(DataDir::SettingsName());
+  EXPECT_NE(stored.find("password_hash"), std::string::npos);
+  for (const char* form : {"Cedar", "CEDAR", "cedar"}) EXPECT_EQ(stored.find(form), std::string::npos) << form;
+
+  EXPECT_EQ(RunOneProgram(fixture, ProgramId::ZMENU, "9\n3\n\nCEDAR").next, ProgramId::ZROSTER);
+  EXPECT_EQ(RunOneProgram(fixture, ProgramId::ZMENU, "9\n3\n\ncedar").next, ProgramId::ZROSTER);
+  EXPECT_TRUE(RunOneProgram(fixture, ProgramId::ZMENU, "9\n3\n\nMAPLE").keys_ran_out);
+}
+
+}  // namespace
+}  // namespace glucoplan::testing
