@@ -77,7 +77,6 @@ class SupplementTableSession {
   double ReadItemValue(const SupplementItemRule& rule) {
     screen_.BlankRow(kPromptRow, kAnswerRowEnd);
     screen_.Print(rule.prompt);
-    screen_.BlankRow(kPromptRow + 2, kAnswerRowEnd);  // an "Illegal value" message from before
     for (;;) {
       const double value = ReadPlanNumber(screen_, kPromptRow + 1, rule.lower, rule.upper, rule.mode);
       if (!(rule.refuse_998 && value == 998)) return value;
