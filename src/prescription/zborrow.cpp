@@ -1,9 +1,215 @@
-// ZBORROW is not built yet: it says so and returns.
-#include "console/problem_screen.h"
-#include "console/programs.h"
+// ZBORROW: replaces the current patient's prescription and additional instructions with a copy
+// of a stock prescription or of another patient's, then starts the editor ZPLAN again. Nothing
+// is written before the copy is confirmed.
+#include <optional>
+
+#include "common/library.h"
+#include "console/suite.h"
+#include "prescription/borrow_listing.h"
+#include "prescription/number_entry.h"
+#include "prescription/plan_prompts.h"
 
 namespace glucoplan {
 
-ProgramId RunZBorrow(Suite& suite) { return ShowNotAvailable(suite, ProgramId::ZBORROW, ProgramId::ZMENU); }
+namespace {
+
+constexpr int kRegimenColumn = 36;
+
+// One patient of the listing: the name and regimen, or why the patient's files cannot be used.
+struct OtherPatient {
+  std::string name;
+  int regimen = 0;
+  std::optional<std::string> unusable;  // the mark shown instead of the regimen
+};
+
+class BorrowSession {
+ public:
+  explicit BorrowSession(Suite& suite)
+      : suite_(suite), screen_(suite.screen), patient_(suite.handover.patient_number),
+        name_(suite.handover.patient_name) {}
+
+  ProgramId Run() {
+    for (;;) {
+      std::optional<ProgramId> next;
+      switch (FirstQuestion()) {
+        case 's': next = StockChoice(); break;
+        case 'p': next = PatientChoice(); break;
+        default: return ProgramId::ZPLAN;  // nothing copied
+      }
+      if (next) return *next;
+    }
+  }
+
+ private:
+  // 's', 'p', or 0 for RETURN.
+  char FirstQuestion() {
+    screen_.Clear();
+    screen_.PrintLine(name_);
+    screen_.PrintLine("Enter S for stock prescriptions, P for patient names, or Return to end");
+    const int row = screen_.Row();
+    for (;;) {
+      screen_.BlankRow(row, kAnswerRowEnd);
+      const std::string answer = ToLower(Trim(screen_.ReadLine()));
+      if (answer.empty()) return 0;
+      if (answer == "s" || answer == "p") return answer[0];
+      screen_.Bell();
+    }
+  }
+
+  // ZPLAN after a copy or a problem; nullopt for the first question again.
+  std::optional<ProgramId> StockChoice() {
+    int level = 0;
+    for (;;) {
+      screen_.Clear();
+      const char* const levels[] = {"Stock prescriptions", "", "1 = Tightest", "2 = Somewhat tight", "3 = Medium",
+                                    "4 = Somewhat loose", "5 = Loosest", "", "0 = End"};
+      int row = 6;
+      for (const char* line : levels) screen_.PrintAt(row++, 1, line);
+      screen_.PrintAt(1, 1, name_);
+      screen_.PrintAt(2, 1, "Enter desired level of control ( 1-5 or 0 to end )");
+      screen_.BlankRow(3, kAnswerRowEnd);
+      const auto answer = CheckNumberAnswer(screen_.ReadLine(), 0, 5, NumberMode::kWhole);
+      if (answer) {
+        level = static_cast<int>(*answer);
+        break;
+      }
+      screen_.Bell();
+    }
+    if (level == 0) return std::nullopt;
+    screen_.BlankRow(2, kAnswerRowEnd);
+    screen_.Print("Do you want to use stock prescription" + NumberText(level));
+    screen_.BlankRow(3, kAnswerRowEnd);
+    screen_.Print("Enter Y or N, Return = No");
+    if (!ReadYesNoWithDefault(screen_, 4)) return std::nullopt;
+
+    auto prescription = LoadPrescription(suite_.files, patient_, level);
+    if (!prescription) return ShowProblemBackToEditor(suite_, prescription.problem());
+    auto lines = LoadFreeText(suite_.files, patient_, level);
+    if (!lines) return ShowProblemBackToEditor(suite_, lines.problem());
+    screen_.Clear();
+    screen_.PrintLine("saving stock prescription" + NumberText(level) + "for " + name_);
+    return SaveCopy(*prescription, *lines);
+  }
+
+  // ZPLAN after a copy or a problem; nullopt for the first question again (100).
+  std::optional<ProgramId> PatientChoice() {
+    auto registry_file = OpenRegistry(suite_.files);
+    if (!registry_file) return ShowProblemBackToEditor(suite_, registry_file.problem());
+    const Registry registry = registry_file->registry;
+    int start = 1;
+    for (;;) {
+      const ListingPage page = NextListingPage(registry, patient_, start);
+      const int row = ShowListing(page);
+      start = page.next_slot;
+      for (;;) {
+        screen_.BlankRow(row, kAnswerRowEnd);
+        const auto answer = CheckNumberAnswer(screen_.ReadLine(), 0, 100, NumberMode::kWhole);
+        const int slot = answer ? static_cast<int>(*answer) : -1;
+        if (slot == 0) break;  // the next page, or from slot 1 after slot 99
+        if (slot == 100) return std::nullopt;
+        if (MayBorrowFrom(registry, patient_, slot)) {
+          const OtherPatient other = Describe(slot);
+          if (!other.unusable) {
+            if (Confirmed(other)) return Copy(slot, other);
+            start = 1;
+            break;
+          }
+        }
+        screen_.Bell();
+      }
+    }
+  }
+
+  // The listing screen of one page; returns the answer row.
+  int ShowListing(const ListingPage& page) {
+    screen_.Clear();
+    screen_.PrintLine("Patient number and name          Regimen");
+    screen_.PrintLine();
+    for (int slot : page.slots) {
+      const OtherPatient other = Describe(slot);
+      PrintLine line(NumberText(slot) + " " + other.name);
+      line.Tab(kRegimenColumn);
+      if (other.unusable) {
+        line.Add(*other.unusable);
+      } else {
+        line.Number(other.regimen);
+      }
+      screen_.PrintLine(line.str());
+    }
+    screen_.PrintLine();
+    screen_.PrintLine("Enter number of patient whose prescription you want to use (1-99)");
+    screen_.PrintLine("or enter 100 if none or RETURN to list more patients");
+    return screen_.Row();
+  }
+
+  // The name and regimen of slot; a patient whose files cannot be read is marked and cannot be
+  // chosen (the copy needs all three files).
+  OtherPatient Describe(int slot) const {
+    OtherPatient other;
+    auto mark = [&](const std::string& file) {
+      const bool missing = !FileExists(suite_.files.Path(file));
+      other.unusable = "* " + file + (missing ? " is missing" : " is damaged");
+    };
+    auto file = OpenPatientFile(suite_.files, slot);
+    Expected<PatientHeader> header = file ? file->ReadPatientHeader(NameOnly::kYes) : file.problem();
+    if (!header) {
+      other.name = "(no name)";
+      mark(DataDir::PatientDataName(slot));
+      return other;
+    }
+    other.name = header->name;
+    auto prescription = LoadPrescription(suite_.files, slot, 0, HeaderOnly::kYes);
+    if (!prescription) {
+      mark(DataDir::PrescriptionName(slot, 0));
+    } else if (!FileExists(suite_.files.Path(DataDir::FreeTextName(slot, 0)))) {
+      mark(DataDir::FreeTextName(slot, 0));
+    } else {
+      other.regimen = prescription->regimen;
+    }
+    return other;
+  }
+
+  bool Confirmed(const OtherPatient& other) {
+    screen_.Clear();
+    screen_.PrintLine("Do you want to use the computerized prescription of " + std::string(TrimRight(other.name)));
+    screen_.PrintLine("for " + std::string(TrimRight(name_)) + " ( Y or N )");
+    const int row = screen_.Row();
+    for (;;) {
+      screen_.BlankRow(row, kAnswerRowEnd);
+      const auto yes = YesNoAnswer(screen_.ReadLine());
+      if (yes) return *yes;
+      screen_.Bell();
+    }
+  }
+
+  ProgramId Copy(int slot, const OtherPatient& other) {
+    screen_.Clear();
+    screen_.PrintLine("loading prescription for " + other.name);
+    auto prescription = LoadPrescription(suite_.files, slot);
+    if (!prescription) return ShowProblemBackToEditor(suite_, prescription.problem());
+    auto lines = LoadFreeText(suite_.files, slot);
+    if (!lines) return ShowProblemBackToEditor(suite_, lines.problem());
+    screen_.Clear();
+    screen_.PrintLine("saving prescription for " + name_);
+    return SaveCopy(*prescription, *lines);
+  }
+
+  // Both files of the current patient, then the editor.
+  ProgramId SaveCopy(const Prescription& prescription, const Instructions& lines) {
+    Status saved = SavePrescription(suite_.files, prescription, patient_);
+    if (saved) saved = SaveFreeText(suite_.files, lines, patient_);
+    if (!saved) return ShowProblemBackToEditor(suite_, saved.problem());
+    return ProgramId::ZPLAN;
+  }
+
+  Suite& suite_;
+  Console& screen_;
+  const int patient_;
+  const std::string name_;
+};
+
+}  // namespace
+
+ProgramId RunZBorrow(Suite& suite) { return BorrowSession(suite).Run(); }
 
 }  // namespace glucoplan

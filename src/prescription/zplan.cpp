@@ -1,16 +1,330 @@
-// ZPLAN is not built yet: it says so and goes where leaving the editor would go.
+// ZPLAN: the physician's editor of the current patient's computerized prescription. The main
+// screen lists the items; each item has a screen of its own; leaving writes PARAMn. Item 2 hands
+// over to ZBORROW, item 8 saves the prescription as a stock prescription.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "common/library.h"
 #include "console/problem_screen.h"
-#include "console/programs.h"
+#include "console/suite.h"
+#include "prescription/hyper_rule_check.h"
+#include "prescription/instruction_editor.h"
+#include "prescription/plan_prompts.h"
+#include "prescription/plan_screens.h"
+#include "prescription/supplement_table_editor.h"
 
 namespace glucoplan {
 
-ProgramId RunZPlan(Suite& suite) {
-  ProgramId next = ProgramId::ZMENU;
-  if (suite.handover.setup_sequence == 1) {
-    suite.handover.setup_sequence = 0;
-    next = ProgramId::ZPROFILE;
+namespace {
+
+constexpr int kIntermediateNameLength = 20;
+constexpr int kStockForNewPrescription = 3;
+
+class PlanEditor {
+ public:
+  explicit PlanEditor(Suite& suite) : suite_(suite), screen_(suite.screen), patient_(suite.handover.patient_number) {}
+
+  ProgramId Run() {
+    if (auto problem = Start()) return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+    for (;;) {
+      const int answer_row = ShowMainScreen();
+      switch (static_cast<int>(ReadPlanNumber(screen_, answer_row, 0, LastMainItem(p_), NumberMode::kWhole))) {
+        case 0: return Leave();
+        case 1: DateOfChange(); break;
+        case 2: return ProgramId::ZBORROW;  // nothing of this visit is written
+        case 3: Regimen(); break;
+        case 4: IntermediateName(); break;
+        case 5: Limits(); break;
+        case 6: CallDoctor(); break;
+        case 7: SuggestionsAllowed(); break;
+        case 8: SaveAsStock(); break;
+        case 9: DaysToWait(); break;
+        case 10: BedtimeSupplements(); break;
+        case 11: EditSupplementTables(screen_, name_, &p_); break;
+        case 12: HyperglycemiaTables(); break;
+        case 13: HypoglycemiaTables(); break;
+        case 14: AdditionalInstructions(); break;
+      }
+    }
   }
-  return ShowNotAvailable(suite, ProgramId::ZPLAN, next);
-}
+
+ private:
+  // The patient's name, prescription and instructions; a never filled-in prescription is
+  // replaced by stock prescription 3. The problem of the first file that cannot be read.
+  std::optional<FileProblem> Start() {
+    auto file = OpenPatientFile(suite_.files, patient_);
+    if (!file) return file.problem();
+    auto header = file->ReadPatientHeader(NameOnly::kYes);
+    if (!header) return header.problem();
+    name_ = header->name;
+    auto prescription = LoadPrescription(suite_.files, patient_);
+    if (!prescription) return prescription.problem();
+    auto lines = LoadFreeText(suite_.files, patient_);
+    if (!lines) return lines.problem();
+    if (prescription->NeverFilledIn()) {
+      prescription = LoadPrescription(suite_.files, patient_, kStockForNewPrescription);
+      if (!prescription) return prescription.problem();
+      lines = LoadFreeText(suite_.files, patient_, kStockForNewPrescription);
+      if (!lines) return lines.problem();
+    }
+    p_ = std::move(*prescription);
+    lines_ = std::move(*lines);
+    period_insulin_ = StartingPeriodInsulin(p_.regimen);
+    return std::nullopt;
+  }
+
+  ProgramId Leave() {
+    if (Status saved = SavePrescription(suite_.files, p_, patient_); !saved) {
+      suite_.handover.setup_sequence = 0;
+      return ShowProblem(suite_, saved.problem(), ProgramId::ZMENU);
+    }
+    if (suite_.handover.setup_sequence == 1) {
+      suite_.handover.setup_sequence = 0;
+      return ProgramId::ZPROFILE;
+    }
+    return ProgramId::ZMENU;
+  }
+
+  void Title() { ShowPlanTitle(screen_, name_); }
+
+  // Prints lines from the cursor on and returns the row below them.
+  int PrintLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) screen_.PrintLine(line);
+    return screen_.Row();
+  }
+
+  void PrintRow(int row, std::string_view text) {
+    screen_.BlankRow(row, kAnswerRowEnd);
+    screen_.Print(text);
+  }
+
+  int ReadWhole(int row, int lower, int upper) {
+    return static_cast<int>(std::lround(ReadPlanNumber(screen_, row, lower, upper, NumberMode::kWhole)));
+  }
+
+  // The main screen; returns the answer row.
+  int ShowMainScreen() {
+    Title();
+    return PrintLines(MainScreenLines(p_));
+  }
+
+  void DateOfChange() {
+    Title();
+    const int row = PrintLines({"Enter today's date in MM/DD/YY format ( RETURN = " + p_.date_of_change + " )"});
+    for (;;) {
+      screen_.BlankRow(row, kAnswerRowEnd);
+      const std::string answer = screen_.ReadLine();
+      if (IsBlank(answer)) return;
+      if (ParseDate(answer)) {
+        p_.date_of_change = std::string(TrimRight(answer));
+        return;
+      }
+      screen_.Bell();
+    }
+  }
+
+  void Regimen() {
+    Title();
+    PrintRow(3, "Enter insulin regimen ( 1 - 7 )");
+    const auto choices = RegimenChoiceLines(p_.Abbreviation());
+    for (std::size_t i = 0; i < choices.size(); ++i) PrintRow(7 + static_cast<int>(i), choices[i]);
+    p_.regimen = ReadWhole(4, 1, 7);
+    if (p_.regimen == 7) {
+      p_.illegal_insulins_allowed = "N";
+      p_.suggestions_allowed = "N";
+    } else {
+      Title();
+      const int row = PrintLines({"Enter whether illegal insulins ( not part of this regimen ) are allowed",
+                                  "* * If yes, then suggestions are NOT allowed * *", "Enter Y or N, Return = N"});
+      const bool illegal = ReadYesNoWithDefault(screen_, row);
+      p_.illegal_insulins_allowed = illegal ? "Y" : "N";
+      if (illegal) p_.suggestions_allowed = "N";
+    }
+    DerivePeriodInsulin(p_.regimen, &period_insulin_);
+  }
+
+  void IntermediateName() {
+    if (p_.regimen >= 4 && p_.regimen <= 6) return;
+    Title();
+    const int row = PrintLines({"Enter name of intermediate acting insulin", "  ********************"});
+    for (;;) {
+      screen_.BlankRow(row, kAnswerRowEnd);
+      std::string answer = screen_.ReadLine();
+      // Leading blanks would not come back from the file, so the name starts at its first
+      // character; a comma would end the name in the file and shift every item after it.
+      answer.erase(0, std::min(answer.size(), answer.find_first_not_of(' ')));
+      if (answer.size() > kIntermediateNameLength || answer.find(',') != std::string::npos) {
+        screen_.Bell();
+        continue;
+      }
+      p_.intermediate_insulin = answer.size() <= 1 ? Prescription::NewPatient().intermediate_insulin : answer;
+      return;
+    }
+  }
+
+  void Limits() {
+    for (;;) {
+      Title();
+      PrintLines(LimitsScreenLines(p_));
+      PrintRow(16, "Enter line no. to correct ( 1 - 16, RETURN = none )");
+      const int n = ReadWhole(17, 0, 16);
+      if (n == 0) return;
+      const int t = (n + 1) / 2;
+      const std::string time(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]);
+      const bool lower = n % 2 == 1;
+      Title();
+      int value = 0;
+      if (lower) {
+        PrintRow(3, "Enter the lower limit for the " + time + " glucose ( 40 - 150 )");
+        value = p_.glucose_lower[t] = ReadWhole(4, 40, 150);
+      } else {
+        PrintRow(3, "Enter the upper limit for the " + time + " glucose ( 80 - 300 )");
+        value = p_.glucose_upper[t] = ReadWhole(4, 80, 300);
+      }
+      if (t == 1) {
+        screen_.BlankRow(5, kAnswerRowEnd);
+        PrintRow(6, "Do you want to use this limit for all time periods ( Y or N, RETURN = No )");
+        if (ReadYesNoWithDefault(screen_, 7)) (lower ? p_.glucose_lower : p_.glucose_upper).fill(value);
+      }
+    }
+  }
+
+  void CallDoctor() {
+    for (;;) {
+      Title();
+      PrintLines(CallDoctorScreenLines(p_));
+      PrintRow(12, "Enter line no. to correct ( 1 - 6, RETURN = none )");
+      const int slot = ReadWhole(13, 0, 6);
+      if (slot == 0) return;
+      const CallDoctorSlot& rule = CALL_DOCTOR_SLOTS[slot];
+      Title();
+      PrintRow(3, rule.prompt);
+      p_.call_doctor[slot] = ReadWhole(4, rule.lower, rule.upper);
+    }
+  }
+
+  void SuggestionsAllowed() {
+    if (p_.illegal_insulins_allowed == "Y" || p_.regimen == 7) return;
+    Title();
+    PrintRow(3, "Enter whether insulin suggestions are allowed ( Y or N, RETURN = N )");
+    p_.suggestions_allowed = ReadYesNoWithDefault(screen_, 4) ? "Y" : "N";
+  }
+
+  void SaveAsStock() {
+    for (;;) {
+      Title();
+      const int row = PrintLines({"Enter number of stock prescription to save as ( 1-5 or 0 to end )",
+                                  "1=tightest, 2=somewhat tight, 3=medium, 4=somewhat loose, 5=loosest"});
+      const int level = ReadWhole(row, 0, 5);
+      if (level == 0) return;
+      Title();
+      PrintLines({"Do you want to save this data as stock prescription number" + NumberText(level),
+                  "Enter Y or N, Return = No"});
+      if (!ReadYesNoWithDefault(screen_, 5)) continue;
+      Status saved = SavePrescription(suite_.files, p_, patient_, level);
+      if (saved) saved = SaveFreeText(suite_.files, lines_, patient_, level);
+      if (!saved) ShowProblemBackToEditor(suite_, saved.problem());
+      return;
+    }
+  }
+
+  void DaysToWait() {
+    Title();
+    const int row = PrintLines({"Enter days to wait after an insulin change before",
+                                "increasing the routine insulin ( 1 - 6 )"});
+    p_.days_to_wait = ReadWhole(row, 1, 6);
+  }
+
+  void BedtimeSupplements() {
+    for (;;) {
+      Title();
+      PrintLines(BedtimeScreenLines(p_));
+      PrintRow(8, "Enter line no. to correct ( 1 - 2, RETURN = none )");
+      const int line = ReadWhole(9, 0, 2);
+      if (line == 0) return;
+      Title();
+      PrintRow(3, line == 1 ? "Are bedtime supplements allowed when well? ( Y or N )"
+                            : "Are bedtime supplements allowed when sick? ( Y or N )");
+      (line == 1 ? p_.bedtime_supp_well : p_.bedtime_supp_sick) = ReadStrictYesNo(screen_, 4) ? "Y" : "N";
+    }
+  }
+
+  void HyperglycemiaTables() {
+    constexpr int kPromptRow = 13;
+    for (int period = 1; period <= 4;) {
+      HyperRule& rule = p_.hyper_rule[period];
+      Title();
+      PrintLines(HyperScreenLines(p_, period, period_insulin_[period]));
+      PrintRow(kPromptRow, "Enter line no. to correct ( 1 - 4, RETURN = none )");
+      const int line = ReadWhole(kPromptRow + 1, 0, 4);
+      if (line == 0) {
+        if (const auto fault = CheckHyperRule(rule)) {
+          ShowCheckFailure(screen_, kPromptRow, *fault);
+        } else {
+          ++period;
+        }
+        continue;
+      }
+      for (int row = kPromptRow; row <= kPromptRow + 3; ++row) screen_.BlankRow(row, kAnswerRowEnd);
+      const std::string early(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(2 * period - 1)]);
+      const std::string late(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(2 * period)]);
+      switch (line) {
+        case 1:
+          PrintRow(kPromptRow, "Enter number of " + early + " values that must be checked and can't be");
+          PrintRow(kPromptRow + 1, "hypoglycemic ( 0 - 6 )");
+          rule.hyper_no_hypo_count = ReadWhole(kPromptRow + 2, 0, 6);
+          break;
+        case 2:
+          PrintRow(kPromptRow, "Enter number of " + late + " values that must be found to be");
+          PrintRow(kPromptRow + 1, "hyperglycemic without any preventable cause ( 0 - 6 )");
+          rule.hyper_high_count = ReadWhole(kPromptRow + 2, 0, 6);
+          break;
+        case 3:
+          PrintRow(kPromptRow, "Enter number of days to check to get the above values ( 1 - 6 )");
+          rule.hyper_days = ReadWhole(kPromptRow + 1, 1, 6);
+          break;
+        default:
+          PrintRow(kPromptRow, "Enter increase in insulin dose ( 0 - 5 units )");
+          rule.hyper_increase = ReadPlanNumber(screen_, kPromptRow + 1, 0, 5, NumberMode::kDecimal);
+          break;
+      }
+    }
+  }
+
+  void HypoglycemiaTables() {
+    constexpr int kPromptRow = 11;
+    for (;;) {
+      Title();
+      PrintLines(HypoScreenLines(p_, period_insulin_));
+      PrintRow(kPromptRow, "Enter line no. to correct ( 1 - 4, RETURN = none )");
+      const int period = ReadWhole(kPromptRow + 1, 0, 4);
+      if (period == 0) return;
+      screen_.BlankRow(kPromptRow + 2, kAnswerRowEnd);
+      PrintRow(kPromptRow, "Enter reduction for " + std::string(PERIOD_LONG_NAMES[static_cast<std::size_t>(period)]) +
+                               " hypoglycemia ( 0 to 10 )");
+      const double reduction = ReadPlanNumber(screen_, kPromptRow + 1, 0, 10, NumberMode::kDecimal);
+      p_.hypo_reduction[period] = reduction == 0 ? 0 : -reduction;  // stored as a reduction
+    }
+  }
+
+  void AdditionalInstructions() {
+    if (Status saved = EditInstructions(screen_, suite_.files, patient_, name_, &lines_); !saved) {
+      ShowProblemBackToEditor(suite_, saved.problem());
+    }
+  }
+
+  Suite& suite_;
+  Console& screen_;
+  const int patient_;
+  std::string name_;
+  Prescription p_;
+  Instructions lines_;
+  PeriodInsulin period_insulin_;
+};
+
+}  // namespace
+
+ProgramId RunZPlan(Suite& suite) { return PlanEditor(suite).Run(); }
 
 }  // namespace glucoplan

@@ -1,0 +1,69 @@
+// The texts of the prescription editor's screens, built from the prescription without any
+// dialogue: the main screen, the regimen texts, the limits, call-doctor, bedtime, hyperglycemia,
+// hypoglycemia and supplement table screens, and the additional-instructions screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/records.h"
+
+namespace glucoplan {
+
+using PeriodInsulin = OneBased<int, 4>;  // the responsible dose column of each period
+
+// The responsible columns of the regimen; a regimen 7 has none of its own, so the columns
+// already held are kept (left as they are).
+void DerivePeriodInsulin(int regimen, PeriodInsulin* columns);
+// The columns to start with: the regimen's, or for regimen 7 those the shared table gives.
+PeriodInsulin StartingPeriodInsulin(int regimen);
+
+// Kind 1 (and 2) "REGULAR"; kind 3 "ULTRALENTE" in regimens 4 and 5, else the intermediate
+// insulin's name without its trailing blanks.
+std::string InsulinKindName(const Prescription& p, int kind);
+// "basal rate" for column 13, else the time slot name, a blank and the kind name of the column;
+// "" for a column outside 1..13.
+std::string ResponsibleInsulinName(const Prescription& p, int column);
+
+// The text after " (" on the main screen's regimen row; "" for a regimen outside 1..7.
+std::string RegimenText(int regimen, std::string_view abbreviation);
+// The seven choices of item 3.
+std::vector<std::string> RegimenChoiceLines(std::string_view abbreviation);
+
+// The highest item of the main screen: 14, or 8 when suggestions are not allowed.
+int LastMainItem(const Prescription& p);
+// The main screen from row 3 to the "Enter line number of item to change" prompt.
+std::vector<std::string> MainScreenLines(const Prescription& p);
+
+// Item 5 from row 3: the heading, the rule and one row per time of day.
+std::vector<std::string> LimitsScreenLines(const Prescription& p);
+
+// Item 6 from row 3: the heading and the six call-doctor rows.
+std::vector<std::string> CallDoctorScreenLines(const Prescription& p);
+struct CallDoctorSlot {
+  std::string_view prompt;
+  int lower;
+  int upper;
+};
+// Slots 1..6 (index 0 unused).
+extern const CallDoctorSlot CALL_DOCTOR_SLOTS[7];
+
+// Item 10 from row 3.
+std::vector<std::string> BedtimeScreenLines(const Prescription& p);
+
+// Item 12 for period 1..4 from row 3; column is the period's responsible insulin.
+std::vector<std::string> HyperScreenLines(const Prescription& p, int period, int column);
+
+// Item 13 from row 3.
+std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodInsulin& period_insulin);
+
+// Item 11: the table screen of table s (1..4) from row 3, the listed rows included.
+std::vector<std::string> SupplementTableLines(const SupplementTable& table, int s);
+// The line-number prompt of the table screen.
+std::string SupplementTablePrompt(const SupplementTable& table);
+
+// Item 14 from row 4: the heading, legend, rule and the 15 numbered lines (rows 8 to 22).
+std::vector<std::string> InstructionScreenLines(std::string_view patient_name, const Instructions& lines);
+
+}  // namespace glucoplan

@@ -1,0 +1,98 @@
+#include "prescription/supplement_table_editor.h"
+
+#include <string>
+
+#include "prescription/plan_prompts.h"
+#include "prescription/plan_screens.h"
+#include "prescription/supplement_table_rules.h"
+
+namespace glucoplan {
+
+namespace {
+
+constexpr int kPromptRow = 18;
+
+std::string TableName(int s) { return std::string(SUPPLEMENT_TABLE_NAMES[static_cast<std::size_t>(s)]); }
+
+class SupplementTableSession {
+ public:
+  SupplementTableSession(Console& screen, std::string_view patient_name, Prescription* p)
+      : screen_(screen), patient_name_(patient_name), p_(*p) {}
+
+  void Run() {
+    Visit(1, 0);
+    if (p_.bedtime_supp_well != "N") Visit(2, 1);
+    Visit(3, 1);
+    if (p_.bedtime_supp_sick != "N") Visit(4, 3);
+  }
+
+ private:
+  // Table s, first asking whether it is the same as table `other` (0: no question).
+  void Visit(int s, int other) {
+    for (;;) {
+      if (other != 0 && SameAs(s, other)) p_.supplement_tables[s] = p_.supplement_tables[other];
+      if (EditTable(s)) return;
+      // A low after a row ending at 999 was chosen: the table starts over, with its question.
+    }
+  }
+
+  bool SameAs(int s, int other) {
+    ShowPlanTitle(screen_, patient_name_);
+    screen_.PrintLine("Are supplements for " + TableName(s) + " the same as for " + TableName(other));
+    screen_.PrintLine("Enter Y or N, RETURN = N");
+    return ReadYesNoWithDefault(screen_, screen_.Row());
+  }
+
+  // The table screen until the table passes its checks (true) or has to start over (false).
+  bool EditTable(int s) {
+    SupplementTable& table = p_.supplement_tables[s];
+    for (;;) {
+      ShowTable(s);
+      const int last = 3 * ListedSupplementRows(table);
+      const int item = static_cast<int>(ReadPlanNumber(screen_, kPromptRow + 1, 0, last, NumberMode::kWhole));
+      if (item == 0) {
+        if (const auto fault = CheckSupplementTable(table)) {
+          ShowCheckFailure(screen_, kPromptRow, *fault);
+          continue;
+        }
+        return true;
+      }
+      const SupplementItemRule rule = SupplementItemRuleFor(table, item);
+      if (rule.restart_table) {
+        screen_.Bell();
+        return false;
+      }
+      SetSupplementItem(&table, item, ReadItemValue(rule));
+    }
+  }
+
+  void ShowTable(int s) {
+    const SupplementTable& table = p_.supplement_tables[s];
+    ShowPlanTitle(screen_, patient_name_);
+    for (const std::string& line : SupplementTableLines(table, s)) screen_.PrintLine(line);
+    screen_.BlankRow(kPromptRow, kAnswerRowEnd);
+    screen_.Print(SupplementTablePrompt(table));
+  }
+
+  double ReadItemValue(const SupplementItemRule& rule) {
+    screen_.BlankRow(kPromptRow, kAnswerRowEnd);
+    screen_.Print(rule.prompt);
+    for (;;) {
+      const double value = ReadPlanNumber(screen_, kPromptRow + 1, rule.lower, rule.upper, rule.mode);
+      if (!(rule.refuse_998 && value == 998)) return value;
+      screen_.Bell();
+    }
+  }
+
+  Console& screen_;
+  std::string_view patient_name_;
+  Prescription& p_;
+};
+
+}  // namespace
+
+void EditSupplementTables(Console& screen, std::string_view patient_name, Prescription* p) {
+  SupplementTableSession(screen, patient_name, p).Run();
+}
+
+}  // namespace glucoplan

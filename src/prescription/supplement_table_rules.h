@@ -1,0 +1,36 @@
+// The rules of the supplement table screen without its dialogue: which rows are listed, what
+// each of the 30 items accepts, the clearing after a high of 999, and the checks a table must
+// pass before the editor goes on to the next table.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/records.h"
+#include "prescription/number_entry.h"
+
+namespace glucoplan {
+
+// Rows shown on the table screen: row 1, then every row whose previous row's high is not 0.
+int ListedSupplementRows(const SupplementTable& table);
+
+struct SupplementItemRule {
+  // The low of a row after a row ending at 999 cannot be entered: the table starts over.
+  bool restart_table = false;
+  double lower = 0;
+  double upper = 0;
+  NumberMode mode = NumberMode::kWhole;
+  bool refuse_998 = false;  // a high may not be 998
+  std::string prompt;
+};
+// What item n (1..30) of the table accepts, with its prompt.
+SupplementItemRule SupplementItemRuleFor(const SupplementTable& table, int item);
+
+// Stores value as item n; a high of 999 (items 2, 5, ... 26) sets items n+2 to 30 to 0.
+void SetSupplementItem(SupplementTable* table, int item, double value);
+
+// The first fault of the table, row by row from row 1 while rows are used, as the message the
+// editor shows; nullopt when the table passes.
+std::optional<std::string> CheckSupplementTable(const SupplementTable& table);
+
+}  // namespace glucoplan

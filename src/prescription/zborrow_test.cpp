@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "scripted_run.h"
+
+namespace glucoplan::testing {
+namespace {
+
+PatientSetup Patient(std::string name, int regimen = 1) {
+  PatientSetup setup;
+  setup.name = std::move(name);
+  setup.prescription = TypicalPrescription();
+  setup.prescription.regimen = regimen;
+  return setup;
+}
+
+ProgramRun Borrow(FixtureDir& fixture, int current, std::string_view keys) {
+  return RunOneProgram(fixture, ProgramId::ZBORROW, keys, MenuHandOver(fixture, current));
+}
+
+bool Has(const std::string& screen, std::string_view text) { return screen.find(text) != std::string::npos; }
+
+// A listing row: the number and name, then the regimen (or the mark) from column 36.
+std::string Listed(std::string_view number_and_name, std::string_view regimen) {
+  return PadRight(number_and_name, 35) + std::string(regimen) + "\n";
+}
+
+int Rows(const std::string& screen) {
+  int rows = 0;
+  for (std::size_t at = 0; (at = screen.find(" Patient ", at)) != std::string::npos; ++at) ++rows;
+  return rows;
+}
+
+struct Files {
+  std::string param;
+  std::string freep;
+  friend bool operator==(const Files&, const Files&) = default;
+};
+Files FilesOf(const FixtureDir& fixture, int patient) {
+  return {fixture.ReadFile("PARAM" + std::to_string(patient)), fixture.ReadFile("FREEP" + std::to_string(patient))};
+}
+
+TEST(ZBorrow, ReturnAtTheFirstQuestionChangesNothing) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient("Ann Example"));
+  const Files before = FilesOf(fixture, 1);
+  const ProgramRun run = Borrow(fixture, 1, "x\n\n");
+  EXPECT_TRUE(Has(run.waits[0].screen, "Ann Example\n"
+                                       "Enter S for stock prescriptions, P for patient names, or Return to end\n?"));
+  EXPECT_EQ(run.waits[1].bells, 1);
+  EXPECT_EQ(run.next, ProgramId::ZPLAN);
+  EXPECT_EQ(FilesOf(fixture, 1), before);
+}
+
+TEST(ZBorrow, StockPrescriptionThree) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient("Ann Example"));
+  Prescription stock = TypicalPrescription();
+  stock.date_of_change = "03/03/86";
+  stock.autoreturn = "Y";
+  stock.supplement_tables[2][3] = 1.5;
+  Instructions lines = BlankInstructions();
+  lines[15] = PadRight("  Indented last line", kInstructionLength);
+  ASSERT_TRUE(SavePrescription(fixture.dir(), stock, 0, 3));
+  ASSERT_TRUE(SaveFreeText(fixture.dir(), lines, 0, 3));
+  // 9 is no level; "n" goes back to the first question; "x" beeps.
+  const ProgramRun run = Borrow(fixture, 1, "s\n9\n3\nn\ns\n3\nx\ny\n");
+  EXPECT_TRUE(Has(run.waits[1].screen, "Ann Example\nEnter desired level of control ( 1-5 or 0 to end )\n?\n\n\n"
+                                       "Stock prescriptions\n\n1 = Tightest\n2 = Somewhat tight\n3 = Medium\n"
+                                       "4 = Somewhat loose\n5 = Loosest\n\n0 = End\n"));
+  EXPECT_EQ(run.waits[2].bells, 1);
+  EXPECT_TRUE(Has(run.waits[3].screen, "Do you want to use stock prescription 3\nEnter Y or N, Return = No\n?"));
+  EXPECT_TRUE(Has(run.waits[4].screen, "Enter S for stock prescriptions"));
+  EXPECT_EQ(run.waits[7].bells, 1);
+  EXPECT_EQ(run.next, ProgramId::ZPLAN);
+  EXPECT_EQ(FilesOf(fixture, 1), (Files{fixture.ReadFile("PARAMS-3"), fixture.ReadFile("FREES3")}));
+}
+
+TEST(ZBorrow, MissingStockFileWritesNothing) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient("Ann Example"));
+  const Files before = FilesOf(fixture, 1);
+  const ProgramRun run = Borrow(fixture, 1, "s\n4\ny\nk");
+  EXPECT_TRUE(Has(run.waits[3].screen, "The file PARAMS-4 is missing."));
+  EXPECT_TRUE(Has(run.waits[3].screen, "You will be returned to the prescription editor."));
+  EXPECT_EQ(run.next, ProgramId::ZPLAN);
+  EXPECT_EQ(FilesOf(fixture, 1), before);
+}
+
+TEST(ZBorrow, ListingPagesAndLeavesOutTheCurrentPatient) {
+  FixtureDir fixture;
+  for (int n = 1; n <= 21; ++n) fixture.AddPatient(n, Patient("Patient " + std::to_string(n), n % 7 + 1));
+  const Files before = FilesOf(fixture, 5);
+  // Page 1, page 2, page 1 again; 5 (the current patient) and 22 (not in use) beep; 100 ends.
+  const ProgramRun run = Borrow(fixture, 5, "p\n\n\n5\n22\n100\n\n");
+  const std::string& first = run.waits[1].screen;
+  EXPECT_TRUE(Has(first, "Patient number and name          Regimen\n\n" + Listed(" 1  Patient 1", " 2")));
+  EXPECT_TRUE(Has(first, Listed(" 4  Patient 4", " 5") + Listed(" 6  Patient 6", " 7")));
+  EXPECT_TRUE(Has(first, Listed(" 16  Patient 16", " 3") + "\n"
+                         "Enter number of patient whose prescription you want to use (1-99)\n"
+                         "or enter 100 if none or RETURN to list more patients\n?"));
+  EXPECT_EQ(Rows(first), 15);
+  EXPECT_FALSE(Has(first, "Patient 5 "));
+  EXPECT_EQ(Rows(run.waits[2].screen), 5);
+  EXPECT_TRUE(Has(run.waits[2].screen, " 17  Patient 17"));
+  EXPECT_EQ(run.waits[3].screen, first);
+  EXPECT_EQ(run.waits[4].bells, 1);
+  EXPECT_EQ(run.waits[5].bells, 1);
+  EXPECT_TRUE(Has(run.waits[6].screen, "Enter S for stock prescriptions"));
+  EXPECT_EQ(run.next, ProgramId::ZPLAN);
+  EXPECT_EQ(FilesOf(fixture, 5), before);
+}
+
+TEST(ZBorrow, AnotherPatientsPrescriptionAfterConfirmation) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient("Ann Example"));
+  PatientSetup bob = Patient("Bob Example", 6);
+  bob.prescription.date_of_change = "12/25/85";
+  bob.prescription.autoreturn = "Y";
+  bob.prescription.intermediate_insulin = "ULTRA 20 CHARACTERS!";
+  fixture.AddPatient(20, bob);
+  Instructions lines = BlankInstructions();
+  lines[1] = PadRight("Bob's first line", kInstructionLength);
+  ASSERT_TRUE(SaveFreeText(fixture.dir(), lines, 20));
+  // The listing skips 2 .. 19; "N" to the confirmation lists from the start again.
+  const ProgramRun run = Borrow(fixture, 1, "p\n\n20\nN\n20\nx\ny\n");
+  EXPECT_EQ(Rows(run.waits[2].screen), 0);  // after slot 99 ...
+  EXPECT_TRUE(Has(run.waits[3].screen, "Do you want to use the computerized prescription of Bob Example\n"
+                                       "for Ann Example ( Y or N )\n?"));
+  EXPECT_TRUE(Has(run.waits[4].screen, Listed(" 20  Bob Example", " 6")));
+  EXPECT_EQ(run.waits[6].bells, 1);
+  EXPECT_EQ(run.next, ProgramId::ZPLAN);
+  EXPECT_EQ(FilesOf(fixture, 1), FilesOf(fixture, 20));
+  EXPECT_EQ(LoadPrescription(fixture.dir(), 1)->autoreturn, "Y");
+}
+
+TEST(ZBorrow, PatientWithMissingFilesIsMarkedAndCannotBeChosen) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient("Ann Example"));
+  fixture.AddPatient(2, Patient("No Prescription"));
+  fixture.AddPatient(3, Patient("No Instructions"));
+  fixture.AddPatient(4, Patient("No Data File"));
+  std::filesystem::remove(fixture.root() / "PARAM2");
+  std::filesystem::remove(fixture.root() / "FREEP3");
+  std::filesystem::remove(fixture.root() / "PATDAT4");
+  const Files before = FilesOf(fixture, 1);
+  const ProgramRun run = Borrow(fixture, 1, "p\n2\n3\n4\n100\n\n");
+  const std::string& listing = run.waits[1].screen;
+  EXPECT_TRUE(Has(listing, Listed(" 2  No Prescription", "* PARAM2 is missing")));
+  EXPECT_TRUE(Has(listing, Listed(" 3  No Instructions", "* FREEP3 is missing")));
+  EXPECT_TRUE(Has(listing, Listed(" 4  (no name)", "* PATDAT4 is missing")));
+  for (std::size_t wait : {2, 3, 4}) EXPECT_EQ(run.waits[wait].bells, 1) << wait;
+  EXPECT_EQ(run.next, ProgramId::ZPLAN);
+  EXPECT_EQ(FilesOf(fixture, 1), before);
+}
+
+TEST(ZBorrow, NewPatientBorrowsAStockPrescriptionInTheEditorChain) {
+  FixtureDir fixture;
+  PatientSetup setup = Patient("Ann Example");
+  setup.prescription = Prescription::NewPatient();
+  fixture.AddPatient(1, setup);
+  Prescription stock = TypicalPrescription();
+  stock.regimen = 5;
+  ASSERT_TRUE(SavePrescription(fixture.dir(), TypicalPrescription(), 0, 3));
+  ASSERT_TRUE(SaveFreeText(fixture.dir(), BlankInstructions(), 0, 3));
+  ASSERT_TRUE(SavePrescription(fixture.dir(), stock, 0, 5));
+  Instructions lines = BlankInstructions();
+  lines[1] = PadRight("Loose control", kInstructionLength);
+  ASSERT_TRUE(SaveFreeText(fixture.dir(), lines, 0, 5));
+  // The editor opens stock 3; item 2, stock 5; the editor again shows stock 5; leaving goes on
+  // to the Main Menu.
+  const ScriptedRun run = RunScript(fixture, "2\ns\n5\ny\n\n", ProgramId::ZPLAN, MenuHandOver(fixture, 1));
+  EXPECT_TRUE(Has(run.waits[0].screen, " 3. Regimen:  1  ( NPH & REG at breakfast and dinner )"));
+  EXPECT_TRUE(Has(run.waits[4].screen, " 3. Regimen:  5  ( REG with meals, ULTRALENTE at breakfast )"));
+  EXPECT_TRUE(Has(run.LastScreen(), "Main Menu for Ann Example"));
+  EXPECT_EQ(FilesOf(fixture, 1), (Files{fixture.ReadFile("PARAMS-5"), fixture.ReadFile("FREES5")}));
+}
+
+}  // namespace
+}  // namespace glucoplan::testing
