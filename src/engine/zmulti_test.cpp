@@ -206,6 +206,17 @@ TEST(ZMulti, PrinterPagesAndOneJobPerReport) {
   EXPECT_EQ(fixture.ReadDay(1, "01/13/86").insulin_suggested, (Filled<double, 13>(0)));
 }
 
+TEST(ZMulti, MainMenuOption3StartsItAndZeroReturns) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, MultiPatient());
+  fixture.registry().mode = 2;
+  fixture.SaveRegistry();
+  const ScriptedRun run = RunScript(fixture, "3\n0\n");
+  ASSERT_EQ(run.waits.size(), 3u);
+  EXPECT_NE(run.waits[1].screen.find("Suggestion report"), std::string::npos);
+  EXPECT_NE(run.waits[2].screen.find(" 3. Suggestions for several days"), std::string::npos);
+}
+
 TEST(ZMulti, MissingPatientFileGivesTheMessageAndTheMainMenu) {
   FixtureDir fixture;
   fixture.AddPatient(1, MultiPatient());
