@@ -17,6 +17,12 @@ int SupplementTableFor(bool sick, int glucose_time) {
   return glucose_time < 8 ? 3 : 4;
 }
 
+bool BedtimeSupplementAllowed(const DayRecord& day, const Prescription& p) {
+  if (day.sick == 'N' && p.bedtime_supp_well == "N") return false;
+  if (day.sick == 'Y' && p.bedtime_supp_sick == "N") return false;
+  return true;
+}
+
 SupplementLookup lookup_supplement(const SupplementTable& table, int glucose) {
   for (int row = 1; row <= 10; ++row) {
     const SupplementRow r = TableRow(table, row);
@@ -114,9 +120,7 @@ DayComputation compute_day(const HistoryWindow& window, const Prescription& p, c
   // Step 4: supplements.
   for (int t = 2; t <= 8; t += 2) {
     if (IsMissing(day.glucose[t])) continue;
-    if (t == 8 && ((day.sick == 'N' && p.bedtime_supp_well == "N") || (sick && p.bedtime_supp_sick == "N"))) {
-      continue;
-    }
+    if (t == 8 && !BedtimeSupplementAllowed(day, p)) continue;
     const SupplementLookup lookup = lookup_supplement(p.supplement_tables[SupplementTableFor(sick, t)], day.glucose[t]);
     day.insulin_suggested[t * 3 / 2 - 1] = lookup.units;
   }
@@ -152,12 +156,13 @@ DayComputation compute_day(const HistoryWindow& window, const Prescription& p, c
     }
   }
 
-  // Step 7: total dose protection. A previous day never computed suggests no change (0).
+  // Step 7: total dose protection. A previous suggestion that was never computed (-100) is no
+  // dose: it counts as no change (0), so a negative supplement never becomes a large positive one.
   for (int c = 2; c <= 11; c += 3) {
     if (day.insulin_suggested[c] >= 0) continue;
     double previous = options.previous_suggestions ? (*options.previous_suggestions)[c - 1]
                                                    : yesterday.insulin_suggested[c - 1];
-    if (!options.previous_suggestions && SuggestionsNeverComputed(yesterday)) previous = 0;
+    if (previous == SUGGESTION_NEVER_COMPUTED) previous = 0;
     const double routine = yesterday.insulin_taken[c - 1] + previous;
     if (day.insulin_suggested[c] + routine < 0) day.insulin_suggested[c] = -routine;
   }

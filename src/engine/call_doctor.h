@@ -1,0 +1,35 @@
+// The call-the-doctor checks run for today after suggestions are asked for: too many
+// hypoglycemic reactions in the past week, too many sick days in a row, too many reactions at
+// night. Pure: counts from the history window, messages as lines of text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/records.h"
+#include "engine/history_window.h"
+
+namespace glucoplan {
+
+struct CallDoctorCounts {
+  int reactions = 0;           // (day, period) pairs with a reaction, 0..28
+  int night_reactions = 0;     // days with a reaction in period 1, 0..7
+  int sick_days_in_a_row = 0;  // today and the days before it that were sick, 0..7
+  friend bool operator==(const CallDoctorCounts&, const CallDoctorCounts&) = default;
+};
+
+// The counts over the window of today (slot 1); empty slots count as no reaction and end the
+// sick-day count.
+CallDoctorCounts CountCallDoctorEvents(const HistoryWindow& window);
+
+// One message: its lines, shown after a bell with another bell at the end of the last line.
+struct CallDoctorMessage {
+  std::vector<std::string> lines;
+  friend bool operator==(const CallDoctorMessage&, const CallDoctorMessage&) = default;
+};
+
+// The messages to show, in order (none when every count is below its limit). A limit is
+// reached when it is less than or equal to the count, so a limit of 0 always shows its message.
+std::vector<CallDoctorMessage> CallDoctorMessages(const CallDoctorCounts& counts, const Prescription& prescription);
+
+}  // namespace glucoplan
