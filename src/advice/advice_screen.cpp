@@ -64,7 +64,9 @@ class DoseScreenBuilder {
       lines_.push_back(line.str());
     }
     if (intermediate) {
-      PrintLine line;
+      // Alone (a bedtime intermediate), the line names its dose time, so that it is not read
+      // as belonging to the dose time above it.
+      PrintLine line(routine || supplement ? "" : DOSE_TIME_NAMES[static_cast<std::size_t>(s)]);
       line.Tab(18).Add(data_.intermediate_name);
       if (no_prior) {
         line.Add(kNoPriorDose);
