@@ -1,9 +1,59 @@
-// ZADVICE is not built yet: it says so and returns.
+// ZADVICE: the suggested doses for the next four dose times, starting at the dose the patient
+// is about to take, and the glucoses to check next. Reads the stored results, writes nothing,
+// and hands the chosen dose to ZWHYMENU.
+#include "advice/advice_files.h"
+#include "advice/advice_screen.h"
 #include "console/problem_screen.h"
-#include "console/programs.h"
+#include "console/suite.h"
 
 namespace glucoplan {
 
-ProgramId RunZAdvice(Suite& suite) { return ShowNotAvailable(suite, ProgramId::ZADVICE, ProgramId::ZMENU); }
+namespace {
+
+// The choice screen until a valid choice; returns it as typed (1..6).
+int AskDoseChoice(Console& screen, const std::string& heading, int regimen) {
+  for (;;) {
+    screen.Clear();
+    screen.PrintLine(heading);
+    screen.PrintLine("Suggested insulin doses:");
+    screen.PrintLine("Enter next insulin dose to take ( 1-" + std::to_string(HighestDoseChoice(regimen)) +
+                     ", Return = 1 )");
+    screen.Locate(6, 1);
+    for (const std::string& entry : DoseChoiceEntries(regimen)) screen.PrintLine(entry);
+    screen.Locate(4, 1);
+    const int choice = ParseDoseChoice(screen.ReadLine(), regimen);
+    if (choice != 0) return choice;
+    screen.Bell();
+  }
+}
+
+}  // namespace
+
+ProgramId RunZAdvice(Suite& suite) {
+  Console& screen = suite.screen;
+  auto opened = OpenAdviceFile(suite.files, suite.handover.patient_number, HeaderOnly::kNo);
+  if (!opened) return ShowProblem(suite, opened.problem(), ProgramId::ZMENU);
+  auto yesterday = ReadSlotDay(*opened, 2, NoDataDay());
+  if (!yesterday) return ShowProblem(suite, yesterday.problem(), ProgramId::ZMENU);
+  auto today = ReadSlotDay(*opened, 1, NoDataDay());
+  if (!today) return ShowProblem(suite, today.problem(), ProgramId::ZMENU);
+
+  const DoseScreenData data =
+      MakeDoseScreenData(AdviceDays{AdviceSlot(*yesterday), AdviceSlot(*today)}, opened->prescription);
+  const std::string heading = NameAndDateLine(*opened, "Date: ");
+
+  const int choice = LoweredDoseChoice(data.regimen, AskDoseChoice(screen, heading, data.regimen));
+  suite.handover.next_dose_choice = choice;
+
+  screen.Clear();
+  screen.PrintLine(heading);
+  for (const std::string& line : DoseScreenLines(data, choice)) screen.PrintLine(line);
+  for (const std::string& line : GlucosesToCheckLines(today->glucose_flag, choice)) screen.PrintLine(line);
+  screen.PrintLine();
+  screen.PrintLine("Press any key to continue");
+  screen.Print("? _");
+  screen.ReadKey();
+  return ProgramId::ZWHYMENU;
+}
 
 }  // namespace glucoplan

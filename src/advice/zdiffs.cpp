@@ -1,9 +1,106 @@
-// ZDIFFS is not built yet: it says so and returns.
+// ZDIFFS: today's doses taken beside the doses the computer suggested, column by column, and
+// the reason the patient gives for each difference. Writes today's day record only when a
+// reason was changed, then returns to ZWHYMENU.
+#include "advice/advice_files.h"
+#include "advice/comparison_lines.h"
 #include "console/problem_screen.h"
-#include "console/programs.h"
+#include "console/suite.h"
 
 namespace glucoplan {
 
-ProgramId RunZDiffs(Suite& suite) { return ShowNotAvailable(suite, ProgramId::ZDIFFS, ProgramId::ZMENU); }
+namespace {
+
+class ComparisonSession {
+ public:
+  ComparisonSession(Suite& suite, AdviceFile& opened, DayRecord today, const ComparisonData& data)
+      : suite_(suite), screen_(suite.screen), opened_(opened), today_(std::move(today)), data_(data) {}
+
+  ProgramId Run() {
+    bool changed = false;
+    for (;;) {
+      const std::vector<ComparisonLine> lines = ComparisonLines(data_, today_.difference_reason);
+      const int first_line_row = Draw(lines);
+      const int n = AskLineNumber(lines);
+      if (n == 0) break;
+      const ComparisonLine& line = lines[static_cast<std::size_t>(n - 1)];
+      screen_.PrintAt(first_line_row + n - 1, 1, "*");
+      today_.difference_reason[line.column] = AskReason(IsSupplementColumn(line.column));
+      changed = true;
+    }
+    if (changed) {
+      screen_.PrintLine("Data is being saved");
+      const Status saved = opened_.file.WriteDayRecord(opened_.calendar.today_day_number, opened_.calendar, today_);
+      if (!saved) return ShowProblem(suite_, saved.problem(), ProgramId::ZMENU);
+    }
+    return ProgramId::ZWHYMENU;
+  }
+
+ private:
+  // The screen; returns the row of line 1.
+  int Draw(const std::vector<ComparisonLine>& lines) {
+    screen_.Clear();
+    screen_.PrintLine("COMPARING INSULIN DOSES OF PATIENT AND COMPUTER");
+    screen_.PrintLine(NameAndDateLine(opened_, "Date:  "));
+    int row = ComparisonHeadingRow(static_cast<int>(lines.size()));
+    for (std::string_view heading : kComparisonHeadings) screen_.PrintAt(row++, 1, heading);
+    const int first_line_row = row;
+    for (const ComparisonLine& line : lines) screen_.PrintAt(row++, 1, line.text);
+    return first_line_row;
+  }
+
+  // A line number of a "DIFFERENT" line, or 0 to end.
+  int AskLineNumber(const std::vector<ComparisonLine>& lines) {
+    for (;;) {
+      screen_.BlankRow(3);
+      screen_.Print("Enter line no. to change reason for difference ( 1 -" +
+                    NumberText(static_cast<double>(lines.size())) + "), RETURN to end");
+      const int n = NumberEntry(4, 13);
+      if (n == 0) return 0;
+      if (n <= static_cast<int>(lines.size()) && lines[static_cast<std::size_t>(n - 1)].different) return n;
+      screen_.Bell();
+    }
+  }
+
+  int AskReason(bool supplement_column) {
+    const std::vector<std::string> menu = ReasonMenuLines(supplement_column);
+    int row = 3;
+    for (const std::string& line : menu) {
+      screen_.BlankRow(row);
+      screen_.PrintAt(row++, 1, line);
+    }
+    return NumberEntry(row, supplement_column ? 5 : 4);
+  }
+
+  // Digits only, up to highest; a refused entry rings with a message on the row below.
+  int NumberEntry(int row, int highest) {
+    for (;;) {
+      screen_.BlankRow(row);
+      if (const auto value = DigitsEntry(screen_.ReadLine(), highest)) return *value;
+      screen_.Bell();
+      screen_.BlankRow(row + 1);
+      screen_.Print("ILLEGAL VALUE - REENTER");
+    }
+  }
+
+  Suite& suite_;
+  Console& screen_;
+  AdviceFile& opened_;
+  DayRecord today_;  // the full record, written back when a reason changed
+  const ComparisonData& data_;
+};
+
+}  // namespace
+
+ProgramId RunZDiffs(Suite& suite) {
+  auto opened = OpenAdviceFile(suite.files, suite.handover.patient_number, HeaderOnly::kYes);
+  if (!opened) return ShowProblem(suite, opened.problem(), ProgramId::ZMENU);
+  auto yesterday = ReadSlotDay(*opened, 2, NoDataDay());
+  if (!yesterday) return ShowProblem(suite, yesterday.problem(), ProgramId::ZMENU);
+  auto today = ReadSlotDay(*opened, 1, NoDataDay());
+  if (!today) return ShowProblem(suite, today.problem(), ProgramId::ZMENU);
+  const ComparisonData data =
+      MakeComparisonData(AdviceDays{AdviceSlot(*yesterday), AdviceSlot(*today)}, opened->prescription);
+  return ComparisonSession(suite, *opened, *today, data).Run();
+}
 
 }  // namespace glucoplan

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "advice/advice_test_days.h"
+#include "scripted_run.h"
+
+namespace glucoplan::testing {
+namespace {
+
+// After the dose calculation: the doses, the explanation menu, the comparison, the doses
+// again from the menu, and back to the Main Menu.
+TEST(AdviceCycle, FromTheSuggestedDosesToTheMainMenu) {
+  FixtureDir fixture;
+  RegimenOneAtLunch(fixture);
+  ComputeYesterdayAndToday(fixture, 1);
+  const ScriptedRun run = RunScript(fixture, "2\nx1\n0\n3\n\n4\n1\nx1\n0\n0\n", ProgramId::ZADVICE, MenuHandOver(fixture, 1));
+  EXPECT_TRUE(run.keys_ran_out);
+  EXPECT_EQ(run.bells, 0);
+  EXPECT_TRUE(run.Showed("COMPARING INSULIN DOSES OF PATIENT AND COMPUTER"));
+  EXPECT_TRUE(run.Showed(" 1. before lunch     Supplementary REGULAR ="));      // the list after choice 2 ...
+  EXPECT_TRUE(run.Showed(" 1. before breakfast Routine REGULAR ="));          // ... and after choice 1
+  EXPECT_EQ(run.handover.next_dose_choice, 1);
+  EXPECT_NE(run.LastScreen().find("Main Menu for Ada Sample"), std::string::npos);
+}
+
+TEST(AdviceCycle, MissingFilesGiveOrderlyMessages) {
+  FixtureDir fixture;
+  RegimenOneAtLunch(fixture);
+  std::filesystem::remove(fixture.root() / "PARAM1");
+  for (ProgramId program : {ProgramId::ZADVICE, ProgramId::ZWHYMENU, ProgramId::ZDIFFS}) {
+    const ProgramRun run = RunOneProgram(fixture, program, "x", ChoiceHandOver(fixture, 1));
+    EXPECT_EQ(run.next, ProgramId::ZMENU) << ProgramName(program);
+    EXPECT_NE(run.waits.at(0).screen.find("The file PARAM1 is missing."), std::string::npos) << ProgramName(program);
+  }
+}
+
+TEST(AdviceCycle, PumpBasalRateIsExplained) {
+  FixtureDir fixture;
+  Prescription rx = TypicalPrescription();
+  rx.regimen = 6;
+  AddAdvicePatient(fixture, rx, "01/10/86");
+  DayRecord yesterday = SavedDay("01/09/86", 6);
+  yesterday.insulin_taken[13] = 0.8;
+  fixture.WriteDay(1, "01/09/86", yesterday);
+  DayRecord today = SavedDay("01/10/86", 6);
+  today.glucose[1] = 60;
+  today.insulin_suggested[13] = -0.2;
+  fixture.WriteDay(1, "01/10/86", today);
+  // Choice 4 (bedtime, shown without its doses), so the basal rate is entry 1.
+  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZWHYMENU, "1\n1\n1\n", ChoiceHandOver(fixture, 4));
+  const std::string& list = run.waits.at(1).screen;
+  EXPECT_NE(list.find("\nTODAY'S SUGGESTED INSULIN DOSES\n\n 1.                  BASAL RATE = .6\n"), std::string::npos) << list;
+  const std::string& dose = run.waits.at(2).screen;
+  EXPECT_NE(dose.find("TODAY'S suggested basal rate =\n"), std::string::npos) << dose;
+  EXPECT_NE(dose.find("plus TODAY'S suggested change:               +   -0.2\n"), std::string::npos) << dose;
+  EXPECT_NE(dose.find("TODAY'S SUGGESTED DOSE                            0.6\n"), std::string::npos) << dose;
+  const std::string& hypo = run.waits.at(3).screen;
+  EXPECT_NE(hypo.find("YESTERDAY'S basal rate affects TODAY'S\n"), std::string::npos) << hypo;
+  EXPECT_NE(hypo.find("* 1. TODAY'S 2-4 am glucose was below the target level of 70"), std::string::npos) << hypo;
+}
+
+}  // namespace
+}  // namespace glucoplan::testing

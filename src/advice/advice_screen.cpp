@@ -1,0 +1,193 @@
+#include "advice/advice_screen.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+#include "common/text.h"
+
+namespace glucoplan {
+
+namespace {
+
+constexpr std::string_view kNoPriorDose = " ? - no prior insulin dose ";
+constexpr std::string_view kAssumption = "( assuming no a.m. hypo or hyperglycemia )";
+
+std::string DayWord(DoseDay when) { return when == DoseDay::kToday ? "TODAY" : "TOMORROW"; }
+
+class DoseScreenBuilder {
+ public:
+  explicit DoseScreenBuilder(const DoseScreenData& data) : data_(data) {}
+
+  void DoseTime(DoseDay when, int s) {
+    const int c0 = 3 * s - 2;
+    const bool routine = Used(c0);
+    const bool supplement = Used(c0 + 1);
+    const bool intermediate = Used(c0 + 2);
+    if (!routine && !supplement && !intermediate) return;
+    Heading(when);
+    const bool no_prior = NoPriorDose(data_.days, when);
+    if (routine || supplement) {
+      const double r = RoutineRegular(data_.days, when, s);
+      const std::optional<double> sup = SupplementDose(data_.days, when, s);
+      PrintLine line(DOSE_TIME_NAMES[static_cast<std::size_t>(s)]);
+      line.Tab(18).Add("REGULAR");
+      if (!sup || no_prior) {
+        line.Add(" ? ");
+      } else {
+        line.Number(r + *sup);
+      }
+      line.Tab(33).Add("( ");
+      if (routine) {
+        line.Add("Routine");
+        if (no_prior) {
+          line.Add(kNoPriorDose);
+        } else {
+          line.Number(r);
+        }
+      }
+      if (supplement) {
+        if (routine) line.Add("plus ");
+        if (routine && no_prior) {
+          lines_.push_back(line.str());
+          line = PrintLine();
+          line.Tab(30);
+        }
+        line.Add("Supplement");
+        if (!sup) {
+          line.Add(" ? - no glucose ");
+        } else {
+          if (*sup < 0) line.Add(" ");
+          line.Number(*sup);
+        }
+      }
+      line.Add(")");
+      lines_.push_back(line.str());
+    }
+    if (intermediate) {
+      // Alone (a bedtime intermediate), the line names its dose time, so that it is not read
+      // as belonging to the dose time above it.
+      PrintLine line(routine || supplement ? "" : DOSE_TIME_NAMES[static_cast<std::size_t>(s)]);
+      line.Tab(18).Add(data_.intermediate_name);
+      if (no_prior) {
+        line.Add(kNoPriorDose);
+      } else {
+        line.Number(IntermediateDose(data_.days, when, s, data_.regimen));
+        if (when == DoseDay::kTomorrow && data_.affected[c0 + 2] == 2) AddAtColumn33(line, kAssumption);
+      }
+      lines_.push_back(line.str());
+    }
+  }
+
+  void BasalRateLine(DoseDay when) {
+    Heading(when);
+    PrintLine line;
+    line.Tab(18).Add("BASAL RATE");
+    if (NoPriorDose(data_.days, when)) {
+      line.Add(" ? - no prior insulin dose");
+      lines_.push_back(line.str());
+      lines_.emplace_back();
+      return;
+    }
+    line.Number(BasalRate(data_.days, when));
+    if (when == DoseDay::kTomorrow) AddAtColumn33(line, kAssumption);
+    lines_.push_back(line.str());
+  }
+
+  std::vector<std::string> Take() { return std::move(lines_); }
+
+ private:
+  bool Used(int c) const { return data_.mask[static_cast<std::size_t>(c - 1)] == 'Y'; }
+
+  void Heading(DoseDay when) {
+    const std::string word = DayWord(when);
+    if (word == last_word_) return;
+    last_word_ = word;
+    lines_.emplace_back();
+    lines_.push_back(word + "'S SUGGESTED INSULIN DOSES");
+    lines_.emplace_back();
+  }
+
+  // Column 33 of this line, or of the next when the line has already passed it (a long
+  // intermediate insulin name pushes the dose beyond column 33).
+  void AddAtColumn33(PrintLine& line, std::string_view text) {
+    if (line.Length() > 32) {
+      lines_.push_back(line.str());
+      line = PrintLine();
+    }
+    line.Tab(33).Add(text);
+  }
+
+  const DoseScreenData& data_;
+  std::vector<std::string> lines_;
+  std::string last_word_ = " ";
+};
+
+}  // namespace
+
+DoseScreenData MakeDoseScreenData(const AdviceDays& days, const Prescription& prescription) {
+  DoseScreenData data;
+  data.days = days;
+  data.regimen = days.today.regimen;
+  data.mask = DayMask(data.regimen, BedtimeSupplementsShown(days.today, prescription));
+  data.affected = AffectedGlucose(data.regimen, AffectedUse::kDoseDisplay);
+  data.intermediate_name = PadRight(IntermediateName(data.regimen, prescription), 20);
+  return data;
+}
+
+int HighestDoseChoice(int regimen) { return regimen == 6 ? 6 : 5; }
+
+int LoweredDoseChoice(int regimen, int choice) { return regimen == 6 && choice > 4 ? choice - 1 : choice; }
+
+int ParseDoseChoice(std::string_view answer, int regimen) {
+  const std::optional<double> value = ParseNumberAnswer(answer);
+  if (!value || !IsWholeNumber(*value)) return 0;
+  const int choice = static_cast<int>(*value);
+  if (choice == 0) return 1;
+  return choice >= 1 && choice <= HighestDoseChoice(regimen) ? choice : 0;
+}
+
+std::vector<std::string> DoseChoiceEntries(int regimen) {
+  std::vector<std::string> entries;
+  for (int s = 1; s <= 4; ++s) {
+    entries.push_back(NumberText(s) + "= Today's " + std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(s)]));
+  }
+  if (regimen == 6) {
+    entries.push_back(NumberText(5) + "= Today's basal rate");
+    entries.push_back(NumberText(6) + "= Tomorrow's before breakfast");
+  } else {
+    entries.push_back(NumberText(5) + "= Tomorrow's before breakfast");
+  }
+  return entries;
+}
+
+std::vector<std::string> DoseScreenLines(const DoseScreenData& data, int choice) {
+  DoseScreenBuilder builder(data);
+  for (int k = choice; k <= choice + 3; ++k) {
+    if (k <= 4) {
+      builder.DoseTime(DoseDay::kToday, k);
+    } else {
+      builder.DoseTime(DoseDay::kTomorrow, k - 4);
+    }
+    if (data.regimen == 6 && k == 4) builder.BasalRateLine(DoseDay::kToday);
+    if (data.regimen == 6 && k == 8) builder.BasalRateLine(DoseDay::kTomorrow);
+  }
+  return builder.Take();
+}
+
+std::vector<std::string> GlucosesToCheckLines(const OneBased<int, 8>& glucose_flag, int choice) {
+  std::vector<std::string> lines = {"", "GLUCOSES TO CHECK          "};
+  const int first = std::min(2 * choice + 1, 9);
+  bool any = false;
+  for (int k = first; k <= first + 8; ++k) {
+    const bool today = k <= 8;
+    const int t = today ? k : k - 8;
+    if (t == 9 || glucose_flag[t] != 1) continue;
+    lines.push_back(std::string(today ? "   today's " : "   tomorrow's ") +
+                    std::string(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]));
+    any = true;
+  }
+  if (!any) lines.emplace_back("   tomorrow's before breakfast");
+  return lines;
+}
+
+}  // namespace glucoplan

@@ -1,0 +1,97 @@
+// Test helpers of the suggestion and explanation programs: saved days, a patient whose today
+// is set, and the dose calculation of yesterday and today run on the fixture as after daily entry.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "common/library.h"
+#include "engine/dose_engine.h"
+#include "engine/history_window.h"
+#include "fixture.h"
+#include "scripted_run.h"
+
+namespace glucoplan::testing {
+
+// A day saved with the regimen, well, nothing measured or taken, suggestions all 0.
+inline DayRecord SavedDay(std::string_view date_text, int regimen = 1) {
+  const Date date = *ParseDate(date_text);
+  DayRecord day = DayRecord::Blank();
+  day.saved_month = date.month;
+  day.saved_day = date.day;
+  day.saved_year = date.year;
+  day.saved_weekday = date.weekday;
+  day.regimen = regimen;
+  day.insulin_suggested.fill(0);
+  return day;
+}
+
+// Patient 1 with the prescription, its window from January 1986, today's date set.
+inline void AddAdvicePatient(FixtureDir& fixture, const Prescription& prescription, std::string_view today) {
+  PatientSetup setup;
+  setup.name = "Ada Sample";
+  setup.prescription = prescription;
+  fixture.AddPatient(1, setup);
+  fixture.SetToday(1, today);
+}
+
+// The dose calculation of yesterday, then today, written back as after daily entry.
+inline void ComputeYesterdayAndToday(FixtureDir& fixture, int patient) {
+  auto file = OpenPatientFile(fixture.dir(), patient);
+  const CalendarRecord calendar = *file->ReadCalendarRecord();
+  const Prescription prescription = *LoadPrescription(fixture.dir(), patient);
+  for (int d = calendar.today_day_number - 1; d <= calendar.today_day_number; ++d) {
+    if (d < calendar.first_day_number) continue;
+    auto window = ReadHistoryWindow(*file, calendar, d);
+    if (!window) throw std::runtime_error(window.problem().message);
+    ComputeOptions options;
+    options.default_regimen = d == calendar.today_day_number;
+    const DayComputation result = compute_day(*window, prescription, options);
+    if (!file->WriteDayRecord(d, calendar, result.day)) throw std::runtime_error("day not written");
+  }
+}
+
+// Yesterday 1/9 and today 1/10 of a regimen 1 patient, at lunch time: breakfast taken, the
+// night had a low 2-4 am glucose (dinner intermediate reduced), before lunch not yet measured.
+inline void RegimenOneAtLunch(FixtureDir& fixture) {
+  AddAdvicePatient(fixture, TypicalPrescription(), "01/10/86");
+  DayRecord yesterday = SavedDay("01/09/86");
+  yesterday.insulin_taken[1] = 10;
+  yesterday.insulin_taken[2] = 2;
+  yesterday.insulin_taken[3] = 20;
+  yesterday.insulin_taken[7] = 6;
+  yesterday.insulin_taken[9] = 8;
+  yesterday.insulin_suggested[1] = 1;
+  yesterday.insulin_suggested[7] = -1.5;
+  fixture.WriteDay(1, "01/09/86", yesterday);
+  DayRecord today = SavedDay("01/10/86");
+  today.glucose[1] = 55;
+  today.glucose[2] = 120;
+  today.glucose[3] = 140;
+  today.insulin_taken[1] = 11;
+  today.insulin_taken[3] = 20;
+  today.insulin_suggested[9] = -2;
+  today.glucose_flag[1] = 1;
+  today.glucose_flag[5] = 1;
+  fixture.WriteDay(1, "01/10/86", today);
+}
+
+inline HandOver ChoiceHandOver(const FixtureDir& fixture, int choice) {
+  HandOver handover = MenuHandOver(fixture, 1);
+  handover.next_dose_choice = choice;
+  return handover;
+}
+
+// Screens of a run joined for a golden file, each under a line naming the wait.
+template <class Run>
+std::string JoinedScreens(const Run& run, std::initializer_list<std::size_t> waits) {
+  std::string text;
+  for (std::size_t w : waits) {
+    text += "=== wait " + std::to_string(w) + (run.waits.at(w).line ? " (line)" : " (key)") + "\n";
+    text += run.waits.at(w).screen;
+  }
+  return text;
+}
+
+}  // namespace glucoplan::testing

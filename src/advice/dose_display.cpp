@@ -1,0 +1,83 @@
+#include "advice/dose_display.h"
+
+#include "engine/dose_engine.h"
+
+namespace glucoplan {
+
+DayRecord NoDataDay() {
+  DayRecord day;
+  day.regimen = 0;
+  day.sick = ' ';
+  day.insulin_taken.fill(0);
+  day.insulin_suggested.fill(0);
+  return day;
+}
+
+DayRecord AdviceSlot(const DayRecord& day) {
+  if (day.regimen == 0) return NoDataDay();
+  DayRecord slot = day;
+  if (SuggestionsNeverComputed(slot)) slot.insulin_suggested.fill(0);
+  return slot;
+}
+
+const DayRecord& ReferenceDay(const AdviceDays& days, DoseDay when) {
+  return when == DoseDay::kToday ? days.yesterday : days.today;
+}
+
+bool NoPriorDose(const AdviceDays& days, DoseDay when) { return ReferenceDay(days, when).regimen == 0; }
+
+double RoutineRegular(const AdviceDays& days, DoseDay when, int dose_time) {
+  const int c0 = 3 * dose_time - 2;
+  const DayRecord& ref = ReferenceDay(days, when);
+  return ref.insulin_taken[c0] + ref.insulin_suggested[c0];
+}
+
+std::optional<double> SupplementDose(const AdviceDays& days, DoseDay when, int dose_time) {
+  if (when == DoseDay::kTomorrow || days.today.regimen == 0) return std::nullopt;
+  if (days.today.glucose[2 * dose_time] == GLUCOSE_MISSING) return std::nullopt;
+  return days.today.insulin_suggested[3 * dose_time - 1];
+}
+
+double IntermediateDose(const AdviceDays& days, DoseDay when, int dose_time, int regimen) {
+  const int c = 3 * dose_time;
+  // The breakfast intermediate of regimens 1-3 is judged by the before-dinner glucose, so its
+  // change was computed the day before, like a routine dose.
+  if (dose_time == 1 && regimen >= 1 && regimen <= 3) {
+    const DayRecord& ref = ReferenceDay(days, when);
+    return ref.insulin_taken[3] + ref.insulin_suggested[3];
+  }
+  if (when == DoseDay::kToday) return days.yesterday.insulin_taken[c] + days.today.insulin_suggested[c];
+  return days.today.insulin_taken[c];
+}
+
+double BasalRate(const AdviceDays& days, DoseDay when) {
+  if (when == DoseDay::kToday) return days.yesterday.insulin_taken[13] + days.today.insulin_suggested[13];
+  return days.today.insulin_taken[13];
+}
+
+bool BedtimeSupplementsShown(const DayRecord& today, const Prescription& p) {
+  return (today.sick == 'N' && p.bedtime_supp_well == "Y") || (today.sick == 'Y' && p.bedtime_supp_sick == "Y");
+}
+
+std::string DayMask(int regimen, bool bedtime_supplements) {
+  std::string mask;
+  for (int c = 1; c <= 13; ++c) mask += RegimenMaskLetter(regimen, c);
+  mask[10] = bedtime_supplements ? 'Y' : 'N';
+  return mask;
+}
+
+OneBased<int, 13> AffectedGlucose(int regimen, AffectedUse use) {
+  OneBased<int, 13> affected;
+  for (int c = 1; c <= 13; ++c) affected[c] = AFFECTED_GLUCOSE[static_cast<std::size_t>(c)];
+  if (regimen == 4 || regimen == 5) {
+    affected[3] = 2;
+    if (use == AffectedUse::kDoseDisplay) affected[9] = 0;
+  }
+  return affected;
+}
+
+std::string IntermediateName(int regimen, const Prescription& p) {
+  return regimen == 4 || regimen == 5 ? std::string("ULTRALENTE") : p.intermediate_insulin;
+}
+
+}  // namespace glucoplan

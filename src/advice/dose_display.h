@@ -1,0 +1,54 @@
+// The doses the suggestion screens show: the two days they rest on (yesterday and today), the
+// regimen's columns for the day, and the routine REGULAR (R), supplement (S), intermediate (I)
+// and basal rate (B) of each dose time of today and tomorrow, from the stored results.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/one_based.h"
+#include "common/records.h"
+
+namespace glucoplan {
+
+// Yesterday (slot 2) and today (slot 1). A day without data has regimen 0 (see NoDataDay).
+struct AdviceDays {
+  DayRecord yesterday;
+  DayRecord today;
+};
+
+// A day that is not in the file or was never saved: zeros, regimen 0, glucoses not measured.
+DayRecord NoDataDay();
+// The day as the suggestion screens keep it: a day of regimen 0 counts as no data, and
+// suggestions that were never computed count as no change (0).
+DayRecord AdviceSlot(const DayRecord& day);
+
+enum class DoseDay { kToday, kTomorrow };
+
+// The day the doses rest on: yesterday for today's doses, today for tomorrow's.
+const DayRecord& ReferenceDay(const AdviceDays& days, DoseDay when);
+// The reference day has no data, so there is no prior insulin dose.
+bool NoPriorDose(const AdviceDays& days, DoseDay when);
+
+// Dose time s = 1..4 (breakfast, lunch, dinner, bedtime).
+double RoutineRegular(const AdviceDays& days, DoseDay when, int dose_time);
+// The supplement; nullopt when it is not known yet (tomorrow's, or today's glucose at the dose
+// time not measured, or today without data).
+std::optional<double> SupplementDose(const AdviceDays& days, DoseDay when, int dose_time);
+double IntermediateDose(const AdviceDays& days, DoseDay when, int dose_time, int regimen);
+double BasalRate(const AdviceDays& days, DoseDay when);
+
+// Bedtime supplements for today's sick state: here only "Y" allows them.
+bool BedtimeSupplementsShown(const DayRecord& today, const Prescription& prescription);
+// The regimen's 13 column letters with letter 11 (bedtime supplement) set for the day.
+std::string DayMask(int regimen, bool bedtime_supplements);
+
+// The glucose time judging each column's dose. Regimens 4 and 5 move column 3 (breakfast
+// ULTRALENTE) to 2; the dose display then also drops column 9, the explanations keep it.
+enum class AffectedUse { kDoseDisplay, kExplanation };
+OneBased<int, 13> AffectedGlucose(int regimen, AffectedUse use);
+
+// "ULTRALENTE" for regimens 4 and 5, else the prescription's intermediate insulin (as read).
+std::string IntermediateName(int regimen, const Prescription& prescription);
+
+}  // namespace glucoplan

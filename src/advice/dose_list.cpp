@@ -1,0 +1,157 @@
+#include "advice/dose_list.h"
+
+#include "common/numbers.h"
+
+namespace glucoplan {
+
+namespace {
+
+constexpr std::string_view kAssumption = "( assuming no a.m. hypo or hyperglycemia )";
+
+class DoseListBuilder {
+ public:
+  explicit DoseListBuilder(const ExplanationData& data) : data_(data), days_(data.Days()) {}
+
+  void DoseTime(DoseDay when, int s) {
+    const int c0 = 3 * s - 2;
+    const bool routine = Letter(c0) != 'N';
+    const bool supplement = Letter(c0 + 1) != 'N';
+    const bool intermediate = Letter(c0 + 2) == 'Y';
+    if (!routine && !supplement && !intermediate) return;
+    Heading(when);
+    const bool no_data = NoPriorDose(days_, when);
+    if (routine) {
+      PrintLine line = Entry(s);
+      line.Add("Routine REGULAR =");
+      if (no_data) {
+        line.Add(NoDoseText(when));
+      } else {
+        line.Number(RoutineRegular(days_, when, s));
+      }
+      Add(line, when, c0);
+    }
+    if (supplement) {
+      PrintLine line = Entry(s);
+      line.Add("Supplementary REGULAR =");
+      if (const std::optional<double> sup = SupplementDose(days_, when, s)) {
+        if (*sup < 0) line.Add(" ");
+        line.Number(*sup);
+      } else {
+        line.Add(" ? - depends on the blood glucose");
+      }
+      Add(line, when, c0 + 1);
+    }
+    if (intermediate) {
+      PrintLine line = Entry(s);
+      line.Add(data_.intermediate_name).Add(" =");
+      if (no_data) {
+        line.Add(NoDoseText(when));
+      } else {
+        line.Number(IntermediateDose(days_, when, s, data_.regimen));
+      }
+      Add(line, when, c0 + 2);
+      if (when == DoseDay::kTomorrow && data_.affected[c0 + 2] == 2) {
+        list_.lines.push_back(PrintLine().Tab(22).Add(kAssumption).str());
+      }
+    }
+  }
+
+  void BasalRateEntry(DoseDay when) {
+    Heading(when);
+    PrintLine line = PrintLine(Picture("##.", NextNumber()));
+    line.Tab(22).Add("BASAL RATE =");
+    if (NoPriorDose(days_, when)) {
+      line.Add(NoDoseText(when));
+    } else {
+      line.Number(BasalRate(days_, when));
+    }
+    Add(line, when, 13);
+    if (when == DoseDay::kTomorrow) {
+      list_.lines.push_back(PrintLine().Tab(22).Add(kAssumption).str());
+      list_.lines.emplace_back();
+    }
+  }
+
+  DoseList Take() { return std::move(list_); }
+
+ private:
+  char Letter(int c) const { return data_.mask[static_cast<std::size_t>(c - 1)]; }
+  int NextNumber() const { return static_cast<int>(list_.entries.size()) + 1; }
+
+  static std::string NoDoseText(DoseDay when) {
+    return std::string(" ? - no insulin dose entered ") + (when == DoseDay::kToday ? "yesterday" : "today");
+  }
+
+  PrintLine Entry(int s) const {
+    PrintLine line(Picture("##.", NextNumber()));
+    line.Add(" ").Add(DOSE_TIME_NAMES[static_cast<std::size_t>(s)]).Tab(22);
+    return line;
+  }
+
+  void Add(const PrintLine& line, DoseDay when, int column) {
+    list_.lines.push_back(line.str());
+    list_.entries.push_back({column, when == DoseDay::kToday ? 2 : 1});
+  }
+
+  void Heading(DoseDay when) {
+    const std::string word = when == DoseDay::kToday ? "TODAY" : "TOMORROW";
+    if (word == last_word_) return;
+    last_word_ = word;
+    list_.lines.emplace_back();
+    list_.lines.push_back(word + "'S SUGGESTED INSULIN DOSES");
+    list_.lines.emplace_back();
+  }
+
+  const ExplanationData& data_;
+  const AdviceDays days_;
+  DoseList list_;
+  std::string last_word_;
+};
+
+}  // namespace
+
+DoseList BuildDoseList(const ExplanationData& data, int choice) {
+  DoseListBuilder builder(data);
+  for (int k = choice; k <= choice + 3; ++k) {
+    if (k <= 4) {
+      builder.DoseTime(DoseDay::kToday, k);
+    } else {
+      builder.DoseTime(DoseDay::kTomorrow, k - 4);
+    }
+    if (data.regimen == 6 && k == 4) builder.BasalRateEntry(DoseDay::kToday);
+    if (data.regimen == 6 && k == 8) builder.BasalRateEntry(DoseDay::kTomorrow);
+  }
+  return builder.Take();
+}
+
+std::string DoseListPrompt(int highest_entry) {
+  return "Which insulin dose do you want to explain ( 1 -" + NumberTextNoTrailingBlank(highest_entry) +
+         ", 0 = none )";
+}
+
+std::vector<std::string> GlucoseReasonLines(const ExplanationData& data) {
+  const DayRecord& today = data.window[1];
+  const Prescription& p = data.prescription;
+  std::vector<std::string> lines = {"", PrintLine("GLUCOSES TO CHECK").Tab(25).Add("REASONS WHY").str(), ""};
+  for (int t = 1; t <= 8; ++t) {
+    if (today.glucose_flag[t] == 0) continue;
+    const int g = today.glucose[t];
+    PrintLine line(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]);
+    line.Tab(25);
+    if (t % 2 == 0 && g > p.glucose_upper[t]) {
+      line.Add("last value was").Add(NumberTextNoTrailingBlank(g)).Add(", above the upper limit of").Number(p.glucose_upper[t]);
+    } else if (g != GLUCOSE_MISSING && g < p.glucose_lower[t]) {
+      line.Add("last value was").Add(NumberTextNoTrailingBlank(g)).Add(", below the lower limit of").Number(p.glucose_lower[t]);
+    } else {
+      line.Add("this glucose is needed to determine if the insulin");
+      lines.push_back(line.str());
+      line = PrintLine();
+      line.Tab(25).Add("dose should be increased due to hyperglycemia");
+    }
+    lines.push_back(line.str());
+    lines.emplace_back();
+  }
+  return lines;
+}
+
+}  // namespace glucoplan

@@ -1,0 +1,63 @@
+#include "advice/explanation_data.h"
+
+#include "common/text.h"
+
+namespace glucoplan {
+
+ExplanationWindow::ExplanationWindow() { slot.fill(NoDataDay()); }
+
+std::string DayLabel(const Date& date) {
+  return std::string(MonthName(date.month).substr(0, 3)) + " " + std::to_string(date.day);
+}
+
+void LabelSlots(ExplanationWindow& window, const Date& today) {
+  window.label[0] = DayLabel(NextDay(today));
+  Date day = today;
+  for (int k = 1; k <= kExplanationSlots; ++k) {
+    window.label[static_cast<std::size_t>(k)] = DayLabel(day);
+    day = PreviousDay(day);
+  }
+}
+
+std::string ExplanationData::KindName(int column) const {
+  return KindOfColumn(column) == 3 ? intermediate_name : std::string("REGULAR");
+}
+
+std::string ExplanationData::InsulinName(int column) const {
+  if (column == 13) return "basal rate";
+  return std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(column))]) + " " + KindName(column);
+}
+
+ExplanationData MakeExplanationData(const ExplanationWindow& window, const Prescription& prescription,
+                                    std::string heading) {
+  ExplanationData data;
+  data.window = window;
+  data.prescription = prescription;
+  data.regimen = window[1].regimen;
+  data.mask = DayMask(data.regimen, BedtimeSupplementsShown(window[1], prescription));
+  data.affected = AffectedGlucose(data.regimen, AffectedUse::kExplanation);
+  data.intermediate_name = std::string(TrimRight(IntermediateName(data.regimen, prescription)));
+  data.heading = std::move(heading);
+  return data;
+}
+
+DoseWords WordsFor(const ExplainedDose& dose, const OneBased<int, 13>& affected) {
+  DoseWords words;
+  words.glucose_time = affected[dose.column];
+  words.period = words.glucose_time / 2;
+  const bool night = words.glucose_time == 2;
+  if (dose.reference_slot == 2) {
+    words.dose_word = "TODAY'S";
+    words.actual_word = "YESTERDAY'S";
+    words.change_slot = night ? 1 : 2;
+    words.change_word = night ? "TODAY'S" : "YESTERDAY'S";
+  } else {
+    words.dose_word = "TOMORROW'S";
+    words.actual_word = "TODAY'S";
+    words.change_slot = night ? 0 : 1;
+    words.change_word = night ? "TOMORROW'S" : "TODAY'S";
+  }
+  return words;
+}
+
+}  // namespace glucoplan
