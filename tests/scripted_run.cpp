@@ -28,7 +28,13 @@ std::vector<std::string> Printouts(const FixtureDir& fixture) {
   for (const auto& entry : std::filesystem::directory_iterator(fixture.dir().PrintoutDir(), error)) {
     files.push_back(entry.path());
   }
-  std::sort(files.begin(), files.end());
+  // Oldest first: by the time each job was written (names alone put "-2" before the first job).
+  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+    std::error_code error;
+    const auto time_a = std::filesystem::last_write_time(a, error);
+    const auto time_b = std::filesystem::last_write_time(b, error);
+    return time_a != time_b ? time_a < time_b : a < b;
+  });
   std::vector<std::string> jobs;
   for (const auto& path : files) jobs.push_back(*ReadWholeFile(path));
   return jobs;
