@@ -20,7 +20,8 @@ std::optional<PlanForm> AskForm(Console& screen, const std::string& name) {
     screen.PrintLine("2 = Long form");
     screen.PrintLine();
     screen.PrintLine("Enter the form to print ( 0 = main menu )");
-    const std::string_view answer = Trim(screen.ReadLine());
+    const std::string typed = screen.ReadLine();
+    const std::string_view answer = Trim(typed);
     if (answer == "0") return std::nullopt;
     if (answer == "1") return PlanForm::kShort;
     if (answer == "2") return PlanForm::kLong;

@@ -20,7 +20,8 @@ std::string AskDate(Console& screen, std::string_view heading, std::string_view 
   screen.PrintLine(heading);
   screen.PrintLine("Valid dates are " + std::string(valid_from) + " to " + std::string(last_held));
   screen.PrintLine(prompt);
-  const std::string_view answer = Trim(screen.ReadLine());
+  const std::string typed = screen.ReadLine();
+  const std::string_view answer = Trim(typed);
   return answer.empty() ? std::string(default_text) : std::string(answer);
 }
 
