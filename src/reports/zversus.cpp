@@ -1,6 +1,8 @@
 // ZVERSUS: the comparison reports. Asks for a range of days, the smallest difference to list
 // and whether to print, then shows (and prints) the routine and the supplemental insulin
 // comparisons with their summaries; "0" for the first date ends it.
+#include <algorithm>
+
 #include "common/library.h"
 #include "console/problem_screen.h"
 #include "console/suite.h"
@@ -34,7 +36,7 @@ int AskThreshold(Console& screen, std::string_view heading) {
 
 void SendReport(ReportPager& pager, ComparisonKind kind, const ComparisonPart& part, const ComparisonInput& input,
                 const std::string& name, const ReportRange& range) {
-  pager.SetTitle([&](int page) {
+  pager.SetTitle([kind, &input, &name, &range](int page) {
     return ComparisonPageHeader(kind, input.threshold, name, range.start_text, range.end_text, page);
   });
   pager.NewPage(kind == ComparisonKind::kRoutine ? ReportPager::Numbering::kNext : ReportPager::Numbering::kRestart);
