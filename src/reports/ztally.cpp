@@ -1,9 +1,74 @@
-// ZTALLY is not built yet: it says so and returns.
+// ZTALLY: the data summary. Asks for a range of days, whether the other daily data are wanted
+// and whether to print, then shows (and prints) the summary; "0" for the first date ends it.
+#include "common/library.h"
 #include "console/problem_screen.h"
-#include "console/programs.h"
+#include "console/suite.h"
+#include "reports/report_dialogue.h"
+#include "reports/report_pager.h"
+#include "reports/tally_report.h"
 
 namespace glucoplan {
 
-ProgramId RunZTally(Suite& suite) { return ShowNotAvailable(suite, ProgramId::ZTALLY, ProgramId::ZMENU); }
+namespace {
+
+// Screens pause after 20 lines; printed pages hold 60 lines.
+constexpr PagingRules kTallyPaging{.page_lines = 60, .pages_on_screen = false, .screen_lines = 20,
+                                   .pause_clears_screen = true};
+
+bool AskOtherData(Console& screen) {
+  for (;;) {
+    screen.Clear();
+    screen.PrintLine("Do you want to print hypoglycemic reactions, sick, ketones, activity,");
+    screen.PrintLine("diet and weight data and comments ( Y or N, Return = No )");
+    const std::string answer = screen.ReadLine();
+    if (IsBlank(answer)) return false;
+    if (const auto yes = YesNoAnswer(answer)) return *yes;
+    screen.Bell();
+  }
+}
+
+}  // namespace
+
+ProgramId RunZTally(Suite& suite) {
+  Console& screen = suite.screen;
+  auto file = OpenPatientFile(suite.files, suite.handover.patient_number);
+  if (!file) return ShowProblem(suite, file.problem(), ProgramId::ZMENU);
+  const auto header = file->ReadPatientHeader();
+  if (!header) return ShowProblem(suite, header.problem(), ProgramId::ZMENU);
+  const auto calendar = file->ReadCalendarRecord();
+  if (!calendar) return ShowProblem(suite, calendar.problem(), ProgramId::ZMENU);
+  const auto prescription = LoadPrescription(suite.files, suite.handover.patient_number);
+  if (!prescription) return ShowProblem(suite, prescription.problem(), ProgramId::ZMENU);
+  const ReportPeriod defaults = DefaultReportPeriod(*calendar, FirstDateText(*calendar));
+  const std::string heading = "Summary for " + header->name;
+
+  for (;;) {
+    const auto range = AskReportRange(screen, heading, *calendar, defaults);
+    if (!range) return ProgramId::ZMENU;
+    TallyInput input;
+    input.other_data = AskOtherData(screen);
+    const ReportOutput output =
+        AskReportOutput(screen, heading, "Enter 1 for screen display, 2 for line printer, RETURN = screen");
+    auto days = ReadRangeDays(*file, *calendar, range->start_day, range->end_day);
+    if (!days) return ShowProblem(suite, days.problem(), ProgramId::ZMENU);
+    input.name = header->name;
+    input.start_text = range->start_text;
+    input.end_text = range->end_text;
+    input.weight_unit = header->weight_unit;
+    input.prescription = *prescription;
+    input.days = std::move(*days);
+
+    ReportPager pager(screen, suite.printer, output, kTallyPaging);
+    pager.SetTitle([&](int page) { return TallyTitleBlock(input.name, input.start_text, input.end_text, page); });
+    for (const ReportSection& section : BuildTallyReport(input)) {
+      pager.Section(section);
+      pager.PauseOnScreen();
+    }
+    pager.Line("");
+    pager.Line("End of report");
+    pager.WaitKeyOnScreen();
+    if (Status printed = pager.EndPrintout(); !printed) ShowProblem(suite, printed.problem(), ProgramId::ZTALLY);
+  }
+}
 
 }  // namespace glucoplan

@@ -1,9 +1,72 @@
-// ZSHEETS is not built yet: it says so and returns.
+// ZSHEETS: prints blank daily worksheets for the patient's regimen, with or without the extra
+// section, 1 to 50 pages at a time; a page count of 0 returns to the Main Menu.
+#include "common/library.h"
 #include "console/problem_screen.h"
-#include "console/programs.h"
+#include "console/suite.h"
+#include "reports/report_pager.h"
+#include "worksheets/worksheet_page.h"
 
 namespace glucoplan {
 
-ProgramId RunZSheets(Suite& suite) { return ShowNotAvailable(suite, ProgramId::ZSHEETS, ProgramId::ZMENU); }
+namespace {
+
+bool AskExtraSection(Console& screen, const std::string& heading) {
+  for (;;) {
+    screen.Clear();
+    screen.PrintLine(heading);
+    screen.PrintLine("Do you want a worksheet for activity, diet, comments and weight");
+    screen.PrintLine("Enter Y or N, Return = no");
+    const std::string answer = screen.ReadLine();
+    if (IsBlank(answer)) return false;
+    if (const auto yes = YesNoAnswer(answer)) return *yes;
+    screen.Bell();
+  }
+}
+
+// 1..50 pages, or 0 for the Main Menu; anything else beeps and asks again.
+int AskPages(Console& screen, const std::string& heading, bool extra) {
+  for (;;) {
+    screen.Clear();
+    screen.PrintLine(heading);
+    screen.PrintLine(std::string("Enter number of pages (") + (extra ? "2" : "4") +
+                     " days/page) to print (1-50, 0 = return to main menu )");
+    const auto value = ParseNumberAnswer(screen.ReadLine());
+    if (value && IsWholeNumber(*value) && *value >= 0 && *value <= 50) return static_cast<int>(*value);
+    screen.Bell();
+  }
+}
+
+}  // namespace
+
+ProgramId RunZSheets(Suite& suite) {
+  Console& screen = suite.screen;
+  const int patient = suite.handover.patient_number;
+  auto file = OpenPatientFile(suite.files, patient);
+  if (!file) return ShowProblem(suite, file.problem(), ProgramId::ZMENU);
+  const auto header = file->ReadPatientHeader(NameOnly::kYes);
+  if (!header) return ShowProblem(suite, header.problem(), ProgramId::ZMENU);
+  const auto prescription = LoadPrescription(suite.files, patient, 0, HeaderOnly::kYes);
+  if (!prescription) return ShowProblem(suite, prescription.problem(), ProgramId::ZMENU);
+  const std::string heading = "Daily worksheet for " + header->name;
+
+  for (;;) {
+    WorksheetInput input{header->name, *prescription, AskExtraSection(screen, heading)};
+    const int pages = AskPages(screen, heading, input.extra);
+    if (pages == 0) return ProgramId::ZMENU;
+    screen.Clear();
+    screen.PrintLine("Turn the printer on");
+    screen.PrintLine("Press any key to start printing");
+    screen.ReadKey();
+    screen.Clear();
+    const std::vector<std::string> page = BuildWorksheetPage(input);
+    ReportPager pager(screen, suite.printer, ReportOutput::kPrinterOnly);
+    for (int p = 1; p <= pages; ++p) {
+      screen.Locate(1, 1);
+      screen.Print("Printing page" + NumberText(p) + "of" + NumberText(pages));
+      pager.Lines(page);
+    }
+    if (Status printed = pager.EndPrintout(); !printed) ShowProblem(suite, printed.problem(), ProgramId::ZSHEETS);
+  }
+}
 
 }  // namespace glucoplan

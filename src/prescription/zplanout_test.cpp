@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "scripted_run.h"
+
+namespace glucoplan::testing {
+namespace {
+
+// Patient 1 with a doctor, the given prescription and instruction lines, in the given mode.
+void AddPlanPatient(FixtureDir& fixture, const Prescription& prescription, int mode,
+                    const std::vector<std::pair<int, std::string>>& instructions) {
+  PatientSetup setup;
+  setup.header.doctor_name = PadRight("Dr. Example", kNameLength);
+  setup.prescription = prescription;
+  fixture.AddPatient(1, setup);
+  Instructions lines = BlankInstructions();
+  for (const auto& [number, text] : instructions) lines[number] = PadRight(text, kInstructionLength);
+  ASSERT_TRUE(SaveFreeText(fixture.dir(), lines, 1));
+  fixture.registry().mode = mode;
+  fixture.SaveRegistry();
+}
+
+ProgramRun PlanOut(FixtureDir& fixture, std::string_view keys) {
+  return RunOneProgram(fixture, ProgramId::ZPLANOUT, keys, MenuHandOver(fixture, 1));
+}
+
+TEST(ZPlanOut, LongFormInAdvancedMode) {
+  Prescription p = TypicalPrescription();
+  p.regimen = 2;
+  p.bedtime_supp_well = "Y";  // its table is the before-meals one: SAME
+  p.bedtime_supp_sick = "N";  // not allowed
+  for (int s : {3, 4}) p.supplement_tables[s] = {{0, 60, -2, 61, 120, 0, 121, 180, 2, 181, 240, 4, 241, 999, 6.5}};
+  p.hypo_reduction = {{-2, -1, -2.5, 0}};
+  p.hyper_rule[2] = {0, 1, 2, 1.5};
+  p.hyper_rule[4] = {2, 3, 4, 2};
+  FixtureDir fixture;
+  AddPlanPatient(fixture, p, 2, {{1, "Eat a snack before exercise"}, {3, "Bring this printout to each visit"}});
+  const ProgramRun run = PlanOut(fixture, "2\n0\n");
+  EXPECT_EQ(run.next, ProgramId::ZMENU);
+  EXPECT_EQ(run.waits[1].screen, run.waits[0].screen);  // the menu again after printing
+  ASSERT_EQ(run.printouts.size(), 1u);
+  EXPECT_EQ(CompareWithGolden("zplanout_long_advanced.txt", run.printouts[0]), "");
+}
+
+TEST(ZPlanOut, ShortFormInSimpleMode) {
+  FixtureDir fixture;
+  AddPlanPatient(fixture, TypicalPrescription(), 1, {{2, "Call before changing any dose"}});
+  const ProgramRun run = PlanOut(fixture, "\n9\n1\n0\n");
+  EXPECT_EQ(run.waits[0].screen,
+            "Computerized prescription print program for Test Patient\n\n1 = Short form\n2 = Long form\n\n"
+            "Enter the form to print ( 0 = main menu )\n?\n" +
+                std::string(18, '\n'));
+  EXPECT_EQ(run.waits[1].bells, 1);  // an empty answer
+  EXPECT_EQ(run.waits[2].bells, 1);
+  ASSERT_EQ(run.printouts.size(), 1u);
+  EXPECT_EQ(CompareWithGolden("zplanout_short_simple.txt", run.printouts[0]), "");
+}
+
+}  // namespace
+}  // namespace glucoplan::testing

@@ -1,0 +1,179 @@
+#include "reports/comparison_report.h"
+
+#include <cstdlib>
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "reports/report_text.h"
+
+namespace glucoplan {
+
+namespace {
+
+// A number in the numeric print form without its trailing blank: " 12", "-1", " 2.5".
+std::string Num(double value) { return NumberTextNoTrailingBlank(value); }
+double Units(long tenths) { return static_cast<double>(tenths) / 10.0; }
+
+bool Computed(const DayRecord& day) {
+  return day.regimen != 0 && Tenths(day.insulin_suggested[6]) != Tenths(SUGGESTION_NEVER_COMPUTED);
+}
+
+// A night insulin's change is known only after the next morning's glucose, so it is compared
+// with yesterday's dose plus today's suggestion.
+bool NightInsulin(int column, int regimen) {
+  return column == 9 || column == 12 || column == 13 || (column == 3 && (regimen == 4 || regimen == 5));
+}
+
+// The type of a routine column. A long intermediate insulin name is cut to the 13 characters
+// that fit before the dose column.
+std::string RoutineType(int column, int regimen, const Prescription& p) {
+  if (KindOfColumn(column) == 1) return "REGULAR";
+  if (regimen == 4 || regimen == 5) return "ULTRALENTE";
+  return std::string(TrimRight(p.intermediate_insulin).substr(0, 13));
+}
+
+class Comparer {
+ public:
+  Comparer(int threshold, ComparisonPart* part) : threshold_tenths_(10L * threshold), part_(part) {}
+
+  // Counts the dose; true when its difference is to be printed. *difference in tenths.
+  bool Compare(long taken, long suggested, long* difference) {
+    *difference = std::labs(taken - suggested);
+    ComparisonStats& s = part_->stats;
+    ++s.compared;
+    s.no_difference += *difference == 0;
+    s.within_1 += *difference <= 10;
+    s.within_2 += *difference <= 20;
+    s.within_3 += *difference <= 30;
+    return *difference > threshold_tenths_;
+  }
+
+ private:
+  long threshold_tenths_;
+  ComparisonPart* part_;
+};
+
+void CompareRoutine(const DayRecord& previous, const DayRecord& day, const Prescription& p, Comparer& comparer,
+                    std::vector<std::string>& rows) {
+  for (int c = 1; c <= 13; ++c) {
+    if (IsSupplementColumn(c)) continue;
+    const double added = NightInsulin(c, day.regimen) ? day.insulin_suggested[c] : previous.insulin_suggested[c];
+    const long suggested = Tenths(previous.insulin_taken[c]) + Tenths(added);
+    const long taken = Tenths(day.insulin_taken[c]);
+    if (RegimenMaskLetter(day.regimen, c) != 'Y' && suggested == 0 && taken == 0) continue;
+    long difference = 0;
+    if (!comparer.Compare(taken, suggested, &difference)) continue;
+    PrintLine row(DayDate(day));
+    row.Add("  ");
+    if (c == 13) {
+      row.Add("basal rate");
+    } else {
+      row.Add(PadRight(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(c))], 17))
+          .Add(RoutineType(c, day.regimen, p));
+    }
+    row.PadTo(38).Add(Num(Units(taken))).PadTo(46).Add(Num(Units(suggested)));
+    row.PadTo(60).Add(Num(Units(difference))).PadTo(72).Add(Num(day.difference_reason[c]));
+    rows.push_back(row.str());
+  }
+}
+
+void CompareSupplements(const DayRecord& day, const Prescription& p, Comparer& comparer,
+                        std::vector<std::string>& rows) {
+  const bool sick = day.sick == 'Y';
+  const bool bedtime_allowed =
+      (day.sick == 'N' && p.bedtime_supp_well == "Y") || (day.sick == 'Y' && p.bedtime_supp_sick == "Y");
+  for (int c : {2, 5, 8, 11}) {
+    const int s = (c + 1) / 3;
+    const long taken = Tenths(day.insulin_taken[c]);
+    if (c == 11 && taken == 0 && !bedtime_allowed) continue;
+    const long suggested = Tenths(day.insulin_suggested[c]);
+    long difference = 0;
+    if (!comparer.Compare(taken, suggested, &difference)) continue;
+    PrintLine row(DayDate(day));
+    row.Add("  ").Add(s == 4 ? "bedtime" : DOSE_TIME_NAMES[static_cast<std::size_t>(s)].substr(7));
+    if (day.glucose[2 * s] != GLUCOSE_MISSING) {
+      const char* table = sick ? (s == 4 ? "Sick-bedtime" : "Sick-meals") : (s == 4 ? "Well-bedtime" : "Well-meals");
+      row.PadTo(23).Add(Num(day.glucose[2 * s])).PadTo(32).Add(table);
+    }
+    row.PadTo(46).Add(Num(Units(taken))).PadTo(54).Add(Num(Units(suggested)));
+    row.PadTo(65).Add(Num(Units(difference))).PadTo(74).Add(Num(day.difference_reason[c]));
+    rows.push_back(row.str());
+  }
+}
+
+std::string Percentage(int count, int total) {
+  return Num(static_cast<double>(RoundedMean(1000L * count, total)) / 10.0);
+}
+
+}  // namespace
+
+ComparisonReports CompareDoses(const ComparisonInput& input) {
+  ComparisonReports reports;
+  const Prescription& p = input.prescription;
+
+  // A day without data or without computed suggestions is not compared and becomes the day
+  // before the next one, so that day is not compared either: its suggestions were not made for
+  // it, and comparing it with two days back would report differences that are none.
+  Comparer routine(input.threshold, &reports.routine);
+  const DayRecord* previous = input.day_before ? &*input.day_before : nullptr;
+  for (const DayRecord& day : input.days) {
+    if (previous != nullptr && Computed(*previous) && Computed(day)) {
+      CompareRoutine(*previous, day, p, routine, reports.routine.rows);
+    }
+    previous = &day;
+  }
+
+  Comparer supplemental(input.threshold, &reports.supplemental);
+  for (const DayRecord& day : input.days) {
+    if (Computed(day)) CompareSupplements(day, p, supplemental, reports.supplemental.rows);
+  }
+  return reports;
+}
+
+std::vector<std::string> ComparisonPageHeader(ComparisonKind kind, int threshold, std::string_view name,
+                                              std::string_view start_text, std::string_view end_text, int page) {
+  const bool routine = kind == ComparisonKind::kRoutine;
+  const std::string page_text = "Page" + Num(page);
+  const std::string title =
+      routine ? std::string(21, ' ') + "COMPARISON REPORT FOR ROUTINE INSULIN" + std::string(12, ' ') + page_text
+              : std::string(19, ' ') + "COMPARISON REPORT FOR SUPPLEMENTAL INSULIN" + std::string(10, ' ') + page_text;
+  const std::string threshold_line =
+      threshold == 0 ? std::string(26, ' ') + "( All differences printed )"
+                     : std::string(18, ' ') + "( Differences more than" + Num(threshold) + " units are printed )";
+  const std::size_t double_blank = name.find("  ");
+  const long p = double_blank == std::string_view::npos ? 30 : static_cast<long>(double_blank) + 1;
+  // 40 - p/2 blanks, rounded with halves upward: (80 - p) / 2 rounded.
+  const long blanks = RoundedMean(80 - p, 2);
+  const std::string name_line = std::string(static_cast<std::size_t>(blanks), ' ') + std::string(name);
+  const std::string dates_line = std::string(30, ' ') + std::string(start_text) + " to " + std::string(end_text);
+  if (routine) {
+    return {title, threshold_line, name_line, dates_line, "",
+            "Date      Time            Type       Actual   Suggested     Diff      Reason",
+            "                                     dose     dose                   for diff", std::string(78, '-')};
+  }
+  return {title, threshold_line, name_line, dates_line, "",
+          "Date    Time          Glucose   Supplement   Actual   Suggested  Diff   Reason",
+          "                                  table    supplement supplement       for diff", std::string(79, '-')};
+}
+
+std::vector<std::string> ComparisonSummary(ComparisonKind kind, const ComparisonStats& stats, int days) {
+  std::vector<std::string> lines = {"", "0 = none or not significant",
+                                    "1 = patient error, 2 = wrong data entered and NOT CORRECTED",
+                                    "3 = incorrect computerized prescription, 4 = computer error"};
+  if (kind == ComparisonKind::kSupplemental) lines.push_back("5 = anticipatory supplement");
+  lines.push_back("");
+  lines.push_back("Number of days =" + Num(days));
+  lines.push_back("Total insulin doses =" + Num(stats.compared));
+  if (stats.compared != 0) {
+    const auto share = [&](std::string_view label, int count) {
+      return std::string(label) + Num(count) + " (" + Percentage(count, stats.compared) + "% )";
+    };
+    lines.push_back(share("Doses with no difference =", stats.no_difference));
+    lines.push_back(share("Doses with difference of 1 unit  or less =", stats.within_1));
+    lines.push_back(share("Doses with difference of 2 units or less =", stats.within_2));
+    lines.push_back(share("Doses with difference of 3 units or less =", stats.within_3));
+  }
+  return lines;
+}
+
+}  // namespace glucoplan

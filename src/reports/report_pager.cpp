@@ -1,0 +1,101 @@
+#include "reports/report_pager.h"
+
+namespace glucoplan {
+
+ReportPager::ReportPager(Console& screen, Printer& printer, ReportOutput output, PagingRules rules)
+    : screen_(screen), printer_(printer), output_(output), rules_(rules) {}
+
+void ReportPager::Emit(std::string_view text) {
+  if (output_ != ReportOutput::kPrinterOnly) screen_.PrintLine(text);
+  if (ToPrinter()) {
+    printer_.Line(text);
+    printed_ = true;
+  }
+}
+
+void ReportPager::ShowPageHeader() {
+  page_count_ = 0;
+  screen_count_ = 0;
+  std::vector<std::string> header = title_ ? title_(page_) : std::vector<std::string>{};
+  header.insert(header.end(), headings_.begin(), headings_.end());
+  for (const std::string& line : header) {
+    Emit(line);
+    ++page_count_;
+    ++screen_count_;
+  }
+}
+
+void ReportPager::NewPage(Numbering numbering) {
+  if (printed_) FormFeed();
+  page_ = numbering == Numbering::kRestart ? 1 : page_ + 1;
+  if (output_ != ReportOutput::kPrinterOnly) screen_.Clear();
+  ShowPageHeader();
+}
+
+void ReportPager::ContinuePage() {
+  if (ToPrinter()) FormFeed();
+  ++page_;
+  ShowPageHeader();
+}
+
+void ReportPager::Section(const ReportSection& section) {
+  SetHeadings(section.headings);
+  NewPage();
+  Lines(section.lines);
+}
+
+void ReportPager::Line(std::string_view text) {
+  if (text == kFormFeedLine) {
+    FormFeed();
+    return;
+  }
+  Emit(text);
+  ++page_count_;
+  ++screen_count_;
+  if (rules_.page_lines > 0 && page_count_ >= rules_.page_lines && (ToPrinter() || rules_.pages_on_screen)) {
+    ContinuePage();
+  }
+  if (ToScreen() && rules_.screen_lines > 0 && screen_count_ >= rules_.screen_lines) ScreenPause();
+}
+
+void ReportPager::Lines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) Line(line);
+}
+
+void ReportPager::Note(std::string_view text) { Emit(text); }
+
+void ReportPager::FormFeed() {
+  if (!ToPrinter()) return;
+  printer_.FormFeed();
+  printed_ = true;
+}
+
+void ReportPager::ScreenPause() {
+  PauseOnScreen();
+  if (!rules_.pause_clears_screen) return;
+  screen_.Clear();
+  if (!title_) return;
+  for (const std::string& line : title_(page_)) {
+    screen_.PrintLine(line);
+    ++screen_count_;
+  }
+}
+
+void ReportPager::PauseOnScreen() {
+  if (!ToScreen()) return;
+  screen_.PrintLine();
+  screen_.PrintLine("Press any key to continue");
+  screen_.ReadKey();
+  screen_count_ = 0;
+}
+
+void ReportPager::WaitKeyOnScreen() {
+  if (ToScreen()) screen_.ReadKey();
+}
+
+Status ReportPager::EndPrintout() {
+  printed_ = false;
+  return printer_.EndJob();
+}
+
+}  // namespace glucoplan

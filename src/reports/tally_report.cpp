@@ -1,0 +1,294 @@
+#include "reports/tally_report.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/dates.h"
+#include "common/numbers.h"
+#include "common/text.h"
+#include "reports/dose_column_lists.h"
+#include "reports/report_text.h"
+
+namespace glucoplan {
+
+namespace {
+
+const std::string kRule(79, '-');
+constexpr std::string_view kNoColumns = "NNNNNNNNNNNNN";
+
+// The regimen's list of dose columns; none for a regimen outside 1..7, so that every dose of
+// such a day shows among the illegal doses instead of under headings that do not fit it.
+std::string_view RegimenList(int regimen) { return HasWorksheetMask(regimen) ? WORKSHEET_MASK[regimen] : kNoColumns; }
+
+// The regimen's list for one day: the bedtime supplement (character 11) is listed unless the
+// prescription forbids it for the day's sick state.
+std::string DayList(const DayRecord& day, const Prescription& prescription) {
+  std::string list(RegimenList(day.regimen));
+  if (list[10] == 'Y') {
+    const bool forbidden = (day.sick == 'N' && prescription.bedtime_supp_well == "N") ||
+                           (day.sick == 'Y' && prescription.bedtime_supp_sick == "N");
+    list[10] = forbidden ? 'N' : 'Y';
+  }
+  return list;
+}
+
+bool Listed(std::string_view list, int column) { return list[static_cast<std::size_t>(column - 1)] == 'Y'; }
+
+// The two regimen heading lines of the insulin table (A = the intermediate insulin's abbreviation).
+std::array<std::string, 2> RegimenHeadings(int regimen, const std::string& a) {
+  switch (regimen) {
+    case 1:
+      return {"Date      B R E A K F A S T    LUNCH   D  I  N  N  E  R    Bedtime",
+              "          Rout   Suppl  " + a + "    Suppl   Rout  Suppl  " + a + "    Suppl"};
+    case 2:
+      return {"Date      B R E A K F A S T    LUNCH   D I N N E R   BEDTIME",
+              "          Rout   Suppl  " + a + "    Suppl   Rout  Suppl  Suppl  " + a};
+    case 3:
+      return {"Date       BREAKFAST       LUNCH         DINNER      BEDTIME",
+              "          Rout   Suppl  Rout   Suppl   Rout  Suppl  Suppl  " + a};
+    case 4:
+      return {"Date       B R E A K F A S T    L U N C H     D  I  N  N  E  R    BEDTIME",
+              "          Rout   Suppl  Ultra  Rout   Suppl   Rout  Suppl  Ultra  Suppl"};
+    case 5:
+      return {"Date       B R E A K F A S T    L U N C H     D I N N E R  BEDTIME",
+              "          Rout   Suppl  Ultra  Rout   Suppl   Rout  Suppl  Suppl"};
+    case 6:
+      return {"Date        BREAKFAST    L U N C H       DINNER    BEDTIME Basal",
+              "          Rout   Suppl  Rout   Suppl   Rout  Suppl  Suppl  Rate"};
+    case 7:
+      return {"Date        BREAKFAST         L U N C H         DINNER            BEDTIME      ",
+              "         Rout  Suppl " + a + "   Rout  Suppl " + a + "   Rout  Suppl " + a + "   Rout  Suppl " + a};
+    default:
+      return {"", ""};
+  }
+}
+
+// Column of the dose cell of column c in a regimen's list: the k-th listed column sits at 7k+5
+// (regimen 7: 6k+5); a negative value starts one column to the left.
+int CellColumn(int regimen, std::string_view regimen_list, int column, bool negative) {
+  int k = 0;
+  for (int c = 1; c <= column; ++c) k += Listed(regimen_list, c);
+  const int at = regimen == 7 ? 6 * k + 5 : 7 * k + 5;
+  return negative ? at - 1 : at;
+}
+
+// A dose in the shortest decimal form, cut to the 4 characters of its cell.
+std::string DoseCell(double units) { return ShortestDigits(units).substr(0, 4); }
+
+// The mean of a sum of tenths over count values, in units, rounded with halves upward.
+long RoundedMeanOfTenths(long sum_tenths, long count) { return RoundedMean(sum_tenths, 10 * count); }
+
+struct Accumulator {
+  long count = 0;
+  long sum = 0;  // glucose values, or insulin in tenths of a unit
+};
+
+std::vector<std::string> GlucoseHeadings() {
+  return {std::string(33, ' ') + "GLUCOSE VALUES", "",
+          "Date      2-4 am  Before  After   Before  After   Before  After   Bedtime",
+          "                    BREAKFAST       L U N C H      D I N N E R", kRule};
+}
+
+ReportSection GlucoseSection(const TallyInput& input) {
+  ReportSection section{GlucoseHeadings(), {}};
+  OneBased<Accumulator, 8> times{};
+  Accumulator all;
+  const Prescription& p = input.prescription;
+  for (const DayRecord& day : input.days) {
+    if (day.regimen == 0) continue;
+    ReportLine row;
+    row.Place(1, DayDate(day));
+    for (int t = 1; t <= 8; ++t) {
+      const int value = day.glucose[t];
+      if (value == GLUCOSE_MISSING) continue;
+      ++times[t].count;
+      times[t].sum += value;
+      ++all.count;
+      all.sum += value;
+      row.Place(8 * t + 4, ShortestDigits(value));
+      if (value < p.glucose_lower[t] || value > p.glucose_upper[t]) {
+        row.Place(8 * t + 8, std::string(1, CauseLetter(day.glucose_cause[t])));
+      }
+    }
+    section.lines.push_back(row.str());
+  }
+  ReportLine averages;
+  averages.Place(1, "Averages");
+  for (int t = 1; t <= 8; ++t) {
+    if (times[t].count != 0) averages.Place(8 * t + 4, ShortestDigits(RoundedMean(times[t].sum, times[t].count)));
+  }
+  section.lines.push_back(kRule);
+  section.lines.push_back(averages.str());
+  section.lines.push_back("");
+  if (all.count == 0) {
+    section.lines.push_back("No GLUCOSE data");
+  } else {
+    section.lines.push_back("AVERAGE DAILY GLUCOSE =" + NumberTextNoTrailingBlank(RoundedMean(all.sum, all.count)));
+  }
+  section.lines.push_back("");
+  section.lines.push_back("Preventable causes for glucoses:  None, Activity, Diet, Insulin, Stress, Other");
+  return section;
+}
+
+std::string RegimenLine(int regimen) { return "Insulin regimen: " + NumberTextNoTrailingBlank(regimen); }
+
+std::vector<std::string> InsulinHeadings(int regimen, const Prescription& p) {
+  const auto lines = RegimenHeadings(regimen, PadRight(p.Abbreviation(), 3));
+  std::vector<std::string> headings = {std::string(34, ' ') + "INSULIN DOSES", RegimenLine(regimen)};
+  if (HasWorksheetMask(regimen)) headings.insert(headings.end(), lines.begin(), lines.end());
+  headings.push_back(kRule);
+  return headings;
+}
+
+// One insulin table for a run of consecutive data days of the same regimen.
+ReportSection InsulinBlock(const std::vector<const DayRecord*>& block, const Prescription& p) {
+  const int regimen = block.front()->regimen;
+  const std::string_view regimen_list = RegimenList(regimen);
+  ReportSection section{InsulinHeadings(regimen, p), {}};
+  OneBased<Accumulator, 13> columns{};
+  long total_tenths = 0;
+  for (const DayRecord* day : block) {
+    const std::string day_list = DayList(*day, p);
+    ReportLine row;
+    row.Place(1, DayDate(*day));
+    for (int c = 1; c <= 13; ++c) {
+      if (!Listed(regimen_list, c) || !Listed(day_list, c)) continue;
+      const double dose = day->insulin_taken[c];
+      row.Place(CellColumn(regimen, regimen_list, c, dose < 0), DoseCell(dose));
+      ++columns[c].count;
+      columns[c].sum += Tenths(dose);
+      total_tenths += Tenths(dose);
+    }
+    section.lines.push_back(row.str());
+  }
+  ReportLine averages;
+  averages.Place(1, "Averages");
+  for (int c = 1; c <= 13; ++c) {
+    if (!Listed(regimen_list, c) || columns[c].count == 0) continue;
+    const long mean = RoundedMeanOfTenths(columns[c].sum, columns[c].count);
+    averages.Place(CellColumn(regimen, regimen_list, c, columns[c].sum < 0), DoseCell(static_cast<double>(mean)));
+  }
+  section.lines.push_back(kRule);
+  section.lines.push_back(averages.str());
+  section.lines.push_back("");
+  section.lines.push_back("AVERAGE DAILY INSULIN =" +
+                          NumberTextNoTrailingBlank(RoundedMeanOfTenths(total_tenths, static_cast<long>(block.size()))));
+  return section;
+}
+
+// The insulin section of a range without any data day.
+ReportSection NoInsulinSection() {
+  return {{std::string(34, ' ') + "INSULIN DOSES"}, {kRule, "Averages", "", "No INSULIN data"}};
+}
+
+bool HasIllegalDose(const DayRecord& day, const Prescription& p) {
+  const std::string list = DayList(day, p);
+  for (int c = 1; c <= 13; ++c) {
+    if (!Listed(list, c) && Tenths(day.insulin_taken[c]) != 0) return true;
+  }
+  return false;
+}
+
+ReportSection IllegalSection(const std::vector<const DayRecord*>& data_days, const Prescription& p) {
+  const auto regimen7 = RegimenHeadings(7, PadRight(p.Abbreviation(), 3));
+  ReportSection section{{std::string(31, ' ') + "ILLEGAL INSULIN DOSES", RegimenLine(7), regimen7[0], regimen7[1], kRule},
+                        {}};
+  for (const DayRecord* day : data_days) {
+    const std::string list = DayList(*day, p);
+    ReportLine row;
+    row.Place(1, DayDate(*day));
+    bool shown = false;
+    for (int c = 1; c <= 12; ++c) {
+      const double dose = day->insulin_taken[c];
+      if (Listed(list, c) || Tenths(dose) == 0) continue;
+      row.Place(dose < 0 ? 6 * c + 4 : 6 * c + 5, DoseCell(dose));
+      shown = true;
+    }
+    if (shown) section.lines.push_back(row.str());
+  }
+  section.lines.push_back(kRule);
+  return section;
+}
+
+// One digit of a small code (reaction, activity, diet); "?" for a value that is not one digit.
+std::string OneDigit(int value) { return value >= 0 && value <= 9 ? std::string(1, static_cast<char>('0' + value)) : "?"; }
+
+ReportSection OtherDataSection(const std::vector<const DayRecord*>& data_days, char weight_unit) {
+  ReportSection section{{std::string(35, ' ') + "OTHER DATA", "",
+                         "Date   Hypoglycemic   Ketones            Diet            Comments",
+                         "       reactions  Sick      Activity             Weight", kRule},
+                        {}};
+  for (const DayRecord* day : data_days) {
+    ReportLine row;
+    row.Place(1, DayDate(*day));
+    for (int p = 1; p <= 4; ++p) {
+      row.Place(3 * p + 5, OneDigit(day->reaction[p]));
+      if (day->reaction[p] != 0) row.Place(3 * p + 6, std::string(1, CauseLetter(day->reaction_cause[p])));
+    }
+    row.Place(20, std::string(1, day->sick));
+    for (int p = 1; p <= 4; ++p) row.Place(23 + p, std::string(1, day->ketones[p]));
+    for (int p = 1; p <= 4; ++p) row.Place(30 + p, OneDigit(day->activity[p]));
+    for (int i = 1; i <= 8; ++i) row.Place(39 + i, OneDigit(day->diet[i]));
+    const int weight = weight_unit == 'P' ? day->weight_pounds : day->weight_kilograms;
+    if (weight != -100 && weight != 0) row.Place(50, NumberTextNoTrailingBlank(weight));
+    const std::string comment = PadRight(day->comment, kCommentLength);
+    row.Place(58, TrimRight(comment.substr(0, 20)));
+    section.lines.push_back(row.str());
+    if (!IsBlank(comment.substr(20))) {
+      ReportLine second;
+      second.Place(58, TrimRight(comment.substr(20)));
+      section.lines.push_back(second.str());
+    }
+  }
+  section.lines.insert(section.lines.end(),
+                       {kRule, "", "Hypo/activ: bedtime-breakfast, breakfast-lunch, lunch-dinner, dinner-bedtime",
+                        "Hypoglycemic reactions:  0 = none, 1 = mild, 2 = moderate, 3 = severe",
+                        "Preventable causes of hypo reac:  None, Activity, Diet, Insulin, Stress, Other",
+                        "Ketones: 0=not checked, N = none, T = trace, S = small, M = moderate, L = large",
+                        "Diet/activ: 0=none, 1=much less than, 2=less than, 3=usual, 4=more than, 5=max",
+                        "Diet times are breakfast, snack, lunch, snack, dinner, snack, bedtime, am snack"});
+  return section;
+}
+
+}  // namespace
+
+std::vector<std::string> TallyTitleBlock(std::string_view name, std::string_view start_text,
+                                         std::string_view end_text, int page) {
+  const std::size_t double_blank = name.find("  ");
+  const int l = double_blank == std::string_view::npos ? 29 : static_cast<int>(double_blank);
+  const int h = static_cast<int>(RoundedMean(l + 12, 2));
+  return {std::string(static_cast<std::size_t>(std::max(40 - h, 0)), ' ') + "SUMMARY FOR " +
+              std::string(name.substr(0, static_cast<std::size_t>(l))) +
+              std::string(static_cast<std::size_t>(std::max(28 - h, 0)), ' ') + "Page" +
+              NumberTextNoTrailingBlank(page),
+          std::string(26, ' ') + "FOR DAYS " + std::string(start_text) + " to " + std::string(end_text)};
+}
+
+std::vector<ReportSection> BuildTallyReport(const TallyInput& input) {
+  const Prescription& p = input.prescription;
+  std::vector<ReportSection> sections = {GlucoseSection(input)};
+
+  std::vector<const DayRecord*> data_days;
+  for (const DayRecord& day : input.days) {
+    if (day.regimen != 0) data_days.push_back(&day);
+  }
+  // Blocks of consecutive data days with the same regimen; days without data do not end one.
+  std::vector<const DayRecord*> block;
+  for (const DayRecord* day : data_days) {
+    if (!block.empty() && block.back()->regimen != day->regimen) {
+      sections.push_back(InsulinBlock(block, p));
+      block.clear();
+    }
+    block.push_back(day);
+  }
+  if (!block.empty()) sections.push_back(InsulinBlock(block, p));
+  if (data_days.empty()) sections.push_back(NoInsulinSection());
+
+  bool illegal = false;
+  for (const DayRecord* day : data_days) illegal = illegal || HasIllegalDose(*day, p);
+  if (illegal) sections.push_back(IllegalSection(data_days, p));
+  if (input.other_data) sections.push_back(OtherDataSection(data_days, input.weight_unit));
+  return sections;
+}
+
+}  // namespace glucoplan
