@@ -37,6 +37,8 @@ std::string NumberTextNoLeadingBlank(double value) {
   return (IsNegative(value) ? "-" : "") + MagnitudeDigits(value) + " ";
 }
 
+std::string ShortestDigits(double value) { return (IsNegative(value) ? "-" : "") + MagnitudeDigits(value); }
+
 std::string NumberTextNoTrailingBlank(double value) {
   return (IsNegative(value) ? "-" : " ") + MagnitudeDigits(value);
 }

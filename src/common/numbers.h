@@ -14,6 +14,8 @@ namespace glucoplan {
 std::string NumberText(double value);
 // The print form without its leading blank (a negative value keeps its "-").
 std::string NumberTextNoLeadingBlank(double value);
+// The print form without its blanks: "250", "2.5", ".5", "-1".
+std::string ShortestDigits(double value);
 // The print form without its trailing blank.
 std::string NumberTextNoTrailingBlank(double value);
 

@@ -184,6 +184,15 @@ inline constexpr std::array<std::string_view, 7> REGIMEN_MASK = {
     "", "YYYNYNYYYNNNN", "YYYNYNYYNNNYN", "YYNYYNYYNNNYN",
     "YYYYYNYYYNNNN", "YYYYYNYYNNNNN", "YYNYYNYYNNNNY"};
 
+// The insulin columns the printed forms show per regimen 1..7 (the data summary lists them, the
+// daily worksheet gives each a box). Letter 11, the bedtime supplement, is 'Y' in every regimen;
+// each form decides it for the day.
+inline constexpr std::array<std::string_view, 8> WORKSHEET_MASK = {
+    "",  // no regimen 0
+    "YYYNYNYYYNYNN", "YYYNYNYYNNYYN", "YYNYYNYYNNYYN", "YYYYYNYYYNYNN",
+    "YYYYYNYYNNYNN", "YYNYYNYYNNYNY", "YYYYYYYYYYYYN"};
+inline constexpr bool HasWorksheetMask(int regimen) { return regimen >= 1 && regimen <= 7; }
+
 // Mask letter of column c (1..13) for a regimen; 'n' (not applicable) for a regimen outside 1..7.
 char ColumnMaskLetter(int regimen, int column);
 // REGIMEN_MASK letter; 'N' for a regimen outside 1..6.

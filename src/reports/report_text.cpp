@@ -20,7 +20,6 @@ std::string DayDate(const DayRecord& day) {
   return std::string(MonthName(day.saved_month).substr(0, 3)) + NumberTextNoTrailingBlank(day.saved_day);
 }
 
-std::string ShortestDigits(double value) { return std::string(Trim(NumberText(value))); }
 
 long Tenths(double units) { return std::lround(units * 10.0); }
 

@@ -23,9 +23,6 @@ class ReportLine {
 // The first three letters of the day's month name and its day of month: "Jan 5", "Feb 14".
 std::string DayDate(const DayRecord& day);
 
-// The numeric print form without its blanks: "250", "2.5", ".5", "-1".
-std::string ShortestDigits(double value);
-
 // A dose in tenths of a unit, as the patient data file holds it (exact for comparing and adding).
 long Tenths(double units);
 

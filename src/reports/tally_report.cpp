@@ -6,7 +6,7 @@
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "common/text.h"
-#include "reports/dose_column_lists.h"
+#include "common/records.h"
 #include "reports/report_text.h"
 
 namespace glucoplan {

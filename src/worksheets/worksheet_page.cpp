@@ -2,7 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
-#include "reports/dose_column_lists.h"
+#include "common/records.h"
 #include "reports/report_pager.h"
 
 namespace glucoplan {
