@@ -48,7 +48,7 @@ TEST(CellOrder, BackwardMoves) {
   EXPECT_EQ(PreviousCell({CellGroup::kKetones, 1}, day, context), std::nullopt);
   EXPECT_EQ(PreviousCell({CellGroup::kActivity, 1}, day, context), (CellId{CellGroup::kKetones, 4}));
 
-  context.prescription.illegal_insulins_allowed = "Y";  // shaded columns can be reached backward
+  context.prescription.illegal_insulins_allowed = std::string("Y");  // shaded columns can be reached backward
   EXPECT_EQ(PreviousCell(I(5), day, context), I(4));
   EXPECT_EQ(PreviousCell(R(1), day, context), I(12));
   EXPECT_EQ(NextCell(I(3), day, context), I(5));  // forward still skips them

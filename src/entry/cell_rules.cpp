@@ -128,8 +128,10 @@ std::string CellText(CellId cell, const DayRecord& day, const EntryContext& cont
 // The number keeps the cell's three columns so the unit stays in its place; a blank before
 // the number as the numeric print form has it.
 std::string WeightLine(const DayRecord& day, const EntryContext& context) {
-  return " " + CellText({CellGroup::kWeight, 1}, day, context) + " " +
-         (context.header.weight_unit == 'P' ? "pounds   " : "kilograms");
+  std::string line = " ";
+  line += CellText({CellGroup::kWeight, 1}, day, context);
+  line += context.header.weight_unit == 'P' ? " pounds   " : " kilograms";
+  return line;
 }
 
 std::optional<char> AcceptedCharacter(CellId cell, char typed, int position, bool dot_typed) {

@@ -82,7 +82,9 @@ void BlankSuggestions(std::vector<std::u32string>& rows) {
 std::string TitleRow(std::string_view patient_name, const Date& date) {
   const std::string long_date = LongDate(date);
   const int date_col = 80 - static_cast<int>(long_date.size());
-  return PadRight(" " + std::string(patient_name), date_col - 1) + long_date;
+  std::string row = " ";
+  row += patient_name;
+  return PadRight(row, date_col - 1) + long_date;
 }
 
 std::string ThirdColumnHeading(int regimen, std::string_view intermediate_insulin) {

@@ -46,13 +46,13 @@ TEST(DayLoading, OnlyANeverSavedDayTakesCarriedDosesInItsRegimensColumns) {
 
 TEST(DayLoading, BedtimeSupplementLetter) {
   Prescription rx;
-  rx.bedtime_supp_well = "N";
-  rx.bedtime_supp_sick = "Y";
+  rx.bedtime_supp_well = std::string("N");
+  rx.bedtime_supp_sick = std::string("Y");
   EXPECT_EQ(DayMask(1, 'N', rx), "YYYNYNYYYNNNn");
   EXPECT_EQ(DayMask(1, 'Y', rx), "YYYNYNYYYNYNn");
-  rx.bedtime_supp_sick = "N";
+  rx.bedtime_supp_sick = std::string("N");
   EXPECT_EQ(DayMask(7, 'Y', rx), "YYYYYYYYYYNYn");
-  rx.bedtime_supp_well = "Y";
+  rx.bedtime_supp_well = std::string("Y");
   EXPECT_EQ(DayMask(6, 'N', rx), "YYnYYnYYnNYnY");
 }
 
