@@ -75,9 +75,11 @@ class DailyEntrySession {
     }
     advanced_ = registry->registry.mode == static_cast<int>(Mode::kAdvanced);
     // Started without the Main Menu's hand-over, the name and the window come from the file.
+    // The hand-over itself is passed on unchanged.
     patient_name_ = suite_.handover.patient_name.empty() ? header->name : suite_.handover.patient_name;
-    if (suite_.handover.first_date_text.empty()) suite_.handover.first_date_text = FirstDateText(calendar_);
-    if (suite_.handover.last_date_text.empty()) suite_.handover.last_date_text = LastDateText(calendar_);
+    window_ = suite_.handover;
+    if (window_.first_date_text.empty()) window_.first_date_text = FirstDateText(calendar_);
+    if (window_.last_date_text.empty()) window_.last_date_text = LastDateText(calendar_);
     last_saved_day_ = kNoDaySaved;
     carry_ = NoCarry();
     return std::nullopt;
@@ -88,7 +90,7 @@ class DailyEntrySession {
     screen_.SetCursor(CursorShape::kUnderline);
     for (;;) {
       screen_.Clear();
-      for (const std::string& line : DateMenuLines(patient_name_, suite_.handover, calendar_, context_.autoreturn)) {
+      for (const std::string& line : DateMenuLines(patient_name_, window_, calendar_, context_.autoreturn)) {
         screen_.PrintLine(line);
       }
       const ChosenDate chosen = context_.autoreturn ? DateByKey() : TypedDate();
@@ -371,6 +373,7 @@ class DailyEntrySession {
   EntryContext context_;
   bool advanced_ = false;
   std::string patient_name_;
+  HandOver window_;  // the window's date texts for the date menu
   int last_saved_day_ = kNoDaySaved;
   CarryDoses carry_ = NoCarry();
   // the day being entered

@@ -371,6 +371,19 @@ TEST(ZLogDay, BasalRateColumnOfRegimen6) {
   EXPECT_EQ(CompareWithGolden("zlogday_grid_regimen6.txt", run.waits.back().screen), "");
 }
 
+TEST(ZLogDay, FromTheMainMenuToTheDoseSuggestions) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  fixture.registry().mode = 2;
+  fixture.SaveRegistry();
+  const ScriptedRun run = RunScript(fixture, "1\n\n120\n<F9>x");
+  EXPECT_TRUE(run.Showed("Daily entry of insulin and glucose values for Ann Example"));
+  EXPECT_TRUE(run.Showed("ZDOSER"));
+  EXPECT_NE(run.LastScreen().find("Main Menu for Ann Example"), std::string::npos);
+  EXPECT_EQ(run.handover.patient_number, 1);
+  EXPECT_EQ(fixture.ReadDay(1, "1/1/86").glucose[1], 120);
+}
+
 TEST(ZLogDay, MissingPrescriptionGivesAnOrderlyMessage) {
   FixtureDir fixture;
   fixture.AddPatient(1, Patient());
