@@ -1,9 +1,391 @@
-// ZLOGDAY is not built yet: it says so and returns.
+// ZLOGDAY: the daily entry. The date menu picks a day; the day grid (glucose, insulin taken,
+// reactions, sick) and the other screen (ketones, activity, diet, comment, weight) are filled
+// cell by cell with alerts and cause questions; F8, F9 and F10 save the day and go on.
+#include <cmath>
+#include <optional>
+
+#include "common/library.h"
+#include "common/record_codec.h"
 #include "console/problem_screen.h"
-#include "console/programs.h"
+#include "console/suite.h"
+#include "entry/alerts.h"
+#include "entry/cell_editor.h"
+#include "entry/cell_order.h"
+#include "entry/cell_rules.h"
+#include "entry/date_menu.h"
+#include "entry/day_grid_layout.h"
+#include "entry/day_loading.h"
+#include "entry/day_saving.h"
 
 namespace glucoplan {
 
-ProgramId RunZLogDay(Suite& suite) { return ShowNotAvailable(suite, ProgramId::ZLOGDAY, ProgramId::ZMENU); }
+namespace {
+
+constexpr int kNewDateKey = 8;
+constexpr int kSuggestionsKey = 9;
+constexpr int kDoneKey = 10;
+constexpr int kNoDaySaved = -100;
+
+class DailyEntrySession {
+ public:
+  explicit DailyEntrySession(Suite& suite) : suite_(suite), screen_(suite.screen) {}
+
+  ProgramId Run() {
+    if (auto problem = StartUp()) return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+    for (;;) {
+      const ChosenDate chosen = DateMenu();
+      if (chosen.main_menu) return ProgramId::ZMENU;
+      if (auto problem = OpenDay(chosen)) return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+      const int leaving_key = EditDay();
+      if (auto problem = SaveDay()) return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+      if (leaving_key == kNewDateKey) continue;
+      screen_.Locate(1, 1);
+      return leaving_key == kSuggestionsKey ? ProgramId::ZDOSER : ProgramId::ZMENU;
+    }
+  }
+
+ private:
+  // ---------------------------------------------------------------- start and date menu
+
+  std::optional<FileProblem> StartUp() {
+    screen_.SetColors(Color::kBrightWhite, Color::kBlue);
+    auto file = OpenPatientFile(suite_.files, suite_.handover.patient_number);
+    if (!file) return file.problem();
+    auto header = file->ReadPatientHeader();
+    if (!header) return header.problem();
+    auto calendar = file->ReadCalendarRecord();
+    if (!calendar) return calendar.problem();
+    auto prescription = LoadPrescription(suite_.files, suite_.handover.patient_number);
+    if (!prescription) return prescription.problem();
+    auto registry = OpenRegistry(suite_.files);
+    if (!registry) return registry.problem();
+    if (prescription->regimen < 1 || prescription->regimen > 7) {
+      // Without a regimen there are no dose columns, and a day saved under regimen 0 would read
+      // as never saved.
+      return FileProblem{"The prescription of this patient names no insulin regimen yet; "
+                         "it must be entered before daily entry."};
+    }
+    file_.emplace(std::move(*file));
+    calendar_ = *calendar;
+    context_.header = *header;
+    context_.prescription = *prescription;
+    context_.autoreturn = prescription->autoreturn == "Y";
+    if (context_.prescription.intermediate_insulin.size() < 4) {
+      context_.prescription.intermediate_insulin = PadRight(context_.prescription.intermediate_insulin, 4);
+    }
+    advanced_ = registry->registry.mode == static_cast<int>(Mode::kAdvanced);
+    // Started without the Main Menu's hand-over, the name and the window come from the file.
+    // The hand-over itself is passed on unchanged.
+    patient_name_ = suite_.handover.patient_name.empty() ? header->name : suite_.handover.patient_name;
+    window_ = suite_.handover;
+    if (window_.first_date_text.empty()) window_.first_date_text = FirstDateText(calendar_);
+    if (window_.last_date_text.empty()) window_.last_date_text = LastDateText(calendar_);
+    last_saved_day_ = kNoDaySaved;
+    carry_ = NoCarry();
+    return std::nullopt;
+  }
+
+  // The menu until a date inside the window or "0" is chosen; refused dates beep and redraw it.
+  ChosenDate DateMenu() {
+    screen_.SetCursor(CursorShape::kUnderline);
+    for (;;) {
+      screen_.Clear();
+      for (const std::string& line : DateMenuLines(patient_name_, window_, calendar_, context_.autoreturn)) {
+        screen_.PrintLine(line);
+      }
+      const ChosenDate chosen = context_.autoreturn ? DateByKey() : TypedDate();
+      if (chosen.main_menu || chosen.valid) return chosen;
+      screen_.Bell();
+    }
+  }
+
+  // One key, echoed where it was typed; a refused key beeps and is waited for again there.
+  ChosenDate DateByKey() {
+    const int row = screen_.Row();
+    const int col = screen_.Col();
+    for (;;) {
+      screen_.Locate(row, col);
+      const Key key = screen_.ReadKey();
+      const DateAnswer answer = DateAnswerOfKey(key);
+      screen_.PrintAt(row, col, std::string(1, EchoOfKey(key)));
+      if (answer == DateAnswer::kTypeDate) return TypedDate();
+      if (answer != DateAnswer::kRefused) return ChooseDate(answer, calendar_);
+      screen_.Bell();
+    }
+  }
+
+  ChosenDate TypedDate() {
+    screen_.BlankRow(13);
+    screen_.Print("  MM/DD/YY");
+    screen_.BlankRow(12);
+    return ChooseTypedDate(screen_.ReadLine(), calendar_);
+  }
+
+  // ---------------------------------------------------------------- one day
+
+  std::optional<FileProblem> OpenDay(const ChosenDate& chosen) {
+    date_ = chosen.date;
+    day_number_ = chosen.day_number;
+    if (day_number_ - 1 != last_saved_day_) {
+      carry_ = NoCarry();
+      if (day_number_ - 1 >= calendar_.first_day_number) {
+        auto previous = file_->ReadDayRecord(day_number_ - 1, calendar_, FirstPartOnly::kYes);
+        if (!previous) return previous.problem();
+        carry_ = CarryFromPreviousDay(*previous);
+      }
+    }
+    auto stored = file_->ReadDayRecord(day_number_, calendar_);
+    if (!stored) return stored.problem();
+    const int regimen = context_.prescription.regimen;
+    day_ = DayForEntry(*stored, date_, regimen, carry_);
+    context_.day_mask = DayMask(regimen, day_.sick, context_.prescription);
+    return std::nullopt;
+  }
+
+  // The day's cells until F8, F9 or F10; returns that key's number.
+  int EditDay() {
+    on_grid_ = true;
+    DrawScreen();
+    CellId cell = FirstCellFrom({CellGroup::kGlucose, 1}, day_, context_);
+    for (;;) {
+      if (prompt_shown_ != cell.group) PrintPrompt(cell.group);
+      const CellExit exit = EditCell(cell);
+      switch (exit.kind) {
+        case CellExit::kAccepted:
+          cell = Accept(cell, exit.value);
+          break;
+        case CellExit::kPrevious:
+          if (const auto previous = PreviousCell(cell, day_, context_)) {
+            cell = *previous;
+          } else {
+            screen_.Bell();
+          }
+          break;
+        case CellExit::kFunctionKey:
+          if (exit.function_key >= kNewDateKey) return exit.function_key;
+          if (exit.function_key == 6) {
+            on_grid_ = !on_grid_;
+            DrawScreen();
+            cell = on_grid_ ? FirstCellFrom({CellGroup::kGlucose, 1}, day_, context_) : CellId{CellGroup::kKetones, 1};
+          } else {
+            cell = *FunctionKeyCell(exit.function_key, on_grid_, day_, context_);
+          }
+          break;
+      }
+    }
+  }
+
+  std::optional<FileProblem> SaveDay() {
+    carry_ = CarryFromSavedDay(day_);
+    last_saved_day_ = day_number_;
+    const DayToSave saved = PrepareSave(calendar_, day_, date_, day_number_, context_.prescription.regimen);
+    // The day first: "Today's date" moves only to a day that is in the file.
+    if (Status written = file_->WriteDayRecord(day_number_, calendar_, saved.day); !written) return written.problem();
+    if (Status written = file_->WriteCalendarRecord(saved.calendar); !written) return written.problem();
+    calendar_ = saved.calendar;
+    return std::nullopt;
+  }
+
+  // ---------------------------------------------------------------- screens
+
+  void DrawScreen() {
+    screen_.Clear();
+    screen_.PrintAt(1, 1, TitleRow(patient_name_, date_));
+    const auto lines = on_grid_ ? DayGridLines(context_.prescription.regimen, context_.prescription.intermediate_insulin, advanced_)
+                                : OtherScreenLines(advanced_);
+    for (std::size_t i = 0; i < lines.size(); ++i) screen_.PrintAt(static_cast<int>(i) + 2, 1, lines[i]);
+    if (on_grid_) {
+      for (CellGroup group : {CellGroup::kGlucose, CellGroup::kInsulin, CellGroup::kReactions, CellGroup::kSick}) {
+        for (int i = 1; i <= CellsInGroup(group); ++i) ShowCell({group, i});
+      }
+    } else {
+      for (CellGroup group : {CellGroup::kKetones, CellGroup::kActivity, CellGroup::kDiet, CellGroup::kComment,
+                              CellGroup::kWeight}) {
+        for (int i = 1; i <= CellsInGroup(group); ++i) ShowCell({group, i});
+      }
+    }
+    prompt_shown_.reset();
+  }
+
+  void ShowCell(CellId cell) {
+    if (cell.group == CellGroup::kInsulin && context_.MaskLetter(cell.index) == 'n') return;  // no cell there
+    const CellPlace place = PlaceOf(cell);
+    if (cell.group == CellGroup::kWeight) {
+      screen_.PrintAt(place.row, place.col - 1, WeightLine(day_, context_));
+      return;
+    }
+    screen_.PrintAt(place.row, place.col, PcScreenText(CellText(cell, day_, context_)));
+  }
+
+  void PrintPrompt(CellGroup group) {
+    const GroupPrompt prompt = PromptOf(group);
+    screen_.BlankRow(kPromptRow, kMessageLastCol);
+    screen_.Print(prompt.first);
+    screen_.BlankRow(kSecondPromptRow, kMessageLastCol);
+    if (!prompt.second.empty()) screen_.PrintAt(kSecondPromptRow, prompt.second_col, prompt.second);
+    prompt_shown_ = group;
+  }
+
+  // ---------------------------------------------------------------- the cell editor
+
+  struct CellExit {
+    enum Kind { kAccepted, kPrevious, kFunctionKey } kind = kAccepted;
+    CellValue value;
+    int function_key = 0;
+  };
+
+  bool FunctionKeyValid(int n) const {
+    if (n == 6 || n == kNewDateKey || n == kDoneKey) return true;
+    if (n == kSuggestionsKey) return advanced_;
+    return n >= 1 && n <= (on_grid_ ? 4 : 5);
+  }
+
+  CellExit EditCell(CellId cell) {
+    const CellPlace place = PlaceOf(cell);
+    const auto cleared = ClearedText(cell, context_);
+    CellEditor editor(cell, CellText(cell, day_, context_), cleared.value_or(""), cleared.has_value(),
+                      context_.autoreturn);
+    screen_.SetCursor(CursorShape::kUnderline);
+    for (;;) {
+      // The whole cell is printed; the terminal is sent only the characters that changed.
+      screen_.PrintAt(place.row, place.col, PcScreenText(editor.text()));
+      screen_.Locate(place.row, place.col + editor.cursor());
+      const CellEditor::Step step = editor.Press(screen_.ReadKey());
+      switch (step.outcome) {
+        case CellEditor::Outcome::kEditing:
+          break;
+        case CellEditor::Outcome::kRefused:
+          screen_.Bell();
+          break;
+        case CellEditor::Outcome::kAccept: {
+          const CellValue kept = editor.cleared() ? ClearedValue(cell) : CurrentValue(cell, day_, context_);
+          if (const auto value = ReadCellText(cell, editor.text(), kept)) return {CellExit::kAccepted, *value, 0};
+          screen_.Bell();
+          editor.Restart();
+          break;
+        }
+        case CellEditor::Outcome::kPrevious:
+          screen_.PrintAt(place.row, place.col, PcScreenText(editor.start()));
+          return {CellExit::kPrevious, {}, 0};
+        case CellEditor::Outcome::kFunctionKey:
+          if (!FunctionKeyValid(step.function_key)) {
+            screen_.Bell();
+            break;
+          }
+          screen_.PrintAt(place.row, place.col, PcScreenText(editor.start()));
+          return {CellExit::kFunctionKey, {}, step.function_key};
+      }
+    }
+  }
+
+  // ---------------------------------------------------------------- accepting a cell
+
+  // Stores the accepted value with its alerts and questions; returns the cell to go to.
+  CellId Accept(CellId cell, const CellValue& value) {
+    const int i = cell.index;
+    switch (cell.group) {
+      case CellGroup::kGlucose: AcceptGlucose(i, static_cast<int>(value.number)); break;
+      case CellGroup::kInsulin:
+        if (std::lround(value.number * 10) != std::lround(day_.insulin_taken[i] * 10)) day_.difference_reason[i] = 0;
+        day_.insulin_taken[i] = value.number;
+        break;
+      case CellGroup::kReactions:
+        day_.reaction[i] = static_cast<int>(value.number);
+        day_.reaction_cause[i] = 0;
+        ShowCell(cell);
+        if (day_.reaction[i] != 0) day_.reaction_cause[i] = AskCause(ReactionCauseQuestion(i));
+        break;
+      case CellGroup::kSick:
+        day_.sick = value.letter;
+        context_.day_mask = DayMask(context_.prescription.regimen, day_.sick, context_.prescription);
+        ShowCell({CellGroup::kInsulin, 11});
+        break;
+      case CellGroup::kKetones:
+        day_.ketones[i] = value.letter;
+        ShowCell(cell);
+        if (KetonesAlertDue(i, value.letter, day_, context_.prescription)) {
+          Alert(kKetonesAlert);
+          for (int row = kPromptRow; row <= kAnswerRow; ++row) screen_.BlankRow(row, kMessageLastCol);
+          prompt_shown_.reset();
+        }
+        break;
+      case CellGroup::kActivity: day_.activity[i] = static_cast<int>(value.number); break;
+      case CellGroup::kDiet: day_.diet[i] = static_cast<int>(value.number); break;
+      case CellGroup::kComment: day_.comment = value.text; break;
+      case CellGroup::kWeight: {
+        const Weights weights = WeightsFromEntry(static_cast<int>(value.number), context_.header.weight_unit);
+        day_.weight_pounds = weights.pounds;
+        day_.weight_kilograms = weights.kilograms;
+        break;
+      }
+    }
+    ShowCell(cell);
+    return NextCell(cell, day_, context_);
+  }
+
+  void AcceptGlucose(int t, int value) {
+    day_.glucose[t] = value;
+    day_.glucose_cause[t] = 0;
+    const CellPlace place = PlaceOf({CellGroup::kGlucose, t});
+    // While the alerts are shown the cause letter's place stays blank.
+    screen_.PrintAt(place.row, place.col, PcScreenText(CellText({CellGroup::kGlucose, t}, day_, context_).substr(0, 4) + " "));
+    if (value == GLUCOSE_MISSING) return;
+    for (std::string_view alert : GlucoseAlerts(t, value, day_, context_.prescription)) Alert(alert);
+    if (GlucoseOutOfRange(t, value, context_.prescription)) {
+      day_.glucose_cause[t] = AskCause(GlucoseCauseQuestion(t, context_.prescription));
+    }
+  }
+
+  // The alert stays on row 21 after the key; its "Press any key" line goes.
+  void Alert(std::string_view message) {
+    screen_.BlankRow(kPromptRow, kMessageLastCol);
+    screen_.Bell();
+    screen_.Print(message);
+    screen_.Bell();
+    screen_.BlankRow(kSecondPromptRow, kMessageLastCol);
+    screen_.Print(kPressAnyKey);
+    screen_.ReadKey();
+    screen_.BlankRow(kSecondPromptRow, kMessageLastCol);
+  }
+
+  int AskCause(const std::string& question) {
+    screen_.BlankRow(kPromptRow, kMessageLastCol);
+    screen_.Bell();
+    screen_.Print(question);
+    std::optional<int> cause;
+    for (;;) {
+      screen_.BlankRow(kSecondPromptRow, kMessageLastCol);
+      screen_.Print(kCauseChoices);
+      screen_.BlankRow(kAnswerRow, kMessageLastCol);
+      cause = CauseOfKey(screen_.ReadKey());
+      if (cause) break;
+      screen_.Bell();
+    }
+    for (int row = kPromptRow; row <= kAnswerRow; ++row) screen_.BlankRow(row, kMessageLastCol);
+    prompt_shown_.reset();
+    return *cause;
+  }
+
+  Suite& suite_;
+  Console& screen_;
+  std::optional<PatientFile> file_;
+  CalendarRecord calendar_;
+  EntryContext context_;
+  bool advanced_ = false;
+  std::string patient_name_;
+  HandOver window_;  // the window's date texts for the date menu
+  int last_saved_day_ = kNoDaySaved;
+  CarryDoses carry_ = NoCarry();
+  // the day being entered
+  DayRecord day_;
+  Date date_;
+  int day_number_ = 0;
+  bool on_grid_ = true;
+  std::optional<CellGroup> prompt_shown_;
+};
+
+}  // namespace
+
+ProgramId RunZLogDay(Suite& suite) { return DailyEntrySession(suite).Run(); }
 
 }  // namespace glucoplan

@@ -1,0 +1,81 @@
+// The cells of the daily entry's two screens and what each one accepts: its place and width,
+// the text that shows its value, the characters it takes, what "/" does, and how the text of
+// an accepted cell becomes a value. Pure functions on the day record, no screen.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/records.h"
+
+namespace glucoplan {
+
+enum class CellGroup {
+  // the day grid
+  kGlucose, kInsulin, kReactions, kSick,
+  // the other screen
+  kKetones, kActivity, kDiet, kComment, kWeight,
+};
+
+struct CellId {
+  CellGroup group = CellGroup::kGlucose;
+  int index = 1;  // glucose time, insulin column, period or diet item; 1 for single cells
+  friend bool operator==(const CellId&, const CellId&) = default;
+};
+
+bool OnDayGrid(CellGroup group);
+int CellsInGroup(CellGroup group);  // 8, 13, 4, 1, 4, 4, 8, 1, 1
+
+struct CellPlace {
+  int row = 0;
+  int col = 0;
+  int width = 0;
+  int usable = 0;  // characters that can be typed (the cause letter ends glucose and reaction cells)
+};
+CellPlace PlaceOf(CellId cell);
+
+// What the rules of a day need besides the day record itself.
+struct EntryContext {
+  Prescription prescription;
+  PatientHeader header;
+  std::string day_mask = std::string(13, 'n');  // COLUMN_MASK row with the day's letter 11
+  bool autoreturn = false;
+
+  char MaskLetter(int column) const { return day_mask[static_cast<std::size_t>(column - 1)]; }
+};
+
+// Cell texts are bytes of the PC character set, one byte a screen cell; the light shade of an
+// unused insulin column is PC character 176.
+inline constexpr char kShade = static_cast<char>(176);
+// The UTF-8 the console shows for such a text (control bytes as "?").
+std::string PcScreenText(std::string_view bytes);
+
+// The value of a cell as a text of the cell's width (the editor's starting text).
+std::string CellText(CellId cell, const DayRecord& day, const EntryContext& context);
+// The weight with its unit as the other screen shows it from column 12: " 150 pounds".
+std::string WeightLine(const DayRecord& day, const EntryContext& context);
+
+// The character a typed key puts at position (0-based) of the cell, upper-cased where the cell
+// wants letters; nullopt when the cell does not take it there. dot_typed: a "." was typed in
+// this edit already.
+std::optional<char> AcceptedCharacter(CellId cell, char typed, int position, bool dot_typed);
+
+// The text "/" leaves in the cell; nullopt when the cell does not take "/" (sick).
+std::optional<std::string> ClearedText(CellId cell, const EntryContext& context);
+
+// The value an accepted text stands for.
+struct CellValue {
+  double number = 0;   // glucose, dose, reaction, activity, diet, weight
+  char letter = ' ';   // sick, ketones
+  std::string text;    // comment
+};
+// On the day grid a text of only blanks or shade keeps the value, which is then `kept` (the
+// cell's current value, or what "/" set in this edit). nullopt when the value fails its check.
+std::optional<CellValue> ReadCellText(CellId cell, std::string_view text, const CellValue& kept);
+// The cell's current value in the day record, in the form ReadCellText returns.
+CellValue CurrentValue(CellId cell, const DayRecord& day, const EntryContext& context);
+// The value "/" sets (glucose missing, dose 0, reaction 0, activity and diet usual, weight 0).
+CellValue ClearedValue(CellId cell);
+
+}  // namespace glucoplan

@@ -1,0 +1,97 @@
+#include "entry/date_menu.h"
+
+#include "common/text.h"
+
+namespace glucoplan {
+
+namespace {
+
+ChosenDate InWindow(const Date& date, const CalendarRecord& calendar) {
+  ChosenDate chosen;
+  chosen.date = date;
+  chosen.day_number = DateToDayNumber(date.month, date.day, date.year, calendar);
+  chosen.valid = chosen.day_number != 0;
+  return chosen;
+}
+
+}  // namespace
+
+Date TodayOf(const CalendarRecord& c) {
+  return {c.today_month, c.today_day, c.today_year, Weekday(c.today_month, c.today_day, c.today_year)};
+}
+
+bool UpdateNoteDue(const CalendarRecord& c) {
+  int last_month = c.first_month + 3;
+  int last_year = c.first_year;
+  if (last_month > 12) {
+    last_month -= 12;
+    last_year += 1;
+  }
+  return c.today_month == last_month && c.today_year == last_year && c.today_day >= 7;
+}
+
+std::vector<std::string> DateMenuLines(std::string_view patient_name, const HandOver& handover,
+                                       const CalendarRecord& calendar, bool autoreturn) {
+  const Date today = TodayOf(calendar);
+  const std::string today_text = FormatDate(today);
+  std::vector<std::string> lines = {
+      "Daily entry of insulin and glucose values for " + std::string(patient_name),
+      "Valid dates are " + handover.first_date_text + " to " + handover.last_date_text,
+      "",
+      "Press:  Return for same day  (" + today_text + ")",
+      "        +      for next day  (" + FormatDate(NextDay(today)) + ")",
+      "        -      for past day  (" + FormatDate(PreviousDay(today)) + ")",
+  };
+  if (autoreturn) lines.push_back("        D      for other dates");
+  lines.push_back("        0      for Main Menu [ note: will save " + today_text + " as `Today's date' ]");
+  if (UpdateNoteDue(calendar)) {
+    lines.push_back("");
+    lines.push_back("Note:  run all reports and then UPDATE (under OTHER OPTIONS)");
+    lines.push_back("       before the end of the month");
+    lines.push_back("");
+  }
+  return lines;
+}
+
+DateAnswer DateAnswerOfKey(const Key& key) {
+  if (key.IsReturn() || key.Is(' ')) return DateAnswer::kToday;
+  if (key.Is('+')) return DateAnswer::kNextDay;
+  if (key.Is('-')) return DateAnswer::kPastDay;
+  if (key.Is('0')) return DateAnswer::kMainMenu;
+  if (key.Is('D') || key.Is('d')) return DateAnswer::kTypeDate;
+  return DateAnswer::kRefused;
+}
+
+char EchoOfKey(const Key& key) {
+  if (key.IsChar()) return key.ch == 'd' ? 'D' : key.ch;
+  return ' ';
+}
+
+ChosenDate ChooseDate(DateAnswer answer, const CalendarRecord& calendar) {
+  const Date today = TodayOf(calendar);
+  switch (answer) {
+    case DateAnswer::kMainMenu: {
+      ChosenDate chosen;
+      chosen.main_menu = true;
+      return chosen;
+    }
+    case DateAnswer::kToday: return InWindow(today, calendar);
+    case DateAnswer::kNextDay: return InWindow(NextDay(today), calendar);
+    case DateAnswer::kPastDay: return InWindow(PreviousDay(today), calendar);
+    default: return {};
+  }
+}
+
+ChosenDate ChooseTypedDate(std::string_view typed, const CalendarRecord& calendar) {
+  // The one-letter answers are taken with blanks around them; a date text goes to ParseDate as typed.
+  const std::string_view answer = Trim(typed);
+  if (answer.empty()) return ChooseDate(DateAnswer::kToday, calendar);
+  if (answer == "0") return ChooseDate(DateAnswer::kMainMenu, calendar);
+  if (answer == "+") return ChooseDate(DateAnswer::kNextDay, calendar);
+  if (answer == "-") return ChooseDate(DateAnswer::kPastDay, calendar);
+  const auto date = ParseDate(typed);
+  if (!date) return {};
+  return InWindow(*date, calendar);
+}
+
+}  // namespace glucoplan

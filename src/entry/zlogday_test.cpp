@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "common/record_codec.h"
+#include "entry/alerts.h"
+#include "scripted_run.h"
+
+namespace glucoplan::testing {
+namespace {
+
+PatientSetup Patient() {
+  PatientSetup setup;
+  setup.name = "Ann Example";
+  setup.prescription = TypicalPrescription();  // regimen 1, limits 70-150, call doctor 50/300/-/250
+  return setup;
+}
+
+ProgramRun Entry(FixtureDir& fixture, std::string_view keys) {
+  return RunOneProgram(fixture, ProgramId::ZLOGDAY, keys, MenuHandOver(fixture, 1));
+}
+
+std::string Row(const std::string& screen, int row) {
+  std::istringstream lines(screen);
+  std::string line;
+  for (int r = 1; r <= row; ++r) std::getline(lines, line);
+  return line;
+}
+
+// The first wait at or after `from` whose row shows text; waits.size() when none does.
+std::size_t WaitWithRow(const ProgramRun& run, int row, std::string_view text, std::size_t from = 0) {
+  for (std::size_t i = from; i < run.waits.size(); ++i) {
+    if (Row(run.waits[i].screen, row) == text) return i;
+  }
+  return run.waits.size();
+}
+
+bool Showed(const ProgramRun& run, std::string_view text) {
+  for (const auto& wait : run.waits) {
+    if (wait.screen.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+DayRecord SavedDay(const Date& date, int regimen) {
+  DayRecord day;
+  day.saved_month = date.month;
+  day.saved_day = date.day;
+  day.saved_year = date.year;
+  day.saved_weekday = date.weekday;
+  day.regimen = regimen;
+  return day;
+}
+
+// The keys of a whole day on both screens of regimen 1 (columns 1 2 3 5 7 8 9 in use).
+constexpr std::string_view kWholeGrid =
+    "\n"                                          // date menu: today, 01/01/86
+    "90\n120\n140\n100\n130\n110\n125\n135\n"      // glucose 1..8
+    "10\n2\n20\n5\n8\n1\n12\n"                     // insulin taken
+    "\n1\na\n\n\n"                                 // reactions: a mild one from activity
+    "\n";                                          // not sick
+constexpr std::string_view kWholeOther =
+    "<F6>n\nt\n\n\n"                               // ketones
+    "4\n\n\n2\n"                                   // activity
+    "5\n0\n\n\n\n\n\n\n"                           // diet
+    "Felt fine today\n"                            // comment
+    "150\n";                                       // weight in pounds
+
+DayRecord WholeDayExpected() {
+  DayRecord day = SavedDay({1, 1, 86, 3}, 1);
+  day.glucose = {{90, 120, 140, 100, 130, 110, 125, 135}};
+  for (auto [column, dose] : {std::pair{1, 10.0}, {2, 2.0}, {3, 20.0}, {5, 5.0}, {7, 8.0}, {8, 1.0}, {9, 12.0}}) {
+    day.insulin_taken[column] = dose;
+  }
+  day.reaction[2] = 1;
+  day.reaction_cause[2] = 1;
+  day.ketones = {{'N', 'T', '0', '0'}};
+  day.activity = {{4, 3, 3, 2}};
+  day.diet = {{5, 0, 3, 3, 3, 3, 3, 3}};
+  day.comment = PadRight("Felt fine today", kCommentLength);
+  day.weight_pounds = 150;
+  day.weight_kilograms = 68;
+  return day;
+}
+
+TEST(ZLogDay, WholeDayTypedAndSavedIsReadBackExactly) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  const ProgramRun run = Entry(fixture, std::string(kWholeGrid) + std::string(kWholeOther) + "<F10>");
+  EXPECT_EQ(run.next, ProgramId::ZMENU);
+  const DayRecord want = WholeDayExpected();
+  const DayRecord got = fixture.ReadDay(1, "1/1/86");
+  EXPECT_EQ(got.glucose, want.glucose);
+  EXPECT_EQ(got.insulin_taken, want.insulin_taken);
+  EXPECT_EQ(got.reaction_cause, want.reaction_cause);
+  EXPECT_EQ(got.ketones, want.ketones);
+  EXPECT_EQ(got.diet, want.diet);
+  EXPECT_EQ(got, want);
+  const std::string file = fixture.ReadFile("PATDAT1");
+  const DayRecordBytes bytes = EncodeDayRecord(want);
+  EXPECT_EQ(file.substr(2 * kRecordLength, kRecordLength), std::string(bytes.part_a.begin(), bytes.part_a.end()));
+  EXPECT_EQ(file.substr(3 * kRecordLength, kRecordLength), std::string(bytes.part_b.begin(), bytes.part_b.end()));
+  const CalendarRecord calendar = fixture.Calendar(1);
+  EXPECT_EQ(calendar.today_weekday, 3);  // a new patient's today had weekday 0
+  EXPECT_EQ(calendar.today_day_number, 1);
+  EXPECT_EQ(calendar.first_month, 1);
+}
+
+TEST(ZLogDay, ScreensOfAWholeDay) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  const ProgramRun grid = Entry(fixture, kWholeGrid);
+  EXPECT_EQ(CompareWithGolden("zlogday_grid.txt", grid.waits.back().screen), "");
+  const ProgramRun other = Entry(fixture, std::string(kWholeGrid) + std::string(kWholeOther));
+  EXPECT_EQ(CompareWithGolden("zlogday_other_screen.txt", other.waits.back().screen), "");
+}
+
+TEST(ZLogDay, CarriedDosesFromThePreviousDayInTheFile) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  DayRecord previous = SavedDay({1, 1, 86, 3}, 1);
+  for (int c = 1; c <= 13; ++c) previous.insulin_taken[c] = c + 0.5;
+  fixture.WriteDay(1, "1/1/86", previous);
+  DayRecord stored_next;  // never saved, with a supplement left in it
+  stored_next.insulin_taken[5] = 4;
+  fixture.WriteDay(1, "1/2/86", stored_next);
+  Entry(fixture, "+\n<F10>");
+  const DayRecord next = fixture.ReadDay(1, "1/2/86");
+  const double want[] = {1.5, 0, 3.5, 0, 4, 0, 7.5, 0, 9.5, 0, 0, 0, 0};
+  for (int c = 1; c <= 13; ++c) EXPECT_EQ(next.insulin_taken[c], want[c - 1]) << "column " << c;
+}
+
+TEST(ZLogDay, CarriedDosesAfterSavingWithF8AndPlus) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  const ProgramRun run = Entry(fixture, "\n<F2>6\n2\n14\n<F8>+\n");
+  ASSERT_FALSE(run.waits.empty());
+  const std::string& next_day = run.waits.back().screen;
+  EXPECT_NE(Row(next_day, 1).find("Thursday, January 2, 1986"), std::string::npos);
+  EXPECT_NE(Row(next_day, 7).find("│6   │0   │14  │"), std::string::npos);
+  EXPECT_EQ(fixture.Calendar(1).today_day, 1);  // F8 saved the first day
+  EXPECT_EQ(fixture.ReadDay(1, "1/1/86").insulin_taken[2], 2);
+}
+
+TEST(ZLogDay, OverwriteAndClearFirst) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  DayRecord stored = SavedDay({1, 1, 86, 3}, 1);
+  stored.glucose[1] = 150;
+  stored.glucose[2] = 150;
+  fixture.WriteDay(1, "1/1/86", stored);
+  // 850: the high alert and the cause; 8: the low alert and the cause.
+  Entry(fixture, "\n8\nx\n/8\nx\n<F10>");
+  const DayRecord day = fixture.ReadDay(1, "1/1/86");
+  EXPECT_EQ(day.glucose[1], 850);
+  EXPECT_EQ(day.glucose[2], 8);
+}
+
+TEST(ZLogDay, BackspaceAtTheFirstGlucoseAndAtTheFirstDose) {
+  FixtureDir fixture;
+  PatientSetup setup = Patient();
+  setup.header.usually_checked = Filled<char, 8>('Y');
+  setup.header.usually_checked[8] = 'N';
+  setup.header.weight_unit = 'P';
+  setup.header.birth_month = 1;
+  fixture.AddPatient(1, setup);
+  const ProgramRun run = Entry(fixture, "\n<BS>77\n<F2><BS>99\n<F10>");
+  ASSERT_GE(run.waits.size(), 3u);
+  EXPECT_EQ(run.waits[2].bells, 1);  // Backspace at glucose 1 beeps and stays
+  const DayRecord day = fixture.ReadDay(1, "1/1/86");
+  EXPECT_EQ(day.glucose[1], 77);
+  EXPECT_EQ(day.glucose[8], 99);  // reached backward although not usually checked
+}
+
+TEST(ZLogDay, AlertsThenCauseForAHighGlucoseWithKetones) {
+  FixtureDir fixture;
+  PatientSetup setup = Patient();
+  setup.prescription.call_doctor[2] = 250;
+  setup.prescription.call_doctor[4] = 240;
+  fixture.AddPatient(1, setup);
+  DayRecord stored = SavedDay({1, 1, 86, 3}, 1);
+  stored.ketones[1] = 'S';
+  fixture.WriteDay(1, "1/1/86", stored);
+  const ProgramRun run = Entry(fixture, "\n260\n  s<F1>\n");
+  const std::size_t i = WaitWithRow(run, 21, kHighGlucoseAlert);
+  ASSERT_LT(i + 5, run.waits.size());
+  EXPECT_EQ(Row(run.waits[i].screen, 22), kPressAnyKey);
+  EXPECT_EQ(run.waits[i].bells, 2);
+  EXPECT_EQ(Row(run.waits[i + 1].screen, 21), kKetonesAlert);
+  EXPECT_EQ(run.waits[i + 1].bells, 2);
+  const auto& cause = run.waits[i + 2];
+  EXPECT_EQ(Row(cause.screen, 21), "Enter the PREVENTABLE CAUSE of the 2-4 am glucose (normal= 70 - 150)");
+  EXPECT_EQ(Row(cause.screen, 22), kCauseChoices);
+  EXPECT_EQ(cause.bells, 1);
+  const auto& next = run.waits[i + 3];
+  EXPECT_EQ(Row(next.screen, 21), "Enter glucose value, Return = same");
+  EXPECT_EQ(Row(next.screen, 22), "");
+  EXPECT_NE(Row(next.screen, 7).find("│260 S│"), std::string::npos);
+  // Return through the cell again asks again.
+  EXPECT_EQ(Row(run.waits[i + 5].screen, 21), kHighGlucoseAlert);
+}
+
+TEST(ZLogDay, GlucoseZeroAndValuesAtTheLimits) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  const ProgramRun run = Entry(fixture, "\n0\nx\n70\n150\n<F10>");
+  const std::size_t i = WaitWithRow(run, 21, kLowGlucoseAlert);
+  ASSERT_LT(i + 1, run.waits.size());
+  EXPECT_NE(Row(run.waits[i + 1].screen, 21).find("PREVENTABLE CAUSE of the 2-4 am"), std::string::npos);
+  EXPECT_FALSE(Showed(run, "PREVENTABLE CAUSE of the before breakfast"));  // 70
+  EXPECT_FALSE(Showed(run, "PREVENTABLE CAUSE of the after breakfast"));   // 150
+  const DayRecord day = fixture.ReadDay(1, "1/1/86");
+  EXPECT_EQ(day.glucose[1], 0);
+  EXPECT_EQ(day.glucose[2], 70);
+  EXPECT_EQ(day.glucose[3], 150);
+  EXPECT_EQ(day.glucose_cause[1], 0);
+}
+
+TEST(ZLogDay, DoseChecks) {
+  FixtureDir fixture;
+  PatientSetup setup = Patient();
+  setup.prescription.bedtime_supp_well = "Y";  // column 11 is used
+  fixture.AddPatient(1, setup);
+  // columns 1 2 3 5 7 8 9 11; "-" refused in 11, 1.25 refused, then 2
+  const ProgramRun run = Entry(fixture, "\n<F2>\n-2.5\n\n\n\n\n\n-1.25\n2\n<F10>");
+  EXPECT_EQ(run.bells, 2);
+  const DayRecord day = fixture.ReadDay(1, "1/1/86");
+  EXPECT_EQ(day.insulin_taken[2], -2.5);
+  EXPECT_EQ(day.insulin_taken[11], 2);
+  const std::string file = fixture.ReadFile("PATDAT1");
+  EXPECT_EQ(static_cast<unsigned char>(file[2 * kRecordLength + 24]), 0xE7);  // -25 tenths
+  EXPECT_EQ(static_cast<unsigned char>(file[2 * kRecordLength + 25]), 0xFF);
+}
+
+TEST(ZLogDay, WeightPair) {
+  FixtureDir fixture;
+  PatientSetup setup = Patient();
+  setup.header.weight_unit = 'K';
+  setup.header.usually_checked = Filled<char, 8>('Y');
+  setup.header.birth_month = 1;
+  fixture.AddPatient(1, setup);
+  const ProgramRun run = Entry(fixture, "\n<F6><F5>70\n<F10>");
+  EXPECT_NE(Row(run.waits.back().screen, 15).find("Weight :  70  kilograms"), std::string::npos);
+  DayRecord day = fixture.ReadDay(1, "1/1/86");
+  EXPECT_EQ(day.weight_kilograms, 70);
+  EXPECT_EQ(day.weight_pounds, 154);
+
+  Entry(fixture, "\n<F6><F5>/\n<F10>");
+  day = fixture.ReadDay(1, "1/1/86");
+  EXPECT_EQ(day.weight_kilograms, 0);
+  EXPECT_EQ(day.weight_pounds, 0);
+}
+
+TEST(ZLogDay, SickCellSwitchesTheBedtimeSupplementColumn) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());  // bedtime supplements when sick only
+  const ProgramRun run = Entry(fixture, "\n<F4>y\n<F4>n\n<F4>y\n<F2>\n\n\n\n\n\n\n3\n<F10>");
+  ASSERT_GE(run.waits.size(), 8u);
+  const std::string shaded = "│░░░░│░░░░│░░░░│";
+  EXPECT_NE(Row(run.waits[1].screen, 13).find(shaded), std::string::npos);
+  EXPECT_NE(Row(run.waits[4].screen, 13).find("│░░░░│0   │░░░░│"), std::string::npos);
+  EXPECT_NE(Row(run.waits[7].screen, 13).find(shaded), std::string::npos);
+  const DayRecord day = fixture.ReadDay(1, "1/1/86");
+  EXPECT_EQ(day.sick, 'Y');
+  EXPECT_EQ(day.insulin_taken[11], 3);  // reached forward once it was used
+}
+
+TEST(ZLogDay, F9RefusedInSimpleModeAndSavesInAdvancedMode) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  const ProgramRun simple = Entry(fixture, "\n120\n<F9>");
+  EXPECT_TRUE(simple.keys_ran_out);
+  EXPECT_EQ(simple.waits.back().bells, 1);
+  EXPECT_FALSE(fixture.ReadDay(1, "1/1/86").Saved());
+
+  fixture.registry().mode = 2;
+  fixture.SaveRegistry();
+  const ProgramRun advanced = Entry(fixture, "\n120\n<F9>");
+  EXPECT_EQ(advanced.next, ProgramId::ZDOSER);
+  EXPECT_NE(Row(advanced.waits[1].screen, 19).find("F9 - Suggestions"), std::string::npos);
+  EXPECT_EQ(fixture.ReadDay(1, "1/1/86").glucose[1], 120);
+}
+
+TEST(ZLogDay, UnchangedDaySavedUnderTheRegimenNowInForce) {
+  FixtureDir fixture;
+  PatientSetup setup = Patient();
+  setup.prescription.regimen = 3;
+  fixture.AddPatient(1, setup);
+  fixture.SetToday(1, "1/5/86");
+  DayRecord stored = SavedDay({1, 4, 86, 6}, 2);
+  stored.glucose[2] = 110;
+  stored.glucose_flag = {{0, 1, 0, 1, 0, 0, 1, 0}};
+  for (int c = 1; c <= 13; ++c) stored.insulin_suggested[c] = c % 2 == 0 ? -100 : c / 2.0;
+  fixture.WriteDay(1, "1/4/86", stored);
+  Entry(fixture, "-\n<F10>");
+  const DayRecord day = fixture.ReadDay(1, "1/4/86");
+  EXPECT_EQ(day.regimen, 3);
+  EXPECT_EQ(day.glucose_flag, stored.glucose_flag);
+  EXPECT_EQ(day.insulin_suggested, stored.insulin_suggested);
+  EXPECT_EQ(fixture.Calendar(1).today_day, 4);
+}
+
+TEST(ZLogDay, ChangedDoseResetsItsReasonOnly) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  DayRecord stored = SavedDay({1, 1, 86, 3}, 1);
+  stored.insulin_taken[1] = 10;
+  stored.insulin_taken[3] = 20;
+  stored.difference_reason[1] = 4;
+  stored.difference_reason[3] = 2;
+  stored.insulin_suggested[1] = 11;
+  stored.glucose_flag[2] = 1;
+  fixture.WriteDay(1, "1/1/86", stored);
+  Entry(fixture, "\n<F2>12\n\n20\n<F10>");
+  const DayRecord day = fixture.ReadDay(1, "1/1/86");
+  EXPECT_EQ(day.insulin_taken[1], 12);
+  EXPECT_EQ(day.difference_reason[1], 0);
+  EXPECT_EQ(day.difference_reason[3], 2);  // typed again, the same value
+  EXPECT_EQ(day.insulin_suggested[1], 11);
+  EXPECT_EQ(day.glucose_flag[2], 1);
+}
+
+TEST(ZLogDay, DateMenuKeysAndTypedDates) {
+  FixtureDir fixture;
+  PatientSetup setup = Patient();
+  setup.prescription.autoreturn = "Y";
+  fixture.AddPatient(1, setup);
+  const ProgramRun keyed = Entry(fixture, "x1/15/86\n");  // "x" beeps, "1" too, "/" ... until "D"
+  EXPECT_TRUE(keyed.waits.size() >= 2 && keyed.waits[1].bells == 1);
+  const ProgramRun typed = Entry(fixture, "d1/15/86\n");
+  EXPECT_NE(Row(typed.waits.back().screen, 1).find("Wednesday, January 15, 1986"), std::string::npos);
+  EXPECT_NE(Row(typed.waits[0].screen, 7), "");
+
+  fixture.SetToday(1, "4/30/86");
+  const ProgramRun past_end = Entry(fixture, "+");
+  ASSERT_GE(past_end.waits.size(), 2u);
+  EXPECT_EQ(past_end.waits[1].bells, 1);
+  EXPECT_NE(past_end.waits[1].screen.find("Daily entry of insulin and glucose values for Ann Example"),
+            std::string::npos);
+  EXPECT_NE(past_end.waits[1].screen.find("Note:  run all reports and then UPDATE (under OTHER OPTIONS)"),
+            std::string::npos);
+  const ProgramRun main_menu = Entry(fixture, "0");
+  EXPECT_EQ(main_menu.next, ProgramId::ZMENU);
+  EXPECT_EQ(fixture.Calendar(1).today_day, 30);
+}
+
+TEST(ZLogDay, KetoneAlertFromTheOtherScreen) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  DayRecord stored = SavedDay({1, 1, 86, 3}, 1);
+  stored.glucose[4] = 260;  // before lunch: period 2
+  fixture.WriteDay(1, "1/1/86", stored);
+  const ProgramRun run = Entry(fixture, "\n<F6>\nm\nx");
+  const std::size_t i = WaitWithRow(run, 21, kKetonesAlert);
+  ASSERT_LT(i + 1, run.waits.size());
+  EXPECT_EQ(Row(run.waits[i + 1].screen, 21),
+            "Enter urinary ketones:  / = not checked, N = none, T = trace, S = small");
+  EXPECT_EQ(Row(run.waits[i + 1].screen, 22), std::string(24, ' ') + "M = medium, L = large");
+  EXPECT_EQ(fixture.ReadDay(1, "1/1/86").ketones[2], '0');  // nothing saved before F8, F9 or F10
+}
+
+TEST(ZLogDay, BasalRateColumnOfRegimen6) {
+  FixtureDir fixture;
+  PatientSetup setup = Patient();
+  setup.prescription.regimen = 6;
+  fixture.AddPatient(1, setup);
+  DayRecord stored = SavedDay({1, 1, 86, 3}, 6);
+  stored.insulin_taken[13] = 1.2;
+  fixture.WriteDay(1, "1/1/86", stored);
+  const ProgramRun run = Entry(fixture, "\n");
+  EXPECT_EQ(CompareWithGolden("zlogday_grid_regimen6.txt", run.waits.back().screen), "");
+}
+
+TEST(ZLogDay, FromTheMainMenuToTheDoseSuggestions) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  fixture.registry().mode = 2;
+  fixture.SaveRegistry();
+  const ScriptedRun run = RunScript(fixture, "1\n\n120\n<F9>x");
+  EXPECT_TRUE(run.Showed("Daily entry of insulin and glucose values for Ann Example"));
+  EXPECT_TRUE(run.Showed("ZDOSER"));
+  EXPECT_NE(run.LastScreen().find("Main Menu for Ann Example"), std::string::npos);
+  EXPECT_EQ(run.handover.patient_number, 1);
+  EXPECT_EQ(fixture.ReadDay(1, "1/1/86").glucose[1], 120);
+}
+
+TEST(ZLogDay, MissingPrescriptionGivesAnOrderlyMessage) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  std::filesystem::remove(fixture.root() / "PARAM1");
+  const ProgramRun run = Entry(fixture, "x");
+  EXPECT_EQ(run.next, ProgramId::ZMENU);
+  EXPECT_NE(run.waits.back().screen.find("PARAM1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace glucoplan::testing
