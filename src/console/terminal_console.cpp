@@ -22,6 +22,9 @@ void OnInterrupt(int /*signal*/) { g_interrupted = 1; }
 struct TerminalConsole::Impl {
   SCREEN* terminal = nullptr;
   bool colors = false;
+  // The menus' bright white on blue is the terminal's default pair: a changed cell in those
+  // colours is sent without any colour switching around it.
+  bool menu_colors_default = false;
   bool drawn_valid = false;
   std::array<Cell, kScreenRows * kScreenCols> drawn{};
   short pairs[8][8] = {};
@@ -60,6 +63,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string* error, FILE*
   if (has_colors()) {
     start_color();
     impl->colors = true;
+    impl->menu_colors_default = COLORS >= 16 && assume_default_colors(15, COLOR_BLUE) == OK;
   }
   return std::unique_ptr<TerminalConsole>(new TerminalConsole(std::move(impl)));
 }
@@ -102,8 +106,9 @@ void TerminalConsole::Present() {
       const Cell& cell = screen_.At(row, col);
       if (impl.drawn_valid && impl.drawn[index] == cell) continue;
       wchar_t text[2] = {static_cast<wchar_t>(cell.ch), 0};
-      attr_t attributes = (static_cast<int>(cell.fg) >= 8) ? A_BOLD : A_NORMAL;
-      const short pair = impl.colors ? impl.PairFor(cell.fg, cell.bg) : 0;
+      const bool menu_colors = impl.menu_colors_default && cell.fg == Color::kBrightWhite && cell.bg == Color::kBlue;
+      attr_t attributes = (!menu_colors && static_cast<int>(cell.fg) >= 8) ? A_BOLD : A_NORMAL;
+      const short pair = (impl.colors && !menu_colors) ? impl.PairFor(cell.fg, cell.bg) : 0;
       cchar_t wide{};
       setcchar(&wide, text, attributes, pair, nullptr);
       if (row == kScreenRows && col == kScreenCols) {

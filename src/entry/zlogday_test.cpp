@@ -376,10 +376,9 @@ TEST(ZLogDay, FromTheMainMenuToTheDoseSuggestions) {
   fixture.AddPatient(1, Patient());
   fixture.registry().mode = 2;
   fixture.SaveRegistry();
-  const ScriptedRun run = RunScript(fixture, "1\n\n120\n<F9>x");
+  const ScriptedRun run = RunScript(fixture, "1\n\n120\n<F9>");
   EXPECT_TRUE(run.Showed("Daily entry of insulin and glucose values for Ann Example"));
-  EXPECT_TRUE(run.Showed("ZDOSER"));
-  EXPECT_NE(run.LastScreen().find("Main Menu for Ann Example"), std::string::npos);
+  EXPECT_NE(run.LastScreen().find("Suggested insulin doses:"), std::string::npos);  // ZDOSER led to ZADVICE
   EXPECT_EQ(run.handover.patient_number, 1);
   EXPECT_EQ(fixture.ReadDay(1, "1/1/86").glucose[1], 120);
 }
