@@ -50,11 +50,13 @@ void ReportPager::Line(std::string_view text) {
     return;
   }
   Emit(text);
+  // The page is counted and turned first; the line then counts on the screen, so a line that
+  // filled the page counts once more below the new page header.
   ++page_count_;
-  ++screen_count_;
   if (rules_.page_lines > 0 && page_count_ >= rules_.page_lines && (ToPrinter() || rules_.pages_on_screen)) {
     ContinuePage();
   }
+  ++screen_count_;
   if (ToScreen() && rules_.screen_lines > 0 && screen_count_ >= rules_.screen_lines) ScreenPause();
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "reports/report_fixture.h"
@@ -55,12 +57,12 @@ TEST(ZVersus, RefusedThresholdsAndScreenPauses) {
 }
 
 // Days of January with a routine dose that differs from its suggestion in columns 1 and 7.
-void AddDifferingDays(FixtureDir& fixture, bool last_day_without_row) {
+void AddDifferingDays(FixtureDir& fixture, bool last_day_without_row, int last_day = 21) {
   PatientSetup setup;
   setup.prescription = ReportPrescription();
   fixture.AddPatient(1, setup);
   fixture.SetToday(1, "01/31/86");
-  for (int day = 1; day <= 21; ++day) {
+  for (int day = 1; day <= last_day; ++day) {
     const std::string date = "01/" + std::to_string(day) + "/86";
     DayRecord record = DataDay(date, 1);
     record.insulin_taken[1] = 10;
@@ -92,6 +94,25 @@ TEST(ZVersus, SummaryStartsANewPageBelowLine47) {
     EXPECT_TRUE(pages.back().starts_with(std::string(19, ' ') + "COMPARISON REPORT FOR SUPPLEMENTAL INSULIN" +
                                          std::string(10, ' ') + "Page 1\n"));
   }
+}
+
+TEST(ZVersus, ScreenPageHeaderCountsAsEightLinesBeforeTheRowThatFilledThePage) {
+  FixtureDir fixture;
+  AddDifferingDays(fixture, false, 31);  // 60 rows from 01/02 to 01/31
+  const ProgramRun run = Versus(fixture, "01/02/86\n01/31/86\n0\n1\n" + std::string(10, 'x'));
+  // Pauses after rows 8, 24 and 40; row 52 fills page 1; the header of page 2 leaves the screen
+  // counter at 8, the row that filled the page makes it 9, and 7 more rows reach 16.
+  const auto page2 = std::find_if(run.waits.begin(), run.waits.end(), [](const auto& wait) {
+    return wait.screen.find("ROUTINE INSULIN            Page 2") != std::string::npos;
+  });
+  ASSERT_NE(page2, run.waits.end());
+  const std::string& screen = page2->screen;
+  const std::size_t rule = screen.find(std::string(78, '-') + "\n", screen.find("Page 2"));
+  const std::size_t pause = screen.find("\n\nPress any key to continue", rule);
+  ASSERT_NE(pause, std::string::npos);
+  const std::string rows = screen.substr(rule + 79, pause + 1 - (rule + 79));
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 7) << rows;
+  EXPECT_TRUE(rows.ends_with("Jan 31  before breakfast REGULAR       10      11            1           0\n")) << rows;
 }
 
 }  // namespace
