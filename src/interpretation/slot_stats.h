@@ -18,15 +18,13 @@ inline constexpr int GLUCOSE_CAP = 450;       // higher values count as 450 in h
 inline constexpr int RECENT_DAYS = 14;        // the past 2 weeks
 inline constexpr int WINDOW_CAPACITY = 124;   // days per time of day a window can hold
 
-// Column names 1..9 as shown on the screens ("total " keeps its trailing blank).
-inline constexpr std::array<std::string_view, 10> COLUMN_NAMES = {
-    "",            "2-4 am",        "before breakfast", "after breakfast", "before lunch",
-    "after lunch", "before dinner", "after dinner",     "bedtime",         "total "};
+// The Total column's name as the screens show it (with its trailing blank).
+inline constexpr std::string_view TOTAL_COLUMN_NAME = "total ";
 // Period names 1..4 as the analysis screens show them.
 inline constexpr std::array<std::string_view, 5> ANALYSIS_PERIOD_NAMES = {
     "", "Bedtime to Breakfast", "Breakfast to Lunch", "Lunch to Dinner", "Dinner to Bedtime"};
 
-// "" for a column outside 1..9.
+// The glucose time's name for columns 1..8, TOTAL_COLUMN_NAME for 9; "" outside 1..9.
 std::string_view ColumnName(int column);
 
 // The glucose values of a window: value(t, i) is time of day t (1..8) on the i-th day (1..days).
