@@ -103,12 +103,12 @@ class MultiDaySession {
       screen_.Clear();
       screen_.PrintLine("Calculating suggested insulin doses for" + NumberText(range.end - range.begin + 1) + "days");
       screen_.PrintLine("Printing:  1 = screen, 2 = printer, 3 = reenter dates ( Return = screen )");
+      // Compared as typed: a long number is refused, never converted to an int out of range.
       const std::optional<double> choice = ParseNumberAnswer(screen_.ReadLine());
-      if (choice && IsWholeNumber(*choice)) {
-        const int number = static_cast<int>(*choice);
-        if (number == 0 || number == 1) return Output::kScreen;
-        if (number == 3) return std::nullopt;
-        if (number == 2) {
+      if (choice) {
+        if (*choice == 0 || *choice == 1) return Output::kScreen;
+        if (*choice == 3) return std::nullopt;
+        if (*choice == 2) {
           screen_.Clear();
           screen_.PrintLine("Turn the printer on");
           screen_.PrintLine("Press any key to continue");

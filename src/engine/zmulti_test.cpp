@@ -119,6 +119,9 @@ TEST(ZMulti, DateDialogue) {
       {"a beginning date that is no date", "1-5-86\n", "Enter beginning date", 1},
       {"3 at the output question: the dates again", "\n\n3\n", "Enter beginning date", 0},
       {"an output choice that is not offered", "\n\n4\n", "Printing:  1 = screen, 2 = printer", 1},
+      {"an output choice beyond any whole number the program keeps", "\n\n4294967297\n",
+       "Printing:  1 = screen, 2 = printer", 1},
+      {"an output choice that is not whole", "\n\n1.5\n", "Printing:  1 = screen, 2 = printer", 1},
   };
   FixtureDir fixture;
   fixture.AddPatient(1, MultiPatient());
