@@ -117,7 +117,7 @@ std::optional<double> ParseNumberAnswer(std::string_view input) {
       return std::nullopt;
     }
   }
-  if (digits == 0 || points > 1 || digits > 12) return std::nullopt;
+  if (digits == 0 || points > 1 || digits > 9) return std::nullopt;  // stays well inside an int
   std::string normal = "0" + std::string(text) + (text.back() == '.' ? "0" : "");
   double value = 0;
   std::from_chars(normal.data(), normal.data() + normal.size(), value);

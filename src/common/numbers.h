@@ -52,7 +52,8 @@ class PrintLine {
 inline constexpr int kPrintZoneWidth = 14;
 
 // Reading a typed answer as a number: blanks around it are ignored, an empty answer is 0;
-// digits with at most one "." and a leading "-" or "+". nullopt when the text is no number.
+// digits (at most 9) with at most one "." and a leading "-" or "+". nullopt when the text is no
+// number, so a whole answer always fits an int.
 std::optional<double> ParseNumberAnswer(std::string_view text);
 
 }  // namespace glucoplan

@@ -55,6 +55,8 @@ TEST(ParseNumberAnswer, TypedNumbers) {
   EXPECT_FALSE(ParseNumberAnswer("1-"));
   EXPECT_FALSE(ParseNumberAnswer("."));
   EXPECT_FALSE(ParseNumberAnswer("1 2"));
+  EXPECT_FALSE(ParseNumberAnswer("4294967297"));
+  EXPECT_EQ(ParseNumberAnswer("999999999"), 999999999.0);
   EXPECT_TRUE(IsWholeNumber(*ParseNumberAnswer("10")));
   EXPECT_FALSE(IsWholeNumber(*ParseNumberAnswer("2.5")));
   EXPECT_FALSE(HasAtMostOneDecimal(*ParseNumberAnswer("1.25")));
