@@ -62,6 +62,12 @@ class SupplementTableSession {
         screen_.Bell();
         return false;
       }
+      // Values from a damaged file (a low of 999 or more, units above 30) can leave an item
+      // without any value it may take: asking would hold the physician there for good.
+      if (rule.lower > rule.upper) {
+        screen_.Bell();
+        continue;
+      }
       SetSupplementItem(&table, item, ReadItemValue(rule));
     }
   }

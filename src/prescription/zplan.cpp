@@ -26,7 +26,10 @@ class PlanEditor {
   explicit PlanEditor(Suite& suite) : suite_(suite), screen_(suite.screen), patient_(suite.handover.patient_number) {}
 
   ProgramId Run() {
-    if (auto problem = Start()) return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+    if (auto problem = Start()) {
+      suite_.handover.setup_sequence = 0;  // the setup chain ends at the Main Menu
+      return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+    }
     for (;;) {
       const int answer_row = ShowMainScreen();
       switch (static_cast<int>(ReadPlanNumber(screen_, answer_row, 0, LastMainItem(p_), NumberMode::kWhole))) {

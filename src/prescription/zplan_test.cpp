@@ -91,6 +91,7 @@ TEST(ZPlan, MissingFilesGiveAMessageAndWriteNothing) {
   const ProgramRun no_stock = Edit(fixture, "x", 1);
   EXPECT_TRUE(Has(ScreenAt(no_stock, 0), "The file PARAMS-3 is missing"));
   EXPECT_EQ(no_stock.next, ProgramId::ZMENU);
+  EXPECT_EQ(no_stock.handover.setup_sequence, 0);  // a later visit of the editor ends at the Main Menu
   EXPECT_EQ(fixture.ReadFile("PARAM1"), before);
 
   WriteStockThree(fixture);
@@ -245,6 +246,22 @@ TEST(ZPlan, SupplementTables) {
   EXPECT_EQ(saved.supplement_tables[2], p.supplement_tables[2]);
   EXPECT_EQ(saved.supplement_tables[3], expected);
   EXPECT_EQ(saved.supplement_tables[4], p.supplement_tables[4]);
+}
+
+TEST(ZPlan, DamagedTableValuesDoNotHoldTheEditor) {
+  // Row 2 starts at 999 (its high could only be 1000 or more) and row 1's units are 40 (row 2's
+  // units could only be 40 or more, above 30): both items beep and show the table again.
+  Prescription p = TypicalPrescription();
+  p.supplement_tables[1][3] = 40;
+  p.supplement_tables[1][4] = 999;
+  FixtureDir fixture;
+  fixture.AddPatient(1, Filled(p));
+  const ProgramRun run = Edit(fixture, "11\n5\n6\n3\n0\n6\n");
+  for (std::size_t wait : {2, 3}) {
+    EXPECT_EQ(run.waits[wait].bells, 1) << wait;
+    EXPECT_TRUE(Has(ScreenAt(run, wait), "Enter line no. to correct ( 1 - 15 , RETURN = none )\n?")) << wait;
+  }
+  EXPECT_TRUE(Has(ScreenAt(run, 6), "Enter supplement for glucose of 999 to 150 ( 0 to 30 )"));
 }
 
 TEST(ZPlan, AdditionalInstructions) {
