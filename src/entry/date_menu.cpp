@@ -6,10 +6,14 @@ namespace glucoplan {
 
 namespace {
 
+// Every answer is checked as a date text, so a "Today's date" that is no date (a damaged
+// calendar record, or a next day past 12/31/99) is refused rather than written into a day.
 ChosenDate InWindow(const Date& date, const CalendarRecord& calendar) {
   ChosenDate chosen;
-  chosen.date = date;
-  chosen.day_number = DateToDayNumber(date.month, date.day, date.year, calendar);
+  const auto checked = ParseDate(FormatDate(date));
+  if (!checked) return chosen;
+  chosen.date = *checked;
+  chosen.day_number = DateToDayNumber(checked->month, checked->day, checked->year, calendar);
   chosen.valid = chosen.day_number != 0;
   return chosen;
 }

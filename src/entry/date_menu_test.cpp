@@ -49,6 +49,8 @@ TEST(DateMenu, ChoicesAndWindowChecks) {
   EXPECT_FALSE(ChooseTypedDate("2/30/86", january).valid);
   EXPECT_FALSE(ChooseTypedDate("D", january).valid);
   EXPECT_FALSE(ChooseDate(DateAnswer::kNextDay, Window(1, 86, 4, 30, 86)).valid);  // past the window
+  // A damaged "Today's date" of January 40 would otherwise open day number 40 (February 9).
+  EXPECT_FALSE(ChooseDate(DateAnswer::kToday, Window(1, 86, 1, 40, 86)).valid);
 
   EXPECT_EQ(DateAnswerOfKey(Key::Char('d')), DateAnswer::kTypeDate);
   EXPECT_EQ(DateAnswerOfKey(Key::Of(KeyCode::kReturn)), DateAnswer::kToday);
