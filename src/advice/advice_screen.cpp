@@ -130,7 +130,11 @@ DoseScreenData MakeDoseScreenData(const AdviceDays& days, const Prescription& pr
   data.regimen = days.today.regimen;
   data.mask = DayMask(data.regimen, BedtimeSupplementsShown(days.today, prescription));
   data.affected = AffectedGlucose(data.regimen, AffectedUse::kDoseDisplay);
-  data.intermediate_name = PadRight(IntermediateName(data.regimen, prescription), 20);
+  // The prescription's name is its 20-character field; ULTRALENTE is shown as it is, so that
+  // the breakfast ULTRALENTE's note of regimens 4 and 5 stays on its line at column 33.
+  data.intermediate_name = data.regimen == 4 || data.regimen == 5
+                               ? IntermediateName(data.regimen, prescription)
+                               : PadRight(IntermediateName(data.regimen, prescription), 20);
   return data;
 }
 

@@ -14,7 +14,7 @@ struct DoseScreenData {
   int regimen = 0;
   std::string mask;                 // DayMask of the day
   OneBased<int, 13> affected;       // AffectedGlucose(regimen, kDoseDisplay)
-  std::string intermediate_name;    // 20 characters, blank padded
+  std::string intermediate_name;    // the prescription's, 20 characters blank padded; or ULTRALENTE
 };
 
 DoseScreenData MakeDoseScreenData(const AdviceDays& days, const Prescription& prescription);

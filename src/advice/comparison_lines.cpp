@@ -81,11 +81,12 @@ std::vector<std::string> ReasonMenuLines(bool supplement_column) {
 
 std::optional<int> DigitsEntry(std::string_view answer, int highest) {
   const std::string_view text = Trim(answer);
-  if (text.size() > 4) return std::nullopt;
+  // Leading zeros are digits like any other ("005" is 5); the value stops growing once it is
+  // past the highest, so a long entry cannot overflow.
   int value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
+    if (value <= highest) value = value * 10 + (c - '0');
   }
   if (value > highest) return std::nullopt;
   return value;

@@ -116,6 +116,24 @@ TEST(DoseChoice, TypedChoices) {
   EXPECT_EQ(LoweredDoseChoice(1, 5), 5);
 }
 
+// ULTRALENTE is not padded like the prescription's 20-character name: regimen 4's breakfast
+// ULTRALENTE covers the night, and its note stays on its line at column 33.
+TEST(DoseDisplay, UltralenteNoteAtColumn33) {
+  AdviceDays days{SavedDay("01/09/86", 4), SavedDay("01/10/86", 4)};
+  days.yesterday.insulin_taken[3] = 12;
+  days.today.insulin_taken[3] = 10;
+  days.today.insulin_suggested[3] = -2;
+  days.today.glucose[2] = 120;
+  Prescription rx = TypicalPrescription();
+  rx.regimen = 4;
+  const DoseScreenData data = MakeDoseScreenData(days, rx);
+  const std::vector<std::string> today = DoseScreenLines(data, 1);
+  EXPECT_EQ(today.at(4), "                 ULTRALENTE 10 ") << today.at(4);
+  const std::vector<std::string> tomorrow = DoseScreenLines(data, 5);
+  EXPECT_EQ(tomorrow.at(4), "                 ULTRALENTE 10  ( assuming no a.m. hypo or hyperglycemia )");
+  EXPECT_EQ(tomorrow.at(5).substr(0, 12), "before lunch");
+}
+
 TEST(DoseDisplay, NightInsulinChangesAreTodaysOthersYesterdays) {
   AdviceDays days{SavedDay("01/09/86"), SavedDay("01/10/86")};
   days.yesterday.insulin_taken[3] = 20;

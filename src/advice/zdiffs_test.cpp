@@ -84,7 +84,8 @@ TEST(ComparisonEntry, DigitsOnly) {
     int value;  // -1 refused
   };
   const Case kCases[] = {{"", 4, 0},    {"4", 4, 4},   {"5", 4, -1},  {"5", 5, 5}, {"-1", 4, -1},
-                         {"1.", 4, -1}, {"a", 4, -1},  {" 3 ", 13, 3}, {"13", 13, 13}, {"014", 13, -1}};
+                         {"1.", 4, -1}, {"a", 4, -1},  {" 3 ", 13, 3}, {"13", 13, 13}, {"014", 13, -1},
+                         {"00005", 13, 5}, {"99999999999", 13, -1}};
   for (const Case& c : kCases) EXPECT_EQ(DigitsEntry(c.typed, c.highest).value_or(-1), c.value) << c.typed;
 }
 
