@@ -26,23 +26,26 @@ std::string Output(const std::string& command) {
 class Tmux {
  public:
   explicit Tmux(const std::string& command) : name_("glucoplan-test-" + std::to_string(::getpid())) {
-    const std::string start = "LANG=C.UTF-8 LC_ALL=C.UTF-8 tmux -f /dev/null new-session -d -s " + name_ +
+    const std::string start = "LANG=C.UTF-8 LC_ALL=C.UTF-8 " + Command() + " new-session -d -s " + name_ +
                               " -x 90 -y 30 \"" + command + "\"";
     started_ = std::system(start.c_str()) == 0;
   }
-  ~Tmux() { std::system(("tmux kill-session -t " + name_ + " 2>/dev/null").c_str()); }
+  ~Tmux() { std::system((Command() + " kill-server 2>/dev/null").c_str()); }
   bool started() const { return started_; }
-  std::string Screen() const { return Output("tmux capture-pane -p -t " + name_); }
+  std::string Screen() const { return Output(Command() + " capture-pane -p -t " + name_); }
   bool WaitFor(const std::string& text) const {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 600; ++i) {  // up to a minute on a loaded machine
       if (Screen().find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
   }
-  void Keys(const std::string& keys) const { std::system(("tmux send-keys -t " + name_ + " " + keys).c_str()); }
+  void Keys(const std::string& keys) const { std::system((Command() + " send-keys -t " + name_ + " " + keys).c_str()); }
 
  private:
+  // A server of its own, so that tests running side by side never share one.
+  std::string Command() const { return "tmux -L " + name_ + " -f /dev/null"; }
+
   std::string name_;
   bool started_ = false;
 };
@@ -65,7 +68,7 @@ TEST(Terminal, MainMenuAppearsAndTheSuiteEnds) {
   tmux.Keys("0 Enter");
   ASSERT_TRUE(tmux.WaitFor("Are you finished for now ( Y or N )")) << tmux.Screen();
   tmux.Keys("Y Enter");
-  for (int i = 0; i < 100 && !FileExists(status_file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  for (int i = 0; i < 600 && !FileExists(status_file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ASSERT_TRUE(FileExists(status_file));
   EXPECT_EQ(fixture.ReadFile("status"), "exit=0\n");
   // The terminal is back: the suite's screen is gone.

@@ -5,7 +5,8 @@ set -euo pipefail
 exe=$(realpath "$1")
 work=$(mktemp -d)
 session="glucoplan-int-$$"
-cleanup() { tmux kill-session -t "$session" 2>/dev/null || true; rm -rf "$work"; }
+tmux() { command tmux -L "$session" -f /dev/null "$@"; }  # a server of its own
+cleanup() { tmux kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
@@ -13,15 +14,15 @@ mkdir -p "$work/data"
 # First-time setup by script gives a registry; no patient yet, so ZMENU asks for one.
 "$exe" --data "$work/data" --script $'y\n' zinstall >/dev/null || true
 cp "$work/data/MASTER" "$work/MASTER.before"
-tmux -f /dev/null new-session -d -s "$session" -x 90 -y 28 \
+tmux new-session -d -s "$session" -x 90 -y 28 \
   "TERM=xterm-256color $exe --data $work/data; echo \"exit=\$?\" > $work/status; sleep 30"
-for _ in $(seq 1 100); do
+for _ in $(seq 1 600); do
   tmux capture-pane -p -t "$session" | grep -q "No patients are currently on file" && break
   sleep 0.1
 done
 tmux capture-pane -p -t "$session" | grep -q "No patients are currently on file"
 tmux send-keys -t "$session" C-c
-for _ in $(seq 1 100); do [ -f "$work/status" ] && break; sleep 0.1; done
+for _ in $(seq 1 600); do [ -f "$work/status" ] && break; sleep 0.1; done
 grep -q "exit=130" "$work/status"
 cmp "$work/MASTER.before" "$work/data/MASTER"
 echo "interrupt ended the suite cleanly"
