@@ -87,7 +87,7 @@ class RosterSession {
     const int row = screen_.Row();
     for (;;) {
       screen_.BlankRow(row, 75);
-      std::string name = screen_.ReadLine();
+      std::string name = TypedName(screen_.ReadLine());
       if (NameAcceptable(name)) return name;
       screen_.Bell();
     }
