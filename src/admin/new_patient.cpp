@@ -1,5 +1,7 @@
 #include "admin/new_patient.h"
 
+#include <cmath>
+
 #include "common/dates.h"
 #include "common/numbers.h"
 
@@ -7,24 +9,23 @@ namespace glucoplan {
 
 namespace {
 
-std::optional<int> WholeAnswer(std::string_view answer) {
+// A typed whole number from lower to upper; nullopt otherwise.
+std::optional<int> WholeAnswerIn(std::string_view answer, int lower, int upper) {
   const auto value = ParseNumberAnswer(answer);
-  if (!value || !IsWholeNumber(*value)) return std::nullopt;
-  return static_cast<int>(*value);
+  if (!value || !IsWholeNumber(*value) || *value < lower || *value > upper) return std::nullopt;
+  return static_cast<int>(std::lround(*value));
 }
 
 }  // namespace
 
 std::optional<int> WindowMonthAnswer(std::string_view answer) {
-  const auto month = WholeAnswer(answer);
+  const auto month = WholeAnswerIn(answer, 1, 10);
   if (month && (*month == 1 || *month == 4 || *month == 7 || *month == 10)) return month;
   return std::nullopt;
 }
 
 std::optional<int> WindowYearAnswer(std::string_view answer) {
-  const auto year = WholeAnswer(answer);
-  if (year && *year >= 80 && *year <= 99) return year;
-  return std::nullopt;
+  return WholeAnswerIn(answer, 80, 99);
 }
 
 std::string StartingDateQuestion(int first_month, int first_year) {

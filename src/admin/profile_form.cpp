@@ -1,6 +1,9 @@
 #include "admin/profile_form.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <system_error>
 
 #include "common/numbers.h"
 #include "common/text.h"
@@ -86,21 +89,27 @@ std::optional<char> ProfileKey(int line, int position, char typed) {
 double LeadingNumber(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size() && text[at] == ' ') ++at;
+  if (at < text.size() && text[at] == '+') ++at;
   const std::size_t start = at;
-  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+  if (at < text.size() && text[at] == '-') ++at;
   bool point = false;
+  bool digit = false;
   while (at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || (text[at] == '.' && !point))) {
     point = point || text[at] == '.';
+    digit = digit || text[at] != '.';
     ++at;
   }
-  const auto value = ParseNumberAnswer(text.substr(start, at - start));
-  return value ? *value : 0;
+  if (!digit) return 0;
+  // Read whole, however many digits: a long number is still a number (and no line).
+  double value = 0;
+  const auto read = std::from_chars(text.data() + start, text.data() + at, value);
+  return read.ec == std::errc() ? value : HUGE_VAL;
 }
 
 ProfileChoice ChooseProfileLine(std::string_view answer, const ProfileValues& values) {
   const double value = LeadingNumber(answer);
-  if (!IsWholeNumber(value)) return {};
-  const int line = static_cast<int>(value);
+  if (!IsWholeNumber(value) || value < 0 || value > kProfileLines) return {};
+  const int line = static_cast<int>(std::lround(value));
   if (line == 0) return {ProfileChoiceKind::kSave, 0};
   if (line < 1 || line > kProfileLines) return {};
   if (line == kPregnantLine && values[kGenderLine] == "M") return {};

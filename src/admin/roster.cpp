@@ -5,6 +5,8 @@
 
 namespace glucoplan {
 
+std::string TypedName(std::string_view answer) { return std::string(Trim(answer)); }
+
 bool NameAcceptable(std::string_view name) {
   return name.size() >= static_cast<std::size_t>(kShortestName) && name.size() <= static_cast<std::size_t>(kNameLength) &&
          name.find(',') == std::string_view::npos;
@@ -22,7 +24,7 @@ std::vector<std::string> TwoColumnLines(const std::vector<std::string>& names) {
 
 int PatientToDelete(const std::vector<ListedPatient>& patients, std::string_view typed) {
   for (const ListedPatient& patient : patients) {
-    if (TrimRight(patient.name) == typed) return patient.slot;
+    if (Trim(patient.name) == typed) return patient.slot;
   }
   return 0;
 }

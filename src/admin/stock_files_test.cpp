@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "admin/stock_files.h"
-#include "fixture.h"
+#include "prescription/hyper_rule_check.h"
+#include "prescription/supplement_table_rules.h"
+#include "scripted_run.h"
 
 namespace glucoplan::testing {
 namespace {
@@ -78,11 +80,13 @@ TEST(StockPrescriptions, AllFiveAreValidPrescriptions) {
     for (int s = 1; s <= 4; ++s) {
       SCOPED_TRACE(fmt::format("table {}", s));
       ExpectCompleteTable(p.supplement_tables[s]);
+      EXPECT_EQ(CheckSupplementTable(p.supplement_tables[s]), std::nullopt);  // the editor's own check
     }
     for (int period = 1; period <= 4; ++period) {
       SCOPED_TRACE(fmt::format("period {}", period));
       EXPECT_TRUE(p.hypo_reduction[period] <= 0 && p.hypo_reduction[period] >= -10 && Tenths(p.hypo_reduction[period]));
       const HyperRule& rule = p.hyper_rule[period];
+      EXPECT_EQ(CheckHyperRule(rule), std::nullopt);
       for (double count : {rule.hyper_no_hypo_count, rule.hyper_high_count}) {
         EXPECT_TRUE(count >= 0 && count <= 6 && IsWholeNumber(count));
         EXPECT_GE(rule.hyper_days, count);
@@ -113,6 +117,25 @@ TEST(ZInstall, CopiesTheStockFilesThatAreMissingOnly) {
       if (name == "PARAMS-2") continue;
       EXPECT_EQ(fixture.ReadFile(name), *ReadWholeFile(kShipped.Path(name))) << name;
     }
+  }
+}
+
+TEST(ZInstall, SetupRunAgainKeepsTheListOfPatients) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, {});
+  fixture.AddPatient(3, {});
+  const std::string with_patients = fixture.ReadFile("MASTER");
+
+  EXPECT_EQ(RunOneProgram(fixture, ProgramId::ZINSTALL, "N\n").next, ProgramId::kExit);
+  EXPECT_EQ(fixture.ReadFile("MASTER"), with_patients);
+
+  for (int run = 1; run <= 2; ++run) {  // the second run finds an empty registry: nothing to keep
+    SCOPED_TRACE(run);
+    const ProgramRun setup = RunOneProgram(fixture, ProgramId::ZINSTALL, "x\nY\n");
+    EXPECT_EQ(setup.next, ProgramId::ZROSTER);
+    EXPECT_EQ(setup.handover.patient_number, kSetupSignal);
+    EXPECT_EQ(OpenRegistry(fixture.dir())->registry.CountInUse(), 0);
+    EXPECT_EQ(fixture.ReadFile("MASTER.BAK"), with_patients);
   }
 }
 

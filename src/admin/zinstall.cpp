@@ -30,8 +30,13 @@ ProgramId RunZInstall(Suite& suite) {
     break;
   }
   // A registry already there is kept as MASTER.BAK: running setup again loses no list of patients.
-  if (Status kept = KeepBackupCopy(suite.files.Path(DataDir::MasterName())); !kept) {
-    return ShowProblem(suite, kept.problem(), ProgramId::kExit);
+  // One that lists no patient holds nothing to keep, and must not replace the copy of one that
+  // did (setup run twice in a row).
+  const auto existing = OpenRegistry(suite.files);
+  if (!existing || existing->registry.CountInUse() > 0) {
+    if (Status kept = KeepBackupCopy(suite.files.Path(DataDir::MasterName())); !kept) {
+      return ShowProblem(suite, kept.problem(), ProgramId::kExit);
+    }
   }
   if (auto created = CreateRegistry(suite.files); !created) {
     return ShowProblem(suite, created.problem(), ProgramId::kExit);

@@ -29,6 +29,7 @@ TEST(ZProfile, LineChoiceAndKeys) {
       {"16", ProfileChoiceKind::kEdit, 16},  {" 4x", ProfileChoiceKind::kEdit, 4},
       {"17", ProfileChoiceKind::kRefused, 0}, {"2.5", ProfileChoiceKind::kRefused, 0},
       {"-1", ProfileChoiceKind::kRefused, 0}, {"3", ProfileChoiceKind::kRefused, 0},  // line 2 is "M"
+      {"1234567890123", ProfileChoiceKind::kRefused, 0}, {"99999999999999999999x", ProfileChoiceKind::kRefused, 0},
   };
   for (const Case& c : kCases) {
     const ProfileChoice choice = ChooseProfileLine(c.answer, values);

@@ -81,13 +81,14 @@ class RosterSession {
     screen_.ReadKey();
   }
 
-  // A name of 5 to 30 characters without commas, read on the row below the guide line.
+  // A name of 5 to 30 characters without commas (blanks around it left out), read on the row
+  // below the guide line.
   std::string ReadName() {
     screen_.PrintLine("  ******************************  ( From 5 - 30 characters, NO COMMAS )");
     const int row = screen_.Row();
     for (;;) {
       screen_.BlankRow(row, 75);
-      std::string name = screen_.ReadLine();
+      std::string name = TypedName(screen_.ReadLine());
       if (NameAcceptable(name)) return name;
       screen_.Bell();
     }

@@ -83,6 +83,11 @@ TEST(ZRoster, DeleteMatchesTheWholeNameOnly) {
   EXPECT_EQ(registry.slot_in_use[4], 'N');
   EXPECT_EQ(registry.slot_in_use[2], 'Y');
   EXPECT_EQ(registry.current_patient, 2);  // the deleted patient was current: now the lowest one
+
+  // Blanks do not show in the list, so a name stored with blanks in front is found without them.
+  fixture.AddPatient(8, Named("   Lead Blanks"));
+  RunOneProgram(fixture, ProgramId::ZROSTER, "D\n Lead Blanks \nY\n \n\n");
+  EXPECT_FALSE(AnyPatientFileExists(fixture, 8));
 }
 
 TEST(ZRoster, DeletingTheLastPatientLeadsToAddingOne) {
@@ -100,13 +105,14 @@ TEST(ZRoster, AddTakesTheLowestFreeSlot) {
   fixture.AddPatient(1, Named("First Patient"));
   fixture.AddPatient(3, Named("Third Patient"));
   const std::string registry_before = fixture.ReadFile("MASTER");
-  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZROSTER, "A\nAnn\nSmith, Ann\nAnn Smith\n");
+  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZROSTER, "A\nAnn\nSmith, Ann\n  Ann  \n  Ann Smith \n");
   ASSERT_EQ(run.next, ProgramId::ZONBOARD);
   EXPECT_NE(run.waits[1].screen.find("First Patient                          Third Patient"), std::string::npos);
   EXPECT_NE(run.waits[1].screen.find("  ******************************  ( From 5 - 30 characters, NO COMMAS )"),
             std::string::npos);
   EXPECT_EQ(run.waits[2].bells, 1);  // too short
   EXPECT_EQ(run.waits[3].bells, 1);  // comma
+  EXPECT_EQ(run.waits[4].bells, 1);  // blanks do not count
   EXPECT_EQ(run.final_screen.substr(0, 45), "Running initialization programs for Ann Smith");
   EXPECT_EQ(run.handover.patient_number, 2);
   EXPECT_EQ(run.handover.patient_name, PadRight("Ann Smith", 30));

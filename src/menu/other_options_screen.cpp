@@ -1,5 +1,7 @@
 #include "menu/other_options_screen.h"
 
+#include <cmath>
+
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "menu/main_menu.h"
@@ -43,8 +45,8 @@ std::vector<std::string> OtherOptionsLines(std::string_view patient_name, std::s
 
 OtherOption ChooseOtherOption(std::string_view answer) {
   const auto value = ParseNumberAnswer(answer);
-  if (!value || !IsWholeNumber(*value)) return OtherOption::kRefused;
-  switch (static_cast<int>(*value)) {
+  if (!value || !IsWholeNumber(*value) || *value < 0 || *value > 4) return OtherOption::kRefused;
+  switch (std::lround(*value)) {
     case 0: return OtherOption::kMainMenu;
     case 1: return OtherOption::kProfile;
     case 2: return OtherOption::kUpdate;

@@ -28,6 +28,19 @@ TEST(OtherOptions, UpdateLineNamesTheLastMonth) {
   for (const Case& c : kCases) EXPECT_EQ(UpdateOptionLine(c.last_date_text), c.line) << c.last_date_text;
 }
 
+TEST(OtherOptions, TypedOption) {
+  struct Case {
+    const char* answer;
+    OtherOption option;
+  };
+  const Case kCases[] = {
+      {"", OtherOption::kMainMenu},       {" 0 ", OtherOption::kMainMenu},    {"4", OtherOption::kPrescription},
+      {"1.5", OtherOption::kRefused},     {"-1", OtherOption::kRefused},      {"5", OtherOption::kRefused},
+      {"99999999999", OtherOption::kRefused},  // far beyond any whole number the program counts in
+  };
+  for (const Case& c : kCases) EXPECT_EQ(ChooseOtherOption(c.answer), c.option) << c.answer;
+}
+
 TEST(OtherOptions, ScreenAndOptions) {
   FixtureDir fixture;
   fixture.AddPatient(1, Patient());
