@@ -56,12 +56,6 @@ class RosterSession {
     }
   }
 
-  std::string StoredName(int slot) const {
-    auto file = OpenPatientFile(suite_.files, slot);
-    if (!file) return "(patient file missing)";
-    auto header = file->ReadPatientHeader(NameOnly::kYes);
-    return header ? header->name : "(patient file damaged)";
-  }
 
   void ShowList() {
     screen_.Clear();
@@ -69,7 +63,7 @@ class RosterSession {
     screen_.PrintLine();
     std::vector<std::string> names;
     for (int slot = 1; slot <= kMaxPatients; ++slot) {
-      if (registry_->registry.slot_in_use[slot] != 'N') names.push_back(StoredName(slot));
+      if (registry_->registry.slot_in_use[slot] != 'N') names.push_back(ListedPatientName(suite_.files, slot));
     }
     for (const std::string& line : TwoColumnLines(names)) screen_.PrintLine(line);
     screen_.PrintLine();
@@ -130,7 +124,7 @@ class RosterSession {
     const std::string name = ReadName();
     std::vector<ListedPatient> patients;
     for (int slot = 1; slot <= kMaxPatients; ++slot) {
-      if (registry_->registry.InUse(slot)) patients.push_back({slot, StoredName(slot)});
+      if (registry_->registry.InUse(slot)) patients.push_back({slot, ListedPatientName(suite_.files, slot)});
     }
     const int slot = PatientToDelete(patients, name);
     if (slot == 0) {

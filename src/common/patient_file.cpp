@@ -48,6 +48,13 @@ Expected<PatientFile> OpenPatientFile(const DataDir& dir, int patient_number, Cr
   return PatientFile(fd, patient_number, path);
 }
 
+std::string ListedPatientName(const DataDir& dir, int patient_number) {
+  auto file = OpenPatientFile(dir, patient_number);
+  if (!file) return "(patient file missing)";
+  auto header = file->ReadPatientHeader(NameOnly::kYes);
+  return header ? header->name : "(patient file damaged)";
+}
+
 int DayRecordNumber(int day_number, const CalendarRecord& calendar) {
   const int offset = day_number - calendar.first_day_number;
   if (offset < 0 || offset >= kDaysPerFile) return 0;

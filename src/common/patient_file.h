@@ -2,6 +2,8 @@
 // per day. Records are read and written whole, 85 bytes each, through an open file.
 #pragma once
 
+#include <string>
+
 #include "common/data_dir.h"
 #include "common/records.h"
 #include "common/result.h"
@@ -46,6 +48,10 @@ class PatientFile {
 
 // Opens PATDATn; a missing file is a problem unless create is kYes (new patient set-up).
 Expected<PatientFile> OpenPatientFile(const DataDir& dir, int patient_number, CreateFile create = CreateFile::kNo);
+
+// The 30-character name of patient n for a list of patients; when the file cannot be read, a
+// short mark saying so instead, so that a list never stops at one damaged patient.
+std::string ListedPatientName(const DataDir& dir, int patient_number);
 
 // Record number of part A of a day; 0 when the day number lies outside the 123 day slots.
 int DayRecordNumber(int day_number, const CalendarRecord& calendar);

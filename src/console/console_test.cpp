@@ -2,6 +2,7 @@
 
 #include "console/display_text.h"
 #include "console/key_script.h"
+#include "console/problem_screen.h"
 #include "console/virtual_console.h"
 
 namespace glucoplan {
@@ -88,6 +89,26 @@ TEST(Console, EscapeDigitIsAFunctionKeyAndPrintScreenIsServed) {
   EXPECT_EQ(console.ReadKey(), Key::Char('y'));
   EXPECT_EQ(dumps, 1);
   EXPECT_THROW(console.ReadKey(), InputEnded);
+}
+
+}  // namespace
+}  // namespace glucoplan
+
+namespace glucoplan {
+namespace {
+
+TEST(ProblemScreen, LongMessagesBreakAtBlanks) {
+  VirtualConsole console(std::vector<Key>{Key::Char(' ')});
+  Printer printer("/nonexistent", "");
+  DataDir dir("/nonexistent");
+  Settings settings = *Settings::Load("/nonexistent/glucoplan.conf");
+  Suite suite{console, printer, dir, settings, {}};
+  const std::string message = "The file PATDAT3 could not be updated; the copy made before the update is kept as "
+                              "PATDAT3.BAK and nothing else was changed.";
+  EXPECT_EQ(ShowProblem(suite, {message}, ProgramId::ZMENU), ProgramId::ZMENU);
+  EXPECT_EQ(console.RowText(1), "The file PATDAT3 could not be updated; the copy made before the update is kept");
+  EXPECT_EQ(console.RowText(2), "as PATDAT3.BAK and nothing else was changed.");
+  EXPECT_EQ(console.RowText(3), "You will be returned to the Main Menu.");
 }
 
 }  // namespace

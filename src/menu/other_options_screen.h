@@ -21,10 +21,6 @@ std::vector<std::string> OtherOptionsLines(std::string_view patient_name, std::s
 enum class OtherOption { kRefused, kMainMenu, kProfile, kUpdate, kRoster, kPrescription };
 // The typed option: empty or 0 the Main Menu, 1..4 the options, anything else refused.
 OtherOption ChooseOtherOption(std::string_view answer);
-// Options 3 and 4 are behind the physician gate.
-inline bool NeedsPhysician(OtherOption option) {
-  return option == OtherOption::kRoster || option == OtherOption::kPrescription;
-}
 
 // The character a key stands for in the five password keys: the typed character, '\r' for
 // Return, '\b' for Backspace, and '\x1b' for any other key (which no password holds).

@@ -181,7 +181,7 @@ class MainMenuSession {
       int slot = next_slot;
       for (; slot <= kMaxPatients && listed < 15; ++slot) {
         if (!registry_->registry.InUse(slot)) continue;
-        screen_.PrintLine(NumberText(slot) + PatientName(slot));
+        screen_.PrintLine(NumberText(slot) + ListedPatientName(suite_.files, slot));
         ++listed;
       }
       next_slot = slot > kMaxPatients ? 1 : slot;
@@ -203,12 +203,6 @@ class MainMenuSession {
     }
   }
 
-  std::string PatientName(int slot) const {
-    auto file = OpenPatientFile(suite_.files, slot);
-    if (!file) return "(patient file missing)";
-    auto header = file->ReadPatientHeader(NameOnly::kYes);
-    return header ? header->name : "(patient file damaged)";
-  }
 
   bool FinishedForNow() {
     for (;;) {
