@@ -9,12 +9,25 @@
 #include <vector>
 
 #include "common/dates.h"
+#include "common/data_dir.h"
 #include "common/patient_file.h"
 #include "common/records.h"
 #include "console/console.h"
 #include "reports/report_pager.h"
 
 namespace glucoplan {
+
+// What both reports read at their start: the patient data file with its header and calendar,
+// the prescription, and the default report period.
+struct ReportPatient {
+  PatientFile file;
+  PatientHeader header;
+  CalendarRecord calendar;
+  Prescription prescription;
+  ReportPeriod defaults;
+};
+// Fails with the problem of the first file that cannot be read.
+Expected<ReportPatient> OpenReportPatient(const DataDir& dir, int patient_number);
 
 struct ReportRange {
   std::string start_text;  // as typed (blanks around it dropped) or the default

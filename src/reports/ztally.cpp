@@ -31,15 +31,13 @@ bool AskOtherData(Console& screen) {
 
 ProgramId RunZTally(Suite& suite) {
   Console& screen = suite.screen;
-  auto file = OpenPatientFile(suite.files, suite.handover.patient_number);
-  if (!file) return ShowProblem(suite, file.problem(), ProgramId::ZMENU);
-  const auto header = file->ReadPatientHeader();
-  if (!header) return ShowProblem(suite, header.problem(), ProgramId::ZMENU);
-  const auto calendar = file->ReadCalendarRecord();
-  if (!calendar) return ShowProblem(suite, calendar.problem(), ProgramId::ZMENU);
-  const auto prescription = LoadPrescription(suite.files, suite.handover.patient_number);
-  if (!prescription) return ShowProblem(suite, prescription.problem(), ProgramId::ZMENU);
-  const ReportPeriod defaults = DefaultReportPeriod(*calendar, FirstDateText(*calendar));
+  auto patient = OpenReportPatient(suite.files, suite.handover.patient_number);
+  if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
+  const PatientFile* file = &patient->file;
+  const PatientHeader* header = &patient->header;
+  const CalendarRecord* calendar = &patient->calendar;
+  const Prescription* prescription = &patient->prescription;
+  const ReportPeriod& defaults = patient->defaults;
   const std::string heading = "Summary for " + header->name;
 
   for (;;) {
