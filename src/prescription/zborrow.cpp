@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/library.h"
+#include "console/problem_screen.h"
 #include "console/suite.h"
 #include "prescription/borrow_listing.h"
 #include "prescription/number_entry.h"
@@ -29,6 +30,11 @@ class BorrowSession {
         name_(suite.handover.patient_name) {}
 
   ProgramId Run() {
+    // Without a patient of the registry nothing may be copied (a direct start has patient 0).
+    if (auto file = OpenPatientFile(suite_.files, patient_); !file) {
+      suite_.handover.setup_sequence = 0;
+      return ShowProblem(suite_, file.problem(), ProgramId::ZMENU);
+    }
     for (;;) {
       std::optional<ProgramId> next;
       switch (FirstQuestion()) {

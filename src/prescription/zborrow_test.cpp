@@ -175,5 +175,17 @@ TEST(ZBorrow, NewPatientBorrowsAStockPrescriptionInTheEditorChain) {
   EXPECT_EQ(FilesOf(fixture, 1), (Files{fixture.ReadFile("PARAMS-5"), fixture.ReadFile("FREES5")}));
 }
 
+TEST(ZBorrow, StartedWithoutAPatientCopiesNothing) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient("Ann Example"));
+  ASSERT_TRUE(SavePrescription(fixture.dir(), TypicalPrescription(), 0, 3));
+  ASSERT_TRUE(SaveFreeText(fixture.dir(), BlankInstructions(), 0, 3));
+  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZBORROW, "s\n3\ny\n\n");
+  EXPECT_TRUE(Has(run.waits[0].screen, "There is no patient number 0."));
+  EXPECT_EQ(run.next, ProgramId::ZMENU);
+  EXPECT_FALSE(FileExists(fixture.dir().Path("PARAM0")));
+  EXPECT_FALSE(FileExists(fixture.dir().Path("FREEP0")));
+}
+
 }  // namespace
 }  // namespace glucoplan::testing
