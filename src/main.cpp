@@ -43,7 +43,7 @@ struct Options {
 void PrintUsage(std::ostream& out) {
   out << "Usage:\n"
          "  glucoplan [--data DIR] [PROGRAM]\n"
-         "      run the suite on the terminal (default PROGRAM: zmenu)\n"
+         "      run the suite on the terminal (PROGRAM: zmenu, the default, or zinstall)\n"
          "  glucoplan --data DIR --script KEYS [--transcript FILE] [PROGRAM]\n"
          "  glucoplan --data DIR --script-file FILE [--transcript FILE] [PROGRAM]\n"
          "      run headless on the virtual screen with a key script\n"
@@ -56,6 +56,7 @@ void PrintUsage(std::ostream& out) {
          "<F1>..<F10> <LT> <PRTSC-L> <PRTSC-R> <PRTSC-B> name keys.\n"
          "Exit status: 0 ended normally, 1 error, 2 bad arguments, 3 key script ran out,\n"
          "130 interrupted.\n\n"
+         "PROGRAM is zmenu or zinstall; the other programs are started from the Main Menu.\n\n"
          "Programs:\n";
   for (int id = 1;; ++id) {
     const auto program = static_cast<ProgramId>(id);
@@ -105,6 +106,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
     } else if (arg == "--set-password") {
       options->set_password = true;
     } else if (!arg.empty() && arg[0] != '-' && ProgramByName(arg)) {
+      // The other programs are reached from the Main Menu only: a direct start would pass by
+      // the physician gate and the hand-over the Main Menu gives.
+      const ProgramId program = *ProgramByName(arg);
+      if (program != ProgramId::ZMENU && program != ProgramId::ZINSTALL) {
+        std::cerr << "glucoplan: " << ProgramName(program)
+                  << " is started from the Main Menu; only zmenu and zinstall start from the command line\n";
+        return kExitUsage;
+      }
       options->program = arg;
     } else {
       std::cerr << "glucoplan: unknown argument \"" << arg << "\" (see glucoplan --help)\n";

@@ -46,6 +46,10 @@ TEST(Executable, HelpVersionAndBadArguments) {
   EXPECT_EQ(version.output, "glucoplan 86.1\n");
   EXPECT_EQ(Glucoplan("--frobnicate").status, 2);
   EXPECT_EQ(Glucoplan("nosuchprogram").status, 2);
+  // Programs behind the Main Menu (and its physician gate) cannot be started directly.
+  const ExeRun roster = Glucoplan("--data /tmp --script x zroster");
+  EXPECT_EQ(roster.status, 2);
+  EXPECT_NE(roster.output.find("ZROSTER is started from the Main Menu"), std::string::npos);
   EXPECT_EQ(Glucoplan("--data /tmp --script '<F99>'").status, 2);
 }
 
