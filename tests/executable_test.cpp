@@ -69,6 +69,10 @@ TEST(Executable, FirstTimeSetupOnAnEmptyFolderAndTranscript) {
   EXPECT_EQ(master.substr(0, 99), std::string(99, 'N'));
   EXPECT_EQ(master[99], 0);
   EXPECT_EQ(master[100], 1);
+  // The default password is in the settings, as a hash only.
+  const std::string conf = *ReadWholeFile(folder / "glucoplan.conf");
+  EXPECT_NE(conf.find("password_hash = $argon2"), std::string::npos);
+  EXPECT_EQ(conf.find("MAPLE"), std::string::npos);
 }
 
 TEST(Executable, SetupAnsweredNoEndsTheSuite) {

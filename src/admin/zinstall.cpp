@@ -1,6 +1,7 @@
 // ZINSTALL: first-time setup. Creates the registry with no patients and Simple mode, puts the
 // shipped stock prescriptions into the data folder and starts ZROSTER to add the first patient.
 #include "admin/stock_files.h"
+#include "common/physician_password.h"
 #include "common/registry_file.h"
 #include "common/text.h"
 #include "console/problem_screen.h"
@@ -40,6 +41,11 @@ ProgramId RunZInstall(Suite& suite) {
   }
   if (auto created = CreateRegistry(suite.files); !created) {
     return ShowProblem(suite, created.problem(), ProgramId::kExit);
+  }
+  // The physician password lives in the settings from the start: the default's hash is written
+  // when no password was set.
+  if (!suite.settings.Get(kPasswordHashKey) && SetPassword(suite.settings, kDefaultPassword)) {
+    if (Status saved = suite.settings.Save(); !saved) return ShowProblem(suite, saved.problem(), ProgramId::kExit);
   }
   if (Status installed = InstallStockFiles(suite.files); !installed) {
     return ShowProblem(suite, installed.problem(), ProgramId::ZROSTER);
