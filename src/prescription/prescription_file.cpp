@@ -30,18 +30,19 @@ class ItemReader {
   explicit ItemReader(std::string_view text) : text_(text) {}
 
   bool String(std::string* out) {
+    ++items_;
     SkipBlanksAndLineEnds();
     if (AtEnd()) return false;
     const std::size_t start = at_;
     while (!AtEnd() && text_[at_] != ',' && !IsLineEnd(text_[at_])) ++at_;
     *out = std::string(text_.substr(start, at_ - start));
     if (!AtEnd() && text_[at_] == ',') ++at_;
-    ++items_;
     return true;
   }
 
   // False at the end of the text or for an item that is not a number.
   bool Number(double* out) {
+    ++items_;
     SkipBlanksAndLineEnds();
     if (AtEnd()) return false;
     const std::size_t start = at_;
@@ -49,7 +50,6 @@ class ItemReader {
     const std::string_view token = text_.substr(start, at_ - start);
     while (!AtEnd() && text_[at_] == ' ') ++at_;
     if (!AtEnd() && text_[at_] == ',') ++at_;
-    ++items_;
     if (token.empty()) {
       *out = 0;
       return true;
@@ -64,6 +64,7 @@ class ItemReader {
     return true;
   }
 
+  // The number of the item read last (or failed): 1 for the first item of the file.
   int items() const { return items_; }
   bool AtEnd() const { return at_ >= text_.size(); }
 

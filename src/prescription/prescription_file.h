@@ -1,5 +1,5 @@
 // The text forms of the prescription file (PARAMn, PARAMS-k) and of the additional
-// instructions file (FREEPn, FREES-k): the writers' exact bytes and the tolerant readers.
+// instructions file (FREEPn, FREESk): the writers' exact bytes and the tolerant readers.
 #pragma once
 
 #include <string>

@@ -83,7 +83,13 @@ TEST(PrescriptionText, DamagedFiles) {
   const Status cut = ParsePrescription(text.substr(0, text.size() / 2), HeaderOnly::kNo, &into, kPath);
   ASSERT_FALSE(cut);
   EXPECT_NE(cut.problem().message.find("PARAM1 is damaged"), std::string::npos);
-  EXPECT_FALSE(ParsePrescription("Y,Y,N, x 1 01/01/85,I,N,N,", HeaderOnly::kYes, &into, kPath));
+  // The message names the item that is missing or not a number.
+  const Status ended = ParsePrescription("Y,Y,", HeaderOnly::kYes, &into, kPath);
+  ASSERT_FALSE(ended);
+  EXPECT_NE(ended.problem().message.find("item 3 is missing"), std::string::npos) << ended.problem().message;
+  const Status not_number = ParsePrescription("Y,Y,N, x 1 01/01/85,I,N,N,", HeaderOnly::kYes, &into, kPath);
+  ASSERT_FALSE(not_number);
+  EXPECT_NE(not_number.problem().message.find("item 4 is missing"), std::string::npos) << not_number.problem().message;
   EXPECT_FALSE(ParsePrescription("", HeaderOnly::kYes, &into, kPath));
   EXPECT_EQ(into.regimen, 0);  // a failed read changes nothing
 }
