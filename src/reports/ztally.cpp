@@ -33,27 +33,23 @@ ProgramId RunZTally(Suite& suite) {
   Console& screen = suite.screen;
   auto patient = OpenReportPatient(suite.files, suite.handover.patient_number);
   if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
-  const PatientFile* file = &patient->file;
-  const PatientHeader* header = &patient->header;
-  const CalendarRecord* calendar = &patient->calendar;
-  const Prescription* prescription = &patient->prescription;
-  const ReportPeriod& defaults = patient->defaults;
-  const std::string heading = "Summary for " + header->name;
+  const ReportPatient& p = *patient;
+  const std::string heading = "Summary for " + p.header.name;
 
   for (;;) {
-    const auto range = AskReportRange(screen, heading, *calendar, defaults);
+    const auto range = AskReportRange(screen, heading, p.calendar, p.defaults);
     if (!range) return ProgramId::ZMENU;
     TallyInput input;
     input.other_data = AskOtherData(screen);
     const ReportOutput output =
         AskReportOutput(screen, heading, "Enter 1 for screen display, 2 for line printer, RETURN = screen");
-    auto days = ReadRangeDays(*file, *calendar, range->start_day, range->end_day);
+    auto days = ReadRangeDays(p.file, p.calendar, range->start_day, range->end_day);
     if (!days) return ShowProblem(suite, days.problem(), ProgramId::ZMENU);
-    input.name = header->name;
+    input.name = p.header.name;
     input.start_text = range->start_text;
     input.end_text = range->end_text;
-    input.weight_unit = header->weight_unit;
-    input.prescription = *prescription;
+    input.weight_unit = p.header.weight_unit;
+    input.prescription = p.prescription;
     input.days = std::move(*days);
 
     ReportPager pager(screen, suite.printer, output, kTallyPaging);

@@ -52,18 +52,14 @@ ProgramId RunZVersus(Suite& suite) {
   Console& screen = suite.screen;
   auto patient = OpenReportPatient(suite.files, suite.handover.patient_number);
   if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
-  const PatientFile* file = &patient->file;
-  const PatientHeader* header = &patient->header;
-  const CalendarRecord* calendar = &patient->calendar;
-  const Prescription* prescription = &patient->prescription;
-  const ReportPeriod& defaults = patient->defaults;
-  const std::string heading = "COMPARISON REPORTS for " + header->name;
+  const ReportPatient& p = *patient;
+  const std::string heading = "COMPARISON REPORTS for " + p.header.name;
 
   for (;;) {
-    const auto range = AskReportRange(screen, heading, *calendar, defaults);
+    const auto range = AskReportRange(screen, heading, p.calendar, p.defaults);
     if (!range) return ProgramId::ZMENU;
     ComparisonInput input;
-    input.prescription = *prescription;
+    input.prescription = p.prescription;
     input.threshold = AskThreshold(screen, heading);
     const ReportOutput output =
         AskReportOutput(screen, heading, "Enter 1 for screen display, 2 for line printer ( RETURN = screen )");
@@ -73,8 +69,8 @@ ProgramId RunZVersus(Suite& suite) {
       screen.PrintLine("Press any key to continue");
       screen.ReadKey();
     }
-    const int first_read = std::max(range->start_day - 1, calendar->first_day_number);
-    auto days = ReadRangeDays(*file, *calendar, first_read, range->end_day);
+    const int first_read = std::max(range->start_day - 1, p.calendar.first_day_number);
+    auto days = ReadRangeDays(p.file, p.calendar, first_read, range->end_day);
     if (!days) return ShowProblem(suite, days.problem(), ProgramId::ZMENU);
     if (first_read < range->start_day) {
       input.day_before = std::move(days->front());
@@ -84,8 +80,8 @@ ProgramId RunZVersus(Suite& suite) {
     const ComparisonReports reports = CompareDoses(input);
 
     ReportPager pager(screen, suite.printer, output, kComparisonPaging);
-    SendReport(pager, ComparisonKind::kRoutine, reports.routine, input, header->name, *range);
-    SendReport(pager, ComparisonKind::kSupplemental, reports.supplemental, input, header->name, *range);
+    SendReport(pager, ComparisonKind::kRoutine, reports.routine, input, p.header.name, *range);
+    SendReport(pager, ComparisonKind::kSupplemental, reports.supplemental, input, p.header.name, *range);
     if (Status printed = pager.EndPrintout(); !printed) ShowProblem(suite, printed.problem(), ProgramId::ZVERSUS);
   }
 }
