@@ -52,10 +52,9 @@ inline void ComputeYesterdayAndToday(FixtureDir& fixture, int patient) {
   }
 }
 
-// Yesterday 1/9 and today 1/10 of a regimen 1 patient, at lunch time: breakfast taken, the
-// night had a low 2-4 am glucose (dinner intermediate reduced), before lunch not yet measured.
-inline void RegimenOneAtLunch(FixtureDir& fixture) {
-  AddAdvicePatient(fixture, TypicalPrescription(), "01/10/86");
+// Yesterday 1/9 of a regimen 1 patient: REGULAR and NPH at breakfast and dinner, a breakfast
+// supplement, changes suggested for the routine REGULAR of breakfast and dinner.
+inline void WriteRegimenOneYesterday(FixtureDir& fixture) {
   DayRecord yesterday = SavedDay("01/09/86");
   yesterday.insulin_taken[1] = 10;
   yesterday.insulin_taken[2] = 2;
@@ -65,6 +64,13 @@ inline void RegimenOneAtLunch(FixtureDir& fixture) {
   yesterday.insulin_suggested[1] = 1;
   yesterday.insulin_suggested[7] = -1.5;
   fixture.WriteDay(1, "01/09/86", yesterday);
+}
+
+// Yesterday 1/9 and today 1/10 of a regimen 1 patient, at lunch time: breakfast taken, the
+// night had a low 2-4 am glucose (dinner intermediate reduced), before lunch not yet measured.
+inline void RegimenOneAtLunch(FixtureDir& fixture) {
+  AddAdvicePatient(fixture, TypicalPrescription(), "01/10/86");
+  WriteRegimenOneYesterday(fixture);
   DayRecord today = SavedDay("01/10/86");
   today.glucose[1] = 55;
   today.glucose[2] = 120;

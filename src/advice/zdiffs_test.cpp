@@ -12,15 +12,7 @@ namespace {
 // REGULAR at dinner than suggested, and the reduced dinner NPH (a night insulin) as suggested.
 void DosesTaken(FixtureDir& fixture) {
   AddAdvicePatient(fixture, TypicalPrescription(), "01/10/86");
-  DayRecord yesterday = SavedDay("01/09/86");
-  yesterday.insulin_taken[1] = 10;
-  yesterday.insulin_taken[2] = 2;
-  yesterday.insulin_taken[3] = 20;
-  yesterday.insulin_taken[7] = 6;
-  yesterday.insulin_taken[9] = 8;
-  yesterday.insulin_suggested[1] = 1;
-  yesterday.insulin_suggested[7] = -1.5;
-  fixture.WriteDay(1, "01/09/86", yesterday);
+  WriteRegimenOneYesterday(fixture);
   DayRecord today = SavedDay("01/10/86");
   today.insulin_taken[1] = 11;
   today.insulin_taken[2] = 2;
