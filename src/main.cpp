@@ -1,7 +1,6 @@
 // The command line: runs the suite on the terminal, or headless on the virtual screen with a
-// key script and a transcript, and sets the physician password.
-#include <fcntl.h>
-#include <sys/file.h>
+// key script and a transcript, runs one of the commands of console/verbs.def, and sets the
+// physician password.
 #include <termios.h>
 #include <unistd.h>
 
@@ -15,22 +14,19 @@
 #include <fmt/format.h>
 
 #include "common/data_dir.h"
+#include "common/folder_lock.h"
 #include "common/physician_password.h"
 #include "common/settings.h"
 #include "console/dispatcher.h"
+#include "console/exit_status.h"
 #include "console/key_script.h"
 #include "console/screen_print.h"
 #include "console/terminal_console.h"
+#include "console/verbs.h"
 #include "console/virtual_console.h"
 
 namespace glucoplan {
 namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitScriptRanOut = 3;
-constexpr int kExitInterrupted = 130;
 
 struct Options {
   std::string data_dir = ".";
@@ -38,6 +34,8 @@ struct Options {
   std::optional<std::string> transcript;
   std::string program = "ZMENU";
   bool set_password = false;
+  const VerbEntry* verb = nullptr;  // a command instead of the interactive suite
+  std::vector<std::string> verb_args;
 };
 
 void PrintUsage(std::ostream& out) {
@@ -47,6 +45,8 @@ void PrintUsage(std::ostream& out) {
          "  glucoplan --data DIR --script KEYS [--transcript FILE] [PROGRAM]\n"
          "  glucoplan --data DIR --script-file FILE [--transcript FILE] [PROGRAM]\n"
          "      run headless on the virtual screen with a key script\n"
+         "  glucoplan --data DIR COMMAND [OPTIONS]\n"
+         "      run one command without the terminal (below)\n"
          "  glucoplan --data DIR --set-password\n"
          "      change the physician password\n"
          "  glucoplan --help | --version\n\n"
@@ -63,6 +63,8 @@ void PrintUsage(std::ostream& out) {
     if (ProgramName(program) == "EXIT") break;
     out << fmt::format("  {:<10} {}\n", ProgramName(program), ProgramAbout(program));
   }
+  if (!AllVerbs().empty()) out << "\nCommands:\n";
+  for (const VerbEntry& verb : AllVerbs()) out << fmt::format("  {:<10} {}\n", verb.name, verb.about);
 }
 
 // The options, or an exit status when the command line was not usable (or asked for help).
@@ -105,6 +107,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
       options->transcript = *v;
     } else if (arg == "--set-password") {
       options->set_password = true;
+    } else if (const VerbEntry* verb = VerbByName(arg); verb != nullptr && !options->verb) {
+      // The rest of the line belongs to the command, but for a --data given after its name.
+      options->verb = verb;
+      for (++i; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--data" && i + 1 < argc) {
+          options->data_dir = argv[++i];
+        } else {
+          options->verb_args.emplace_back(argv[i]);
+        }
+      }
     } else if (!arg.empty() && arg[0] != '-' && ProgramByName(arg)) {
       // The other programs are reached from the Main Menu only: a direct start would pass by
       // the physician gate and the hand-over the Main Menu gives.
@@ -122,23 +134,6 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
   }
   return std::nullopt;
 }
-
-// Holds an advisory lock on the data folder for as long as it lives.
-class FolderLock {
- public:
-  explicit FolderLock(const std::filesystem::path& dir) {
-    fd_ = ::open((dir / "glucoplan.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-  }
-  ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool locked() const { return locked_; }
-
- private:
-  int fd_ = -1;
-  bool locked_ = false;
-};
 
 // A line from standard input, not echoed when it is a terminal.
 std::string ReadHiddenLine(const char* prompt) {
@@ -256,6 +251,19 @@ int Main(int argc, char** argv) {
     std::cerr << "glucoplan: another Glucoplan is already running on the data folder " << options.data_dir
               << "\n";
     return kExitError;
+  }
+  if (options.verb) {
+    if (options.script || options.transcript || options.program != "ZMENU") {
+      std::cerr << "glucoplan: " << options.verb->name << " takes no --script, --transcript or PROGRAM\n";
+      return kExitUsage;
+    }
+    VerbContext context{files, *settings, options.verb_args, std::cout, std::cerr};
+    try {
+      return options.verb->run(context);
+    } catch (const std::exception& error) {
+      std::cerr << "glucoplan: internal error: " << error.what() << "\n";
+      return kExitError;
+    }
   }
   Printer printer(files.PrintoutDir(), settings->Get(kPrinterKey).value_or(""));
 
