@@ -25,7 +25,7 @@ std::optional<int> WindowMonthAnswer(std::string_view answer) {
 }
 
 std::optional<int> WindowYearAnswer(std::string_view answer) {
-  return WholeAnswerIn(answer, 80, 99);
+  return WholeAnswerIn(answer, 0, 99);
 }
 
 std::string StartingDateQuestion(int first_month, int first_year) {

@@ -45,7 +45,9 @@ class OnboardSession {
     for (;;) {
       WindowStart start;
       start.month = AskNumber({"Enter beginning month (1=JAN, 4=APR, 7=JUL, 10=OCT)"}, WindowMonthAnswer);
-      start.year = AskNumber({"Enter beginning year (80-99)", "Example:  For 1985, enter 85"}, WindowYearAnswer);
+      start.year = AskNumber({"Enter beginning year (80-99 for 1980-1999, 00-79 for 2000-2079)",
+                                 "Example:  For 2026, enter 26"},
+                                WindowYearAnswer);
       for (;;) {
         screen_.Clear();
         screen_.PrintLine(StartingDateQuestion(start.month, start.year));

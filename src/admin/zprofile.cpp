@@ -1,6 +1,8 @@
 // ZPROFILE: the patient profile. Shows and edits the name, gender, pregnancy, weight unit, the
 // glucoses usually checked, identification number, doctor, date of birth and the autoreturn
 // option; writes the patient header and the prescription's autoreturn, then starts ZMENU.
+#include <ctime>
+
 #include "admin/profile_form.h"
 #include "common/library.h"
 #include "console/problem_screen.h"
@@ -13,9 +15,17 @@ namespace {
 constexpr int kPromptRow = 22;
 constexpr int kAnswerRow = 23;
 
+// Today's date on the computer clock, which tells the century of a two-digit birth year.
+FullDate ClockToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
 class ProfileSession {
  public:
-  explicit ProfileSession(Suite& suite) : suite_(suite), screen_(suite.screen) {}
+  ProfileSession(Suite& suite, const FullDate& today) : suite_(suite), screen_(suite.screen), today_(today) {}
 
   ProgramId Run() {
     const int number = suite_.handover.patient_number;
@@ -130,7 +140,7 @@ class ProfileSession {
   bool Accept(int line, std::string value) {
     const int row = ProfileRow(line);
     if (line == kBirthDateLine) {
-      const auto birth = ParseDate(value);
+      const auto birth = ParseBirthDate(value, today_);
       if (!birth) return false;
       birth_ = *birth;
       values_[line] = std::move(value);
@@ -150,12 +160,13 @@ class ProfileSession {
 
   Suite& suite_;
   Console& screen_;
+  const FullDate today_;
   ProfileValues values_;
   Date birth_;
 };
 
 }  // namespace
 
-ProgramId RunZProfile(Suite& suite) { return ProfileSession(suite).Run(); }
+ProgramId RunZProfile(Suite& suite) { return ProfileSession(suite, ClockToday()).Run(); }
 
 }  // namespace glucoplan

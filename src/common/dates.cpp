@@ -8,8 +8,14 @@ namespace glucoplan {
 
 CalendarTables LoadCalendarTables() { return {}; }
 
-int FullYear(int two_digit_year) { return 1900 + two_digit_year; }
+int FullYear(int two_digit_year) { return two_digit_year < 80 ? 2000 + two_digit_year : 1900 + two_digit_year; }
 
+int NextYear(int two_digit_year) { return (two_digit_year + 1) % 100; }
+
+int PreviousYear(int two_digit_year) { return (two_digit_year + 99) % 100; }
+
+// Every fourth year of 1980-2079 is a leap year: 2000, the one century year in the range, is
+// divisible by 400.
 bool IsLeapYear(int two_digit_year) { return two_digit_year % 4 == 0; }
 
 int MonthLength(int month, int two_digit_year) {
@@ -26,15 +32,21 @@ std::string_view DayName(int weekday) {
   return weekday >= 0 && weekday <= 6 ? DN[static_cast<std::size_t>(weekday + 1)] : std::string_view();
 }
 
-int Weekday(int month, int day, int year) {
+int Weekday(int month, int day, int year) { return WeekdayInYear(month, day, FullYear(year)); }
+
+// The year counted from March, so that February 29 ends it; century and year of the century
+// enter the sum apart.
+int WeekdayInYear(int month, int day, int full_year) {
   int m = month - 2;
-  int y = year;
+  int y = full_year;
   if (m <= 0) {
     m += 12;
     y -= 1;
   }
-  const int w = static_cast<int>(std::floor(2.6 * m - 0.199)) + y + day - 38 + 4 +
-                static_cast<int>(std::floor(y / 4.0));
+  const int century = static_cast<int>(std::floor(y / 100.0));
+  const int of_century = y - 100 * century;
+  const int w = static_cast<int>(std::floor(2.6 * m - 0.199)) + of_century + day - 2 * century +
+                static_cast<int>(std::floor(century / 4.0)) + of_century / 4;
   return w - 7 * static_cast<int>(std::floor(w / 7.0));
 }
 
@@ -79,7 +91,7 @@ Date DayNumberToDate(int day_of_year, int year) {
     ++month;
   }
   Date date{month, remaining, year, 0};
-  if (month == 13) date = {1, remaining, year + 1, 0};
+  if (month == 13) date = {1, remaining, NextYear(year), 0};
   date.weekday = Weekday(date.month, date.day, date.year);
   return date;
 }
@@ -100,8 +112,8 @@ int DateToDayNumber(int month, int day, int year, const CalendarRecord& c) {
   if (month < 1 || month > 12) return 0;
   int n = day;
   for (int m = 1; m < month; ++m) n += MonthLength(m, year);
-  if (year == c.first_year + 1) {
-    n += IsLeapYear(year - 1) ? 366 : 365;
+  if (year == NextYear(c.first_year)) {
+    n += IsLeapYear(c.first_year) ? 366 : 365;
   } else if (year != c.first_year) {
     return 0;
   }
@@ -111,10 +123,10 @@ int DateToDayNumber(int month, int day, int year, const CalendarRecord& c) {
 
 Date DayNumberToWindowDate(int day_number, const CalendarRecord& c) {
   const int year_length = IsLeapYear(c.first_year) ? 366 : 365;
-  if (day_number > year_length) return DayNumberToDate(day_number - year_length, c.first_year + 1);
+  if (day_number > year_length) return DayNumberToDate(day_number - year_length, NextYear(c.first_year));
   if (day_number < 1) {
-    const int previous_length = IsLeapYear(c.first_year - 1) ? 366 : 365;
-    return DayNumberToDate(day_number + previous_length, c.first_year - 1);
+    const int previous = PreviousYear(c.first_year);
+    return DayNumberToDate(day_number + (IsLeapYear(previous) ? 366 : 365), previous);
   }
   return DayNumberToDate(day_number, c.first_year);
 }
@@ -133,7 +145,7 @@ Date NextDay(const Date& date) {
     next.day = 1;
     if (++next.month > 12) {
       next.month = 1;
-      ++next.year;
+      next.year = NextYear(next.year);
     }
   }
   next.weekday = Weekday(next.month, next.day, next.year);
@@ -145,12 +157,24 @@ Date PreviousDay(const Date& date) {
   if (--previous.day < 1) {
     if (--previous.month < 1) {
       previous.month = 12;
-      --previous.year;
+      previous.year = PreviousYear(previous.year);
     }
     previous.day = MonthLength(previous.month, previous.year);
   }
   previous.weekday = Weekday(previous.month, previous.day, previous.year);
   return previous;
+}
+
+int BirthYear(const Date& birth, const FullDate& today) {
+  const int year = FullYear(birth.year);
+  if (FullDate{year, birth.month, birth.day} > today) return 1900 + birth.year;
+  return year;
+}
+
+std::optional<Date> ParseBirthDate(std::string_view text, const FullDate& today) {
+  auto birth = ParseDate(text);
+  if (birth) birth->weekday = WeekdayInYear(birth->month, birth->day, BirthYear(*birth, today));
+  return birth;
 }
 
 std::string FirstDateText(const CalendarRecord& c) { return FormatDate(c.first_month, 1, c.first_year); }
@@ -160,7 +184,7 @@ std::string LastDateText(const CalendarRecord& c) {
   int year = c.first_year;
   if (month >= 13) {
     month -= 12;
-    year += 1;
+    year = NextYear(year);
   }
   return FormatDate(month, MonthLength(month, year), year);
 }
@@ -172,17 +196,17 @@ ReportPeriod DefaultReportPeriod(const CalendarRecord& c, std::string_view first
   int year = c.today_year;
   if (month == 0) {
     month = 12;
-    year -= 1;
+    year = PreviousYear(year);
   }
   int day = c.today_day + 1;
   if (day > MonthLength(month, year)) {
     day = 1;
     if (++month == 13) {
       month = 1;
-      year += 1;
+      year = NextYear(year);
     }
   }
-  if (year < c.first_year || (year == c.first_year && month < c.first_month)) {
+  if (FullYear(year) < FullYear(c.first_year) || (year == c.first_year && month < c.first_month)) {
     period.start_text = std::string(first_date_text);
   } else {
     period.start_text = FormatDate(month, day, year);

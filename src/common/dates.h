@@ -1,8 +1,10 @@
 // Calendar tables and the date routines: MM/DD/YY texts, weekdays, and the day numbers that
-// place a date in a patient data file's four-month window. Years are two digits of the 1900s.
+// place a date in a patient data file's four-month window. Years are kept as two digits;
+// FullYear gives their century.
 #pragma once
 
 #include <array>
+#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +29,12 @@ struct CalendarTables {
 // The tables with February at 28 days. Files close themselves, so this only returns the tables.
 CalendarTables LoadCalendarTables();
 
-// The one place that decides the century of a two-digit year.
+// The one place that decides the century of a two-digit year: 80-99 are 1980-1999, 00-79 are
+// 2000-2079.
 int FullYear(int two_digit_year);
+// The two-digit year after and before a two-digit year (99 is followed by 00).
+int NextYear(int two_digit_year);
+int PreviousYear(int two_digit_year);
 bool IsLeapYear(int two_digit_year);  // divisible by 4 (00 counts)
 int MonthLength(int month, int two_digit_year);  // month 1..13; 13 is January
 std::string_view MonthName(int month);   // "" outside 1..12
@@ -42,7 +48,10 @@ struct Date {
   friend bool operator==(const Date&, const Date&) = default;
 };
 
+// 0 = Sunday .. 6 = Saturday, of a date whose year has two digits (its century from FullYear).
 int Weekday(int month, int day, int year);
+// The same for a year given in full, such as 1934.
+int WeekdayInYear(int month, int day, int full_year);
 // A month/day/year text of at most 8 characters, each part one or two digits; nullopt when the
 // text or the date is not valid.
 std::optional<Date> ParseDate(std::string_view text);
@@ -58,10 +67,24 @@ int LastDayNumber(const CalendarRecord& calendar);
 Date DayNumberToWindowDate(int day_number, const CalendarRecord& calendar);
 std::string FormatDate(int month, int day, int year);
 std::string FormatDate(const Date& date);
-// "Monday, March 3, 1986".
+// "Monday, March 3, 1986", naming date.weekday.
 std::string LongDate(const Date& date);
 Date NextDay(const Date& date);
 Date PreviousDay(const Date& date);
+
+// A date with its year in full, such as today's date on the computer clock.
+struct FullDate {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  friend auto operator<=>(const FullDate&, const FullDate&) = default;
+};
+// The full year of a date of birth: that of FullYear, except that a birth date that would lie
+// after today is of the 1900s (01/02/34 is 1934 while 2034 is still to come).
+int BirthYear(const Date& birth, const FullDate& today);
+// A date of birth typed as MM/DD/YY, with the weekday of its year by BirthYear; nullopt when
+// the text or the date is not valid.
+std::optional<Date> ParseBirthDate(std::string_view text, const FullDate& today);
 
 // The first and last day of the window as "MM/DD/YY".
 std::string FirstDateText(const CalendarRecord& calendar);

@@ -72,7 +72,7 @@ struct CalendarRecord {
   int today_day_number = 0;
   int first_day_number = 0;
   int first_month = 0;  // 1, 4, 7 or 10
-  int first_year = 0;   // two digits, 80..99
+  int first_year = 0;   // two digits, 00..99 (century from FullYear)
   friend bool operator==(const CalendarRecord&, const CalendarRecord&) = default;
 };
 

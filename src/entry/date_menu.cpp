@@ -7,7 +7,7 @@ namespace glucoplan {
 namespace {
 
 // Every answer is checked as a date text, so a "Today's date" that is no date (a damaged
-// calendar record, or a next day past 12/31/99) is refused rather than written into a day.
+// calendar record) is refused rather than written into a day.
 ChosenDate InWindow(const Date& date, const CalendarRecord& calendar) {
   ChosenDate chosen;
   const auto checked = ParseDate(FormatDate(date));
@@ -29,7 +29,7 @@ bool UpdateNoteDue(const CalendarRecord& c) {
   int last_year = c.first_year;
   if (last_month > 12) {
     last_month -= 12;
-    last_year += 1;
+    last_year = NextYear(last_year);
   }
   return c.today_month == last_month && c.today_year == last_year && c.today_day >= 7;
 }
