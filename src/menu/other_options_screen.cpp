@@ -22,7 +22,10 @@ int DatePart(std::string_view text, std::size_t from, std::size_t length) {
 std::string UpdateOptionLine(std::string_view last_date_text) {
   const int month = DatePart(last_date_text, 0, 2);
   const int year = DatePart(last_date_text, 6, 2);
-  return " 2. Update ( run after " + std::string(MonthName(month)) + " 6," + NumberText(year) + ")";
+  // The years 2000-2009 keep their two digits ("05"), which a plain number would cut to "5".
+  std::string year_text = NumberText(year);
+  if (last_date_text.size() >= 8 && last_date_text[6] == '0' && year < 10) year_text = " 0" + year_text.substr(1);
+  return " 2. Update ( run after " + std::string(MonthName(month)) + " 6," + year_text + ")";
 }
 
 std::vector<std::string> OtherOptionsLines(std::string_view patient_name, std::string_view last_date_text) {
