@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "scripted_run.h"
@@ -101,6 +103,29 @@ TEST(ZPlan, MissingFilesGiveAMessageAndWriteNothing) {
   std::filesystem::remove(fixture.root() / "FREEP1");
   EXPECT_TRUE(Has(ScreenAt(Edit(fixture, "x"), 0), "The file FREEP1 is missing"));
   EXPECT_EQ(fixture.ReadFile("PARAM1"), before);
+}
+
+TEST(ZPlan, FileWithRunsOfCommasIsTheFilledInPrescription) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Filled());
+  WriteStockThree(fixture);
+  // The patient's file with commas instead of the blanks between its number items.
+  std::string text = FormatPrescription(TypicalPrescription());
+  std::size_t numbers = 0;
+  for (int comma = 1; comma <= 7; ++comma) numbers = text.find(',', numbers) + 1;
+  std::replace(text.begin() + static_cast<std::ptrdiff_t>(numbers), text.end(), ' ', ',');
+  ASSERT_NE(text.find(",,"), std::string::npos);
+  ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "PARAM1", text));
+  const ProgramRun run = Edit(fixture, "\n");
+  EXPECT_TRUE(Has(ScreenAt(run, 0), " 1. Date of change:  " + TypicalPrescription().date_of_change + "\n"));
+  EXPECT_EQ(Saved(fixture), TypicalPrescription());
+
+  // One item more than a prescription holds: damaged, the orderly message, nothing written.
+  ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "PARAM1", text + "7,"));
+  const ProgramRun damaged = Edit(fixture, "x");
+  EXPECT_TRUE(Has(ScreenAt(damaged, 0), "PARAM1 is damaged")) << ScreenAt(damaged, 0);
+  EXPECT_EQ(damaged.next, ProgramId::ZMENU);
+  EXPECT_EQ(fixture.ReadFile("PARAM1"), text + "7,");
 }
 
 TEST(ZPlan, WithoutSuggestionsTheScreenEndsAtItemEight) {
