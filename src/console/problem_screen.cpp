@@ -5,23 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "common/text.h"
+
 namespace glucoplan {
 
 namespace {
-
-// The text in lines of at most width characters, broken at blanks where it can be.
-std::vector<std::string> WrapAtBlanks(std::string_view text, int width) {
-  std::vector<std::string> lines;
-  while (static_cast<int>(text.size()) > width) {
-    auto cut = text.rfind(' ', static_cast<std::size_t>(width));
-    if (cut == std::string_view::npos || cut == 0) cut = static_cast<std::size_t>(width);
-    lines.emplace_back(text.substr(0, cut));
-    text.remove_prefix(cut);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  }
-  lines.emplace_back(text);
-  return lines;
-}
 
 std::string_view WhereNext(ProgramId next) {
   if (next == ProgramId::kExit) return "The Glucoplan will end now.";

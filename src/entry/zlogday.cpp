@@ -25,6 +25,7 @@ constexpr int kNewDateKey = 8;
 constexpr int kSuggestionsKey = 9;
 constexpr int kDoneKey = 10;
 constexpr int kNoDaySaved = -100;
+constexpr CellId kFirstGridCell{CellGroup::kGlucose, 1};
 
 class DailyEntrySession {
  public:
@@ -146,7 +147,10 @@ class DailyEntrySession {
   int EditDay() {
     on_grid_ = true;
     DrawScreen();
-    CellId cell = FirstCellFrom({CellGroup::kGlucose, 1}, day_, context_);
+    // The day and the grid drawn again with F6 start at glucose 1 even when that glucose is
+    // not usually checked: the first value typed is never taken for a later time of day.
+    // Only F1 and moving on skip such a glucose.
+    CellId cell = kFirstGridCell;
     for (;;) {
       if (prompt_shown_ != cell.group) PrintPrompt(cell.group);
       const CellExit exit = EditCell(cell);
@@ -166,7 +170,7 @@ class DailyEntrySession {
           if (exit.function_key == 6) {
             on_grid_ = !on_grid_;
             DrawScreen();
-            cell = on_grid_ ? FirstCellFrom({CellGroup::kGlucose, 1}, day_, context_) : CellId{CellGroup::kKetones, 1};
+            cell = on_grid_ ? kFirstGridCell : CellId{CellGroup::kKetones, 1};
           } else {
             cell = *FunctionKeyCell(exit.function_key, on_grid_, day_, context_);
           }

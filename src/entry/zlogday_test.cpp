@@ -172,6 +172,24 @@ TEST(ZLogDay, BackspaceAtTheFirstGlucoseAndAtTheFirstDose) {
   EXPECT_EQ(day.glucose[8], 99);  // reached backward although not usually checked
 }
 
+TEST(ZLogDay, TheDayAndF6F6StartAtTheFirstGlucoseEvenWhenItIsNotUsuallyChecked) {
+  FixtureDir fixture;
+  PatientSetup setup = Patient();
+  setup.header.usually_checked = Filled<char, 8>('Y');
+  setup.header.usually_checked[1] = 'N';  // 2-4 am
+  setup.header.weight_unit = 'P';
+  setup.header.birth_month = 1;
+  fixture.AddPatient(1, setup);
+  // January 1: typed at once. January 2: F1 skips the missing 2-4 am glucose; F6, F6 does not.
+  Entry(fixture, "\n95\n<F8>+\n<F1>88\n<F6><F6>77\n<F10>");
+  const DayRecord first = fixture.ReadDay(1, "1/1/86");
+  EXPECT_EQ(first.glucose[1], 95);
+  EXPECT_EQ(first.glucose[2], GLUCOSE_MISSING);
+  const DayRecord second = fixture.ReadDay(1, "1/2/86");
+  EXPECT_EQ(second.glucose[1], 77);
+  EXPECT_EQ(second.glucose[2], 88);
+}
+
 TEST(ZLogDay, AlertsThenCauseForAHighGlucoseWithKetones) {
   FixtureDir fixture;
   PatientSetup setup = Patient();

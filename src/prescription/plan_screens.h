@@ -55,7 +55,8 @@ std::vector<std::string> BedtimeScreenLines(const Prescription& p);
 // Item 12 for period 1..4 from row 3; column is the period's responsible insulin.
 std::vector<std::string> HyperScreenLines(const Prescription& p, int period, int column);
 
-// Item 13 from row 3.
+// Item 13 from row 3; a responsible insulin's name that would reach the reduction at column 60
+// goes on to the next row, so the table may be longer than the four period rows.
 std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodInsulin& period_insulin);
 
 // Item 11: the table screen of table s (1..4) from row 3, the listed rows included.

@@ -67,6 +67,35 @@ TEST(PrescriptionText, AnyMixOfSeparatorsReadsAlike) {
   EXPECT_EQ(back, p);
 }
 
+// A file whose items are parted by runs of separators reads the same items, and a run is never
+// taken for an empty item; a file with an item more than the 171 is damaged.
+TEST(PrescriptionText, RunsOfSeparatorsAreOneSeparator) {
+  const Prescription p = Sample();
+  const std::string text = FormatPrescription(p);
+  std::size_t numbers = 0;  // items 10 to 171 follow the seventh comma
+  for (int comma = 1; comma <= 7; ++comma) numbers = text.find(',', numbers) + 1;
+  for (const std::string run : {",,", ", ,", " ,, ", ",\r\n,"}) {
+    std::string parted = text.substr(0, numbers);
+    bool in_run = false;
+    for (char c : text.substr(numbers)) {
+      const bool separator = c == ',' || c == ' ';
+      if (separator && !in_run) parted += run;
+      if (!separator) parted += c;
+      in_run = separator;
+    }
+    Prescription back;
+    ASSERT_TRUE(ParsePrescription(parted, HeaderOnly::kNo, &back, kPath)) << run;
+    EXPECT_EQ(back, p) << parted;
+    EXPECT_FALSE(back.NeverFilledIn());
+
+    Prescription into;
+    const Status longer = ParsePrescription(parted + "7" + run, HeaderOnly::kNo, &into, kPath);
+    ASSERT_FALSE(longer) << run;
+    EXPECT_NE(longer.problem().message.find("more items"), std::string::npos) << longer.problem().message;
+    EXPECT_EQ(into, Prescription{});  // nothing of a damaged file is taken
+  }
+}
+
 TEST(PrescriptionText, HeaderOnlyLeavesTheRest) {
   Prescription into;
   into.glucose_upper[3] = 222;

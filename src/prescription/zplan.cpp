@@ -296,17 +296,17 @@ class PlanEditor {
   }
 
   void HypoglycemiaTables() {
-    constexpr int kPromptRow = 11;
     for (;;) {
       Title();
-      PrintLines(HypoScreenLines(p_, period_insulin_));
-      PrintRow(kPromptRow, "Enter line no. to correct ( 1 - 4, RETURN = none )");
-      const int period = ReadWhole(kPromptRow + 1, 0, 4);
+      // Row 11 below the four period rows; lower when a long insulin name took a row more.
+      const int prompt_row = PrintLines(HypoScreenLines(p_, period_insulin_)) + 1;
+      PrintRow(prompt_row, "Enter line no. to correct ( 1 - 4, RETURN = none )");
+      const int period = ReadWhole(prompt_row + 1, 0, 4);
       if (period == 0) return;
-      screen_.BlankRow(kPromptRow + 2, kAnswerRowEnd);
-      PrintRow(kPromptRow, "Enter reduction for " + std::string(PERIOD_LONG_NAMES[static_cast<std::size_t>(period)]) +
+      screen_.BlankRow(prompt_row + 2, kAnswerRowEnd);
+      PrintRow(prompt_row, "Enter reduction for " + std::string(PERIOD_LONG_NAMES[static_cast<std::size_t>(period)]) +
                                " hypoglycemia ( 0 to 10 )");
-      const double reduction = ReadPlanNumber(screen_, kPromptRow + 1, 0, 10, NumberMode::kDecimal);
+      const double reduction = ReadPlanNumber(screen_, prompt_row + 1, 0, 10, NumberMode::kDecimal);
       p_.hypo_reduction[period] = reduction == 0 ? 0 : -reduction;  // stored as a reduction
     }
   }
