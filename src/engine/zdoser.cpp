@@ -4,8 +4,7 @@
 #include "console/problem_screen.h"
 #include "console/suite.h"
 #include "engine/call_doctor.h"
-#include "engine/dose_engine.h"
-#include "engine/history_window.h"
+#include "engine/daily_recompute.h"
 
 namespace glucoplan {
 
@@ -44,22 +43,11 @@ ProgramId RunZDoser(Suite& suite) {
   screen.Clear();
   screen.PrintLine("Calculating suggested insulin doses");
 
-  // Yesterday is written before today's window is read, so today sees its fresh suggestions.
-  const int today = calendar->today_day_number;
-  for (int day = today - 1; day <= today; ++day) {
-    if (day < calendar->first_day_number) continue;
-    auto window = ReadHistoryWindow(*file, *calendar, day);
-    if (!window) return ShowProblem(suite, window.problem(), ProgramId::ZMENU);
-    ComputeOptions options;
-    if (day == today) {
-      ShowCallDoctorMessages(screen, CallDoctorMessages(CountCallDoctorEvents(*window), *prescription));
-      options.default_regimen = true;
-    }
-    const DayComputation computed = compute_day(*window, *prescription, options);
-    if (Status written = file->WriteDayRecord(day, *calendar, computed.day); !written) {
-      return ShowProblem(suite, written.problem(), ProgramId::ZMENU);
-    }
-  }
+  FileCycleDays days(*file, *calendar);
+  const Status computed = RecomputeYesterdayAndToday(days, *calendar, *prescription, [&](const HistoryWindow& window) {
+    ShowCallDoctorMessages(screen, CallDoctorMessages(CountCallDoctorEvents(window), *prescription));
+  });
+  if (!computed) return ShowProblem(suite, computed.problem(), ProgramId::ZMENU);
   return ProgramId::ZADVICE;
 }
 
