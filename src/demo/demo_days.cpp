@@ -172,7 +172,10 @@ class PatientSimulation {
     return effects;
   }
 
-  static int MealDelta(const DayRecord& day, int meal) { return (day.diet[meal] - 3) * 30 + (day.diet[meal + 1] - 3) * 8; }
+  // A meal and the snack after it, against the usual.
+  static int MealDelta(const DayRecord& day, int meal) {
+    return (day.diet[meal] - 3) * 30 + (day.diet[meal + 1] - 3) * 8;
+  }
 
   // Which glucoses the patient measures today: the usual ones, the ones the computer asked for.
   OneBased<bool, 8> ChooseMeasured(int index, bool sick) {
@@ -223,6 +226,7 @@ class PatientSimulation {
     day.difference_reason = stored.difference_reason;
     const DayToSave saved = PrepareSave(calendar_, day, date, n, rx_.regimen);
     calendar_ = saved.calendar;
+    // Days held in memory are always read and written: the statuses are all well.
     book_.Write(n, saved.day);
     RecomputeYesterdayAndToday(book_, calendar_, rx_);
     return book_.Day(n);
@@ -311,7 +315,9 @@ class PatientSimulation {
     day.sick = sick ? 'Y' : 'N';
     SetActivityAndDiet(index, date.weekday, sick, &day);
     std::string comment(EventComment(index));
-    if (comment.empty() && random_.Chance(6)) comment = kEverydayComments[static_cast<std::size_t>(random_.Below(7))];
+    if (comment.empty() && random_.Chance(6)) {
+      comment = kEverydayComments[static_cast<std::size_t>(random_.Below(static_cast<int>(kEverydayComments.size())))];
+    }
     day.comment = PadRight(comment, kCommentLength);
     if (date.weekday == 1 && !Has(index, DemoEventKind::kNoMeter)) {
       const int wobble = weight_unit_ == 'P' ? random_.Between(-2, 2) : random_.Between(-1, 1);

@@ -79,9 +79,11 @@ DemoPatientPlan RegimenOnePatient() {
                        {{{150, 80}, {140, 70}, {180, 70}, {140, 70}, {180, 70}, {140, 70}, {180, 70}, {160, 80}}});
   p.days_to_wait = 2;
   p.call_doctor = {{50, 350, 4, 250, 2, 2}};
-  p.supplement_tables[1] = Table({{0, 60, -2}, {61, 140, 0}, {141, 180, 1}, {181, 240, 2}, {241, 300, 3}, {301, 999, 4}});
+  p.supplement_tables[1] =
+      Table({{0, 60, -2}, {61, 140, 0}, {141, 180, 1}, {181, 240, 2}, {241, 300, 3}, {301, 999, 4}});
   p.supplement_tables[2] = Table({{0, 160, 0}, {161, 220, 1}, {221, 300, 2}, {301, 999, 3}});
-  p.supplement_tables[3] = Table({{0, 60, -1}, {61, 140, 0}, {141, 180, 2}, {181, 240, 3}, {241, 300, 4}, {301, 999, 6}});
+  p.supplement_tables[3] =
+      Table({{0, 60, -1}, {61, 140, 0}, {141, 180, 2}, {181, 240, 3}, {241, 300, 4}, {301, 999, 6}});
   p.supplement_tables[4] = Table({{0, 160, 0}, {161, 220, 2}, {221, 300, 3}, {301, 999, 4}});
   for (int period = 1; period <= 4; ++period) {
     p.hypo_reduction[period] = -2;
@@ -134,7 +136,8 @@ DemoPatientPlan RegimenFourPatient() {
   p.supplement_tables[1] =
       Table({{0, 70, -1}, {71, 150, 0}, {151, 200, 1}, {201, 250, 2}, {251, 300, 3}, {301, 350, 4}, {351, 999, 5}});
   p.supplement_tables[2] = Table({{0, 170, 0}, {171, 250, 1}, {251, 999, 2}});
-  p.supplement_tables[3] = Table({{0, 70, 0}, {71, 150, 0}, {151, 200, 2}, {201, 250, 3}, {251, 300, 4}, {301, 999, 6}});
+  p.supplement_tables[3] =
+      Table({{0, 70, 0}, {71, 150, 0}, {151, 200, 2}, {201, 250, 3}, {251, 300, 4}, {301, 999, 6}});
   p.supplement_tables[4] = Table({{0, 170, 0}, {171, 250, 2}, {251, 999, 3}});
   p.hypo_reduction = {{-1, -2, -2, -2}};
   for (int period = 1; period <= 4; ++period) p.hyper_rule[period] = {1, 2, 3, 1};
