@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/programs.h"
+#include "common/programs.h"
 #include "console/virtual_console.h"
 #include "fixture.h"
 

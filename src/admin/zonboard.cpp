@@ -1,8 +1,6 @@
 // ZONBOARD: the start of a patient just added by the roster. Asks for the first month and year
 // of the four-month window, writes the patient data file (header, calendar, 123 blank days),
 // the first prescription and blank instructions, then registers the patient and starts ZPLAN.
-#include <system_error>
-
 #include "admin/new_patient.h"
 #include "common/library.h"
 #include "console/problem_screen.h"
@@ -81,9 +79,8 @@ class OnboardSession {
                                          DataDir::FreeTextName(number_, 0)}) {
       if (Status kept = KeepBackupCopy(suite_.files.Path(file_name)); !kept) return kept;
     }
-    std::error_code error;
-    std::filesystem::remove(patient_data, error);  // the new file holds nothing of the old one
-    if (error) return UnwritableFile(patient_data);
+    // The new file holds nothing of the old one.
+    if (Status deleted = DeleteFile(patient_data); !deleted) return deleted;
 
     auto file = OpenPatientFile(suite_.files, number_, CreateFile::kYes);
     if (!file) return file.status();

@@ -1,7 +1,6 @@
 // ZROSTER: the patient roster. Adds a patient (the lowest free slot, then the new-patient set-up
 // in ZONBOARD), deletes a patient with the patient's three files, and lists the patients.
 #include <optional>
-#include <system_error>
 
 #include "admin/roster.h"
 #include "common/library.h"
@@ -146,9 +145,9 @@ class RosterSession {
     }
     for (const std::string& file_name : {DataDir::PatientDataName(slot), DataDir::PrescriptionName(slot, 0),
                                          DataDir::FreeTextName(slot, 0)}) {
-      std::error_code error;
-      std::filesystem::remove(suite_.files.Path(file_name), error);
-      if (error) ShowProblem(suite_, {"The file " + file_name + " could not be deleted."}, ProgramId::ZROSTER);
+      if (Status deleted = DeleteFile(suite_.files.Path(file_name)); !deleted) {
+        ShowProblem(suite_, deleted.problem(), ProgramId::ZROSTER);
+      }
     }
     screen_.Clear();
     screen_.PrintLine("Data deleted for " + name);

@@ -99,4 +99,11 @@ Status KeepBackupCopy(const std::filesystem::path& path) {
   return ReplaceFileAtomically(backup, *content);
 }
 
+Status DeleteFile(const std::filesystem::path& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    return FileProblem{fmt::format("The file {} could not be deleted.", path.filename().string())};
+  }
+  return Status::Ok();
+}
+
 }  // namespace glucoplan

@@ -1,5 +1,6 @@
-// The data folder and the names of its files, with the two ways files are written: a record
-// in place (patient data file) or a whole file replaced atomically (everything else).
+// The data folder and the names of its files, with the ways files change: a record written in
+// place (patient data file, patient_file.h), a whole file replaced atomically (everything else),
+// a copy kept before an overwrite, and a file deleted.
 #pragma once
 
 #include <filesystem>
@@ -38,6 +39,8 @@ Expected<std::string> ReadWholeFile(const std::filesystem::path& path);
 Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 // Keeps a copy of an existing file as NAME.BAK before it is overwritten; nothing when absent.
 Status KeepBackupCopy(const std::filesystem::path& path);
+// Deletes a file; one that is not there counts as deleted.
+Status DeleteFile(const std::filesystem::path& path);
 bool FileExists(const std::filesystem::path& path);
 
 // "The file PATDAT3 is missing." and the like: the sentence every orderly message uses.

@@ -10,4 +10,4 @@
 #include "common/registry_file.h"
 #include "common/result.h"
 #include "common/text.h"
-#include "prescription/prescription_file.h"
+#include "common/prescription_file.h"

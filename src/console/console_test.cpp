@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/display_text.h"
+#include "common/display_text.h"
 #include "console/key_script.h"
 #include "console/problem_screen.h"
 #include "console/virtual_console.h"

@@ -1,6 +1,5 @@
 #include "console/key_script.h"
 
-#include "console/display_text.h"
 
 namespace glucoplan {
 

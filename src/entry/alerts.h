@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/records.h"
-#include "console/keys.h"
+#include "common/keys.h"
 #include "entry/cell_rules.h"
 
 namespace glucoplan {

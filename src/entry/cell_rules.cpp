@@ -4,7 +4,6 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
-#include "console/display_text.h"
 
 namespace glucoplan {
 
@@ -80,15 +79,6 @@ CellPlace PlaceOf(CellId cell) {
     case CellGroup::kWeight: return {15, 13, 3, 3};
   }
   return {};
-}
-
-std::string PcScreenText(std::string_view bytes) {
-  std::string shown;
-  for (char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    shown += (byte < 32 || byte == 127) ? std::string("?") : EncodeUtf8(Cp437ToUnicode(byte));
-  }
-  return shown;
 }
 
 std::string CellText(CellId cell, const DayRecord& day, const EntryContext& context) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/display_text.h"
+
 namespace glucoplan {
 namespace {
 

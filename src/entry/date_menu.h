@@ -8,7 +8,7 @@
 
 #include "common/dates.h"
 #include "common/records.h"
-#include "console/keys.h"
+#include "common/keys.h"
 
 namespace glucoplan {
 

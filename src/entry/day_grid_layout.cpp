@@ -1,7 +1,7 @@
 #include "entry/day_grid_layout.h"
 
 #include "common/text.h"
-#include "console/display_text.h"
+#include "common/display_text.h"
 
 namespace glucoplan {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/records.h"
-#include "console/display_text.h"
+#include "common/display_text.h"
 #include "entry/cell_rules.h"
 
 namespace glucoplan {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/display_text.h"
 #include "common/library.h"
 #include "common/record_codec.h"
 #include "console/problem_screen.h"

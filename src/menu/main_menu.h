@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/records.h"
-#include "console/programs.h"
+#include "common/programs.h"
 
 namespace glucoplan {
 

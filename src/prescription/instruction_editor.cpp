@@ -4,7 +4,7 @@
 #include "prescription/number_entry.h"
 #include "prescription/plan_prompts.h"
 #include "prescription/plan_screens.h"
-#include "prescription/prescription_file.h"
+#include "common/prescription_file.h"
 
 namespace glucoplan {
 

@@ -6,7 +6,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
-#include "reports/report_pager.h"
+#include "reports/report_text.h"
 
 namespace glucoplan {
 

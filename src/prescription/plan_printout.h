@@ -20,7 +20,7 @@ struct PlanPrintoutInput {
   Instructions instructions = BlankInstructions();
 };
 
-// The printed lines; each page ends with a line kFormFeedLine (report_pager.h).
+// The printed lines; each page ends with a line kFormFeedLine (report_text.h).
 std::vector<std::string> BuildPlanPrintout(const PlanPrintoutInput& input, PlanForm form);
 
 }  // namespace glucoplan

@@ -1,6 +1,6 @@
 #include "reports/report_dialogue.h"
 
-#include "prescription/prescription_file.h"
+#include "common/prescription_file.h"
 
 #include "common/numbers.h"
 #include "common/text.h"

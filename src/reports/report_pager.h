@@ -11,6 +11,7 @@
 #include "common/result.h"
 #include "console/console.h"
 #include "console/printer.h"
+#include "reports/report_text.h"
 
 namespace glucoplan {
 
@@ -19,9 +20,6 @@ enum class ReportOutput {
   kScreenAndPrinter,  // shown on the screen and printed
   kPrinterOnly,       // printed only (forms and printouts)
 };
-
-// A line that stands for a form feed in a list of printed lines.
-inline constexpr std::string_view kFormFeedLine = "\f";
 
 struct PagingRules {
   // Counted lines that fill a printed page; the line that fills it is followed by a form feed
@@ -38,13 +36,6 @@ struct PagingRules {
 
 // The title block of a page, given its number.
 using TitleBlock = std::function<std::vector<std::string>(int page)>;
-
-// The lines of one section of a report: the headings are shown below the title block on every
-// page of the section.
-struct ReportSection {
-  std::vector<std::string> headings;
-  std::vector<std::string> lines;
-};
 
 class ReportPager {
  public:

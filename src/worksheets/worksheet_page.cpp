@@ -3,7 +3,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "common/records.h"
-#include "reports/report_pager.h"
+#include "reports/report_text.h"
 
 namespace glucoplan {
 

@@ -1,5 +1,6 @@
-// The programs of the suite and how one starts another: a program is a function that returns
-// the id of the program to start next (kExit ends the suite), with Suite::handover updated.
+// The programs of the suite by id and name: a program returns the id of the program to start
+// next (kExit ends the suite). The list is common/programs.def; console/suite.h declares the
+// run function of each and console/dispatcher runs them.
 #pragma once
 
 #include <optional>
@@ -7,18 +8,12 @@
 
 namespace glucoplan {
 
-struct Suite;
-
 enum class ProgramId {
   kExit,
 #define PROGRAM(name, run, about) name,
-#include "console/programs.def"
+#include "common/programs.def"
 #undef PROGRAM
 };
-
-#define PROGRAM(name, run, about) ProgramId run(Suite& suite);
-#include "console/programs.def"
-#undef PROGRAM
 
 std::string_view ProgramName(ProgramId id);   // "ZMENU"
 std::string_view ProgramAbout(ProgramId id);  // "main menu"

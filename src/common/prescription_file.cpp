@@ -1,4 +1,4 @@
-#include "prescription/prescription_file.h"
+#include "common/prescription_file.h"
 
 #include <charconv>
 #include <cmath>
