@@ -48,7 +48,7 @@ HistoryWindow Week(int before_dinner) {
 void Run(benchmark::State& state, const HistoryWindow& window) {
   const Prescription prescription = BenchRx();
   for (auto _ : state) {
-    DayComputation result = compute_day(window, prescription);
+    DayComputation result = ComputeDay(window, prescription);
     benchmark::DoNotOptimize(result);
   }
 }

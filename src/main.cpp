@@ -203,7 +203,11 @@ int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& c
     status = kExitError;
     reason = std::string("internal error: ") + error.what();
   }
-  suite_template.printer.EndJob();
+  // A print job left open when the run stopped is ended here; when that fails, the end says so.
+  if (Status printed = suite_template.printer.EndJob(); !printed) {
+    reason += " (" + printed.problem().message + ")";
+    if (status == kExitOk) status = kExitError;
+  }
   *transcript << "--- end: " << reason << "\n";
   transcript->flush();
   return status;
@@ -211,7 +215,7 @@ int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& c
 
 struct TerminalOutcome {
   int status = kExitOk;
-  std::string message;  // printed once the terminal is restored
+  std::string message;  // printed once the terminal is restored (a last print job that failed too)
 };
 
 TerminalOutcome RunOnTerminal(const Options& options, Suite& suite) {
@@ -223,7 +227,11 @@ TerminalOutcome RunOnTerminal(const Options& options, Suite& suite) {
   } catch (const std::exception& error) {
     outcome = {kExitError, std::string("glucoplan: internal error: ") + error.what()};
   }
-  suite.printer.EndJob();
+  if (Status printed = suite.printer.EndJob(); !printed) {
+    if (!outcome.message.empty()) outcome.message += "\n";
+    outcome.message += "glucoplan: " + printed.problem().message;
+    if (outcome.status == kExitOk) outcome.status = kExitError;
+  }
   return outcome;
 }
 

@@ -63,7 +63,7 @@ void RecordRun(FixtureDir& fixture, std::string_view keys, HandOver handover, Ru
   } catch (const InputEnded&) {
     record->keys_ran_out = true;
   }
-  printer.EndJob();
+  if (Status printed = printer.EndJob(); !printed) throw std::runtime_error(printed.problem().message);
   record->waits = console.snapshots();
   record->final_screen = console.ScreenText();
   record->bells = console.total_bells();

@@ -47,7 +47,7 @@ inline void ComputeYesterdayAndToday(FixtureDir& fixture, int patient) {
     if (!window) throw std::runtime_error(window.problem().message);
     ComputeOptions options;
     options.default_regimen = d == calendar.today_day_number;
-    const DayComputation result = compute_day(*window, prescription, options);
+    const DayComputation result = ComputeDay(*window, prescription, options);
     if (!file->WriteDayRecord(d, calendar, result.day)) throw std::runtime_error("day not written");
   }
 }

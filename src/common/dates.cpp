@@ -6,8 +6,6 @@
 
 namespace glucoplan {
 
-CalendarTables LoadCalendarTables() { return {}; }
-
 int FullYear(int two_digit_year) { return two_digit_year < 80 ? 2000 + two_digit_year : 1900 + two_digit_year; }
 
 int NextYear(int two_digit_year) { return (two_digit_year + 1) % 100; }
@@ -21,15 +19,15 @@ bool IsLeapYear(int two_digit_year) { return two_digit_year % 4 == 0; }
 int MonthLength(int month, int two_digit_year) {
   if (month < 1 || month > 13) return 0;
   if (month == 2) return IsLeapYear(two_digit_year) ? 29 : 28;
-  return ML[static_cast<std::size_t>(month)];
+  return MONTH_LENGTHS[static_cast<std::size_t>(month)];
 }
 
 std::string_view MonthName(int month) {
-  return month >= 1 && month <= 12 ? MN[static_cast<std::size_t>(month)] : std::string_view();
+  return month >= 1 && month <= 12 ? MONTH_NAMES[static_cast<std::size_t>(month)] : std::string_view();
 }
 
 std::string_view DayName(int weekday) {
-  return weekday >= 0 && weekday <= 6 ? DN[static_cast<std::size_t>(weekday + 1)] : std::string_view();
+  return weekday >= 0 && weekday <= 6 ? DAY_NAMES[static_cast<std::size_t>(weekday + 1)] : std::string_view();
 }
 
 int Weekday(int month, int day, int year) { return WeekdayInYear(month, day, FullYear(year)); }

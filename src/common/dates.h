@@ -13,21 +13,15 @@
 
 namespace glucoplan {
 
-// Month lengths 1..13 with February 28 (entry 13 is January of the next year).
-inline constexpr std::array<int, 14> ML = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31};
-inline constexpr std::array<std::string_view, 8> DN = {
+// Month lengths 1..13 with February at 28 days (entry 13 is January of the next year); the
+// weekday names 1..7 from Sunday; the month names 1..12. MonthLength, DayName and MonthName
+// read them.
+inline constexpr std::array<int, 14> MONTH_LENGTHS = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31};
+inline constexpr std::array<std::string_view, 8> DAY_NAMES = {
     "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-inline constexpr std::array<std::string_view, 13> MN = {
+inline constexpr std::array<std::string_view, 13> MONTH_NAMES = {
     "",     "January", "February",  "March",   "April",    "May",     "June",
     "July", "August",  "September", "October", "November", "December"};
-
-struct CalendarTables {
-  std::array<int, 14> month_lengths = ML;
-  std::array<std::string_view, 8> day_names = DN;
-  std::array<std::string_view, 13> month_names = MN;
-};
-// The tables with February at 28 days. Files close themselves, so this only returns the tables.
-CalendarTables LoadCalendarTables();
 
 // The one place that decides the century of a two-digit year: 80-99 are 1980-1999, 00-79 are
 // 2000-2079.

@@ -76,7 +76,7 @@ bool IsWholeNumber(double value) { return std::fabs(value - std::round(value)) <
 
 bool HasAtMostOneDecimal(double value) { return IsWholeNumber(value * 10.0); }
 
-double one_decimal(double x) { return std::floor(x * 10.0 + 0.5 + 1e-9) / 10.0; }
+double OneDecimal(double x) { return std::floor(x * 10.0 + 0.5 + 1e-9) / 10.0; }
 
 PrintLine& PrintLine::Add(std::string_view text) {
   text_ += text;

@@ -28,7 +28,7 @@ std::string Picture(std::string_view picture, double value);
 bool IsWholeNumber(double value);
 bool HasAtMostOneDecimal(double value);
 // x rounded to one decimal, halves up.
-double one_decimal(double x);
+double OneDecimal(double x);
 
 // A printed line built the way formatted printing places text: Tab(n) moves to print position
 // n (1-based) by blanks, NextZone() to the start of the next 14-column zone (always at least

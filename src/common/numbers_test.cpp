@@ -64,9 +64,9 @@ TEST(ParseNumberAnswer, TypedNumbers) {
 }
 
 TEST(OneDecimal, HalvesUp) {
-  EXPECT_DOUBLE_EQ(one_decimal(2.25), 2.3);
-  EXPECT_DOUBLE_EQ(one_decimal(0.15), 0.2);
-  EXPECT_DOUBLE_EQ(one_decimal(4.04), 4.0);
+  EXPECT_DOUBLE_EQ(OneDecimal(2.25), 2.3);
+  EXPECT_DOUBLE_EQ(OneDecimal(0.15), 0.2);
+  EXPECT_DOUBLE_EQ(OneDecimal(4.04), 4.0);
 }
 
 }  // namespace

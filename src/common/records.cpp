@@ -8,7 +8,7 @@ Registry Registry::Empty() {
   Registry r;
   r.slot_in_use.fill('N');
   r.current_patient = 0;
-  r.mode = 1;
+  r.mode = kSimpleMode;
   return r;
 }
 
@@ -59,7 +59,7 @@ char RegimenMaskLetter(int regimen, int column) {
   return REGIMEN_MASK[static_cast<std::size_t>(regimen)][static_cast<std::size_t>(column - 1)];
 }
 
-int period_insulin(int regimen, int period) {
+int PeriodInsulin(int regimen, int period) {
   switch (period) {
     case 1:
       switch (regimen) {

@@ -28,12 +28,13 @@ inline constexpr int kInstructionLines = 15;
 
 // ---------------------------------------------------------------- registry (MASTER)
 
-enum class Mode : int { kSimple = 1, kAdvanced = 2 };
+inline constexpr int kSimpleMode = 1;
+inline constexpr int kAdvancedMode = 2;
 
 struct Registry {
   OneBased<char, kMaxPatients> slot_in_use{};  // 'Y' in use, 'N' free
   int current_patient = 0;                      // byte 100
-  int mode = 1;                                 // byte 101: 1 Simple, 2 Advanced
+  int mode = kSimpleMode;                       // byte 101: kSimpleMode or kAdvancedMode
 
   static Registry Empty();  // all slots 'N', current_patient 0, mode 1 (first-time setup)
   bool InUse(int slot) const { return slot >= 1 && slot <= kMaxPatients && slot_in_use[slot] == 'Y'; }
@@ -202,7 +203,7 @@ char RegimenMaskLetter(int regimen, int column);
 inline constexpr std::array<int, 14> AFFECTED_GLUCOSE = {0, 4, 0, 6, 6, 0, 0, 8, 0, 2, 0, 0, 2, 2};
 
 // The responsible insulin column of period p (1..4) for any regimen value (0 and 7 included).
-int period_insulin(int regimen, int period);
+int PeriodInsulin(int regimen, int period);
 
 inline constexpr bool IsSupplementColumn(int c) { return c == 2 || c == 5 || c == 8 || c == 11; }
 inline constexpr int DoseTimeOfColumn(int c) { return (c - 1) / 3 + 1; }     // 1..4 (13 gives 5)

@@ -27,9 +27,8 @@ ProgramId RunProgram(Suite& suite, ProgramId id) {
   if (entry == nullptr) return ProgramId::kExit;
   suite.printer.SetProgram(ProgramName(id));
   const ProgramId next = entry->run(suite);
-  if (Status printed = suite.printer.EndJob(); !printed) {
-    ShowProblem(suite, printed.problem(), ProgramId::kExit);
-  }
+  // The problem says where the suite goes on to, which is where it goes.
+  if (Status printed = suite.printer.EndJob(); !printed) return ShowProblem(suite, printed.problem(), next);
   return next;
 }
 

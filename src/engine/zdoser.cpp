@@ -55,7 +55,7 @@ ProgramId RunZDoser(Suite& suite) {
       ShowCallDoctorMessages(screen, CallDoctorMessages(CountCallDoctorEvents(*window), *prescription));
       options.default_regimen = true;
     }
-    const DayComputation computed = compute_day(*window, *prescription, options);
+    const DayComputation computed = ComputeDay(*window, *prescription, options);
     if (Status written = file->WriteDayRecord(day, *calendar, computed.day); !written) {
       return ShowProblem(suite, written.problem(), ProgramId::ZMENU);
     }

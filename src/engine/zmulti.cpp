@@ -156,7 +156,7 @@ class MultiDaySession {
       }
       ComputeOptions options;
       options.previous_suggestions = previous;
-      const DayComputation computed = compute_day(table.WindowFor(d), prescription_, options);
+      const DayComputation computed = ComputeDay(table.WindowFor(d), prescription_, options);
       if (Status written = file_.WriteDayRecord(d, calendar_, computed.day); !written) {
         return ShowProblem(suite_, written.problem(), ProgramId::ZMENU);
       }

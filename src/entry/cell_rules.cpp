@@ -216,7 +216,7 @@ std::optional<CellValue> ReadCellText(CellId cell, std::string_view text, const 
     case CellGroup::kInsulin: {
       const auto value = ReadNumber(usable);
       if (!value || *value < -10 || *value > 99 || !HasAtMostOneDecimal(*value)) return std::nullopt;
-      return CellValue{one_decimal(*value), ' ', {}};
+      return CellValue{OneDecimal(*value), ' ', {}};
     }
     case CellGroup::kReactions:
     case CellGroup::kActivity:

@@ -33,13 +33,13 @@ class DailyEntrySession {
   explicit DailyEntrySession(Suite& suite) : suite_(suite), screen_(suite.screen) {}
 
   ProgramId Run() {
-    if (auto problem = StartUp()) return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+    if (Status started = StartUp(); !started) return ShowProblem(suite_, started.problem(), ProgramId::ZMENU);
     for (;;) {
       const ChosenDate chosen = DateMenu();
       if (chosen.main_menu) return ProgramId::ZMENU;
-      if (auto problem = OpenDay(chosen)) return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+      if (Status opened = OpenDay(chosen); !opened) return ShowProblem(suite_, opened.problem(), ProgramId::ZMENU);
       const int leaving_key = EditDay();
-      if (auto problem = SaveDay()) return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+      if (Status saved = SaveDay(); !saved) return ShowProblem(suite_, saved.problem(), ProgramId::ZMENU);
       if (leaving_key == kNewDateKey) continue;
       screen_.Locate(1, 1);
       return leaving_key == kSuggestionsKey ? ProgramId::ZDOSER : ProgramId::ZMENU;
@@ -49,7 +49,7 @@ class DailyEntrySession {
  private:
   // ---------------------------------------------------------------- start and date menu
 
-  std::optional<FileProblem> StartUp() {
+  Status StartUp() {
     screen_.SetColors(Color::kBrightWhite, Color::kBlue);
     auto file = OpenPatientFile(suite_.files, suite_.handover.patient_number);
     if (!file) return file.problem();
@@ -75,7 +75,7 @@ class DailyEntrySession {
     if (context_.prescription.intermediate_insulin.size() < 4) {
       context_.prescription.intermediate_insulin = PadRight(context_.prescription.intermediate_insulin, 4);
     }
-    advanced_ = registry->registry.mode == static_cast<int>(Mode::kAdvanced);
+    advanced_ = registry->registry.mode == kAdvancedMode;
     // Started without the Main Menu's hand-over, the name and the window come from the file.
     // The hand-over itself is passed on unchanged.
     patient_name_ = suite_.handover.patient_name.empty() ? header->name : suite_.handover.patient_name;
@@ -84,7 +84,7 @@ class DailyEntrySession {
     if (window_.last_date_text.empty()) window_.last_date_text = LastDateText(calendar_);
     last_saved_day_ = kNoDaySaved;
     carry_ = NoCarry();
-    return std::nullopt;
+    return Status::Ok();
   }
 
   // The menu until a date inside the window or "0" is chosen; refused dates beep and redraw it.
@@ -125,7 +125,7 @@ class DailyEntrySession {
 
   // ---------------------------------------------------------------- one day
 
-  std::optional<FileProblem> OpenDay(const ChosenDate& chosen) {
+  Status OpenDay(const ChosenDate& chosen) {
     date_ = chosen.date;
     day_number_ = chosen.day_number;
     if (day_number_ - 1 != last_saved_day_) {
@@ -141,7 +141,7 @@ class DailyEntrySession {
     const int regimen = context_.prescription.regimen;
     day_ = DayForEntry(*stored, date_, regimen, carry_);
     context_.day_mask = DayMask(regimen, day_.sick, context_.prescription);
-    return std::nullopt;
+    return Status::Ok();
   }
 
   // The day's cells until F8, F9 or F10; returns that key's number.
@@ -180,7 +180,7 @@ class DailyEntrySession {
     }
   }
 
-  std::optional<FileProblem> SaveDay() {
+  Status SaveDay() {
     carry_ = CarryFromSavedDay(day_);
     last_saved_day_ = day_number_;
     const DayToSave saved = PrepareSave(calendar_, day_, date_, day_number_, context_.prescription.regimen);
@@ -188,7 +188,7 @@ class DailyEntrySession {
     if (Status written = file_->WriteDayRecord(day_number_, calendar_, saved.day); !written) return written.problem();
     if (Status written = file_->WriteCalendarRecord(saved.calendar); !written) return written.problem();
     calendar_ = saved.calendar;
-    return std::nullopt;
+    return Status::Ok();
   }
 
   // ---------------------------------------------------------------- screens

@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 5> MEAL_NAMES = {"", "before breakfast", 
 
 int WholePercent(double x, double n) {
   if (n == 0) return 0;
-  return static_cast<int>(std::floor(one_decimal(100 * x / n) + 0.5));
+  return static_cast<int>(std::floor(OneDecimal(100 * x / n) + 0.5));
 }
 
 int OverallScore(int within, int above, int below, double checks_per_day, const SlotStats& total, int days) {
@@ -88,7 +88,7 @@ std::string_view MonitoringGrade(double r, const SlotStats& total) {
 int ControllingColumn(int regimen, int time_of_day) {
   const int period = (time_of_day + 1) / 2;
   // Only regimens 2 to 6 have columns of their own here; every other value is read as regimen 1.
-  return period_insulin(regimen >= 2 && regimen <= 6 ? regimen : 1, period);
+  return PeriodInsulin(regimen >= 2 && regimen <= 6 ? regimen : 1, period);
 }
 
 std::string ControllingInsulinSentence(int column, int regimen, std::string_view intermediate_insulin) {

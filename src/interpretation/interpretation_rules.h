@@ -18,7 +18,7 @@ inline constexpr std::array<std::string_view, 8> TOPIC_NAMES = {
     "",         "Summary",     "Overall control", "Hypo glycemia", "Hyperglycemia",
     "Patterns", "Variability", "Adequacy of monitoring"};
 
-// x out of n as a whole-number percentage: one_decimal(100 x / n) rounded, halves up; 0 when n
+// x out of n as a whole-number percentage: OneDecimal(100 x / n) rounded, halves up; 0 when n
 // is 0.
 int WholePercent(double x, double n);
 

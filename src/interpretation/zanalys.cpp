@@ -21,7 +21,7 @@ class AnalysisSession {
 
   ProgramId Run() {
     screen_.SetColors(Color::kBrightWhite, Color::kBlue);
-    if (auto problem = StartUp()) return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+    if (Status started = StartUp(); !started) return ShowProblem(suite_, started.problem(), ProgramId::ZMENU);
     for (;;) {
       const std::optional<AnalysisWindow> window = ChooseWindow();
       if (!window) return ProgramId::ZMENU;
@@ -36,7 +36,7 @@ class AnalysisSession {
   enum class MenuExit { kChangeDates, kEnd };
 
   // The patient's file, header, calendar and prescription; a problem when one cannot be read.
-  std::optional<FileProblem> StartUp() {
+  Status StartUp() {
     const int patient = suite_.handover.patient_number;
     auto file = OpenPatientFile(suite_.files, patient);
     if (!file) return file.problem();
@@ -56,7 +56,7 @@ class AnalysisSession {
     results_.patient_name = header->name;
     results_.regimen = prescription_.regimen;
     results_.intermediate_insulin = prescription_.intermediate_insulin;
-    return std::nullopt;
+    return Status::Ok();
   }
 
   // The window menu until a window the file can fill; nullopt for "0 = End".

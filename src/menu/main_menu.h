@@ -24,7 +24,7 @@ StartPatient ChooseStartPatient(const Registry& registry);
 
 struct MainMenuState {
   std::string patient_name;
-  int mode = 1;  // 1 Simple, 2 Advanced
+  int mode = kSimpleMode;  // or kAdvancedMode
   std::string suggestions_allowed = "N";
   bool more_than_one = false;
 

@@ -25,7 +25,8 @@ class MainMenuSession {
   }
 
  private:
-  // Start-up steps 1-10; a program id when ZMENU ends here, nullopt when the menu is to be shown.
+  // The start: the registry, the patient to start with and the patient's files; a program id
+  // when ZMENU ends here, nullopt when the menu is to be shown.
   std::optional<ProgramId> StartUp() {
     screen_.SetColors(Color::kBrightWhite, Color::kBlue);
     screen_.Clear();
@@ -48,7 +49,7 @@ class MainMenuSession {
     return SelectPatient(start.patient);
   }
 
-  // Start-up steps 5-10 for patient p (also the end of the patient list).
+  // Makes patient p current (also the end of the patient list).
   std::optional<ProgramId> SelectPatient(int patient) {
     const Selection chosen = TrySelectPatient(patient);
     return chosen ? chosen.next : chosen.error_next;
@@ -78,9 +79,7 @@ class MainMenuSession {
     if (!calendar) return PatientUnreadable(calendar.problem());
     calendar_ = *calendar;
     state_.patient_name = header->name;
-    if (auto problem = ReadPrescriptionHeader()) {
-      ShowProblem(suite_, *problem, ProgramId::ZMENU);
-    }
+    if (Status read = ReadPrescriptionHeader(); !read) ShowProblem(suite_, read.problem(), ProgramId::ZMENU);
     suite_.handover.first_date_text = FirstDateText(calendar_);
     suite_.handover.last_date_text = LastDateText(calendar_);
     if (auto failed = ForceSimpleUnlessAllowed()) return {false, std::nullopt, failed};
@@ -95,8 +94,8 @@ class MainMenuSession {
     return TrySelectPatient(other);
   }
 
-  // Step 7: the nine header items of the prescription; a problem leaves suggestions not allowed.
-  std::optional<FileProblem> ReadPrescriptionHeader() {
+  // The nine header items of the prescription; a problem leaves suggestions not allowed.
+  Status ReadPrescriptionHeader() {
     auto prescription =
         LoadPrescription(suite_.files, suite_.handover.patient_number, 0, HeaderOnly::kYes);
     if (!prescription) {
@@ -104,16 +103,16 @@ class MainMenuSession {
       return prescription.problem();
     }
     state_.suggestions_allowed = prescription->suggestions_allowed;
-    return std::nullopt;
+    return Status::Ok();
   }
 
-  // Steps 9-10: a prescription that does not allow suggestions forces Simple mode.
+  // A prescription that does not allow suggestions forces Simple mode.
   std::optional<ProgramId> ForceSimpleUnlessAllowed() {
     if (state_.suggestions_allowed != "Y") {
-      registry_->registry.mode = 1;
+      registry_->registry.mode = kSimpleMode;
       if (Status saved = registry_->Rewrite(); !saved) return ShowProblem(suite_, saved.problem(), ProgramId::kExit);
     }
-    state_.mode = registry_->registry.mode == 2 ? 2 : 1;
+    state_.mode = registry_->registry.mode == kAdvancedMode ? kAdvancedMode : kSimpleMode;
     return std::nullopt;
   }
 
@@ -144,9 +143,9 @@ class MainMenuSession {
           ShowMenu();
           break;
         case OptionAction::kSwitchMode:
-          registry_->registry.mode = 3 - state_.mode;
+          registry_->registry.mode = state_.mode == kAdvancedMode ? kSimpleMode : kAdvancedMode;
           if (Status saved = registry_->Rewrite(); !saved) return ShowProblem(suite_, saved.problem(), ProgramId::kExit);
-          if (auto problem = ReadPrescriptionHeader()) ShowProblem(suite_, *problem, ProgramId::ZMENU);
+          if (Status read = ReadPrescriptionHeader(); !read) ShowProblem(suite_, read.problem(), ProgramId::ZMENU);
           if (auto failed = ForceSimpleUnlessAllowed()) return failed;
           ShowMenu();
           break;

@@ -67,7 +67,7 @@ void SectionOne(const PlanPrintoutInput& in, std::vector<std::string>& out) {
   }
   const bool allowed = p.suggestions_allowed == "Y";
   out.push_back(std::string("    Insulin suggestions ") + (allowed ? "ARE " : "are NOT ") + "available" +
-                (allowed && in.mode != 2 ? " but only for the ADVANCED status." : "."));
+                (allowed && in.mode != kAdvancedMode ? " but only for the ADVANCED status." : "."));
 }
 
 void TargetsAndCallDoctor(const Prescription& p, std::vector<std::string>& out) {
@@ -154,7 +154,7 @@ void HypoReductions(const Prescription& p, std::vector<std::string>& out) {
     return;
   }
   for (int period = 1; period <= 4; ++period) {
-    const int column = period_insulin(p.regimen, period);
+    const int column = PeriodInsulin(p.regimen, period);
     const double magnitude = std::fabs(p.hypo_reduction[period]);
     out.push_back(PrintLine(At(kPeriodNames, period))
                       .Tab(35)
@@ -191,7 +191,7 @@ void IncreaseRules(const PlanPrintoutInput& in, std::vector<std::string>& out) {
       const int late = 2 * period;
       const int early = late - 1;
       const HyperRule& rule = p.hyper_rule[period];
-      const int column = period_insulin(p.regimen, period);
+      const int column = PeriodInsulin(p.regimen, period);
       const std::string days = NumberText(rule.hyper_days);
       out.push_back(std::string(At(kPeriodNames, period)) + " - Increase the " +
                     (column == 13 ? std::string("Basal Rate") : ColumnName(column, p) + " insulin"));
@@ -224,7 +224,7 @@ void IncreaseRules(const PlanPrintoutInput& in, std::vector<std::string>& out) {
 void ShortForm(const PlanPrintoutInput& in, std::vector<std::string>& out) {
   const Prescription& p = in.prescription;
   const auto& cd = p.call_doctor;
-  const bool advanced = in.mode == 2;
+  const bool advanced = in.mode == kAdvancedMode;
   SectionOne(in, out);
   out.push_back("");
   out.push_back("II. Target range for before breakfast glucose is" + NumberText(p.glucose_lower[2]) + "to" +
@@ -255,7 +255,7 @@ void ShortForm(const PlanPrintoutInput& in, std::vector<std::string>& out) {
 }
 
 void LongForm(const PlanPrintoutInput& in, std::vector<std::string>& out) {
-  const bool advanced = in.mode == 2;
+  const bool advanced = in.mode == kAdvancedMode;
   SectionOne(in, out);
   TargetsAndCallDoctor(in.prescription, out);
   if (advanced) {

@@ -8,14 +8,14 @@
 
 namespace glucoplan {
 
-void DerivePeriodInsulin(int regimen, PeriodInsulin* columns) {
+void DerivePeriodColumns(int regimen, PeriodColumns* columns) {
   if (regimen == 7) return;
-  for (int p = 1; p <= 4; ++p) (*columns)[p] = period_insulin(regimen, p);
+  for (int p = 1; p <= 4; ++p) (*columns)[p] = PeriodInsulin(regimen, p);
 }
 
-PeriodInsulin StartingPeriodInsulin(int regimen) {
-  PeriodInsulin columns;
-  for (int p = 1; p <= 4; ++p) columns[p] = period_insulin(regimen, p);
+PeriodColumns StartingPeriodColumns(int regimen) {
+  PeriodColumns columns;
+  for (int p = 1; p <= 4; ++p) columns[p] = PeriodInsulin(regimen, p);
   return columns;
 }
 
@@ -161,7 +161,7 @@ std::vector<std::string> HyperScreenLines(const Prescription& p, int period, int
   };
 }
 
-std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodInsulin& period_insulin) {
+std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodColumns& columns) {
   std::vector<std::string> lines = {
       "Reduction in insulin dose for hypoglycemia",
       PrintLine("No.  Time of Day").NextZone().Add("Responsible Insulin").NextZone().Add("Reduction").str(),
@@ -174,7 +174,7 @@ std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodInsu
                         .NextZone();
     // A name too long for the room before the reduction goes on to the next row, in its zone.
     const int name_column = row.Length() + 1;
-    const auto name_rows = WrapAtBlanks(ResponsibleInsulinName(p, period_insulin[period]),
+    const auto name_rows = WrapAtBlanks(ResponsibleInsulinName(p, columns[period]),
                                         kReductionColumn - name_column);
     lines.push_back(row.Add(name_rows[0]).Tab(kReductionColumn).Number(std::fabs(p.hypo_reduction[period])).str());
     for (std::size_t i = 1; i < name_rows.size(); ++i) {

@@ -26,9 +26,9 @@ class PlanEditor {
   explicit PlanEditor(Suite& suite) : suite_(suite), screen_(suite.screen), patient_(suite.handover.patient_number) {}
 
   ProgramId Run() {
-    if (auto problem = Start()) {
+    if (Status started = Start(); !started) {
       suite_.handover.setup_sequence = 0;  // the setup chain ends at the Main Menu
-      return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+      return ShowProblem(suite_, started.problem(), ProgramId::ZMENU);
     }
     for (;;) {
       const int answer_row = ShowMainScreen();
@@ -55,7 +55,7 @@ class PlanEditor {
  private:
   // The patient's name, prescription and instructions; a never filled-in prescription is
   // replaced by stock prescription 3. The problem of the first file that cannot be read.
-  std::optional<FileProblem> Start() {
+  Status Start() {
     auto file = OpenPatientFile(suite_.files, patient_);
     if (!file) return file.problem();
     auto header = file->ReadPatientHeader(NameOnly::kYes);
@@ -73,8 +73,8 @@ class PlanEditor {
     }
     p_ = std::move(*prescription);
     lines_ = std::move(*lines);
-    period_insulin_ = StartingPeriodInsulin(p_.regimen);
-    return std::nullopt;
+    period_columns_ = StartingPeriodColumns(p_.regimen);
+    return Status::Ok();
   }
 
   ProgramId Leave() {
@@ -144,7 +144,7 @@ class PlanEditor {
       p_.illegal_insulins_allowed = illegal ? "Y" : "N";
       if (illegal) p_.suggestions_allowed = "N";
     }
-    DerivePeriodInsulin(p_.regimen, &period_insulin_);
+    DerivePeriodColumns(p_.regimen, &period_columns_);
   }
 
   void IntermediateName() {
@@ -258,7 +258,7 @@ class PlanEditor {
     for (int period = 1; period <= 4;) {
       HyperRule& rule = p_.hyper_rule[period];
       Title();
-      PrintLines(HyperScreenLines(p_, period, period_insulin_[period]));
+      PrintLines(HyperScreenLines(p_, period, period_columns_[period]));
       PrintRow(kPromptRow, "Enter line no. to correct ( 1 - 4, RETURN = none )");
       const int line = ReadWhole(kPromptRow + 1, 0, 4);
       if (line == 0) {
@@ -299,7 +299,7 @@ class PlanEditor {
     for (;;) {
       Title();
       // Row 11 below the four period rows; lower when a long insulin name took a row more.
-      const int prompt_row = PrintLines(HypoScreenLines(p_, period_insulin_)) + 1;
+      const int prompt_row = PrintLines(HypoScreenLines(p_, period_columns_)) + 1;
       PrintRow(prompt_row, "Enter line no. to correct ( 1 - 4, RETURN = none )");
       const int period = ReadWhole(prompt_row + 1, 0, 4);
       if (period == 0) return;
@@ -323,7 +323,7 @@ class PlanEditor {
   std::string name_;
   Prescription p_;
   Instructions lines_;
-  PeriodInsulin period_insulin_;
+  PeriodColumns period_columns_;
 };
 
 }  // namespace

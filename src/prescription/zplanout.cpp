@@ -48,7 +48,7 @@ ProgramId RunZPlanOut(Suite& suite) {
   PlanPrintoutInput input;
   input.name = header->name;
   input.doctor_name = header->doctor_name;
-  input.mode = registry->registry.mode == 2 ? 2 : 1;
+  input.mode = registry->registry.mode == kAdvancedMode ? kAdvancedMode : kSimpleMode;
   input.prescription = *prescription;
   input.instructions = *instructions;
   for (;;) {
