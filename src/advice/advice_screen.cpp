@@ -128,13 +128,12 @@ DoseScreenData MakeDoseScreenData(const AdviceDays& days, const Prescription& pr
   DoseScreenData data;
   data.days = days;
   data.regimen = days.today.regimen;
-  data.mask = DayMask(data.regimen, BedtimeSupplementsShown(days.today, prescription));
+  data.mask = DayMask(ColumnView::kCalculation, data.regimen, BedtimeSupplementAllowed(days.today.sick, prescription));
   data.affected = AffectedGlucose(data.regimen, AffectedUse::kDoseDisplay);
   // The prescription's name is its 20-character field; ULTRALENTE is shown as it is, so that
   // the breakfast ULTRALENTE's note of regimens 4 and 5 stays on its line at column 33.
-  data.intermediate_name = data.regimen == 4 || data.regimen == 5
-                               ? IntermediateName(data.regimen, prescription)
-                               : PadRight(IntermediateName(data.regimen, prescription), 20);
+  const std::string name = IntermediateInsulinName(data.regimen, prescription.intermediate_insulin);
+  data.intermediate_name = UsesUltralente(data.regimen) ? name : PadRight(name, 20);
   return data;
 }
 

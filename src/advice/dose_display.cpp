@@ -55,29 +55,4 @@ double BasalRate(const AdviceDays& days, DoseDay when) {
   return days.today.insulin_taken[13];
 }
 
-bool BedtimeSupplementsShown(const DayRecord& today, const Prescription& p) {
-  return (today.sick == 'N' && p.bedtime_supp_well == "Y") || (today.sick == 'Y' && p.bedtime_supp_sick == "Y");
-}
-
-std::string DayMask(int regimen, bool bedtime_supplements) {
-  std::string mask;
-  for (int c = 1; c <= 13; ++c) mask += RegimenMaskLetter(regimen, c);
-  mask[10] = bedtime_supplements ? 'Y' : 'N';
-  return mask;
-}
-
-OneBased<int, 13> AffectedGlucose(int regimen, AffectedUse use) {
-  OneBased<int, 13> affected;
-  for (int c = 1; c <= 13; ++c) affected[c] = AFFECTED_GLUCOSE[static_cast<std::size_t>(c)];
-  if (regimen == 4 || regimen == 5) {
-    affected[3] = 2;
-    if (use == AffectedUse::kDoseDisplay) affected[9] = 0;
-  }
-  return affected;
-}
-
-std::string IntermediateName(int regimen, const Prescription& p) {
-  return regimen == 4 || regimen == 5 ? std::string("ULTRALENTE") : p.intermediate_insulin;
-}
-
 }  // namespace glucoplan

@@ -1,6 +1,6 @@
-// The doses the suggestion screens show: the two days they rest on (yesterday and today), the
-// regimen's columns for the day, and the routine REGULAR (R), supplement (S), intermediate (I)
-// and basal rate (B) of each dose time of today and tomorrow, from the stored results.
+// The doses the suggestion screens show: the two days they rest on (yesterday and today) and the
+// routine REGULAR (R), supplement (S), intermediate (I) and basal rate (B) of each dose time of
+// today and tomorrow, from the stored results.
 #pragma once
 
 #include <optional>
@@ -8,6 +8,7 @@
 
 #include "common/one_based.h"
 #include "common/records.h"
+#include "common/regimen.h"
 
 namespace glucoplan {
 
@@ -37,18 +38,5 @@ double RoutineRegular(const AdviceDays& days, DoseDay when, int dose_time);
 std::optional<double> SupplementDose(const AdviceDays& days, DoseDay when, int dose_time);
 double IntermediateDose(const AdviceDays& days, DoseDay when, int dose_time, int regimen);
 double BasalRate(const AdviceDays& days, DoseDay when);
-
-// Bedtime supplements for today's sick state: here only "Y" allows them.
-bool BedtimeSupplementsShown(const DayRecord& today, const Prescription& prescription);
-// The regimen's 13 column letters with letter 11 (bedtime supplement) set for the day.
-std::string DayMask(int regimen, bool bedtime_supplements);
-
-// The glucose time judging each column's dose. Regimens 4 and 5 move column 3 (breakfast
-// ULTRALENTE) to 2; the dose display then also drops column 9, the explanations keep it.
-enum class AffectedUse { kDoseDisplay, kExplanation };
-OneBased<int, 13> AffectedGlucose(int regimen, AffectedUse use);
-
-// "ULTRALENTE" for regimens 4 and 5, else the prescription's intermediate insulin (as read).
-std::string IntermediateName(int regimen, const Prescription& prescription);
 
 }  // namespace glucoplan

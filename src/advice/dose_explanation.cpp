@@ -42,7 +42,7 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
   lines.emplace_back();
 
   if (s == 4) {
-    const bool allowed = sick ? data.prescription.bedtime_supp_sick == "Y" : data.prescription.bedtime_supp_well == "Y";
+    const bool allowed = BedtimeSupplementAllowed(sick ? 'Y' : 'N', data.prescription);  // no data reads as well
     lines.push_back(std::string("Note:  Bedtime supplements ") + (allowed ? "ARE " : "are NOT ") +
                     (sick ? "allowed when you are sick" : "allowed when you are not sick"));
     lines.emplace_back();

@@ -32,15 +32,14 @@ struct ExplanationData {
   ExplanationWindow window;
   Prescription prescription;
   int regimen = 0;             // today's
-  std::string mask;            // DayMask of today
+  std::string mask;            // DayMask of today in the calculation's view
   OneBased<int, 13> affected;  // AffectedGlucose(regimen, kExplanation)
   std::string intermediate_name;  // without trailing blanks
   std::string heading;         // name and "DATE: " line
 
   AdviceDays Days() const { return {window[2], window[1]}; }
-  // "REGULAR" (kinds 1 and 2) or the intermediate insulin's name.
+  // InsulinKindName and DoseColumnName of a column, for today's regimen.
   std::string KindName(int column) const;
-  // "basal rate" (column 13), or the dose time name, a blank and the kind name.
   std::string InsulinName(int column) const;
 };
 

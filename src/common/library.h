@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "common/patient_file.h"
 #include "common/records.h"
+#include "common/regimen.h"
 #include "common/registry_file.h"
 #include "common/result.h"
 #include "common/text.h"

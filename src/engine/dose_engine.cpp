@@ -17,12 +17,6 @@ int SupplementTableFor(bool sick, int glucose_time) {
   return glucose_time < 8 ? 3 : 4;
 }
 
-bool BedtimeSupplementAllowed(const DayRecord& day, const Prescription& p) {
-  if (day.sick == 'N' && p.bedtime_supp_well == "N") return false;
-  if (day.sick == 'Y' && p.bedtime_supp_sick == "N") return false;
-  return true;
-}
-
 SupplementLookup LookupSupplement(const SupplementTable& table, int glucose) {
   for (int row = 1; row <= 10; ++row) {
     const SupplementRow r = TableRow(table, row);
@@ -120,7 +114,7 @@ DayComputation ComputeDay(const HistoryWindow& window, const Prescription& p, co
   // Supplements.
   for (int t = 2; t <= 8; t += 2) {
     if (IsMissing(day.glucose[t])) continue;
-    if (t == 8 && !BedtimeSupplementAllowed(day, p)) continue;
+    if (t == 8 && !BedtimeSupplementNotRefused(day.sick, p)) continue;
     const SupplementLookup lookup = LookupSupplement(p.supplement_tables[SupplementTableFor(sick, t)], day.glucose[t]);
     day.insulin_suggested[t * 3 / 2 - 1] = lookup.units;
   }

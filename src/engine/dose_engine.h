@@ -6,15 +6,13 @@
 #include <optional>
 
 #include "common/records.h"
+#include "common/regimen.h"
 #include "engine/history_window.h"
 
 namespace glucoplan {
 
 // The supplement table (1..4) for a glucose time (2, 4, 6, 8) on a sick or well day.
 int SupplementTableFor(bool sick, int glucose_time);
-
-// The bedtime supplement is refused only by an "N" for the day's sick state ("N" well, "Y" sick).
-bool BedtimeSupplementAllowed(const DayRecord& day, const Prescription& prescription);
 
 struct SupplementLookup {
   bool found = false;  // false only for a table without a row covering the glucose (invalid)

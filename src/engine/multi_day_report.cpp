@@ -52,8 +52,9 @@ std::string WithReaction(PrintLine line, const DayRecord& day, int period, std::
   return RightPart(std::move(line), "|" + ReactionCell(day, period) + "| " + std::string(name));
 }
 
+// The report writes ULTRALENTE in small letters.
 std::string IntermediateName(int regimen, const Prescription& p) {
-  return regimen == 4 || regimen == 5 ? "Ultralente" : p.intermediate_insulin;
+  return UsesUltralente(regimen) ? "Ultralente" : IntermediateInsulinName(regimen, p.intermediate_insulin);
 }
 
 // The lines under "TODAY'S SUGGESTED INSULIN DOSES:", with the doses of the day before as the
@@ -131,32 +132,16 @@ std::vector<std::string> ReportKeyLines() {
           Dashes()};
 }
 
-std::string ReportMask(const DayRecord& day, const Prescription& p) {
-  std::string mask(13, 'N');
-  for (int c = 1; c <= 13; ++c) {
-    const char letter = day.regimen == 7 ? ColumnMaskLetter(7, c) : RegimenMaskLetter(day.regimen, c);
-    mask[static_cast<std::size_t>(c - 1)] = letter == 'Y' ? 'Y' : 'N';
-  }
-  mask[10] = BedtimeSupplementAllowed(day, p) ? 'Y' : 'N';
-  return mask;
-}
-
 std::vector<std::string> ReportDayLines(const ReportDay& r) {
   const DayRecord& day = r.day;
   const Prescription& p = r.prescription;
-  const std::string mask = ReportMask(day, p);
+  const std::string mask = DayMask(ColumnView::kPrinted, day.regimen, BedtimeSupplementNotRefused(day.sick, p));
   const bool pump = day.regimen == 6;
   const auto glucose = [&](int t) { return GlucoseCell(day, p, t) + "|"; };
   const auto dose = [&](int c) { return DoseCell(day, mask, c) + "|"; };
 
-  std::string third_heading;
-  if (day.regimen == 4 || day.regimen == 5) {
-    third_heading = "Ultr|";
-  } else if (pump) {
-    third_heading = "|Basl|";
-  } else {
-    third_heading = PadRight(p.intermediate_insulin, 4) + "|";
-  }
+  const std::string heading = ThirdColumnHeading(day.regimen, p.intermediate_insulin);
+  const std::string third_heading = pump ? "|" + heading + "|" : heading + "|";
   const std::string separator_a = RightPart(
       PrintLine(std::string(13, ' ')).Add("|-----|-----|-----|").Add(pump ? "    |----|----||----|" : "    |----|----|----|"),
       "|----|");

@@ -14,11 +14,6 @@ namespace glucoplan {
 // The key page, printed once before the first reported day.
 std::vector<std::string> ReportKeyLines();
 
-// The day's 13 column letters ('Y' part of the regimen, 'N' not): the regimen's mask with the
-// bedtime supplement (column 11) allowed or not for the day's sick state. A regimen without a
-// mask of its own (7) shows every column it may be entered in.
-std::string ReportMask(const DayRecord& day, const Prescription& prescription);
-
 struct ReportDay {
   std::string_view patient_name;
   const DayRecord& day;           // the day as computed

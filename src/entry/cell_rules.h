@@ -39,7 +39,7 @@ CellPlace PlaceOf(CellId cell);
 struct EntryContext {
   Prescription prescription;
   PatientHeader header;
-  std::string day_mask = std::string(13, 'n');  // COLUMN_MASK row with the day's letter 11
+  std::string day_mask = std::string(13, 'n');  // DayMask in the day grid's view
   bool autoreturn = false;
 
   char MaskLetter(int column) const { return day_mask[static_cast<std::size_t>(column - 1)]; }

@@ -1,5 +1,6 @@
 #include "entry/day_grid_layout.h"
 
+#include "common/regimen.h"
 #include "common/text.h"
 #include "common/display_text.h"
 
@@ -85,11 +86,6 @@ std::string TitleRow(std::string_view patient_name, const Date& date) {
   std::string row = " ";
   row += patient_name;
   return PadRight(row, date_col - 1) + long_date;
-}
-
-std::string ThirdColumnHeading(int regimen, std::string_view intermediate_insulin) {
-  if (regimen == 4 || regimen == 5) return "Ultr";
-  return PadRight(intermediate_insulin.substr(0, 4), 4);
 }
 
 std::vector<std::string> DayGridLines(int regimen, std::string_view intermediate_insulin, bool advanced) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/records.h"
+#include "common/regimen.h"
 #include "common/display_text.h"
 #include "entry/cell_rules.h"
 
@@ -21,7 +21,7 @@ TEST(DayGridLayout, EveryCellSitsInABlankBoxOfItsFrame) {
     for (const auto& line : lines) EXPECT_EQ(DecodeDisplayText(line).size(), 80u);
     for (CellGroup group : {CellGroup::kGlucose, CellGroup::kInsulin, CellGroup::kReactions, CellGroup::kSick}) {
       for (int i = 1; i <= CellsInGroup(group); ++i) {
-        if (group == CellGroup::kInsulin && ColumnMaskLetter(regimen, i) == 'n') continue;
+        if (group == CellGroup::kInsulin && ColumnLetter(ColumnView::kDayGrid, regimen, i) == 'n') continue;
         const CellPlace place = PlaceOf({group, i});
         for (int col = place.col; col < place.col + place.width; ++col) {
           EXPECT_EQ(At(lines, place.row, col), U' ') << "regimen " << regimen << " cell " << i << " col " << col;

@@ -72,9 +72,6 @@ class DailyEntrySession {
     context_.header = *header;
     context_.prescription = *prescription;
     context_.autoreturn = prescription->autoreturn == "Y";
-    if (context_.prescription.intermediate_insulin.size() < 4) {
-      context_.prescription.intermediate_insulin = PadRight(context_.prescription.intermediate_insulin, 4);
-    }
     advanced_ = registry->registry.mode == kAdvancedMode;
     // Started without the Main Menu's hand-over, the name and the window come from the file.
     // The hand-over itself is passed on unchanged.
@@ -140,8 +137,13 @@ class DailyEntrySession {
     if (!stored) return stored.problem();
     const int regimen = context_.prescription.regimen;
     day_ = DayForEntry(*stored, date_, regimen, carry_);
-    context_.day_mask = DayMask(regimen, day_.sick, context_.prescription);
+    context_.day_mask = DayMaskOf(day_.sick);
     return Status::Ok();
+  }
+
+  // The grid's columns for a day with this sick letter.
+  std::string DayMaskOf(char sick) const {
+    return DayMask(ColumnView::kDayGrid, context_.prescription.regimen, BedtimeSupplementAllowed(sick, context_.prescription));
   }
 
   // The day's cells until F8, F9 or F10; returns that key's number.
@@ -302,7 +304,7 @@ class DailyEntrySession {
         break;
       case CellGroup::kSick:
         day_.sick = value.letter;
-        context_.day_mask = DayMask(context_.prescription.regimen, day_.sick, context_.prescription);
+        context_.day_mask = DayMaskOf(day_.sick);
         ShowCell({CellGroup::kInsulin, 11});
         break;
       case CellGroup::kKetones:

@@ -85,20 +85,11 @@ std::string_view MonitoringGrade(double r, const SlotStats& total) {
   return "may be excessive";
 }
 
-int ControllingColumn(int regimen, int time_of_day) {
-  const int period = (time_of_day + 1) / 2;
-  // Only regimens 2 to 6 have columns of their own here; every other value is read as regimen 1.
-  return PeriodInsulin(regimen >= 2 && regimen <= 6 ? regimen : 1, period);
-}
-
 std::string ControllingInsulinSentence(int column, int regimen, std::string_view intermediate_insulin) {
   if (column == 13) return "The basal rate controls this glucose";
   const int time = DoseTimeOfColumn(column);
   const int kind = KindOfColumn(column);
-  std::string kind_name = "REGULAR";
-  if (kind == 3) {
-    kind_name = regimen == 4 || regimen == 5 ? "ULTRALENTE" : std::string(TrimRight(intermediate_insulin));
-  }
+  const std::string kind_name = InsulinKindName(regimen, intermediate_insulin, kind);
   const std::string_view meal = time >= 1 && time <= 4 ? MEAL_NAMES[static_cast<std::size_t>(time)] : "";
   return "The " + std::string(meal) + " " + kind_name + " insulin controls this glucose";
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/numbers.h"
+#include "common/regimen.h"
 #include "common/text.h"
 #include "reports/report_text.h"
 
@@ -26,9 +27,6 @@ std::string_view At(const auto& table, int index) { return table[static_cast<std
 // The intermediate insulin's name as written in running text (without the file's padding).
 std::string InsulinName(const Prescription& p) { return std::string(TrimRight(p.intermediate_insulin)); }
 
-// Regimens 1..6 name a responsible insulin for each period; regimen 7 and any other value none.
-bool DefinesResponsibleInsulin(int regimen) { return regimen >= 1 && regimen <= 6; }
-
 std::string RegimenText(const Prescription& p) {
   const std::string i = InsulinName(p);
   switch (p.regimen) {
@@ -45,9 +43,8 @@ std::string RegimenText(const Prescription& p) {
 
 // "BEFORE DINNER NPH", "BEFORE BREAKFAST REGULAR": the slot and kind of a dose column 1..12.
 std::string ColumnName(int column, const Prescription& p) {
-  std::string kind = "REGULAR";
-  if (KindOfColumn(column) == 3) kind = p.regimen == 4 || p.regimen == 5 ? "ULTRALENTE" : InsulinName(p);
-  return std::string(At(kSlotNames, DoseTimeOfColumn(column))) + " " + kind;
+  return std::string(At(kSlotNames, DoseTimeOfColumn(column))) + " " +
+         InsulinKindName(p.regimen, p.intermediate_insulin, KindOfColumn(column));
 }
 
 // Call-the-doctor glucose limits: two places and a point, three from 100 on.
@@ -132,7 +129,7 @@ void SupplementTables(const Prescription& p, std::vector<std::string>& out) {
     PrintLine line;
     TableValues(line, tables[1], r, 14);
     line.Tab(20).Add("|");
-    BedtimeCell(line, p, 2, r, p.bedtime_supp_well == "Y", same_2_1);
+    BedtimeCell(line, p, 2, r, BedtimeSupplementAllowed('N', p), same_2_1);
     line.Tab(39).Add("||");
     if (all_same) {
       if (r == 1) line.Add("       SAME");
@@ -140,7 +137,7 @@ void SupplementTables(const Prescription& p, std::vector<std::string>& out) {
       TableValues(line, tables[3], r, 54);
     }
     line.Tab(60).Add("|");
-    BedtimeCell(line, p, 4, r, p.bedtime_supp_sick == "Y", same_4_3);
+    BedtimeCell(line, p, 4, r, BedtimeSupplementAllowed('Y', p), same_4_3);
     out.push_back(line.str());
   }
 }

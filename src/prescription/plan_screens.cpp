@@ -3,15 +3,11 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "common/regimen.h"
 #include "common/text.h"
 #include "prescription/supplement_table_rules.h"
 
 namespace glucoplan {
-
-void DerivePeriodColumns(int regimen, PeriodColumns* columns) {
-  if (regimen == 7) return;
-  for (int p = 1; p <= 4; ++p) (*columns)[p] = PeriodInsulin(regimen, p);
-}
 
 PeriodColumns StartingPeriodColumns(int regimen) {
   PeriodColumns columns;
@@ -19,17 +15,12 @@ PeriodColumns StartingPeriodColumns(int regimen) {
   return columns;
 }
 
-std::string InsulinKindName(const Prescription& p, int kind) {
-  if (kind != 3) return "REGULAR";
-  if (p.regimen == 4 || p.regimen == 5) return "ULTRALENTE";
-  return std::string(TrimRight(p.intermediate_insulin));
+void DerivePeriodColumns(int regimen, PeriodColumns* columns) {
+  if (DefinesResponsibleInsulin(regimen)) *columns = StartingPeriodColumns(regimen);
 }
 
 std::string ResponsibleInsulinName(const Prescription& p, int column) {
-  if (column == 13) return "basal rate";
-  if (column < 1 || column > 12) return "";
-  return std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(column))]) + " " +
-         InsulinKindName(p, KindOfColumn(column));
+  return DoseColumnName(p.regimen, p.intermediate_insulin, column);
 }
 
 std::string RegimenText(int regimen, std::string_view abbreviation) {

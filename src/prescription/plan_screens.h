@@ -13,17 +13,13 @@ namespace glucoplan {
 
 using PeriodColumns = OneBased<int, 4>;  // the responsible dose column of each period
 
-// The responsible columns of the regimen; a regimen 7 has none of its own, so the columns
-// already held are kept (left as they are).
+// The responsible columns of the regimen; a regimen that defines none of its own (7) keeps the
+// columns already held.
 void DerivePeriodColumns(int regimen, PeriodColumns* columns);
-// The columns to start with: the regimen's, or for regimen 7 those the shared table gives.
+// The columns to start with: the regimen's, or for regimen 7 those PeriodInsulin gives.
 PeriodColumns StartingPeriodColumns(int regimen);
 
-// Kind 1 (and 2) "REGULAR"; kind 3 "ULTRALENTE" in regimens 4 and 5, else the intermediate
-// insulin's name without its trailing blanks.
-std::string InsulinKindName(const Prescription& p, int kind);
-// "basal rate" for column 13, else the time slot name, a blank and the kind name of the column;
-// "" for a column outside 1..13.
+// The DoseColumnName of a responsible column for the prescription's regimen.
 std::string ResponsibleInsulinName(const Prescription& p, int column);
 
 // The text after " (" on the main screen's regimen row; "" for a regimen outside 1..7.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/regimen.h"
 #include "prescription/plan_prompts.h"
 #include "prescription/plan_screens.h"
 #include "prescription/supplement_table_rules.h"
@@ -21,9 +22,9 @@ class SupplementTableSession {
 
   void Run() {
     Visit(1, 0);
-    if (p_.bedtime_supp_well != "N") Visit(2, 1);
+    if (BedtimeSupplementNotRefused('N', p_)) Visit(2, 1);
     Visit(3, 1);
-    if (p_.bedtime_supp_sick != "N") Visit(4, 3);
+    if (BedtimeSupplementNotRefused('Y', p_)) Visit(4, 3);
   }
 
  private:

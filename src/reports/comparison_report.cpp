@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/numbers.h"
+#include "common/regimen.h"
 #include "common/text.h"
 #include "reports/report_text.h"
 
@@ -18,18 +19,10 @@ bool Computed(const DayRecord& day) {
   return day.regimen != 0 && Tenths(day.insulin_suggested[6]) != Tenths(SUGGESTION_NEVER_COMPUTED);
 }
 
-// A night insulin's change is known only after the next morning's glucose, so it is compared
-// with yesterday's dose plus today's suggestion.
-bool NightInsulin(int column, int regimen) {
-  return column == 9 || column == 12 || column == 13 || (column == 3 && (regimen == 4 || regimen == 5));
-}
-
 // The type of a routine column. A long intermediate insulin name is cut to the 13 characters
 // that fit before the dose column.
 std::string RoutineType(int column, int regimen, const Prescription& p) {
-  if (KindOfColumn(column) == 1) return "REGULAR";
-  if (regimen == 4 || regimen == 5) return "ULTRALENTE";
-  return std::string(TrimRight(p.intermediate_insulin).substr(0, 13));
+  return InsulinKindName(regimen, p.intermediate_insulin, KindOfColumn(column)).substr(0, 13);
 }
 
 class Comparer {
@@ -57,10 +50,12 @@ void CompareRoutine(const DayRecord& previous, const DayRecord& day, const Presc
                     std::vector<std::string>& rows) {
   for (int c = 1; c <= 13; ++c) {
     if (IsSupplementColumn(c)) continue;
-    const double added = NightInsulin(c, day.regimen) ? day.insulin_suggested[c] : previous.insulin_suggested[c];
+    // A night insulin's change is known only after the next morning's glucose, so it is compared
+    // with yesterday's dose plus today's suggestion.
+    const double added = IsNightInsulin(day.regimen, c) ? day.insulin_suggested[c] : previous.insulin_suggested[c];
     const long suggested = Tenths(previous.insulin_taken[c]) + Tenths(added);
     const long taken = Tenths(day.insulin_taken[c]);
-    if (RegimenMaskLetter(day.regimen, c) != 'Y' && suggested == 0 && taken == 0) continue;
+    if (ColumnLetter(ColumnView::kCalculation, day.regimen, c) != 'Y' && suggested == 0 && taken == 0) continue;
     long difference = 0;
     if (!comparer.Compare(taken, suggested, &difference)) continue;
     PrintLine row(DayDate(day));
@@ -80,8 +75,7 @@ void CompareRoutine(const DayRecord& previous, const DayRecord& day, const Presc
 void CompareSupplements(const DayRecord& day, const Prescription& p, Comparer& comparer,
                         std::vector<std::string>& rows) {
   const bool sick = day.sick == 'Y';
-  const bool bedtime_allowed =
-      (day.sick == 'N' && p.bedtime_supp_well == "Y") || (day.sick == 'Y' && p.bedtime_supp_sick == "Y");
+  const bool bedtime_allowed = BedtimeSupplementAllowed(day.sick, p);
   for (int c : {2, 5, 8, 11}) {
     const int s = (c + 1) / 3;
     const long taken = Tenths(day.insulin_taken[c]);

@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "common/records.h"
+#include "common/regimen.h"
 #include "reports/report_text.h"
 
 namespace glucoplan {
@@ -14,23 +15,18 @@ namespace glucoplan {
 namespace {
 
 const std::string kRule(79, '-');
-constexpr std::string_view kNoColumns = "NNNNNNNNNNNNN";
 
-// The regimen's list of dose columns; none for a regimen outside 1..7, so that every dose of
-// such a day shows among the illegal doses instead of under headings that do not fit it.
-std::string_view RegimenList(int regimen) { return HasWorksheetMask(regimen) ? WORKSHEET_MASK[regimen] : kNoColumns; }
-
-// The regimen's list for one day: the bedtime supplement (character 11) is listed unless the
-// prescription forbids it for the day's sick state.
-std::string DayList(const DayRecord& day, const Prescription& prescription) {
-  std::string list(RegimenList(day.regimen));
-  if (list[10] == 'Y') {
-    const bool forbidden = (day.sick == 'N' && prescription.bedtime_supp_well == "N") ||
-                           (day.sick == 'Y' && prescription.bedtime_supp_sick == "N");
-    list[10] = forbidden ? 'N' : 'Y';
-  }
-  return list;
+// The columns listed for a day, the bedtime supplement as the day allows it. A regimen without
+// columns lists none, so that every dose of such a day shows among the illegal doses instead of
+// under headings that do not fit it.
+std::string DayList(int regimen, bool bedtime_supplement) {
+  return RegimenHasColumns(regimen) ? DayMask(ColumnView::kPrinted, regimen, bedtime_supplement) : std::string(13, 'N');
 }
+std::string DayList(const DayRecord& day, const Prescription& p) {
+  return DayList(day.regimen, BedtimeSupplementNotRefused(day.sick, p));
+}
+// The regimen's own list: every column a day of it may show.
+std::string RegimenList(int regimen) { return DayList(regimen, true); }
 
 bool Listed(std::string_view list, int column) { return list[static_cast<std::size_t>(column - 1)] == 'Y'; }
 
@@ -135,7 +131,7 @@ std::string RegimenLine(int regimen) { return "Insulin regimen: " + NumberTextNo
 std::vector<std::string> InsulinHeadings(int regimen, const Prescription& p) {
   const auto lines = RegimenHeadings(regimen, PadRight(p.Abbreviation(), 3));
   std::vector<std::string> headings = {std::string(34, ' ') + "INSULIN DOSES", RegimenLine(regimen)};
-  if (HasWorksheetMask(regimen)) headings.insert(headings.end(), lines.begin(), lines.end());
+  if (RegimenHasColumns(regimen)) headings.insert(headings.end(), lines.begin(), lines.end());
   headings.push_back(kRule);
   return headings;
 }
@@ -143,7 +139,7 @@ std::vector<std::string> InsulinHeadings(int regimen, const Prescription& p) {
 // One insulin table for a run of consecutive data days of the same regimen.
 ReportSection InsulinBlock(const std::vector<const DayRecord*>& block, const Prescription& p) {
   const int regimen = block.front()->regimen;
-  const std::string_view regimen_list = RegimenList(regimen);
+  const std::string regimen_list = RegimenList(regimen);
   ReportSection section{InsulinHeadings(regimen, p), {}};
   OneBased<Accumulator, 13> columns{};
   long total_tenths = 0;
