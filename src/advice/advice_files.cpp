@@ -12,7 +12,7 @@ Expected<AdviceFile> OpenAdviceFile(const DataDir& dir, int patient_number, Head
   auto prescription = LoadPrescription(dir, patient_number, 0, header_only);
   if (!prescription) return prescription.problem();
   return AdviceFile{std::move(*file), header->name, *calendar, *prescription,
-                    FormatDate(calendar->today_month, calendar->today_day, calendar->today_year)};
+                    TodayText(*calendar)};
 }
 
 Expected<DayRecord> ReadSlotDay(const AdviceFile& opened, int slot, const DayRecord& before_file) {

@@ -10,8 +10,6 @@ namespace glucoplan {
 
 namespace {
 
-long Tenths(double units) { return std::lround(units * 10); }
-
 std::string InsulinName(const ComparisonData& data, int c) {
   if (c == 13) return "basal rate";
   static constexpr std::string_view kKinds[] = {"", "Routine REG", "Supp REG"};

@@ -6,15 +6,11 @@ namespace glucoplan {
 
 ExplanationWindow::ExplanationWindow() { slot.fill(NoDataDay()); }
 
-std::string DayLabel(const Date& date) {
-  return std::string(MonthName(date.month).substr(0, 3)) + " " + std::to_string(date.day);
-}
-
 void LabelSlots(ExplanationWindow& window, const Date& today) {
-  window.label[0] = DayLabel(NextDay(today));
+  window.label[0] = ShortDate(NextDay(today));
   Date day = today;
   for (int k = 1; k <= kExplanationSlots; ++k) {
-    window.label[static_cast<std::size_t>(k)] = DayLabel(day);
+    window.label[static_cast<std::size_t>(k)] = ShortDate(day);
     day = PreviousDay(day);
   }
 }

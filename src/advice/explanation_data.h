@@ -23,8 +23,6 @@ struct ExplanationWindow {
   const DayRecord& operator[](int k) const { return slot[static_cast<std::size_t>(k)]; }
 };
 
-// "Jan 5": the first three letters of the month name, a blank and the day.
-std::string DayLabel(const Date& date);
 // Labels of slots 0..8 for today's date (slot 0 is tomorrow, slot k is k-1 days before today).
 void LabelSlots(ExplanationWindow& window, const Date& today);
 

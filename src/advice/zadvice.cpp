@@ -16,7 +16,7 @@ int AskDoseChoice(Console& screen, const std::string& heading, int regimen) {
     screen.Clear();
     screen.PrintLine(heading);
     screen.PrintLine("Suggested insulin doses:");
-    screen.PrintLine("Enter next insulin dose to take ( 1-" + std::to_string(HighestDoseChoice(regimen)) +
+    screen.PrintLine("Enter next insulin dose to take ( 1-" + ShortestDigits(HighestDoseChoice(regimen)) +
                      ", Return = 1 )");
     screen.Locate(6, 1);
     for (const std::string& entry : DoseChoiceEntries(regimen)) screen.PrintLine(entry);

@@ -208,8 +208,7 @@ ProgramId RunZWhyMenu(Suite& suite) {
     if (!day) return ShowProblem(suite, day.problem(), ProgramId::ZMENU);
     window.slot[static_cast<std::size_t>(k)] = AdviceSlot(*day);
   }
-  const CalendarRecord& calendar = opened->calendar;
-  LabelSlots(window, Date{calendar.today_month, calendar.today_day, calendar.today_year, calendar.today_weekday});
+  LabelSlots(window, TodayOf(opened->calendar));
   // Started without a choice (not from ZADVICE): the list starts at today's breakfast.
   const int choice = suite.handover.next_dose_choice >= 1 && suite.handover.next_dose_choice <= 5
                          ? suite.handover.next_dose_choice

@@ -133,6 +133,10 @@ std::string FormatDate(int month, int day, int year) { return fmt::format("{:02}
 
 std::string FormatDate(const Date& date) { return FormatDate(date.month, date.day, date.year); }
 
+std::string ShortDate(const Date& date) {
+  return fmt::format("{} {}", MonthName(date.month).substr(0, 3), date.day);
+}
+
 std::string LongDate(const Date& date) {
   return fmt::format("{}, {} {}, {}", DayName(date.weekday), MonthName(date.month), date.day, FullYear(date.year));
 }
@@ -175,6 +179,22 @@ std::optional<Date> ParseBirthDate(std::string_view text, const FullDate& today)
   return birth;
 }
 
+Date SavedDate(const DayRecord& day) { return {day.saved_month, day.saved_day, day.saved_year, day.saved_weekday}; }
+
+Date TodayOf(const CalendarRecord& c) {
+  return {c.today_month, c.today_day, c.today_year, Weekday(c.today_month, c.today_day, c.today_year)};
+}
+
+std::string TodayText(const CalendarRecord& calendar) { return FormatDate(TodayOf(calendar)); }
+
+std::optional<WindowDay> DayOfText(std::string_view text, const CalendarRecord& calendar) {
+  const auto date = ParseDate(text);
+  if (!date) return std::nullopt;
+  const int day_number = DateToDayNumber(date->month, date->day, date->year, calendar);
+  if (day_number == 0) return std::nullopt;
+  return WindowDay{*date, day_number};
+}
+
 std::string FirstDateText(const CalendarRecord& c) { return FormatDate(c.first_month, 1, c.first_year); }
 
 std::string LastDateText(const CalendarRecord& c) {
@@ -189,7 +209,7 @@ std::string LastDateText(const CalendarRecord& c) {
 
 ReportPeriod DefaultReportPeriod(const CalendarRecord& c, std::string_view first_date_text) {
   ReportPeriod period;
-  period.end_text = FormatDate(c.today_month, c.today_day, c.today_year);
+  period.end_text = TodayText(c);
   int month = c.today_month - 1;
   int year = c.today_year;
   if (month == 0) {

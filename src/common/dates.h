@@ -61,6 +61,8 @@ int LastDayNumber(const CalendarRecord& calendar);
 Date DayNumberToWindowDate(int day_number, const CalendarRecord& calendar);
 std::string FormatDate(int month, int day, int year);
 std::string FormatDate(const Date& date);
+// "Jan 5": the first three letters of the month name, a blank and the day.
+std::string ShortDate(const Date& date);
 // "Monday, March 3, 1986", naming date.weekday.
 std::string LongDate(const Date& date);
 Date NextDay(const Date& date);
@@ -79,6 +81,24 @@ int BirthYear(const Date& birth, const FullDate& today);
 // A date of birth typed as MM/DD/YY, with the weekday of its year by BirthYear; nullopt when
 // the text or the date is not valid.
 std::optional<Date> ParseBirthDate(std::string_view text, const FullDate& today);
+
+// The date a day record was saved under (month 0 for a day never saved), its weekday as stored.
+Date SavedDate(const DayRecord& day);
+
+// "Today's date" of the calendar record, its weekday computed from the date (the stored weekday
+// of a new patient's calendar is 0, whatever day that was).
+Date TodayOf(const CalendarRecord& calendar);
+// Today's date as "MM/DD/YY".
+std::string TodayText(const CalendarRecord& calendar);
+
+// A date held in the window of a calendar: the date and its day number.
+struct WindowDay {
+  Date date;
+  int day_number = 0;
+};
+// The day of a typed MM/DD/YY text in the window (the text as ParseDate takes it: blanks before
+// it are refused); nullopt when the text is no valid date or the window does not hold it.
+std::optional<WindowDay> DayOfText(std::string_view text, const CalendarRecord& calendar);
 
 // The first and last day of the window as "MM/DD/YY".
 std::string FirstDateText(const CalendarRecord& calendar);

@@ -29,6 +29,9 @@ bool IsWholeNumber(double value);
 bool HasAtMostOneDecimal(double value);
 // x rounded to one decimal, halves up.
 double OneDecimal(double x);
+// x in tenths, rounded to the nearest whole number (halves away from zero): a dose as the
+// patient data file holds it, exact for comparing and adding.
+long Tenths(double x);
 
 // A printed line built the way formatted printing places text: Tab(n) moves to print position
 // n (1-based) by blanks, NextZone() to the start of the next 14-column zone (always at least

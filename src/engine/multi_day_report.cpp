@@ -13,21 +13,16 @@ constexpr int kRightPart = 55;  // column of the reaction cells and their headin
 std::string Dashes() { return std::string(79, '-'); }
 constexpr std::string_view kNoPriorDose = " ? - no prior insulin dose";
 
-std::string Digits(double value) { return std::string(Trim(NumberText(value))); }
-
-// The print form without its trailing blank: " 12", "-2.5".
-std::string Number(double value) { return NumberTextNoTrailingBlank(value); }
-
 std::string DateText(const DayRecord& day) {
-  return std::string(MonthName(day.saved_month)) + " " + Digits(day.saved_day) + ", " +
-         Digits(FullYear(day.saved_year)) + " ( " + std::string(DayName(day.saved_weekday)) + " )";
+  return std::string(MonthName(day.saved_month)) + " " + ShortestDigits(day.saved_day) + ", " +
+         ShortestDigits(FullYear(day.saved_year)) + " ( " + std::string(DayName(day.saved_weekday)) + " )";
 }
 
 // 5 characters: the glucose left-aligned in 3, then the cause letter when out of range.
 std::string GlucoseCell(const DayRecord& day, const Prescription& p, int t) {
   const int glucose = day.glucose[t];
   if (glucose == GLUCOSE_MISSING) return std::string(5, ' ');
-  std::string cell = PadRight(Digits(glucose), 3);
+  std::string cell = PadRight(ShortestDigits(glucose), 3);
   if (glucose > p.glucose_upper[t] || glucose < p.glucose_lower[t]) cell += CauseLetter(day.glucose_cause[t]);
   return PadRight(cell, 5);
 }
@@ -41,7 +36,7 @@ std::string DoseCell(const DayRecord& day, const std::string& mask, int c) {
 
 // 4 characters: a blank, the severity, the cause letter of a reaction.
 std::string ReactionCell(const DayRecord& day, int period) {
-  std::string cell = " " + Digits(day.reaction[period]);
+  std::string cell = " " + ShortestDigits(day.reaction[period]);
   if (day.reaction[period] != 0) cell += CauseLetter(day.reaction_cause[period]);
   return PadRight(cell, 4);
 }
@@ -74,9 +69,9 @@ std::vector<std::string> DoseLines(const ReportDay& r, const std::string& mask) 
     const double supplement = day.insulin_suggested[c0 + 1];
     if (in(c0) == 'Y' || in(c0 + 1) == 'Y') {
       PrintLine line(PadRight(DOSE_TIME_NAMES[static_cast<std::size_t>(s)], 17));
-      line.Add("REGULAR").Add(supplement_known && prior ? Number(routine + supplement) : " ? ");
+      line.Add("REGULAR").Add(supplement_known && prior ? NumberTextNoTrailingBlank(routine + supplement) : " ? ");
       line.PadTo(32).Add("( ");
-      if (in(c0) != 'N') line.Add("Routine").Add(prior ? Number(routine) : kNoPriorDose);
+      if (in(c0) != 'N') line.Add("Routine").Add(prior ? NumberTextNoTrailingBlank(routine) : kNoPriorDose);
       if (in(c0 + 1) != 'N') {
         if (in(c0) == 'Y') line.Add(" plus ");
         if (in(c0) == 'Y' && !prior) {
@@ -87,7 +82,7 @@ std::vector<std::string> DoseLines(const ReportDay& r, const std::string& mask) 
         if (!supplement_known) {
           line.Add(" ? - no glucose");
         } else {
-          line.Add(supplement < 0 ? " " + Number(supplement) : Number(supplement));
+          line.Add(supplement < 0 ? " " + NumberTextNoTrailingBlank(supplement) : NumberTextNoTrailingBlank(supplement));
         }
       }
       lines.push_back(line.Add(" )").str());
@@ -97,7 +92,7 @@ std::vector<std::string> DoseLines(const ReportDay& r, const std::string& mask) 
                                                             : before.insulin_taken[c0 + 2] + day.insulin_suggested[c0 + 2];
       PrintLine line(std::string(17, ' '));
       line.Add(IntermediateName(day.regimen, r.prescription));
-      line.Add(prior ? Number(intermediate) : std::string(kNoPriorDose) + " ");
+      line.Add(prior ? NumberTextNoTrailingBlank(intermediate) : std::string(kNoPriorDose) + " ");
       lines.push_back(line.str());
     }
   }
@@ -106,7 +101,7 @@ std::vector<std::string> DoseLines(const ReportDay& r, const std::string& mask) 
     PrintLine line(std::string(17, ' '));
     line.Add("BASAL RATE");
     if (prior) {
-      lines.push_back(line.Add(Number(before.insulin_taken[13] + day.insulin_suggested[13])).str());
+      lines.push_back(line.Add(NumberTextNoTrailingBlank(before.insulin_taken[13] + day.insulin_suggested[13])).str());
     } else {
       lines.push_back(line.Add(kNoPriorDose).str());
       lines.push_back(" ");

@@ -51,8 +51,8 @@ class MultiDaySession {
  private:
   // The day number of a typed date; 0 when it is no date or not held in the file.
   int DayOf(std::string_view text) const {
-    const std::optional<Date> date = ParseDate(text);
-    return date ? DateToDayNumber(date->month, date->day, date->year, calendar_) : 0;
+    const auto day = DayOfText(text, calendar_);
+    return day ? day->day_number : 0;
   }
 
   void Heading() {

@@ -9,9 +9,6 @@ namespace glucoplan {
 
 namespace {
 
-// A number left-aligned without blanks around it: "150", "12.5", "-2", ".5".
-std::string BareNumber(double value) { return std::string(Trim(NumberTextNoLeadingBlank(value))); }
-
 char DigitChar(int value) { return value >= 0 && value <= 9 ? static_cast<char>('0' + value) : '?'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -88,14 +85,14 @@ std::string CellText(CellId cell, const DayRecord& day, const EntryContext& cont
     case CellGroup::kGlucose: {
       const int value = day.glucose[i];
       if (value == GLUCOSE_MISSING) return std::string(5, ' ');
-      std::string text = PadRight(BareNumber(value), 4);
+      std::string text = PadRight(ShortestDigits(value), 4);
       const bool out_of_range = value < rx.glucose_lower[i] || value > rx.glucose_upper[i];
       return text + (out_of_range ? CauseLetter(day.glucose_cause[i]) : ' ');
     }
     case CellGroup::kInsulin: {
       const double dose = day.insulin_taken[i];
-      if (std::lround(dose * 10) == 0 && context.MaskLetter(i) == 'N') return std::string(4, kShade);
-      return PadRight(BareNumber(dose), 4);
+      if (Tenths(dose) == 0 && context.MaskLetter(i) == 'N') return std::string(4, kShade);
+      return PadRight(ShortestDigits(dose), 4);
     }
     case CellGroup::kReactions: {
       const int value = day.reaction[i];
@@ -109,7 +106,7 @@ std::string CellText(CellId cell, const DayRecord& day, const EntryContext& cont
     case CellGroup::kComment: return PadRight(day.comment, kCommentLength);
     case CellGroup::kWeight: {
       const int weight = WeightInUnit(day, context);
-      return weight == 0 ? std::string(3, ' ') : PadRight(BareNumber(weight), 3);
+      return weight == 0 ? std::string(3, ' ') : PadRight(ShortestDigits(weight), 3);
     }
   }
   return {};

@@ -12,9 +12,6 @@
 
 namespace glucoplan {
 
-// "Today's date" of the calendar record, its weekday computed from the date.
-Date TodayOf(const CalendarRecord& calendar);
-
 // The note is due from the 7th of the window's last month on.
 bool UpdateNoteDue(const CalendarRecord& calendar);
 

@@ -1,7 +1,6 @@
 // ZLOGDAY: the daily entry. The date menu picks a day; the day grid (glucose, insulin taken,
 // reactions, sick) and the other screen (ketones, activity, diet, comment, weight) are filled
 // cell by cell with alerts and cause questions; F8, F9 and F10 save the day and go on.
-#include <cmath>
 #include <optional>
 
 #include "common/display_text.h"
@@ -293,7 +292,7 @@ class DailyEntrySession {
     switch (cell.group) {
       case CellGroup::kGlucose: AcceptGlucose(i, static_cast<int>(value.number)); break;
       case CellGroup::kInsulin:
-        if (std::lround(value.number * 10) != std::lround(day_.insulin_taken[i] * 10)) day_.difference_reason[i] = 0;
+        if (Tenths(value.number) != Tenths(day_.insulin_taken[i])) day_.difference_reason[i] = 0;
         day_.insulin_taken[i] = value.number;
         break;
       case CellGroup::kReactions:

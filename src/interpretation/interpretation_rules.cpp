@@ -21,7 +21,7 @@ int WholePercent(double x, double n) {
 
 int OverallScore(int within, int above, int below, double checks_per_day, const SlotStats& total, int days) {
   // In tenths, so that 0.2 W - 0.3 A - 0.3 B + 4 r + 60 is exact before its floor.
-  const long tenths_of_checks = std::lround(checks_per_day * 10);
+  const long tenths_of_checks = Tenths(checks_per_day);
   const long tenths = 2L * within - 3L * above - 3L * below + 4 * tenths_of_checks + 600;
   int score = static_cast<int>(tenths >= 0 ? tenths / 10 : -((-tenths + 9) / 10));
   // recent / 14 against overall / days, compared without dividing.

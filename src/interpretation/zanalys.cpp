@@ -61,7 +61,7 @@ class AnalysisSession {
 
   // The window menu until a window the file can fill; nullopt for "0 = End".
   std::optional<AnalysisWindow> ChooseWindow() {
-    const std::string today = FormatDate(calendar_.today_month, calendar_.today_day, calendar_.today_year);
+    const std::string today = TodayText(calendar_);
     for (;;) {
       screen_.Clear();
       for (const std::string& line : WindowMenuLines(results_.patient_name, FirstDateText(calendar_), today)) {

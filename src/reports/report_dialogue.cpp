@@ -20,12 +20,6 @@ Expected<ReportPatient> OpenReportPatient(const DataDir& dir, int patient_number
   return ReportPatient{std::move(*file), *header, *calendar, *prescription, defaults};
 }
 
-int HeldDayNumber(std::string_view text, const CalendarRecord& calendar) {
-  const auto date = ParseDate(Trim(text));
-  if (!date) return 0;
-  return DateToDayNumber(date->month, date->day, date->year, calendar);
-}
-
 namespace {
 
 // One date question; the answer without blanks around it, or the default for an empty one.
@@ -53,17 +47,20 @@ std::optional<ReportRange> AskReportRange(Console& screen, std::string_view head
                                    ", 0 = end )",
                                defaults.start_text);
     if (range.start_text == "0") return std::nullopt;
-    range.start_day = HeldDayNumber(range.start_text, calendar);
-    if (range.start_day == 0) {
+    const auto start = DayOfText(range.start_text, calendar);
+    if (!start) {
       screen.Bell();
       continue;
     }
+    range.start_day = start->day_number;
     for (;;) {
       range.end_text = AskDate(screen, heading, range.start_text, last_held,
                                "Enter ending date in MM/DD/YY format ( Return = " + defaults.end_text + " )",
                                defaults.end_text);
-      range.end_day = HeldDayNumber(range.end_text, calendar);
-      if (range.end_day != 0) break;
+      if (const auto end = DayOfText(range.end_text, calendar)) {
+        range.end_day = end->day_number;
+        break;
+      }
       screen.Bell();
     }
     if (range.end_day >= range.start_day) return range;

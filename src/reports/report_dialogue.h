@@ -37,10 +37,6 @@ struct ReportRange {
   int Days() const { return end_day - start_day + 1; }
 };
 
-// The day number of a date text held in the window; 0 when the text is no valid date or the
-// date is not held in the file.
-int HeldDayNumber(std::string_view text, const CalendarRecord& calendar);
-
 // The two date questions, each on a cleared screen that begins with heading: the beginning date
 // (Return = the default start, "0" = back to the Main Menu) and the ending date (Return = the
 // default end). A bad or not-held date beeps and asks again; an end before the start beeps and

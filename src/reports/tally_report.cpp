@@ -93,7 +93,7 @@ ReportSection GlucoseSection(const TallyInput& input) {
   for (const DayRecord& day : input.days) {
     if (day.regimen == 0) continue;
     ReportLine row;
-    row.Place(1, DayDate(day));
+    row.Place(1, ShortDate(SavedDate(day)));
     for (int t = 1; t <= 8; ++t) {
       const int value = day.glucose[t];
       if (value == GLUCOSE_MISSING) continue;
@@ -146,7 +146,7 @@ ReportSection InsulinBlock(const std::vector<const DayRecord*>& block, const Pre
   for (const DayRecord* day : block) {
     const std::string day_list = DayList(*day, p);
     ReportLine row;
-    row.Place(1, DayDate(*day));
+    row.Place(1, ShortDate(SavedDate(*day)));
     for (int c = 1; c <= 13; ++c) {
       if (!Listed(regimen_list, c) || !Listed(day_list, c)) continue;
       const double dose = day->insulin_taken[c];
@@ -192,7 +192,7 @@ ReportSection IllegalSection(const std::vector<const DayRecord*>& data_days, con
   for (const DayRecord* day : data_days) {
     const std::string list = DayList(*day, p);
     ReportLine row;
-    row.Place(1, DayDate(*day));
+    row.Place(1, ShortDate(SavedDate(*day)));
     bool shown = false;
     for (int c = 1; c <= 12; ++c) {
       const double dose = day->insulin_taken[c];
@@ -216,7 +216,7 @@ ReportSection OtherDataSection(const std::vector<const DayRecord*>& data_days, c
                         {}};
   for (const DayRecord* day : data_days) {
     ReportLine row;
-    row.Place(1, DayDate(*day));
+    row.Place(1, ShortDate(SavedDate(*day)));
     for (int p = 1; p <= 4; ++p) {
       row.Place(3 * p + 5, OneDigit(day->reaction[p]));
       if (day->reaction[p] != 0) row.Place(3 * p + 6, std::string(1, CauseLetter(day->reaction_cause[p])));
@@ -250,12 +250,11 @@ ReportSection OtherDataSection(const std::vector<const DayRecord*>& data_days, c
 
 std::vector<std::string> TallyTitleBlock(std::string_view name, std::string_view start_text,
                                          std::string_view end_text, int page) {
-  const std::size_t double_blank = name.find("  ");
-  const int l = double_blank == std::string_view::npos ? 29 : static_cast<int>(double_blank);
-  const int h = static_cast<int>(RoundedMean(l + 12, 2));
-  return {std::string(static_cast<std::size_t>(std::max(40 - h, 0)), ' ') + "SUMMARY FOR " +
-              std::string(name.substr(0, static_cast<std::size_t>(l))) +
-              std::string(static_cast<std::size_t>(std::max(28 - h, 0)), ' ') + "Page" +
+  const int length = TitleNameLength(name);
+  const std::string title = "SUMMARY FOR " + std::string(name.substr(0, static_cast<std::size_t>(length)));
+  const int blanks = CentringBlanks(static_cast<int>(title.size()));
+  return {std::string(static_cast<std::size_t>(blanks), ' ') + title +
+              std::string(static_cast<std::size_t>(std::max(blanks - 12, 0)), ' ') + "Page" +
               NumberTextNoTrailingBlank(page),
           std::string(26, ' ') + "FOR DAYS " + std::string(start_text) + " to " + std::string(end_text)};
 }
