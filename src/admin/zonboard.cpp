@@ -95,8 +95,7 @@ class OnboardSession {
       screen_.Print(name_ + " - initializing data for day" + NumberText(day) + "of" + NumberText(last));
       if (Status written = file->WriteDayRecord(day, calendar, DayRecord::Blank()); !written) return written;
     }
-    if (Status saved = SavePrescription(suite_.files, Prescription::NewPatient(), number_); !saved) return saved;
-    return SaveFreeText(suite_.files, BlankInstructions(), number_);
+    return SavePrescriptionFiles(suite_.files, {Prescription::NewPatient(), BlankInstructions()}, number_);
   }
 
   Suite& suite_;

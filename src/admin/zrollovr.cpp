@@ -53,16 +53,14 @@ Status Update(Suite& suite, PatientFile& file, const CalendarRecord& old) {
 }  // namespace
 
 ProgramId RunZRollovr(Suite& suite) {
-  auto file = OpenPatientFile(suite.files, suite.handover.patient_number);
-  if (!file) return ShowProblem(suite, file.problem(), ProgramId::ZMENU);
-  auto calendar = file->ReadCalendarRecord();
-  if (!calendar) return ShowProblem(suite, calendar.problem(), ProgramId::ZMENU);
-  if (!WantsUpdate(suite, *calendar)) return ProgramId::ZMENU;
+  auto patient = OpenPatient(suite.files, suite.handover.patient_number, {.prescription = PrescriptionPart::kNone});
+  if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
+  if (!WantsUpdate(suite, patient->calendar)) return ProgramId::ZMENU;
 
   // The file as it was is kept as PATDATn.BAK: an update run once too often loses nothing.
   const auto path = suite.files.Path(DataDir::PatientDataName(suite.handover.patient_number));
   if (Status kept = KeepBackupCopy(path); !kept) return ShowProblem(suite, kept.problem(), ProgramId::ZMENU);
-  if (Status updated = Update(suite, *file, *calendar); !updated) {
+  if (Status updated = Update(suite, patient->file, patient->calendar); !updated) {
     const std::string kept_as = DataDir::PatientDataName(suite.handover.patient_number) + ".BAK";
     return ShowProblem(suite, {updated.problem().message + " The file as it was before the update is kept as " +
                                    kept_as + "."},

@@ -31,7 +31,7 @@ int AskDoseChoice(Console& screen, const std::string& heading, int regimen) {
 
 ProgramId RunZAdvice(Suite& suite) {
   Console& screen = suite.screen;
-  auto opened = OpenAdviceFile(suite.files, suite.handover.patient_number, HeaderOnly::kNo);
+  auto opened = OpenPatient(suite.files, suite.handover.patient_number);
   if (!opened) return ShowProblem(suite, opened.problem(), ProgramId::ZMENU);
   auto yesterday = ReadSlotDay(*opened, 2, NoDataDay());
   if (!yesterday) return ShowProblem(suite, yesterday.problem(), ProgramId::ZMENU);

@@ -12,7 +12,7 @@ namespace {
 
 class ComparisonSession {
  public:
-  ComparisonSession(Suite& suite, AdviceFile& opened, DayRecord today, const ComparisonData& data)
+  ComparisonSession(Suite& suite, OpenedPatient& opened, DayRecord today, const ComparisonData& data)
       : suite_(suite), screen_(suite.screen), opened_(opened), today_(std::move(today)), data_(data) {}
 
   ProgramId Run() {
@@ -84,7 +84,7 @@ class ComparisonSession {
 
   Suite& suite_;
   Console& screen_;
-  AdviceFile& opened_;
+  OpenedPatient& opened_;
   DayRecord today_;  // the full record, written back when a reason changed
   const ComparisonData& data_;
 };
@@ -92,7 +92,7 @@ class ComparisonSession {
 }  // namespace
 
 ProgramId RunZDiffs(Suite& suite) {
-  auto opened = OpenAdviceFile(suite.files, suite.handover.patient_number, HeaderOnly::kYes);
+  auto opened = OpenPatient(suite.files, suite.handover.patient_number, {.prescription = PrescriptionPart::kHeader});
   if (!opened) return ShowProblem(suite, opened.problem(), ProgramId::ZMENU);
   auto yesterday = ReadSlotDay(*opened, 2, NoDataDay());
   if (!yesterday) return ShowProblem(suite, yesterday.problem(), ProgramId::ZMENU);

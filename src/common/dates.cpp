@@ -207,7 +207,7 @@ std::string LastDateText(const CalendarRecord& c) {
   return FormatDate(month, MonthLength(month, year), year);
 }
 
-ReportPeriod DefaultReportPeriod(const CalendarRecord& c, std::string_view first_date_text) {
+ReportPeriod DefaultReportPeriod(const CalendarRecord& c) {
   ReportPeriod period;
   period.end_text = TodayText(c);
   int month = c.today_month - 1;
@@ -225,7 +225,7 @@ ReportPeriod DefaultReportPeriod(const CalendarRecord& c, std::string_view first
     }
   }
   if (FullYear(year) < FullYear(c.first_year) || (year == c.first_year && month < c.first_month)) {
-    period.start_text = std::string(first_date_text);
+    period.start_text = FirstDateText(c);
   } else {
     period.start_text = FormatDate(month, day, year);
   }

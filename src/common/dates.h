@@ -109,6 +109,6 @@ struct ReportPeriod {
   std::string end_text;
 };
 // One month ending with today's date, not before the window's first day.
-ReportPeriod DefaultReportPeriod(const CalendarRecord& calendar, std::string_view first_date_text);
+ReportPeriod DefaultReportPeriod(const CalendarRecord& calendar);
 
 }  // namespace glucoplan

@@ -138,22 +138,21 @@ TEST(DefaultReportPeriod, OneMonthBackWithinTheWindow) {
   struct Case {
     int first_month, first_year;
     int today_month, today_day, today_year;
-    const char* first_date_text;
     const char* start;
   };
   const Case kCases[] = {
-      {1, 86, 3, 31, 86, "01/01/86", "03/01/86"},  // February 32 rolls to March 1
-      {10, 85, 1, 15, 86, "10/01/85", "12/16/85"},
-      {1, 86, 1, 15, 86, "01/01/86", "01/01/86"},  // before the window: its first day
-      {10, 99, 1, 15, 0, "10/01/99", "12/16/99"},
-      {10, 99, 10, 15, 99, "10/01/99", "10/01/99"},
+      {1, 86, 3, 31, 86, "03/01/86"},  // February 32 rolls to March 1
+      {10, 85, 1, 15, 86, "12/16/85"},
+      {1, 86, 1, 15, 86, "01/01/86"},  // before the window: its first day
+      {10, 99, 1, 15, 0, "12/16/99"},
+      {10, 99, 10, 15, 99, "10/01/99"},
   };
   for (const Case& c : kCases) {
     CalendarRecord calendar = Window(c.first_month, c.first_year, 0);
     calendar.today_month = c.today_month;
     calendar.today_day = c.today_day;
     calendar.today_year = c.today_year;
-    const ReportPeriod period = DefaultReportPeriod(calendar, c.first_date_text);
+    const ReportPeriod period = DefaultReportPeriod(calendar);
     EXPECT_EQ(period.start_text, c.start) << c.today_month << "/" << c.today_day << "/" << c.today_year;
     EXPECT_EQ(period.end_text, FormatDate(c.today_month, c.today_day, c.today_year));
   }

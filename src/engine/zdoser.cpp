@@ -30,33 +30,29 @@ void ShowCallDoctorMessages(Console& screen, const std::vector<CallDoctorMessage
 }  // namespace
 
 ProgramId RunZDoser(Suite& suite) {
-  auto file = OpenPatientFile(suite.files, suite.handover.patient_number);
-  if (!file) return ShowProblem(suite, file.problem(), ProgramId::ZMENU);
-  if (auto header = file->ReadPatientHeader(NameOnly::kYes); !header) {
-    return ShowProblem(suite, header.problem(), ProgramId::ZMENU);
-  }
-  auto calendar = file->ReadCalendarRecord();
-  if (!calendar) return ShowProblem(suite, calendar.problem(), ProgramId::ZMENU);
-  auto prescription = LoadPrescription(suite.files, suite.handover.patient_number);
-  if (!prescription) return ShowProblem(suite, prescription.problem(), ProgramId::ZMENU);
+  auto patient = OpenPatient(suite.files, suite.handover.patient_number);
+  if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
+  PatientFile& file = patient->file;
+  const CalendarRecord& calendar = patient->calendar;
+  const Prescription& prescription = patient->prescription;
 
   Console& screen = suite.screen;
   screen.Clear();
   screen.PrintLine("Calculating suggested insulin doses");
 
   // Yesterday is written before today's window is read, so today sees its fresh suggestions.
-  const int today = calendar->today_day_number;
+  const int today = calendar.today_day_number;
   for (int day = today - 1; day <= today; ++day) {
-    if (day < calendar->first_day_number) continue;
-    auto window = ReadHistoryWindow(*file, *calendar, day);
+    if (day < calendar.first_day_number) continue;
+    auto window = ReadHistoryWindow(file, calendar, day);
     if (!window) return ShowProblem(suite, window.problem(), ProgramId::ZMENU);
     ComputeOptions options;
     if (day == today) {
-      ShowCallDoctorMessages(screen, CallDoctorMessages(CountCallDoctorEvents(*window), *prescription));
+      ShowCallDoctorMessages(screen, CallDoctorMessages(CountCallDoctorEvents(*window), prescription));
       options.default_regimen = true;
     }
-    const DayComputation computed = ComputeDay(*window, *prescription, options);
-    if (Status written = file->WriteDayRecord(day, *calendar, computed.day); !written) {
+    const DayComputation computed = ComputeDay(*window, prescription, options);
+    if (Status written = file.WriteDayRecord(day, calendar, computed.day); !written) {
       return ShowProblem(suite, written.problem(), ProgramId::ZMENU);
     }
   }

@@ -25,17 +25,16 @@ struct DateRange {
 
 class MultiDaySession {
  public:
-  MultiDaySession(Suite& suite, PatientFile file, CalendarRecord calendar, Prescription prescription,
-                  std::string patient_name)
+  MultiDaySession(Suite& suite, OpenedPatient patient)
       : suite_(suite),
         screen_(suite.screen),
-        file_(std::move(file)),
-        calendar_(calendar),
-        prescription_(std::move(prescription)),
-        patient_name_(std::move(patient_name)),
+        file_(std::move(patient.file)),
+        calendar_(patient.calendar),
+        prescription_(std::move(patient.prescription)),
+        patient_name_(std::move(patient.header.name)),
         first_date_text_(FirstDateText(calendar_)),
         last_date_text_(LastDateText(calendar_)),
-        period_(DefaultReportPeriod(calendar_, first_date_text_)) {}
+        period_(DefaultReportPeriod(calendar_)) {}
 
   ProgramId Run() {
     for (;;) {
@@ -203,15 +202,9 @@ class MultiDaySession {
 }  // namespace
 
 ProgramId RunZMulti(Suite& suite) {
-  auto file = OpenPatientFile(suite.files, suite.handover.patient_number);
-  if (!file) return ShowProblem(suite, file.problem(), ProgramId::ZMENU);
-  auto header = file->ReadPatientHeader(NameOnly::kYes);
-  if (!header) return ShowProblem(suite, header.problem(), ProgramId::ZMENU);
-  auto calendar = file->ReadCalendarRecord();
-  if (!calendar) return ShowProblem(suite, calendar.problem(), ProgramId::ZMENU);
-  auto prescription = LoadPrescription(suite.files, suite.handover.patient_number);
-  if (!prescription) return ShowProblem(suite, prescription.problem(), ProgramId::ZMENU);
-  return MultiDaySession(suite, std::move(*file), *calendar, std::move(*prescription), header->name).Run();
+  auto patient = OpenPatient(suite.files, suite.handover.patient_number);
+  if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
+  return MultiDaySession(suite, std::move(*patient)).Run();
 }
 
 }  // namespace glucoplan

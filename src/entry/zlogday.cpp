@@ -50,31 +50,25 @@ class DailyEntrySession {
 
   Status StartUp() {
     screen_.SetColors(Color::kBrightWhite, Color::kBlue);
-    auto file = OpenPatientFile(suite_.files, suite_.handover.patient_number);
-    if (!file) return file.problem();
-    auto header = file->ReadPatientHeader();
-    if (!header) return header.problem();
-    auto calendar = file->ReadCalendarRecord();
-    if (!calendar) return calendar.problem();
-    auto prescription = LoadPrescription(suite_.files, suite_.handover.patient_number);
-    if (!prescription) return prescription.problem();
+    auto patient = OpenPatient(suite_.files, suite_.handover.patient_number);
+    if (!patient) return patient.problem();
     auto registry = OpenRegistry(suite_.files);
     if (!registry) return registry.problem();
-    if (prescription->regimen < 1 || prescription->regimen > 7) {
+    if (!RegimenHasColumns(patient->prescription.regimen)) {
       // Without a regimen there are no dose columns, and a day saved under regimen 0 would read
       // as never saved.
       return FileProblem{"The prescription of this patient names no insulin regimen yet; "
                          "it must be entered before daily entry."};
     }
-    file_.emplace(std::move(*file));
-    calendar_ = *calendar;
-    context_.header = *header;
-    context_.prescription = *prescription;
-    context_.autoreturn = prescription->autoreturn == "Y";
+    file_.emplace(std::move(patient->file));
+    calendar_ = patient->calendar;
+    context_.header = patient->header;
+    context_.prescription = patient->prescription;
+    context_.autoreturn = context_.prescription.autoreturn == "Y";
     advanced_ = registry->registry.mode == kAdvancedMode;
     // Started without the Main Menu's hand-over, the name and the window come from the file.
     // The hand-over itself is passed on unchanged.
-    patient_name_ = suite_.handover.patient_name.empty() ? header->name : suite_.handover.patient_name;
+    patient_name_ = suite_.handover.patient_name.empty() ? context_.header.name : suite_.handover.patient_name;
     window_ = suite_.handover;
     if (window_.first_date_text.empty()) window_.first_date_text = FirstDateText(calendar_);
     if (window_.last_date_text.empty()) window_.last_date_text = LastDateText(calendar_);

@@ -37,23 +37,17 @@ class AnalysisSession {
 
   // The patient's file, header, calendar and prescription; a problem when one cannot be read.
   Status StartUp() {
-    const int patient = suite_.handover.patient_number;
-    auto file = OpenPatientFile(suite_.files, patient);
-    if (!file) return file.problem();
-    auto header = file->ReadPatientHeader(NameOnly::kYes);
-    if (!header) return header.problem();
-    auto calendar = file->ReadCalendarRecord();
-    if (!calendar) return calendar.problem();
-    if (!TodayInsideFile(*calendar)) {
-      return DamagedFile(suite_.files.Path(DataDir::PatientDataName(patient)),
+    const int number = suite_.handover.patient_number;
+    auto patient = OpenPatient(suite_.files, number);
+    if (!patient) return patient.problem();
+    if (!TodayInsideFile(patient->calendar)) {
+      return DamagedFile(suite_.files.Path(DataDir::PatientDataName(number)),
                          "its today's date lies outside the months it holds");
     }
-    auto prescription = LoadPrescription(suite_.files, patient);
-    if (!prescription) return prescription.problem();
-    file_.emplace(std::move(*file));
-    calendar_ = *calendar;
-    prescription_ = std::move(*prescription);
-    results_.patient_name = header->name;
+    file_.emplace(std::move(patient->file));
+    calendar_ = patient->calendar;
+    prescription_ = std::move(patient->prescription);
+    results_.patient_name = patient->header.name;
     results_.regimen = prescription_.regimen;
     results_.intermediate_insulin = prescription_.intermediate_insulin;
     return Status::Ok();

@@ -63,25 +63,23 @@ class MainMenuSession {
   };
 
   Selection TrySelectPatient(int patient) {
-    auto file = OpenPatientFile(suite_.files, patient);
-    Expected<PatientHeader> header = file ? file->ReadPatientHeader(NameOnly::kYes) : file.problem();
-    if (!header) return PatientUnreadable(header.problem());
+    // The prescription is read apart: one that cannot be read still shows the menu.
+    auto opened = OpenPatient(suite_.files, patient, {.prescription = PrescriptionPart::kNone});
+    if (!opened) return PatientUnreadable(opened.problem());
+    const std::string& name = opened->header.name;
     suite_.handover.patient_number = patient;
-    suite_.handover.patient_name = header->name;
-    if (header->name.compare(0, kPlaceholderName.size(), kPlaceholderName) == 0) {
+    suite_.handover.patient_name = name;
+    if (name.compare(0, kPlaceholderName.size(), kPlaceholderName) == 0) {
       return {true, ProgramId::ZPROFILE, std::nullopt};
     }
     registry_->registry.current_patient = patient;
     if (Status saved = registry_->Rewrite(); !saved) {
       return {false, std::nullopt, ShowProblem(suite_, saved.problem(), ProgramId::kExit)};
     }
-    auto calendar = file->ReadCalendarRecord();
-    if (!calendar) return PatientUnreadable(calendar.problem());
-    calendar_ = *calendar;
-    state_.patient_name = header->name;
+    state_.patient_name = name;
     if (Status read = ReadPrescriptionHeader(); !read) ShowProblem(suite_, read.problem(), ProgramId::ZMENU);
-    suite_.handover.first_date_text = FirstDateText(calendar_);
-    suite_.handover.last_date_text = LastDateText(calendar_);
+    suite_.handover.first_date_text = FirstDateText(opened->calendar);
+    suite_.handover.last_date_text = LastDateText(opened->calendar);
     if (auto failed = ForceSimpleUnlessAllowed()) return {false, std::nullopt, failed};
     return {};
   }
@@ -217,7 +215,6 @@ class MainMenuSession {
   Suite& suite_;
   Console& screen_;
   std::optional<RegistryFile> registry_;
-  CalendarRecord calendar_;
   MainMenuState state_;
 };
 

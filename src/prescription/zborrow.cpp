@@ -88,13 +88,11 @@ class BorrowSession {
     screen_.Print("Enter Y or N, Return = No");
     if (!ReadYesNoWithDefault(screen_, 4)) return std::nullopt;
 
-    auto prescription = LoadPrescription(suite_.files, patient_, level);
-    if (!prescription) return ShowProblemBackToEditor(suite_, prescription.problem());
-    auto lines = LoadFreeText(suite_.files, patient_, level);
-    if (!lines) return ShowProblemBackToEditor(suite_, lines.problem());
+    auto stock = LoadPrescriptionFiles(suite_.files, patient_, level);
+    if (!stock) return ShowProblemBackToEditor(suite_, stock.problem());
     screen_.Clear();
     screen_.PrintLine("saving stock prescription" + NumberText(level) + "for " + name_);
-    return SaveCopy(*prescription, *lines);
+    return SaveCopy(*stock);
   }
 
   // ZPLAN after a copy or a problem; nullopt for the first question again (100).
@@ -191,20 +189,18 @@ class BorrowSession {
   ProgramId Copy(int slot, const OtherPatient& other) {
     screen_.Clear();
     screen_.PrintLine("loading prescription for " + other.name);
-    auto prescription = LoadPrescription(suite_.files, slot);
-    if (!prescription) return ShowProblemBackToEditor(suite_, prescription.problem());
-    auto lines = LoadFreeText(suite_.files, slot);
-    if (!lines) return ShowProblemBackToEditor(suite_, lines.problem());
+    auto copied = LoadPrescriptionFiles(suite_.files, slot);
+    if (!copied) return ShowProblemBackToEditor(suite_, copied.problem());
     screen_.Clear();
     screen_.PrintLine("saving prescription for " + name_);
-    return SaveCopy(*prescription, *lines);
+    return SaveCopy(*copied);
   }
 
   // Both files of the current patient, then the editor.
-  ProgramId SaveCopy(const Prescription& prescription, const Instructions& lines) {
-    Status saved = SavePrescription(suite_.files, prescription, patient_);
-    if (saved) saved = SaveFreeText(suite_.files, lines, patient_);
-    if (!saved) return ShowProblemBackToEditor(suite_, saved.problem());
+  ProgramId SaveCopy(const PrescriptionFiles& copy) {
+    if (Status saved = SavePrescriptionFiles(suite_.files, copy, patient_); !saved) {
+      return ShowProblemBackToEditor(suite_, saved.problem());
+    }
     return ProgramId::ZPLAN;
   }
 

@@ -56,23 +56,17 @@ class PlanEditor {
   // The patient's name, prescription and instructions; a never filled-in prescription is
   // replaced by stock prescription 3. The problem of the first file that cannot be read.
   Status Start() {
-    auto file = OpenPatientFile(suite_.files, patient_);
-    if (!file) return file.problem();
-    auto header = file->ReadPatientHeader(NameOnly::kYes);
-    if (!header) return header.problem();
-    name_ = header->name;
-    auto prescription = LoadPrescription(suite_.files, patient_);
-    if (!prescription) return prescription.problem();
-    auto lines = LoadFreeText(suite_.files, patient_);
-    if (!lines) return lines.problem();
-    if (prescription->NeverFilledIn()) {
-      prescription = LoadPrescription(suite_.files, patient_, kStockForNewPrescription);
-      if (!prescription) return prescription.problem();
-      lines = LoadFreeText(suite_.files, patient_, kStockForNewPrescription);
-      if (!lines) return lines.problem();
+    auto patient = OpenPatient(suite_.files, patient_, {.calendar = false, .instructions = true});
+    if (!patient) return patient.problem();
+    name_ = patient->header.name;
+    p_ = std::move(patient->prescription);
+    lines_ = std::move(patient->instructions);
+    if (p_.NeverFilledIn()) {
+      auto stock = LoadPrescriptionFiles(suite_.files, patient_, kStockForNewPrescription);
+      if (!stock) return stock.problem();
+      p_ = std::move(stock->prescription);
+      lines_ = std::move(stock->instructions);
     }
-    p_ = std::move(*prescription);
-    lines_ = std::move(*lines);
     period_columns_ = StartingPeriodColumns(p_.regimen);
     return Status::Ok();
   }
@@ -225,9 +219,9 @@ class PlanEditor {
       PrintLines({"Do you want to save this data as stock prescription number" + NumberText(level),
                   "Enter Y or N, Return = No"});
       if (!ReadYesNoWithDefault(screen_, 5)) continue;
-      Status saved = SavePrescription(suite_.files, p_, patient_, level);
-      if (saved) saved = SaveFreeText(suite_.files, lines_, patient_, level);
-      if (!saved) ShowProblemBackToEditor(suite_, saved.problem());
+      if (Status saved = SavePrescriptionFiles(suite_.files, {p_, lines_}, patient_, level); !saved) {
+        ShowProblemBackToEditor(suite_, saved.problem());
+      }
       return;
     }
   }

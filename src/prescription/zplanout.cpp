@@ -33,29 +33,24 @@ std::optional<PlanForm> AskForm(Console& screen, const std::string& name) {
 
 ProgramId RunZPlanOut(Suite& suite) {
   Console& screen = suite.screen;
-  const int patient = suite.handover.patient_number;
-  auto file = OpenPatientFile(suite.files, patient);
-  if (!file) return ShowProblem(suite, file.problem(), ProgramId::ZMENU);
-  const auto header = file->ReadPatientHeader();
-  if (!header) return ShowProblem(suite, header.problem(), ProgramId::ZMENU);
+  const auto patient =
+      OpenPatient(suite.files, suite.handover.patient_number, {.calendar = false, .instructions = true});
+  if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
   const auto registry = OpenRegistry(suite.files);
   if (!registry) return ShowProblem(suite, registry.problem(), ProgramId::ZMENU);
-  const auto prescription = LoadPrescription(suite.files, patient);
-  if (!prescription) return ShowProblem(suite, prescription.problem(), ProgramId::ZMENU);
-  const auto instructions = LoadFreeText(suite.files, patient);
-  if (!instructions) return ShowProblem(suite, instructions.problem(), ProgramId::ZMENU);
 
+  const std::string& name = patient->header.name;
   PlanPrintoutInput input;
-  input.name = header->name;
-  input.doctor_name = header->doctor_name;
+  input.name = name;
+  input.doctor_name = patient->header.doctor_name;
   input.mode = registry->registry.mode == kAdvancedMode ? kAdvancedMode : kSimpleMode;
-  input.prescription = *prescription;
-  input.instructions = *instructions;
+  input.prescription = patient->prescription;
+  input.instructions = patient->instructions;
   for (;;) {
-    const auto form = AskForm(screen, header->name);
+    const auto form = AskForm(screen, name);
     if (!form) return ProgramId::ZMENU;
     screen.Clear();
-    screen.PrintLine("Printing computerized prescription for " + header->name);
+    screen.PrintLine("Printing computerized prescription for " + name);
     ReportPager pager(screen, suite.printer, ReportOutput::kPrinterOnly);
     pager.Lines(BuildPlanPrintout(input, *form));
     if (Status printed = pager.EndPrintout(); !printed) ShowProblem(suite, printed.problem(), ProgramId::ZPLANOUT);

@@ -1,24 +1,9 @@
 #include "reports/report_dialogue.h"
 
-#include "common/prescription_file.h"
-
 #include "common/numbers.h"
 #include "common/text.h"
 
 namespace glucoplan {
-
-Expected<ReportPatient> OpenReportPatient(const DataDir& dir, int patient_number) {
-  auto file = OpenPatientFile(dir, patient_number);
-  if (!file) return file.problem();
-  auto header = file->ReadPatientHeader();
-  if (!header) return header.problem();
-  auto calendar = file->ReadCalendarRecord();
-  if (!calendar) return calendar.problem();
-  auto prescription = LoadPrescription(dir, patient_number);
-  if (!prescription) return prescription.problem();
-  const ReportPeriod defaults = DefaultReportPeriod(*calendar, FirstDateText(*calendar));
-  return ReportPatient{std::move(*file), *header, *calendar, *prescription, defaults};
-}
 
 namespace {
 

@@ -17,18 +17,6 @@
 
 namespace glucoplan {
 
-// What both reports read at their start: the patient data file with its header and calendar,
-// the prescription, and the default report period.
-struct ReportPatient {
-  PatientFile file;
-  PatientHeader header;
-  CalendarRecord calendar;
-  Prescription prescription;
-  ReportPeriod defaults;
-};
-// Fails with the problem of the first file that cannot be read.
-Expected<ReportPatient> OpenReportPatient(const DataDir& dir, int patient_number);
-
 struct ReportRange {
   std::string start_text;  // as typed (blanks around it dropped) or the default
   std::string end_text;

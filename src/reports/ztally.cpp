@@ -31,13 +31,14 @@ bool AskOtherData(Console& screen) {
 
 ProgramId RunZTally(Suite& suite) {
   Console& screen = suite.screen;
-  auto patient = OpenReportPatient(suite.files, suite.handover.patient_number);
+  auto patient = OpenPatient(suite.files, suite.handover.patient_number);
   if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
-  const ReportPatient& p = *patient;
+  const OpenedPatient& p = *patient;
+  const ReportPeriod defaults = DefaultReportPeriod(p.calendar);
   const std::string heading = "Summary for " + p.header.name;
 
   for (;;) {
-    const auto range = AskReportRange(screen, heading, p.calendar, p.defaults);
+    const auto range = AskReportRange(screen, heading, p.calendar, defaults);
     if (!range) return ProgramId::ZMENU;
     TallyInput input;
     input.other_data = AskOtherData(screen);

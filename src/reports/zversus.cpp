@@ -50,13 +50,14 @@ void SendReport(ReportPager& pager, ComparisonKind kind, const ComparisonPart& p
 
 ProgramId RunZVersus(Suite& suite) {
   Console& screen = suite.screen;
-  auto patient = OpenReportPatient(suite.files, suite.handover.patient_number);
+  auto patient = OpenPatient(suite.files, suite.handover.patient_number);
   if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
-  const ReportPatient& p = *patient;
+  const OpenedPatient& p = *patient;
+  const ReportPeriod defaults = DefaultReportPeriod(p.calendar);
   const std::string heading = "COMPARISON REPORTS for " + p.header.name;
 
   for (;;) {
-    const auto range = AskReportRange(screen, heading, p.calendar, p.defaults);
+    const auto range = AskReportRange(screen, heading, p.calendar, defaults);
     if (!range) return ProgramId::ZMENU;
     ComparisonInput input;
     input.prescription = p.prescription;

@@ -40,17 +40,13 @@ int AskPages(Console& screen, const std::string& heading, bool extra) {
 
 ProgramId RunZSheets(Suite& suite) {
   Console& screen = suite.screen;
-  const int patient = suite.handover.patient_number;
-  auto file = OpenPatientFile(suite.files, patient);
-  if (!file) return ShowProblem(suite, file.problem(), ProgramId::ZMENU);
-  const auto header = file->ReadPatientHeader(NameOnly::kYes);
-  if (!header) return ShowProblem(suite, header.problem(), ProgramId::ZMENU);
-  const auto prescription = LoadPrescription(suite.files, patient, 0, HeaderOnly::kYes);
-  if (!prescription) return ShowProblem(suite, prescription.problem(), ProgramId::ZMENU);
-  const std::string heading = "Daily worksheet for " + header->name;
+  const auto patient = OpenPatient(suite.files, suite.handover.patient_number,
+                                   {.calendar = false, .prescription = PrescriptionPart::kHeader});
+  if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
+  const std::string heading = "Daily worksheet for " + patient->header.name;
 
   for (;;) {
-    WorksheetInput input{header->name, *prescription, AskExtraSection(screen, heading)};
+    WorksheetInput input{patient->header.name, patient->prescription, AskExtraSection(screen, heading)};
     const int pages = AskPages(screen, heading, input.extra);
     if (pages == 0) return ProgramId::ZMENU;
     screen.Clear();
