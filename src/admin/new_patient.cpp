@@ -1,31 +1,18 @@
 #include "admin/new_patient.h"
 
-#include <cmath>
-
 #include "common/dates.h"
 #include "common/numbers.h"
 
 namespace glucoplan {
 
-namespace {
-
-// A typed whole number from lower to upper; nullopt otherwise.
-std::optional<int> WholeAnswerIn(std::string_view answer, int lower, int upper) {
-  const auto value = ParseNumberAnswer(answer);
-  if (!value || !IsWholeNumber(*value) || *value < lower || *value > upper) return std::nullopt;
-  return static_cast<int>(std::lround(*value));
-}
-
-}  // namespace
-
 std::optional<int> WindowMonthAnswer(std::string_view answer) {
-  const auto month = WholeAnswerIn(answer, 1, 10);
+  const auto month = WholeNumberAnswer(answer, 1, 10);
   if (month && (*month == 1 || *month == 4 || *month == 7 || *month == 10)) return month;
   return std::nullopt;
 }
 
 std::optional<int> WindowYearAnswer(std::string_view answer) {
-  return WholeAnswerIn(answer, 0, 99);
+  return WholeNumberAnswer(answer, 0, 99);
 }
 
 std::string StartingDateQuestion(int first_month, int first_year) {

@@ -6,6 +6,7 @@
 #include "admin/profile_form.h"
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -81,17 +82,14 @@ class ProfileSession {
   void ChooseLines() {
     for (;;) {
       ShowPrompt("Enter line to correct ( 1 - 16, RETURN = none )");
-      const ProfileChoice choice = ChooseProfileLine(screen_.ReadLine(), values_);
-      switch (choice.kind) {
-        case ProfileChoiceKind::kSave:
-          return;
-        case ProfileChoiceKind::kEdit:
-          EditLine(choice.line);
-          break;
-        case ProfileChoiceKind::kRefused:
-          screen_.Bell();
-          break;
-      }
+      const ProfileChoice choice =
+          AskLine(screen_, {kAnswerRow, 1, 75}, [&](std::string_view answer) -> std::optional<ProfileChoice> {
+            const ProfileChoice typed = ChooseProfileLine(answer, values_);
+            if (typed.kind == ProfileChoiceKind::kRefused) return std::nullopt;
+            return typed;
+          });
+      if (choice.kind == ProfileChoiceKind::kSave) return;
+      EditLine(choice.line);
     }
   }
 

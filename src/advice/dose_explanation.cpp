@@ -81,8 +81,6 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
     lines.push_back(PrintLine("The supplement was changed from ").Number(table_units).Add("to").Number(*supplement).str());
     lines.emplace_back("since your total dose cannot be negative");
   }
-  lines.emplace_back();
-  lines.emplace_back("Press any key to continue");
   return lines;
 }
 

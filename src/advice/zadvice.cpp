@@ -4,6 +4,7 @@
 #include "advice/advice_files.h"
 #include "advice/advice_screen.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -12,19 +13,20 @@ namespace {
 
 // The choice screen until a valid choice; returns it as typed (1..6).
 int AskDoseChoice(Console& screen, const std::string& heading, int regimen) {
-  for (;;) {
+  const auto choices = [&] {
     screen.Clear();
-    screen.PrintLine(heading);
-    screen.PrintLine("Suggested insulin doses:");
-    screen.PrintLine("Enter next insulin dose to take ( 1-" + ShortestDigits(HighestDoseChoice(regimen)) +
-                     ", Return = 1 )");
+    ShowLines(screen, {heading, "Suggested insulin doses:",
+                       "Enter next insulin dose to take ( 1-" + ShortestDigits(HighestDoseChoice(regimen)) +
+                           ", Return = 1 )"});
     screen.Locate(6, 1);
-    for (const std::string& entry : DoseChoiceEntries(regimen)) screen.PrintLine(entry);
+    ShowLines(screen, DoseChoiceEntries(regimen));
     screen.Locate(4, 1);
-    const int choice = ParseDoseChoice(screen.ReadLine(), regimen);
-    if (choice != 0) return choice;
-    screen.Bell();
-  }
+  };
+  return AskScreen(screen, choices, [&](std::string_view answer) -> std::optional<int> {
+    const int choice = ParseDoseChoice(answer, regimen);
+    if (choice == 0) return std::nullopt;
+    return choice;
+  });
 }
 
 }  // namespace
@@ -47,12 +49,9 @@ ProgramId RunZAdvice(Suite& suite) {
 
   screen.Clear();
   screen.PrintLine(heading);
-  for (const std::string& line : DoseScreenLines(data, choice)) screen.PrintLine(line);
-  for (const std::string& line : GlucosesToCheckLines(today->glucose_flag, choice)) screen.PrintLine(line);
-  screen.PrintLine();
-  screen.PrintLine("Press any key to continue");
-  screen.Print("? _");
-  screen.ReadKey();
+  ShowLines(screen, DoseScreenLines(data, choice));
+  ShowLines(screen, GlucosesToCheckLines(today->glucose_flag, choice));
+  PressAnyKey(screen, {.after = "? _"});
   return ProgramId::ZWHYMENU;
 }
 

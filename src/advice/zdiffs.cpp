@@ -4,6 +4,7 @@
 #include "advice/advice_files.h"
 #include "advice/comparison_lines.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -71,15 +72,10 @@ class ComparisonSession {
     return NumberEntry(row, supplement_column ? 5 : 4);
   }
 
-  // Digits only, up to highest; a refused entry rings with a message on the row below.
+  // Digits only, up to highest; a refused entry rings with a note on the row below.
   int NumberEntry(int row, int highest) {
-    for (;;) {
-      screen_.BlankRow(row);
-      if (const auto value = DigitsEntry(screen_.ReadLine(), highest)) return *value;
-      screen_.Bell();
-      screen_.BlankRow(row + 1);
-      screen_.Print("ILLEGAL VALUE - REENTER");
-    }
+    return AskLine(screen_, {.row = row, .refused_note = "ILLEGAL VALUE - REENTER"},
+                   [highest](std::string_view answer) { return DigitsEntry(answer, highest); });
   }
 
   Suite& suite_;

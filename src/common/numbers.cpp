@@ -130,4 +130,10 @@ std::optional<double> ParseNumberAnswer(std::string_view input) {
   return negative ? -value : value;
 }
 
+std::optional<int> WholeNumberAnswer(std::string_view text, int lower, int upper) {
+  const auto value = ParseNumberAnswer(text);
+  if (!value || !IsWholeNumber(*value) || *value < lower || *value > upper) return std::nullopt;
+  return static_cast<int>(std::lround(*value));
+}
+
 }  // namespace glucoplan

@@ -58,5 +58,8 @@ inline constexpr int kPrintZoneWidth = 14;
 // digits (at most 9) with at most one "." and a leading "-" or "+". nullopt when the text is no
 // number, so a whole answer always fits an int.
 std::optional<double> ParseNumberAnswer(std::string_view text);
+// A typed whole number (ParseNumberAnswer, so an empty answer is 0) from lower to upper; nullopt
+// otherwise.
+std::optional<int> WholeNumberAnswer(std::string_view text, int lower, int upper);
 
 }  // namespace glucoplan

@@ -2,6 +2,7 @@
 // glucoses to check, warns when the doctor should be called, then starts the suggested doses.
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 #include "engine/call_doctor.h"
 #include "engine/dose_engine.h"
@@ -21,9 +22,7 @@ void ShowCallDoctorMessages(Console& screen, const std::vector<CallDoctorMessage
       if (i + 1 == message.lines.size()) screen.Bell();
       screen.NewLine();
     }
-    screen.PrintLine();
-    screen.PrintLine("Press any key to continue");
-    screen.ReadKey();
+    PressAnyKey(screen);
   }
 }
 

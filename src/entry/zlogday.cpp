@@ -7,6 +7,7 @@
 #include "common/library.h"
 #include "common/record_codec.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 #include "entry/alerts.h"
 #include "entry/cell_editor.h"
@@ -82,9 +83,7 @@ class DailyEntrySession {
     screen_.SetCursor(CursorShape::kUnderline);
     for (;;) {
       screen_.Clear();
-      for (const std::string& line : DateMenuLines(patient_name_, window_, calendar_, context_.autoreturn)) {
-        screen_.PrintLine(line);
-      }
+      ShowLines(screen_, DateMenuLines(patient_name_, window_, calendar_, context_.autoreturn));
       const ChosenDate chosen = context_.autoreturn ? DateByKey() : TypedDate();
       if (chosen.main_menu || chosen.valid) return chosen;
       screen_.Bell();
@@ -342,9 +341,7 @@ class DailyEntrySession {
     screen_.Bell();
     screen_.Print(message);
     screen_.Bell();
-    screen_.BlankRow(kSecondPromptRow, kMessageLastCol);
-    screen_.Print(kPressAnyKey);
-    screen_.ReadKey();
+    PressAnyKey(screen_, {.row = kSecondPromptRow, .last_col = kMessageLastCol});
     screen_.BlankRow(kSecondPromptRow, kMessageLastCol);
   }
 

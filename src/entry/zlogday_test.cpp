@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "common/record_codec.h"
+#include "console/prompts.h"
 #include "entry/alerts.h"
 #include "scripted_run.h"
 

@@ -4,6 +4,7 @@
 
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 #include "interpretation/analysis_screens.h"
 #include "interpretation/analysis_window.h"
@@ -55,20 +56,15 @@ class AnalysisSession {
 
   // The window menu until a window the file can fill; nullopt for "0 = End".
   std::optional<AnalysisWindow> ChooseWindow() {
-    const std::string today = TodayText(calendar_);
-    for (;;) {
+    const auto menu = [&] {
       screen_.Clear();
-      for (const std::string& line : WindowMenuLines(results_.patient_name, FirstDateText(calendar_), today)) {
-        screen_.PrintLine(line);
-      }
+      ShowLines(screen_, WindowMenuLines(results_.patient_name, FirstDateText(calendar_), TodayText(calendar_)));
       screen_.Locate(kWindowReplyRow, 1);
-      const std::optional<WindowKey> key = ParseWindowReply(screen_.ReadLine());
-      if (!key) {
-        screen_.Bell();
-        continue;
-      }
-      if (*key == WindowKey::kEnd) return std::nullopt;
-      const int first_day = RequestedFirstDay(*key, calendar_);
+    };
+    for (;;) {
+      const WindowKey key = AskScreen(screen_, menu, ParseWindowReply);
+      if (key == WindowKey::kEnd) return std::nullopt;
+      const int first_day = RequestedFirstDay(key, calendar_);
       if (first_day < calendar_.first_day_number) {
         screen_.Clear();
         screen_.Bell();
@@ -107,22 +103,25 @@ class AnalysisSession {
 
   void ShowTable() {
     screen_.Clear();
-    for (const std::string& line : StatisticsTableLines(results_.patient_name, results_.window, results_.stats)) {
-      screen_.PrintLine(line);
-    }
+    ShowLines(screen_, StatisticsTableLines(results_.patient_name, results_.window, results_.stats));
     PressReturn();
   }
 
   // The interpretation menu until "0" (kEnd) or a change of dates (kChangeDates).
   MenuExit InterpretationMenu() {
-    for (;;) {
+    const auto menu = [&] {
       screen_.Clear();
-      for (const std::string& line : InterpretationMenuLines(topics_.next_topic())) screen_.PrintLine(line);
+      ShowLines(screen_, InterpretationMenuLines(topics_.next_topic()));
       screen_.Locate(kMenuReplyRow, 1);
-      const MenuReply reply = ParseMenuReply(screen_.ReadLine());
+    };
+    for (;;) {
+      const MenuReply reply = AskScreen(screen_, menu, [](std::string_view answer) -> std::optional<MenuReply> {
+        const MenuReply reply = ParseMenuReply(answer);
+        if (reply.action == MenuAction::kRefused) return std::nullopt;
+        return reply;
+      });
       switch (reply.action) {
         case MenuAction::kRefused:
-          screen_.Bell();
           break;
         case MenuAction::kNextTopic:
           if (!RunTopic(topics_.TakeReturn())) return MenuExit::kChangeDates;
@@ -160,7 +159,7 @@ class AnalysisSession {
     if (total_count < kControlMinimumValues) {
       screen_.Clear();
       screen_.Bell();
-      for (const std::string& line : TooFewValuesLines(total_count)) screen_.PrintLine(line);
+      ShowLines(screen_, TooFewValuesLines(total_count));
       PressReturn();
       return false;
     }
@@ -170,7 +169,7 @@ class AnalysisSession {
     const std::string reply = screen_.ReadLine();
     if (reply == "Y" || reply == "y") {
       screen_.Clear();
-      for (const std::string& line : MedianInformationLines()) screen_.PrintLine(line);
+      ShowLines(screen_, MedianInformationLines());
       PressReturn();
     }
     return true;
@@ -179,16 +178,14 @@ class AnalysisSession {
   void PatternsNotAvailable() {
     screen_.Clear();
     screen_.PrintLine("Patterns (graphics) are not available yet.");
-    screen_.PrintLine();
-    screen_.PrintLine("Press any key to continue");
-    screen_.ReadKey();
+    PressAnyKey(screen_);
   }
 
   // The pages in turn; false when "M" at a page's prompt asked for the menu.
   bool ShowPages(const std::vector<TopicPage>& pages) {
     for (const TopicPage& page : pages) {
       screen_.Clear();
-      for (const std::string& line : page.lines) screen_.PrintLine(line);
+      ShowLines(screen_, page.lines);
       if (page.end == PageEnd::kPressReturn) {
         PressReturn();
       } else if (!PressM()) {

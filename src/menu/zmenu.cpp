@@ -4,6 +4,7 @@
 
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 #include "menu/main_menu.h"
 #include "menu/other_options.h"
@@ -40,9 +41,7 @@ class MainMenuSession {
       screen_.Clear();
       screen_.Bell();
       screen_.PrintLine("No patients are currently on file, so a patient must be added");
-      screen_.PrintLine();
-      screen_.PrintLine("Press any key to continue");
-      screen_.ReadKey();
+      PressAnyKey(screen_);
       return ProgramId::ZROSTER;
     }
     state_.more_than_one = start.more_than_one;
@@ -116,7 +115,7 @@ class MainMenuSession {
 
   void ShowMenu() {
     screen_.Clear();
-    for (const std::string& line : MainMenuLines(state_)) screen_.PrintLine(line);
+    ShowLines(screen_, MainMenuLines(state_));
   }
 
   // The menu until an option leaves ZMENU (a program id) or "N" to the finish question (nullopt).
@@ -159,12 +158,11 @@ class MainMenuSession {
 
   // One option from the answer row; refused answers beep and are asked again on the same row.
   OptionChoice ReadOption(int answer_row) {
-    for (;;) {
-      screen_.BlankRow(answer_row, 75);
-      const OptionChoice choice = ChooseOption(screen_.ReadLine(), state_);
-      if (choice.action != OptionAction::kRefused) return choice;
-      screen_.Bell();
-    }
+    return AskLine(screen_, {answer_row, 1, 75}, [&](std::string_view answer) -> std::optional<OptionChoice> {
+      const OptionChoice choice = ChooseOption(answer, state_);
+      if (choice.action == OptionAction::kRefused) return std::nullopt;
+      return choice;
+    });
   }
 
   // The patient list of option 11, 15 names a page; returns the chosen patient.
@@ -184,33 +182,18 @@ class MainMenuSession {
       next_slot = slot > kMaxPatients ? 1 : slot;
       screen_.PrintLine();
       screen_.PrintLine("Enter number (1-99) or RETURN for more patient names");
-      const int answer_row = screen_.Row();
-      for (;;) {
-        screen_.BlankRow(answer_row, 75);
-        const auto value = ParseNumberAnswer(screen_.ReadLine());
-        if (!value || !IsWholeNumber(*value)) {
-          screen_.Bell();
-          continue;
-        }
-        const int number = static_cast<int>(*value);
-        if (number == 0) break;
-        if (registry_->registry.InUse(number)) return number;
-        screen_.Bell();
-      }
+      // 0 (or RETURN) for the next page, or a patient in use.
+      const int number = AskLine(screen_, {.last_col = 75}, [&](std::string_view answer) -> std::optional<int> {
+        const auto number = WholeNumberAnswer(answer, 0, kMaxPatients);
+        if (!number || (*number != 0 && !registry_->registry.InUse(*number))) return std::nullopt;
+        return number;
+      });
+      if (number != 0) return number;
     }
   }
 
 
-  bool FinishedForNow() {
-    for (;;) {
-      screen_.Clear();
-      screen_.PrintLine(state_.patient_name);
-      screen_.PrintLine("Are you finished for now ( Y or N )");
-      const auto yes = YesNoAnswer(screen_.ReadLine());
-      if (yes) return *yes;
-      screen_.Bell();
-    }
-  }
+  bool FinishedForNow() { return AskYesNo(screen_, {state_.patient_name, "Are you finished for now ( Y or N )"}); }
 
   Suite& suite_;
   Console& screen_;

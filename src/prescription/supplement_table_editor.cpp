@@ -41,7 +41,7 @@ class SupplementTableSession {
     ShowPlanTitle(screen_, patient_name_);
     screen_.PrintLine("Are supplements for " + TableName(s) + " the same as for " + TableName(other));
     screen_.PrintLine("Enter Y or N, RETURN = N");
-    return ReadYesNoWithDefault(screen_, screen_.Row());
+    return AskYesNo(screen_, PlanAnswerRow(screen_.Row()), YesNo::kReturnIsNo);
   }
 
   // The table screen until the table passes its checks (true) or has to start over (false).
@@ -76,7 +76,7 @@ class SupplementTableSession {
   void ShowTable(int s) {
     const SupplementTable& table = p_.supplement_tables[s];
     ShowPlanTitle(screen_, patient_name_);
-    for (const std::string& line : SupplementTableLines(table, s)) screen_.PrintLine(line);
+    ShowLines(screen_, SupplementTableLines(table, s));
     screen_.BlankRow(kPromptRow, kAnswerRowEnd);
     screen_.Print(SupplementTablePrompt(table));
   }

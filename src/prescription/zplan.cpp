@@ -87,7 +87,7 @@ class PlanEditor {
 
   // Prints lines from the cursor on and returns the row below them.
   int PrintLines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) screen_.PrintLine(line);
+    ShowLines(screen_, lines);
     return screen_.Row();
   }
 
@@ -109,16 +109,13 @@ class PlanEditor {
   void DateOfChange() {
     Title();
     const int row = PrintLines({"Enter today's date in MM/DD/YY format ( RETURN = " + p_.date_of_change + " )"});
-    for (;;) {
-      screen_.BlankRow(row, kAnswerRowEnd);
-      const std::string answer = screen_.ReadLine();
-      if (IsBlank(answer)) return;
-      if (ParseDate(answer)) {
-        p_.date_of_change = std::string(TrimRight(answer));
-        return;
-      }
-      screen_.Bell();
-    }
+    // RETURN keeps the date (an empty text here).
+    const std::string date = AskLine(screen_, PlanAnswerRow(row), [](std::string_view answer) -> std::optional<std::string> {
+      if (IsBlank(answer)) return "";
+      if (!ParseDate(answer)) return std::nullopt;
+      return std::string(TrimRight(answer));
+    });
+    if (!date.empty()) p_.date_of_change = date;
   }
 
   void Regimen() {
@@ -134,7 +131,7 @@ class PlanEditor {
       Title();
       const int row = PrintLines({"Enter whether illegal insulins ( not part of this regimen ) are allowed",
                                   "* * If yes, then suggestions are NOT allowed * *", "Enter Y or N, Return = N"});
-      const bool illegal = ReadYesNoWithDefault(screen_, row);
+      const bool illegal = AskYesNo(screen_, PlanAnswerRow(row), YesNo::kReturnIsNo);
       p_.illegal_insulins_allowed = illegal ? "Y" : "N";
       if (illegal) p_.suggestions_allowed = "N";
     }
@@ -145,19 +142,15 @@ class PlanEditor {
     if (p_.regimen >= 4 && p_.regimen <= 6) return;
     Title();
     const int row = PrintLines({"Enter name of intermediate acting insulin", "  ********************"});
-    for (;;) {
-      screen_.BlankRow(row, kAnswerRowEnd);
-      std::string answer = screen_.ReadLine();
+    const std::string name = AskLine(screen_, PlanAnswerRow(row), [](std::string_view typed) -> std::optional<std::string> {
       // Leading blanks would not come back from the file, so the name starts at its first
       // character; a comma would end the name in the file and shift every item after it.
+      std::string answer(typed);
       answer.erase(0, std::min(answer.size(), answer.find_first_not_of(' ')));
-      if (answer.size() > kIntermediateNameLength || answer.find(',') != std::string::npos) {
-        screen_.Bell();
-        continue;
-      }
-      p_.intermediate_insulin = answer.size() <= 1 ? Prescription::NewPatient().intermediate_insulin : answer;
-      return;
-    }
+      if (answer.size() > kIntermediateNameLength || answer.find(',') != std::string::npos) return std::nullopt;
+      return answer;
+    });
+    p_.intermediate_insulin = name.size() <= 1 ? Prescription::NewPatient().intermediate_insulin : name;
   }
 
   void Limits() {
@@ -182,7 +175,7 @@ class PlanEditor {
       if (t == 1) {
         screen_.BlankRow(5, kAnswerRowEnd);
         PrintRow(6, "Do you want to use this limit for all time periods ( Y or N, RETURN = No )");
-        if (ReadYesNoWithDefault(screen_, 7)) (lower ? p_.glucose_lower : p_.glucose_upper).fill(value);
+        if (AskYesNo(screen_, PlanAnswerRow(7), YesNo::kReturnIsNo)) (lower ? p_.glucose_lower : p_.glucose_upper).fill(value);
       }
     }
   }
@@ -205,7 +198,7 @@ class PlanEditor {
     if (p_.illegal_insulins_allowed == "Y" || p_.regimen == 7) return;
     Title();
     PrintRow(3, "Enter whether insulin suggestions are allowed ( Y or N, RETURN = N )");
-    p_.suggestions_allowed = ReadYesNoWithDefault(screen_, 4) ? "Y" : "N";
+    p_.suggestions_allowed = AskYesNo(screen_, PlanAnswerRow(4), YesNo::kReturnIsNo) ? "Y" : "N";
   }
 
   void SaveAsStock() {
@@ -218,7 +211,7 @@ class PlanEditor {
       Title();
       PrintLines({"Do you want to save this data as stock prescription number" + NumberText(level),
                   "Enter Y or N, Return = No"});
-      if (!ReadYesNoWithDefault(screen_, 5)) continue;
+      if (!AskYesNo(screen_, PlanAnswerRow(5), YesNo::kReturnIsNo)) continue;
       if (Status saved = SavePrescriptionFiles(suite_.files, {p_, lines_}, patient_, level); !saved) {
         ShowProblemBackToEditor(suite_, saved.problem());
       }
@@ -243,7 +236,7 @@ class PlanEditor {
       Title();
       PrintRow(3, line == 1 ? "Are bedtime supplements allowed when well? ( Y or N )"
                             : "Are bedtime supplements allowed when sick? ( Y or N )");
-      (line == 1 ? p_.bedtime_supp_well : p_.bedtime_supp_sick) = ReadStrictYesNo(screen_, 4) ? "Y" : "N";
+      (line == 1 ? p_.bedtime_supp_well : p_.bedtime_supp_sick) = AskYesNo(screen_, PlanAnswerRow(4)) ? "Y" : "N";
     }
   }
 

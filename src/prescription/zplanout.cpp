@@ -2,6 +2,7 @@
 // form, as the current mode allows; the menu comes back after each printout until "0".
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 #include "prescription/plan_printout.h"
 #include "reports/report_pager.h"
@@ -12,21 +13,16 @@ namespace {
 
 // The form asked for at the menu; nullopt for "0". Anything else beeps and shows the menu again.
 std::optional<PlanForm> AskForm(Console& screen, const std::string& name) {
-  for (;;) {
-    screen.Clear();
-    screen.PrintLine("Computerized prescription print program for " + name);
-    screen.PrintLine();
-    screen.PrintLine("1 = Short form");
-    screen.PrintLine("2 = Long form");
-    screen.PrintLine();
-    screen.PrintLine("Enter the form to print ( 0 = main menu )");
-    const std::string typed = screen.ReadLine();
-    const std::string_view answer = Trim(typed);
-    if (answer == "0") return std::nullopt;
-    if (answer == "1") return PlanForm::kShort;
-    if (answer == "2") return PlanForm::kLong;
-    screen.Bell();
-  }
+  return AskScreen(screen,
+                   {"Computerized prescription print program for " + name, "", "1 = Short form", "2 = Long form", "",
+                    "Enter the form to print ( 0 = main menu )"},
+                   [](std::string_view typed) -> std::optional<std::optional<PlanForm>> {
+                     const std::string_view answer = Trim(typed);
+                     if (answer == "0") return std::optional<PlanForm>();
+                     if (answer == "1") return PlanForm::kShort;
+                     if (answer == "2") return PlanForm::kLong;
+                     return std::nullopt;
+                   });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "reports/report_pager.h"
 
+#include "console/prompts.h"
+
 namespace glucoplan {
 
 ReportPager::ReportPager(Console& screen, Printer& printer, ReportOutput output, PagingRules rules)
@@ -85,9 +87,7 @@ void ReportPager::ScreenPause() {
 
 void ReportPager::PauseOnScreen() {
   if (!ToScreen()) return;
-  screen_.PrintLine();
-  screen_.PrintLine("Press any key to continue");
-  screen_.ReadKey();
+  PressAnyKey(screen_);
   screen_count_ = 0;
 }
 

@@ -27,7 +27,7 @@ struct PagingRules {
   int page_lines = 0;
   // A full page starts the next page (with its header, no form feed) on the screen too.
   bool pages_on_screen = false;
-  // Counted lines the screen holds before "Press any key to continue". 0: no pauses.
+  // Counted lines the screen holds before a pause (PauseOnScreen). 0: no pauses.
   int screen_lines = 0;
   // After such a pause the screen is cleared and the title block shown again; otherwise the
   // lines simply go on below the pause.
@@ -66,7 +66,7 @@ class ReportPager {
   void Note(std::string_view text);
   void FormFeed();
 
-  // With screen output: a blank line, "Press any key to continue" and a key.
+  // With screen output: PressAnyKey.
   void PauseOnScreen();
   // With screen output: a key (nothing is shown).
   void WaitKeyOnScreen();

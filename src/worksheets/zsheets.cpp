@@ -2,6 +2,7 @@
 // section, 1 to 50 pages at a time; a page count of 0 returns to the Main Menu.
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 #include "reports/report_pager.h"
 #include "worksheets/worksheet_page.h"
@@ -11,29 +12,17 @@ namespace glucoplan {
 namespace {
 
 bool AskExtraSection(Console& screen, const std::string& heading) {
-  for (;;) {
-    screen.Clear();
-    screen.PrintLine(heading);
-    screen.PrintLine("Do you want a worksheet for activity, diet, comments and weight");
-    screen.PrintLine("Enter Y or N, Return = no");
-    const std::string answer = screen.ReadLine();
-    if (IsBlank(answer)) return false;
-    if (const auto yes = YesNoAnswer(answer)) return *yes;
-    screen.Bell();
-  }
+  return AskYesNo(screen,
+                  {heading, "Do you want a worksheet for activity, diet, comments and weight", "Enter Y or N, Return = no"},
+                  YesNo::kReturnIsNo);
 }
 
-// 1..50 pages, or 0 for the Main Menu; anything else beeps and asks again.
+// 1..50 pages, or 0 for the Main Menu.
 int AskPages(Console& screen, const std::string& heading, bool extra) {
-  for (;;) {
-    screen.Clear();
-    screen.PrintLine(heading);
-    screen.PrintLine(std::string("Enter number of pages (") + (extra ? "2" : "4") +
-                     " days/page) to print (1-50, 0 = return to main menu )");
-    const auto value = ParseNumberAnswer(screen.ReadLine());
-    if (value && IsWholeNumber(*value) && *value >= 0 && *value <= 50) return static_cast<int>(*value);
-    screen.Bell();
-  }
+  return AskScreen(screen,
+                   {heading, std::string("Enter number of pages (") + (extra ? "2" : "4") +
+                                 " days/page) to print (1-50, 0 = return to main menu )"},
+                   [](std::string_view answer) { return WholeNumberAnswer(answer, 0, 50); });
 }
 
 }  // namespace
@@ -50,8 +39,7 @@ ProgramId RunZSheets(Suite& suite) {
     const int pages = AskPages(screen, heading, input.extra);
     if (pages == 0) return ProgramId::ZMENU;
     screen.Clear();
-    screen.PrintLine("Turn the printer on");
-    screen.PrintLine("Press any key to start printing");
+    ShowLines(screen, {"Turn the printer on", "Press any key to start printing"});
     screen.ReadKey();
     screen.Clear();
     const std::vector<std::string> page = BuildWorksheetPage(input);
