@@ -25,20 +25,4 @@ struct ReportDay {
 // The lines of one day, from the name and date to the closing line of dashes.
 std::vector<std::string> ReportDayLines(const ReportDay& report);
 
-// Pages of the printed report: the key and two days on the first page, three days on every
-// later one.
-class ReportPages {
- public:
-  void KeyPrinted() { counter_ = 1; }
-  // True when a form feed is to follow the day just printed.
-  bool DayPrinted() {
-    if (++counter_ < 3) return false;
-    counter_ = 0;
-    return true;
-  }
-
- private:
-  int counter_ = 0;
-};
-
 }  // namespace glucoplan

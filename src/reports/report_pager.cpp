@@ -74,6 +74,12 @@ void ReportPager::FormFeed() {
   printed_ = true;
 }
 
+void ReportPager::EndBlock() {
+  if (rules_.blocks_per_page == 0 || ++blocks_ < rules_.blocks_per_page) return;
+  blocks_ = 0;
+  FormFeed();
+}
+
 void ReportPager::ScreenPause() {
   PauseOnScreen();
   if (!rules_.pause_clears_screen) return;

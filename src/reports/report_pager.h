@@ -32,6 +32,8 @@ struct PagingRules {
   // After such a pause the screen is cleared and the title block shown again; otherwise the
   // lines simply go on below the pause.
   bool pause_clears_screen = false;
+  // Blocks (EndBlock) a printed page holds before a form feed, whatever their lines. 0: none.
+  int blocks_per_page = 0;
 };
 
 // The title block of a page, given its number.
@@ -65,6 +67,8 @@ class ReportPager {
   // A line that is shown and printed but counted neither on the page nor on the screen.
   void Note(std::string_view text);
   void FormFeed();
+  // A block of lines ended: the page that holds blocks_per_page of them ends with a form feed.
+  void EndBlock();
 
   // With screen output: PressAnyKey.
   void PauseOnScreen();
@@ -90,6 +94,7 @@ class ReportPager {
   int page_ = 0;
   int page_count_ = 0;    // counted lines on the current page
   int screen_count_ = 0;  // counted lines since the screen was cleared or paused
+  int blocks_ = 0;        // blocks on the current printed page
   bool printed_ = false;  // something was printed in this printout
 };
 

@@ -27,7 +27,7 @@ ProgramId RunZTally(Suite& suite) {
   const std::string heading = "Summary for " + p.header.name;
 
   for (;;) {
-    const auto range = AskReportRange(screen, heading, p.calendar, defaults);
+    const auto range = AskReportRange(screen, {.heading = {heading}}, p.calendar, defaults);
     if (!range) return ProgramId::ZMENU;
     TallyInput input;
     input.other_data = AskYesNo(screen,
@@ -35,7 +35,7 @@ ProgramId RunZTally(Suite& suite) {
                                  "diet and weight data and comments ( Y or N, Return = No )"},
                                 YesNo::kReturnIsNo);
     const ReportOutput output =
-        AskReportOutput(screen, heading, "Enter 1 for screen display, 2 for line printer, RETURN = screen");
+        *AskReportOutput(screen, heading, "Enter 1 for screen display, 2 for line printer, RETURN = screen");
     auto days = ReadRangeDays(p.file, p.calendar, range->start_day, range->end_day);
     if (!days) return ShowProblem(suite, days.problem(), ProgramId::ZMENU);
     input.name = p.header.name;

@@ -53,13 +53,13 @@ ProgramId RunZVersus(Suite& suite) {
   const std::string heading = "COMPARISON REPORTS for " + p.header.name;
 
   for (;;) {
-    const auto range = AskReportRange(screen, heading, p.calendar, defaults);
+    const auto range = AskReportRange(screen, {.heading = {heading}}, p.calendar, defaults);
     if (!range) return ProgramId::ZMENU;
     ComparisonInput input;
     input.prescription = p.prescription;
     input.threshold = AskThreshold(screen, heading);
     const ReportOutput output =
-        AskReportOutput(screen, heading, "Enter 1 for screen display, 2 for line printer ( RETURN = screen )");
+        *AskReportOutput(screen, heading, "Enter 1 for screen display, 2 for line printer ( RETURN = screen )");
     if (output != ReportOutput::kScreen) {
       screen.Clear();
       screen.PrintLine("Turn printer on");
