@@ -6,43 +6,39 @@ namespace glucoplan {
 
 namespace {
 
-struct ProgramNames {
-  ProgramId id;
-  std::string_view name;
-  std::string_view about;
-};
-
-constexpr ProgramNames kPrograms[] = {
-#define PROGRAM(name, run, about) {ProgramId::name, #name, about},
+constexpr ProgramInfo kPrograms[] = {
+#define PROGRAM(name, run, about, start) {ProgramId::name, #name, about, StartFrom::start},
 #include "common/programs.def"
 #undef PROGRAM
 };
 
-const ProgramNames* Find(ProgramId id) {
-  for (const ProgramNames& entry : kPrograms) {
-    if (entry.id == id) return &entry;
+const ProgramInfo* Find(ProgramId id) {
+  for (const ProgramInfo& program : kPrograms) {
+    if (program.id == id) return &program;
   }
   return nullptr;
 }
 
 }  // namespace
 
+std::span<const ProgramInfo> AllPrograms() { return kPrograms; }
+
 std::string_view ProgramName(ProgramId id) {
-  const ProgramNames* entry = Find(id);
-  return entry ? entry->name : "EXIT";
+  const ProgramInfo* program = Find(id);
+  return program ? program->name : "EXIT";
 }
 
 std::string_view ProgramAbout(ProgramId id) {
-  const ProgramNames* entry = Find(id);
-  return entry ? entry->about : "end of the suite";
+  const ProgramInfo* program = Find(id);
+  return program ? program->about : "end of the suite";
 }
 
-std::optional<ProgramId> ProgramByName(std::string_view name) {
+const ProgramInfo* ProgramByName(std::string_view name) {
   const std::string upper = ToUpper(name);
-  for (const ProgramNames& entry : kPrograms) {
-    if (entry.name == upper) return entry.id;
+  for (const ProgramInfo& program : kPrograms) {
+    if (program.name == upper) return &program;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 }  // namespace glucoplan

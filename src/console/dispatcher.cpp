@@ -12,7 +12,7 @@ struct ProgramRun {
 };
 
 constexpr ProgramRun kPrograms[] = {
-#define PROGRAM(name, run, about) {ProgramId::name, &run},
+#define PROGRAM(name, run, about, start) {ProgramId::name, &run},
 #include "common/programs.def"
 #undef PROGRAM
 };

@@ -20,7 +20,7 @@ struct Suite {
 };
 
 // Every program of common/programs.def: ProgramId RunZxxx(Suite&).
-#define PROGRAM(name, run, about) ProgramId run(Suite& suite);
+#define PROGRAM(name, run, about, start) ProgramId run(Suite& suite);
 #include "common/programs.def"
 #undef PROGRAM
 

@@ -11,7 +11,7 @@
 
 namespace glucoplan {
 
-inline constexpr std::string_view kVersionLine = "Glucoplan Version 86.1";
+inline constexpr std::string_view kVersionLine = "Glucoplan Version " GLUCOPLAN_VERSION;
 inline constexpr std::string_view kPlaceholderName = "Change to patient name@";
 
 struct StartPatient {
