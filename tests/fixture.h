@@ -22,6 +22,15 @@ struct PatientSetup {
 // 70-150, a complete supplement table, call-the-doctor values.
 Prescription TypicalPrescription();
 
+// Makes the Nth counted file call from now on fail, for as long as it lives.
+class FileFaultAt {
+ public:
+  explicit FileFaultAt(int nth_call) { SetFileFault(nth_call); }
+  ~FileFaultAt() { SetFileFault(0); }
+  FileFaultAt(const FileFaultAt&) = delete;
+  FileFaultAt& operator=(const FileFaultAt&) = delete;
+};
+
 class FixtureDir {
  public:
   FixtureDir();  // an empty folder with a registry of no patients

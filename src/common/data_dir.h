@@ -48,4 +48,18 @@ FileProblem MissingFile(const std::filesystem::path& path);
 FileProblem DamagedFile(const std::filesystem::path& path, std::string_view what);
 FileProblem UnwritableFile(const std::filesystem::path& path);
 
+// ---------------------------------------------------------------- file faults, for tests only
+// Every call that changes a file is counted: each write of bytes (a whole file, records in
+// place, a file created), each rename and each delete. A test arms the countdown so that the
+// Nth counted call from then on fails as a full or broken disk would refuse it, and checks that
+// nothing is left half-done. Nothing outside the tests arms it.
+enum class FileCall { kWrite, kRename, kDelete };
+enum class FaultEffect { kFail };  // what the Nth call does
+// Arms the countdown (1: the next counted call) and restarts the count of calls; 0 disarms it.
+void SetFileFault(int nth_call, FaultEffect effect = FaultEffect::kFail);
+// The counted calls since the countdown was last set.
+int CountedFileCalls();
+// Asked by every counted call before it touches the file: true when this one is to fail.
+bool FileCallFails(FileCall call);
+
 }  // namespace glucoplan

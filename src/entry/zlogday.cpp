@@ -127,8 +127,9 @@ class DailyEntrySession {
     }
     auto stored = file_->ReadDayRecord(day_number_, calendar_);
     if (!stored) return stored.problem();
+    stored_ = *stored;
     const int regimen = context_.prescription.regimen;
-    day_ = DayForEntry(*stored, date_, regimen, carry_);
+    day_ = DayForEntry(stored_, date_, regimen, carry_);
     context_.day_mask = DayMaskOf(day_.sick);
     return Status::Ok();
   }
@@ -178,9 +179,13 @@ class DailyEntrySession {
     carry_ = CarryFromSavedDay(day_);
     last_saved_day_ = day_number_;
     const DayToSave saved = PrepareSave(calendar_, day_, date_, day_number_, context_.prescription.regimen);
-    // The day first: "Today's date" moves only to a day that is in the file.
-    if (Status written = file_->WriteDayRecord(day_number_, calendar_, saved.day); !written) return written.problem();
-    if (Status written = file_->WriteCalendarRecord(saved.calendar); !written) return written.problem();
+    // The day first: "Today's date" moves only to a day that is in the file. When today's date
+    // cannot follow, the day goes back to what it was: a save is both or neither.
+    if (Status written = file_->WriteDayRecord(day_number_, calendar_, saved.day); !written) return written;
+    if (Status written = file_->WriteCalendarRecord(saved.calendar); !written) {
+      if (Status restored = file_->WriteDayRecord(day_number_, calendar_, stored_); !restored) return restored;
+      return written;
+    }
     calendar_ = saved.calendar;
     return Status::Ok();
   }
@@ -373,8 +378,9 @@ class DailyEntrySession {
   HandOver window_;  // the window's date texts for the date menu
   int last_saved_day_ = kNoDaySaved;
   CarryDoses carry_ = NoCarry();
-  // the day being entered
+  // the day being entered, and as it was read
   DayRecord day_;
+  DayRecord stored_;
   Date date_;
   int day_number_ = 0;
   bool on_grid_ = true;

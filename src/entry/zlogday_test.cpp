@@ -107,6 +107,27 @@ TEST(ZLogDay, WholeDayTypedAndSavedIsReadBackExactly) {
   EXPECT_EQ(calendar.first_month, 1);
 }
 
+// A save that fails at the day record or at the calendar record after it leaves the file as it
+// was: the day's earlier record and today's date.
+TEST(ZLogDay, AFailedSaveLeavesThePreviousDayAndTodaysDate) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  DayRecord earlier = SavedDay({1, 2, 86, 4}, 1);
+  earlier.glucose[1] = 140;
+  fixture.WriteDay(1, "1/2/86", earlier);
+  const std::string before = fixture.ReadFile("PATDAT1");
+  for (int nth : {1, 2}) {
+    FileFaultAt fault(nth);
+    const ProgramRun run = Entry(fixture, "+\n/90\n<F10> ");
+    EXPECT_EQ(run.next, ProgramId::ZMENU) << nth;
+    EXPECT_TRUE(run.Showed("The file PATDAT1 could not be written.")) << nth;
+    EXPECT_EQ(fixture.ReadFile("PATDAT1"), before) << nth;
+  }
+  EXPECT_EQ(Entry(fixture, "+\n/90\n<F10>").next, ProgramId::ZMENU);
+  EXPECT_EQ(fixture.ReadDay(1, "1/2/86").glucose[1], 90);
+  EXPECT_EQ(fixture.Calendar(1).today_day, 2);
+}
+
 TEST(ZLogDay, ScreensOfAWholeDay) {
   FixtureDir fixture;
   fixture.AddPatient(1, Patient());
