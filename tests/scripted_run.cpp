@@ -89,17 +89,6 @@ ProgramRun RunOneProgram(FixtureDir& fixture, ProgramId program, std::string_vie
   return run;
 }
 
-HandOver MenuHandOver(const FixtureDir& fixture, int patient_number) {
-  HandOver handover;
-  handover.patient_number = patient_number;
-  auto file = OpenPatientFile(fixture.dir(), patient_number);
-  handover.patient_name = file->ReadPatientHeader(NameOnly::kYes)->name;
-  const CalendarRecord calendar = *file->ReadCalendarRecord();
-  handover.first_date_text = FirstDateText(calendar);
-  handover.last_date_text = LastDateText(calendar);
-  return handover;
-}
-
 std::string GoldenPath(std::string_view name) { return std::string(GLUCOPLAN_GOLDEN_DIR) + "/" + std::string(name); }
 
 std::string CompareWithGolden(std::string_view name, std::string_view text) {

@@ -42,9 +42,6 @@ struct ProgramRun : RunRecord {
 };
 ProgramRun RunOneProgram(FixtureDir& fixture, ProgramId program, std::string_view keys, HandOver handover = {});
 
-// The hand-over a program started from the Main Menu gets for patient n.
-HandOver MenuHandOver(const FixtureDir& fixture, int patient_number);
-
 // Where a golden text file lives (tests/golden/NAME).
 std::string GoldenPath(std::string_view name);
 // Compares text with the golden file; with GLUCOPLAN_UPDATE_GOLDEN=1 in the environment the

@@ -25,11 +25,8 @@ CalendarRecord NewPatientCalendar(int first_month, int first_year) {
   calendar.first_month = first_month;
   calendar.first_year = first_year;
   calendar.first_day_number = FirstDayNumber(first_month, first_year);
-  calendar.today_month = first_month;
-  calendar.today_day = 1;
-  calendar.today_year = first_year;
-  calendar.today_weekday = 0;
-  calendar.today_day_number = calendar.first_day_number;
+  // The 1st of the first month with the weekday 0 the file has always held for it.
+  SetTodaysDate(calendar, {first_month, 1, first_year, 0}, calendar.first_day_number);
   return calendar;
 }
 

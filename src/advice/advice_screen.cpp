@@ -12,8 +12,6 @@ namespace {
 constexpr std::string_view kNoPriorDose = " ? - no prior insulin dose ";
 constexpr std::string_view kAssumption = "( assuming no a.m. hypo or hyperglycemia )";
 
-std::string DayWord(DoseDay when) { return when == DoseDay::kToday ? "TODAY" : "TOMORROW"; }
-
 class DoseScreenBuilder {
  public:
   explicit DoseScreenBuilder(const DoseScreenData& data) : data_(data) {}
@@ -98,14 +96,7 @@ class DoseScreenBuilder {
  private:
   bool Used(int c) const { return data_.mask[static_cast<std::size_t>(c - 1)] == 'Y'; }
 
-  void Heading(DoseDay when) {
-    const std::string word = DayWord(when);
-    if (word == last_word_) return;
-    last_word_ = word;
-    lines_.emplace_back();
-    lines_.push_back(word + "'S SUGGESTED INSULIN DOSES");
-    lines_.emplace_back();
-  }
+  void Heading(DoseDay when) { headings_.AddFor(when, lines_); }
 
   // Column 33 of this line, or of the next when the line has already passed it (a long
   // intermediate insulin name pushes the dose beyond column 33).
@@ -119,7 +110,7 @@ class DoseScreenBuilder {
 
   const DoseScreenData& data_;
   std::vector<std::string> lines_;
-  std::string last_word_ = " ";
+  DayHeadings headings_;
 };
 
 }  // namespace
@@ -165,15 +156,13 @@ std::vector<std::string> DoseChoiceEntries(int regimen) {
 
 std::vector<std::string> DoseScreenLines(const DoseScreenData& data, int choice) {
   DoseScreenBuilder builder(data);
-  for (int k = choice; k <= choice + 3; ++k) {
-    if (k <= 4) {
-      builder.DoseTime(DoseDay::kToday, k);
+  ForEachListedDose(choice, data.regimen, [&](DoseDay when, int s) {
+    if (s == 0) {
+      builder.BasalRateLine(when);
     } else {
-      builder.DoseTime(DoseDay::kTomorrow, k - 4);
+      builder.DoseTime(when, s);
     }
-    if (data.regimen == 6 && k == 4) builder.BasalRateLine(DoseDay::kToday);
-    if (data.regimen == 6 && k == 8) builder.BasalRateLine(DoseDay::kTomorrow);
-  }
+  });
   return builder.Take();
 }
 

@@ -1,15 +1,13 @@
 #include "advice/dose_display.h"
 
 #include "engine/dose_engine.h"
+#include "engine/history_window.h"
 
 namespace glucoplan {
 
 DayRecord NoDataDay() {
-  DayRecord day;
-  day.regimen = 0;
-  day.sick = ' ';
-  day.insulin_taken.fill(0);
-  day.insulin_suggested.fill(0);
+  DayRecord day = EmptyWindowSlot();
+  day.glucose.fill(GLUCOSE_MISSING);
   return day;
 }
 
@@ -53,6 +51,22 @@ double IntermediateDose(const AdviceDays& days, DoseDay when, int dose_time, int
 double BasalRate(const AdviceDays& days, DoseDay when) {
   if (when == DoseDay::kToday) return days.yesterday.insulin_taken[13] + days.today.insulin_suggested[13];
   return days.today.insulin_taken[13];
+}
+
+void ForEachListedDose(int choice, int regimen, const std::function<void(DoseDay, int)>& visit) {
+  for (int k = choice; k <= choice + 3; ++k) {
+    const DoseDay when = k <= 4 ? DoseDay::kToday : DoseDay::kTomorrow;
+    visit(when, k <= 4 ? k : k - 4);
+    if (regimen == 6 && (k == 4 || k == 8)) visit(when, 0);
+  }
+}
+
+void DayHeadings::AddFor(DoseDay when, std::vector<std::string>& lines) {
+  if (last_ == when) return;
+  last_ = when;
+  lines.emplace_back();
+  lines.push_back(std::string(when == DoseDay::kToday ? "TODAY" : "TOMORROW") + "'S SUGGESTED INSULIN DOSES");
+  lines.emplace_back();
 }
 
 }  // namespace glucoplan

@@ -3,8 +3,10 @@
 // today and tomorrow, from the stored results.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/one_based.h"
 #include "common/records.h"
@@ -38,5 +40,20 @@ double RoutineRegular(const AdviceDays& days, DoseDay when, int dose_time);
 std::optional<double> SupplementDose(const AdviceDays& days, DoseDay when, int dose_time);
 double IntermediateDose(const AdviceDays& days, DoseDay when, int dose_time, int regimen);
 double BasalRate(const AdviceDays& days, DoseDay when);
+
+// The dose times the suggestion screens list from a (lowered) choice 1..5: four of them, today's
+// from the choice on, then tomorrow's; for the pump each day's basal rate follows its bedtime.
+// visit(when, s) is called for dose time s 1..4, visit(when, 0) for a basal rate.
+void ForEachListedDose(int choice, int regimen, const std::function<void(DoseDay, int)>& visit);
+
+// "TODAY'S SUGGESTED INSULIN DOSES" (or TOMORROW'S) between blank lines, added to the lines when
+// the listed doses pass from one day to the next.
+class DayHeadings {
+ public:
+  void AddFor(DoseDay when, std::vector<std::string>& lines);
+
+ private:
+  std::optional<DoseDay> last_;
+};
 
 }  // namespace glucoplan

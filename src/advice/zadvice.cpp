@@ -35,13 +35,10 @@ ProgramId RunZAdvice(Suite& suite) {
   Console& screen = suite.screen;
   auto opened = OpenPatient(suite.files, suite.handover.patient_number);
   if (!opened) return ShowProblem(suite, opened.problem(), ProgramId::ZMENU);
-  auto yesterday = ReadSlotDay(*opened, 2, NoDataDay());
-  if (!yesterday) return ShowProblem(suite, yesterday.problem(), ProgramId::ZMENU);
-  auto today = ReadSlotDay(*opened, 1, NoDataDay());
-  if (!today) return ShowProblem(suite, today.problem(), ProgramId::ZMENU);
+  const auto days = ReadYesterdayAndToday(*opened);
+  if (!days) return ShowProblem(suite, days.problem(), ProgramId::ZMENU);
 
-  const DoseScreenData data =
-      MakeDoseScreenData(AdviceDays{AdviceSlot(*yesterday), AdviceSlot(*today)}, opened->prescription);
+  const DoseScreenData data = MakeDoseScreenData(days->shown, opened->prescription);
   const std::string heading = NameAndDateLine(*opened, "Date: ");
 
   const int choice = LoweredDoseChoice(data.regimen, AskDoseChoice(screen, heading, data.regimen));
@@ -50,7 +47,7 @@ ProgramId RunZAdvice(Suite& suite) {
   screen.Clear();
   screen.PrintLine(heading);
   ShowLines(screen, DoseScreenLines(data, choice));
-  ShowLines(screen, GlucosesToCheckLines(today->glucose_flag, choice));
+  ShowLines(screen, GlucosesToCheckLines(days->read.today.glucose_flag, choice));
   PressAnyKey(screen, {.after = "? _"});
   return ProgramId::ZWHYMENU;
 }

@@ -90,13 +90,10 @@ class ComparisonSession {
 ProgramId RunZDiffs(Suite& suite) {
   auto opened = OpenPatient(suite.files, suite.handover.patient_number, {.prescription = PrescriptionPart::kHeader});
   if (!opened) return ShowProblem(suite, opened.problem(), ProgramId::ZMENU);
-  auto yesterday = ReadSlotDay(*opened, 2, NoDataDay());
-  if (!yesterday) return ShowProblem(suite, yesterday.problem(), ProgramId::ZMENU);
-  auto today = ReadSlotDay(*opened, 1, NoDataDay());
-  if (!today) return ShowProblem(suite, today.problem(), ProgramId::ZMENU);
-  const ComparisonData data =
-      MakeComparisonData(AdviceDays{AdviceSlot(*yesterday), AdviceSlot(*today)}, opened->prescription);
-  return ComparisonSession(suite, *opened, *today, data).Run();
+  const auto days = ReadYesterdayAndToday(*opened);
+  if (!days) return ShowProblem(suite, days.problem(), ProgramId::ZMENU);
+  const ComparisonData data = MakeComparisonData(days->shown, opened->prescription);
+  return ComparisonSession(suite, *opened, days->read.today, data).Run();
 }
 
 }  // namespace glucoplan

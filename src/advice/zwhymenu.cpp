@@ -175,7 +175,7 @@ ProgramId RunZWhyMenu(Suite& suite) {
   if (!opened) return ShowProblem(suite, opened.problem(), ProgramId::ZMENU);
   ExplanationWindow window;
   for (int k = 1; k <= kExplanationSlots; ++k) {
-    auto day = ReadSlotDay(*opened, k, NoDataDay());
+    auto day = ReadSlotDay(*opened, k);
     if (!day) return ShowProblem(suite, day.problem(), ProgramId::ZMENU);
     window.slot[static_cast<std::size_t>(k)] = AdviceSlot(*day);
   }

@@ -181,11 +181,26 @@ std::optional<Date> ParseBirthDate(std::string_view text, const FullDate& today)
 
 Date SavedDate(const DayRecord& day) { return {day.saved_month, day.saved_day, day.saved_year, day.saved_weekday}; }
 
+void SetSavedDate(DayRecord& day, const Date& date) {
+  day.saved_month = date.month;
+  day.saved_day = date.day;
+  day.saved_year = date.year;
+  day.saved_weekday = date.weekday;
+}
+
 Date TodayOf(const CalendarRecord& c) {
   return {c.today_month, c.today_day, c.today_year, Weekday(c.today_month, c.today_day, c.today_year)};
 }
 
 std::string TodayText(const CalendarRecord& calendar) { return FormatDate(TodayOf(calendar)); }
+
+void SetTodaysDate(CalendarRecord& c, const Date& date, int day_number) {
+  c.today_month = date.month;
+  c.today_day = date.day;
+  c.today_year = date.year;
+  c.today_weekday = date.weekday;
+  c.today_day_number = day_number;
+}
 
 std::optional<WindowDay> DayOfText(std::string_view text, const CalendarRecord& calendar) {
   const auto date = ParseDate(text);

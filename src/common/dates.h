@@ -84,12 +84,16 @@ std::optional<Date> ParseBirthDate(std::string_view text, const FullDate& today)
 
 // The date a day record was saved under (month 0 for a day never saved), its weekday as stored.
 Date SavedDate(const DayRecord& day);
+// Puts date into the day record's saved date bytes.
+void SetSavedDate(DayRecord& day, const Date& date);
 
 // "Today's date" of the calendar record, its weekday computed from the date (the stored weekday
 // of a new patient's calendar is 0, whatever day that was).
 Date TodayOf(const CalendarRecord& calendar);
 // Today's date as "MM/DD/YY".
 std::string TodayText(const CalendarRecord& calendar);
+// Makes date, day number day_number of the window, "Today's date" of the calendar record.
+void SetTodaysDate(CalendarRecord& calendar, const Date& date, int day_number);
 
 // A date held in the window of a calendar: the date and its day number.
 struct WindowDay {

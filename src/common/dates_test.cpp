@@ -42,6 +42,11 @@ TEST(ParseDate, CenturyWeekdayLeapYearAndLongDate) {
       {"1/1/80", 1980, 2, true, "Tuesday, January 1, 1980"},
       {"12/31/99", 1999, 5, false, "Friday, December 31, 1999"},
       {"2/29/00", 2000, 2, true, "Tuesday, February 29, 2000"},
+      // January and February count in the year before: 1999 for these of 2000.
+      {"1/31/00", 2000, 1, true, "Monday, January 31, 2000"},
+      {"2/1/00", 2000, 2, true, "Tuesday, February 1, 2000"},
+      {"3/1/00", 2000, 3, true, "Wednesday, March 1, 2000"},
+      {"2/28/99", 1999, 0, false, "Sunday, February 28, 1999"},
       {"12/22/26", 2026, 2, false, "Tuesday, December 22, 2026"},
       {"1/15/27", 2027, 5, false, "Friday, January 15, 2027"},
       {"3/05/6", 2006, 0, false, "Sunday, March 5, 2006"},
@@ -59,6 +64,9 @@ TEST(ParseDate, CenturyWeekdayLeapYearAndLongDate) {
   }
   EXPECT_FALSE(ParseDate("2/29/01").has_value());
   EXPECT_FALSE(ParseDate("2/29/26").has_value());
+  EXPECT_FALSE(ParseDate("2/29/99").has_value());
+  EXPECT_EQ(MonthLength(2, 0), 29);  // 2000, the century year of the range, is a leap year
+  EXPECT_EQ(MonthLength(2, 99), 28);
 }
 
 // A hundred years of next days from 1/1/80: each weekday follows the one before, and the last
@@ -190,6 +198,7 @@ TEST(BirthYear, ADateAfterTodayIsOfThe1900s) {
       {"03/05/60", 1960, 6},
       {"01/01/00", 2000, 6},
       {"02/29/00", 2000, 2},
+      {"02/15/27", 1927, 2},  // February of a year of the 1900s
       {"12/31/79", 1979, 1},
       {"01/02/85", 1985, 3},
   };

@@ -7,24 +7,27 @@ Expected<OpenedPatient> OpenPatient(const DataDir& dir, int patient_number, Pati
   if (!file) return file.problem();
   auto header = file->ReadPatientHeader();
   if (!header) return header.problem();
-  OpenedPatient patient{std::move(*file), std::move(*header), {}, {}, BlankInstructions()};
+  CalendarRecord calendar;
   if (needs.calendar) {
-    auto calendar = patient.file.ReadCalendarRecord();
-    if (!calendar) return calendar.problem();
-    patient.calendar = *calendar;
+    auto read = file->ReadCalendarRecord();
+    if (!read) return read.problem();
+    calendar = *read;
   }
+  Prescription prescription;
   if (needs.prescription != PrescriptionPart::kNone) {
     const HeaderOnly part = needs.prescription == PrescriptionPart::kHeader ? HeaderOnly::kYes : HeaderOnly::kNo;
-    auto prescription = LoadPrescription(dir, patient_number, 0, part);
-    if (!prescription) return prescription.problem();
-    patient.prescription = std::move(*prescription);
+    auto read = LoadPrescription(dir, patient_number, 0, part);
+    if (!read) return read.problem();
+    prescription = std::move(*read);
   }
+  Instructions instructions = BlankInstructions();
   if (needs.instructions) {
-    auto instructions = LoadFreeText(dir, patient_number);
-    if (!instructions) return instructions.problem();
-    patient.instructions = std::move(*instructions);
+    auto read = LoadFreeText(dir, patient_number);
+    if (!read) return read.problem();
+    instructions = std::move(*read);
   }
-  return patient;
+  return OpenedPatient{std::move(*file), std::move(*header), calendar, std::move(prescription),
+                       std::move(instructions)};
 }
 
 }  // namespace glucoplan

@@ -29,10 +29,7 @@ DayRecord DayForEntry(DayRecord day, const Date& date, int regimen, const CarryD
       if (carry[c] != kNoCarry && ColumnLetter(ColumnView::kDayGrid, regimen, c) == 'Y') day.insulin_taken[c] = carry[c];
     }
   }
-  day.saved_month = date.month;
-  day.saved_day = date.day;
-  day.saved_year = date.year;
-  day.saved_weekday = date.weekday;
+  SetSavedDate(day, date);
   return day;
 }
 

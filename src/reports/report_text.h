@@ -32,7 +32,8 @@ class ReportLine {
   std::string text_;
 };
 
-// The blanks that centre a title of `length` characters on an 80-column line (halves go left).
+// The blanks that centre a title of `length` characters on an 80-column line (an odd length
+// stands a half column left of the middle).
 int CentringBlanks(int length);
 // How much of a 30-character name field a title centres: the name up to its first two blanks in
 // a row, 29 characters when it has none.
