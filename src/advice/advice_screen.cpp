@@ -128,9 +128,9 @@ DoseScreenData MakeDoseScreenData(const AdviceDays& days, const Prescription& pr
   return data;
 }
 
-int HighestDoseChoice(int regimen) { return regimen == 6 ? 6 : 5; }
+int HighestDoseChoice(int regimen) { return UsesPump(regimen) ? 6 : 5; }
 
-int LoweredDoseChoice(int regimen, int choice) { return regimen == 6 && choice > 4 ? choice - 1 : choice; }
+int LoweredDoseChoice(int regimen, int choice) { return UsesPump(regimen) && choice > 4 ? choice - 1 : choice; }
 
 int ParseDoseChoice(std::string_view answer, int regimen) {
   const std::optional<double> value = ParseNumberAnswer(answer);
@@ -145,7 +145,7 @@ std::vector<std::string> DoseChoiceEntries(int regimen) {
   for (int s = 1; s <= 4; ++s) {
     entries.push_back(NumberText(s) + "= Today's " + std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(s)]));
   }
-  if (regimen == 6) {
+  if (UsesPump(regimen)) {
     entries.push_back(NumberText(5) + "= Today's basal rate");
     entries.push_back(NumberText(6) + "= Tomorrow's before breakfast");
   } else {

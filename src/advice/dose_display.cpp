@@ -38,9 +38,9 @@ std::optional<double> SupplementDose(const AdviceDays& days, DoseDay when, int d
 
 double IntermediateDose(const AdviceDays& days, DoseDay when, int dose_time, int regimen) {
   const int c = 3 * dose_time;
-  // The breakfast intermediate of regimens 1-3 is judged by the before-dinner glucose, so its
-  // change was computed the day before, like a routine dose.
-  if (dose_time == 1 && regimen >= 1 && regimen <= 3) {
+  // The breakfast intermediate is judged by the before-dinner glucose unless it is a night
+  // insulin (ULTRALENTE), so its change was computed the day before, like a routine dose.
+  if (dose_time == 1 && !IsNightInsulin(regimen, 3)) {
     const DayRecord& ref = ReferenceDay(days, when);
     return ref.insulin_taken[3] + ref.insulin_suggested[3];
   }
@@ -57,7 +57,7 @@ void ForEachListedDose(int choice, int regimen, const std::function<void(DoseDay
   for (int k = choice; k <= choice + 3; ++k) {
     const DoseDay when = k <= 4 ? DoseDay::kToday : DoseDay::kTomorrow;
     visit(when, k <= 4 ? k : k - 4);
-    if (regimen == 6 && (k == 4 || k == 8)) visit(when, 0);
+    if (UsesPump(regimen) && (k == 4 || k == 8)) visit(when, 0);
   }
 }
 

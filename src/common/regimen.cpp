@@ -41,6 +41,8 @@ bool BedtimeSupplementNotRefused(char sick, const Prescription& p) {
 
 bool UsesUltralente(int regimen) { return regimen == 4 || regimen == 5; }
 
+bool UsesPump(int regimen) { return regimen == 6; }
+
 std::string IntermediateInsulinName(int regimen, std::string_view intermediate_insulin) {
   return UsesUltralente(regimen) ? std::string("ULTRALENTE") : std::string(intermediate_insulin);
 }
@@ -59,7 +61,7 @@ std::string DoseColumnName(int regimen, std::string_view intermediate_insulin, i
 
 std::string ThirdColumnHeading(int regimen, std::string_view intermediate_insulin) {
   if (UsesUltralente(regimen)) return "Ultr";
-  if (regimen == 6) return "Basl";
+  if (UsesPump(regimen)) return "Basl";
   return PadRight(intermediate_insulin.substr(0, 4), 4);
 }
 

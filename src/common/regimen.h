@@ -50,6 +50,8 @@ bool BedtimeSupplementNotRefused(char sick, const Prescription& prescription);
 
 // Regimens 4 and 5 take ULTRALENTE where the others take the prescription's intermediate insulin.
 bool UsesUltralente(int regimen);
+// Regimen 6 is the insulin pump: a basal rate (column 13) instead of the third insulin.
+bool UsesPump(int regimen);
 // The insulin of the third column of each dose time (columns 3, 6, 9, 12): "ULTRALENTE" in
 // regimens 4 and 5, else the prescription's intermediate insulin as stored (blank padded).
 std::string IntermediateInsulinName(int regimen, std::string_view intermediate_insulin);

@@ -79,6 +79,7 @@ TEST(Regimen, InsulinNamesAndHeadings) {
     EXPECT_EQ(DoseColumnName(c.regimen, "NPH                 ", 9), c.dinner_third) << c.regimen;
     EXPECT_EQ(DoseColumnName(c.regimen, "NPH", 13), "basal rate") << c.regimen;
     EXPECT_EQ(UsesUltralente(c.regimen), c.regimen == 4 || c.regimen == 5) << c.regimen;
+    EXPECT_EQ(UsesPump(c.regimen), c.regimen == 6) << c.regimen;
   }
   EXPECT_EQ(IntermediateInsulinName(1, "NPH                 "), "NPH                 ");  // as stored
   EXPECT_EQ(ThirdColumnHeading(1, "NP"), "NP  ");

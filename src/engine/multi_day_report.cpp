@@ -88,8 +88,10 @@ std::vector<std::string> DoseLines(const ReportDay& r, const std::string& mask) 
       lines.push_back(line.Add(" )").str());
     }
     if (in(c0 + 2) == 'Y') {
-      const double intermediate = s == 1 && day.regimen < 4 ? before.insulin_taken[3] + previous[3]
-                                                            : before.insulin_taken[c0 + 2] + day.insulin_suggested[c0 + 2];
+      // The breakfast intermediate's change was computed the day before unless it is a night insulin.
+      const double intermediate = s == 1 && !IsNightInsulin(day.regimen, 3)
+                                      ? before.insulin_taken[3] + previous[3]
+                                      : before.insulin_taken[c0 + 2] + day.insulin_suggested[c0 + 2];
       PrintLine line(std::string(17, ' '));
       line.Add(IntermediateName(day.regimen, r.prescription));
       line.Add(prior ? NumberTextNoTrailingBlank(intermediate) : std::string(kNoPriorDose) + " ");
@@ -97,7 +99,7 @@ std::vector<std::string> DoseLines(const ReportDay& r, const std::string& mask) 
     }
   }
   // The pump's basal rate follows the bedtime doses whether or not any were shown.
-  if (day.regimen == 6) {
+  if (UsesPump(day.regimen)) {
     PrintLine line(std::string(17, ' '));
     line.Add("BASAL RATE");
     if (prior) {
@@ -131,7 +133,7 @@ std::vector<std::string> ReportDayLines(const ReportDay& r) {
   const DayRecord& day = r.day;
   const Prescription& p = r.prescription;
   const std::string mask = DayMask(ColumnView::kPrinted, day.regimen, BedtimeSupplementNotRefused(day.sick, p));
-  const bool pump = day.regimen == 6;
+  const bool pump = UsesPump(day.regimen);
   const auto glucose = [&](int t) { return GlucoseCell(day, p, t) + "|"; };
   const auto dose = [&](int c) { return DoseCell(day, mask, c) + "|"; };
 

@@ -90,7 +90,7 @@ std::string TitleRow(std::string_view patient_name, const Date& date) {
 
 std::vector<std::string> DayGridLines(int regimen, std::string_view intermediate_insulin, bool advanced) {
   std::vector<std::u32string> rows(std::begin(kGrid), std::end(kGrid));
-  if (regimen == 6) {
+  if (UsesPump(regimen)) {
     for (int row = 5; row <= 14; ++row) Put(rows[row - kFirstRow], 47, kBasalColumn[row - 5]);
   } else {
     Put(rows[5 - kFirstRow], 48, DecodeDisplayText(ThirdColumnHeading(regimen, intermediate_insulin)));

@@ -19,7 +19,7 @@ struct Layout {
 
 Layout LayoutOf(const Prescription& p) {
   Layout layout;
-  layout.pump = p.regimen == 6;
+  layout.pump = UsesPump(p.regimen);
   const std::string heading = ThirdColumnHeading(p.regimen, p.intermediate_insulin);
   layout.third_heading = layout.pump ? "|" + heading + "|" : heading + "|";
   layout.rule_a = layout.pump ? "|----|----||----|" : "|----|----|----|";
