@@ -100,6 +100,15 @@ class PlanEditor {
     return static_cast<int>(std::lround(ReadPlanNumber(screen_, row, lower, upper, NumberMode::kWhole)));
   }
 
+  // A screen of numbered items under the title and the question which to correct on prompt_row;
+  // the line typed, 0 for none.
+  int AskLineToCorrect(const std::vector<std::string>& lines, int prompt_row, int highest) {
+    Title();
+    PrintLines(lines);
+    PrintRow(prompt_row, "Enter line no. to correct ( 1 - " + ShortestDigits(highest) + ", RETURN = none )");
+    return ReadWhole(prompt_row + 1, 0, highest);
+  }
+
   // The main screen; returns the answer row.
   int ShowMainScreen() {
     Title();
@@ -155,10 +164,7 @@ class PlanEditor {
 
   void Limits() {
     for (;;) {
-      Title();
-      PrintLines(LimitsScreenLines(p_));
-      PrintRow(16, "Enter line no. to correct ( 1 - 16, RETURN = none )");
-      const int n = ReadWhole(17, 0, 16);
+      const int n = AskLineToCorrect(LimitsScreenLines(p_), 16, 16);
       if (n == 0) return;
       const int t = (n + 1) / 2;
       const std::string time(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]);
@@ -182,10 +188,7 @@ class PlanEditor {
 
   void CallDoctor() {
     for (;;) {
-      Title();
-      PrintLines(CallDoctorScreenLines(p_));
-      PrintRow(12, "Enter line no. to correct ( 1 - 6, RETURN = none )");
-      const int slot = ReadWhole(13, 0, 6);
+      const int slot = AskLineToCorrect(CallDoctorScreenLines(p_), 12, 6);
       if (slot == 0) return;
       const CallDoctorSlot& rule = CALL_DOCTOR_SLOTS[slot];
       Title();
@@ -228,10 +231,7 @@ class PlanEditor {
 
   void BedtimeSupplements() {
     for (;;) {
-      Title();
-      PrintLines(BedtimeScreenLines(p_));
-      PrintRow(8, "Enter line no. to correct ( 1 - 2, RETURN = none )");
-      const int line = ReadWhole(9, 0, 2);
+      const int line = AskLineToCorrect(BedtimeScreenLines(p_), 8, 2);
       if (line == 0) return;
       Title();
       PrintRow(3, line == 1 ? "Are bedtime supplements allowed when well? ( Y or N )"
@@ -244,10 +244,7 @@ class PlanEditor {
     constexpr int kPromptRow = 13;
     for (int period = 1; period <= 4;) {
       HyperRule& rule = p_.hyper_rule[period];
-      Title();
-      PrintLines(HyperScreenLines(p_, period, period_columns_[period]));
-      PrintRow(kPromptRow, "Enter line no. to correct ( 1 - 4, RETURN = none )");
-      const int line = ReadWhole(kPromptRow + 1, 0, 4);
+      const int line = AskLineToCorrect(HyperScreenLines(p_, period, period_columns_[period]), kPromptRow, 4);
       if (line == 0) {
         if (const auto fault = CheckHyperRule(rule)) {
           ShowCheckFailure(screen_, kPromptRow, *fault);
@@ -284,11 +281,11 @@ class PlanEditor {
 
   void HypoglycemiaTables() {
     for (;;) {
-      Title();
-      // Row 11 below the four period rows; lower when a long insulin name took a row more.
-      const int prompt_row = PrintLines(HypoScreenLines(p_, period_columns_)) + 1;
-      PrintRow(prompt_row, "Enter line no. to correct ( 1 - 4, RETURN = none )");
-      const int period = ReadWhole(prompt_row + 1, 0, 4);
+      // A row below the table that starts on row 3: row 11 below the four period rows, lower when
+      // a long insulin name took a row more.
+      const std::vector<std::string> lines = HypoScreenLines(p_, period_columns_);
+      const int prompt_row = static_cast<int>(lines.size()) + 4;
+      const int period = AskLineToCorrect(lines, prompt_row, 4);
       if (period == 0) return;
       screen_.BlankRow(prompt_row + 2, kAnswerRowEnd);
       PrintRow(prompt_row, "Enter reduction for " + std::string(PERIOD_LONG_NAMES[static_cast<std::size_t>(period)]) +
