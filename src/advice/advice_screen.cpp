@@ -133,11 +133,9 @@ int HighestDoseChoice(int regimen) { return UsesPump(regimen) ? 6 : 5; }
 int LoweredDoseChoice(int regimen, int choice) { return UsesPump(regimen) && choice > 4 ? choice - 1 : choice; }
 
 int ParseDoseChoice(std::string_view answer, int regimen) {
-  const std::optional<double> value = ParseNumberAnswer(answer);
-  if (!value || !IsWholeNumber(*value)) return 0;
-  const int choice = static_cast<int>(*value);
-  if (choice == 0) return 1;
-  return choice >= 1 && choice <= HighestDoseChoice(regimen) ? choice : 0;
+  const std::optional<int> choice = WholeNumberAnswer(answer, 0, HighestDoseChoice(regimen));
+  if (!choice) return 0;
+  return *choice == 0 ? 1 : *choice;
 }
 
 std::vector<std::string> DoseChoiceEntries(int regimen) {

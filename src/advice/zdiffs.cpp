@@ -49,7 +49,8 @@ class ComparisonSession {
     return first_line_row;
   }
 
-  // A line number of a "DIFFERENT" line, or 0 to end.
+  // A line number of a "DIFFERENT" line, or 0 to end; a number of another line rings the bell
+  // alone (the note is for what is no number).
   int AskLineNumber(const std::vector<ComparisonLine>& lines) {
     for (;;) {
       screen_.BlankRow(3);

@@ -51,11 +51,10 @@ std::vector<std::string> MainMenuLines(const MainMenuState& state) {
 }
 
 OptionChoice ChooseOption(std::string_view answer, const MainMenuState& state) {
-  const auto value = ParseNumberAnswer(answer);
-  if (!value || !IsWholeNumber(*value)) return {};
-  const int option = static_cast<int>(*value);
+  const auto typed = WholeNumberAnswer(answer, 0, state.MaxOption());
+  if (!typed) return {};
+  const int option = *typed;
   if (option == 0) return {OptionAction::kFinished};
-  if (option < 1 || option > state.MaxOption()) return {};
   const bool simple = state.mode != kAdvancedMode;
   switch (option) {
     case 1: return {OptionAction::kStartProgram, ProgramId::ZLOGDAY};
