@@ -1,7 +1,5 @@
 #include "admin/new_patient_files.h"
 
-#include <system_error>
-
 #include "admin/new_patient.h"
 #include "common/library.h"
 
@@ -14,9 +12,8 @@ Status WriteNewPatientFiles(const DataDir& dir, int number, std::string_view nam
        {DataDir::PatientDataName(number), DataDir::PrescriptionName(number, 0), DataDir::FreeTextName(number, 0)}) {
     if (Status kept = KeepBackupCopy(dir.Path(file_name)); !kept) return kept;
   }
-  std::error_code error;
-  std::filesystem::remove(patient_data, error);  // the new file holds nothing of the old one
-  if (error) return UnwritableFile(patient_data);
+  // The new file holds nothing of the old one.
+  if (Status deleted = DeleteFile(patient_data); !deleted) return deleted;
 
   auto file = OpenPatientFile(dir, number, CreateFile::kYes);
   if (!file) return file.status();
@@ -29,8 +26,7 @@ Status WriteNewPatientFiles(const DataDir& dir, int number, std::string_view nam
     if (on_day) on_day(day, last);
     if (Status written = file->WriteDayRecord(day, calendar, DayRecord::Blank()); !written) return written;
   }
-  if (Status saved = SavePrescription(dir, Prescription::NewPatient(), number); !saved) return saved;
-  return SaveFreeText(dir, BlankInstructions(), number);
+  return SavePrescriptionFiles(dir, {Prescription::NewPatient(), BlankInstructions()}, number);
 }
 
 }  // namespace glucoplan

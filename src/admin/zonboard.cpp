@@ -5,6 +5,7 @@
 #include "admin/new_patient_files.h"
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -47,29 +48,16 @@ class OnboardSession {
       start.year = AskNumber({"Enter beginning year (80-99 for 1980-1999, 00-79 for 2000-2079)",
                                  "Example:  For 2026, enter 26"},
                                 WindowYearAnswer);
-      for (;;) {
-        screen_.Clear();
-        screen_.PrintLine(StartingDateQuestion(start.month, start.year));
-        const auto yes = YesNoAnswer(screen_.ReadLine());
-        if (!yes) {
-          screen_.Bell();
-          continue;
-        }
-        if (*yes) return start;
-        break;
-      }
+      if (AskYesNo(screen_, {StartingDateQuestion(start.month, start.year)})) return start;
     }
   }
 
+  // The name and the prompt on a cleared screen.
   template <class Check>
   int AskNumber(std::initializer_list<std::string_view> prompt, Check check) {
-    for (;;) {
-      screen_.Clear();
-      screen_.PrintLine(name_);
-      for (std::string_view line : prompt) screen_.PrintLine(line);
-      if (const auto value = check(screen_.ReadLine())) return *value;
-      screen_.Bell();
-    }
+    std::vector<std::string> lines = {name_};
+    for (std::string_view line : prompt) lines.emplace_back(line);
+    return AskScreen(screen_, lines, check);
   }
 
   // The three files of the patient, with the progress line of each blank day.

@@ -27,7 +27,12 @@ int RunDemoCommand(VerbContext& context) {
                 << " holds an installation already (MASTER); demo data go into a folder without one\n";
     return kExitError;
   }
-  const DemoData data = MakeDemoData(seed ? static_cast<std::uint64_t>(*seed) : kDefaultDemoSeed);
+  const Expected<DemoData> made = MakeDemoData(seed ? static_cast<std::uint64_t>(*seed) : kDefaultDemoSeed);
+  if (!made) {
+    context.err << "glucoplan: demo: " << made.problem().message << "\n";
+    return kExitError;
+  }
+  const DemoData& data = *made;
   if (Status written = WriteDemoData(files, context.settings, data); !written) {
     context.err << "glucoplan: demo: " << written.problem().message << "\n";
     return kExitError;

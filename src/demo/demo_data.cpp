@@ -7,10 +7,10 @@
 
 namespace glucoplan {
 
-DemoData MakeDemoData(std::uint64_t seed) {
+Expected<DemoData> MakeDemoData(std::uint64_t seed) {
   DemoData data;
   data.registry = Registry::Empty();
-  data.registry.mode = static_cast<int>(Mode::kAdvanced);
+  data.registry.mode = kAdvancedMode;
   int number = 0;
   for (DemoPatientPlan& plan : DemoPatientPlans()) {
     DemoPatient patient;
@@ -19,9 +19,10 @@ DemoData MakeDemoData(std::uint64_t seed) {
     patient.prescription = plan.prescription;
     patient.instructions = plan.instructions;
     // Each patient has a stream of random numbers of its own.
-    DemoDays days = SimulateDemoDays(plan, seed * 1000003 + static_cast<std::uint64_t>(number));
-    patient.calendar = days.calendar;
-    patient.days = std::move(days.days);
+    Expected<DemoDays> days = SimulateDemoDays(plan, seed * 1000003 + static_cast<std::uint64_t>(number));
+    if (!days) return days.problem();
+    patient.calendar = days->calendar;
+    patient.days = std::move(days->days);
     // The profile as ZPROFILE takes it, the birth year's century judged on today's date.
     const CalendarRecord& today = patient.calendar;
     const auto birth = ParseBirthDate(plan.profile[kBirthDateLine],

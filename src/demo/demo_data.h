@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/records.h"
+#include "common/result.h"
 
 namespace glucoplan {
 
@@ -26,6 +27,7 @@ struct DemoData {
   std::vector<DemoPatient> patients;
 };
 
-DemoData MakeDemoData(std::uint64_t seed = kDefaultDemoSeed);
+// A problem only when the simulated days leave the window (which they never do).
+Expected<DemoData> MakeDemoData(std::uint64_t seed = kDefaultDemoSeed);
 
 }  // namespace glucoplan

@@ -10,17 +10,21 @@
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "common/record_codec.h"
+#include "common/regimen.h"
 #include "common/text.h"
 #include "demo/demo_days.h"
 #include "engine/dose_engine.h"
 #include "entry/cell_rules.h"
 #include "entry/day_loading.h"
+#include "fixture.h"
 #include "prescription/hyper_rule_check.h"
 #include "prescription/plan_screens.h"
 #include "prescription/supplement_table_rules.h"
 
 namespace glucoplan {
 namespace {
+
+using testing::Must;
 
 constexpr CellGroup kAllGroups[] = {CellGroup::kGlucose,  CellGroup::kInsulin, CellGroup::kReactions,
                                     CellGroup::kSick,     CellGroup::kKetones, CellGroup::kActivity,
@@ -54,7 +58,7 @@ void ExpectEnterable(const DayRecord& day, const EntryContext& context) {
 
 TEST(DemoData, EveryDayIsOneTheDailyEntryTakes) {
   for (const std::uint64_t seed : {kDefaultDemoSeed, std::uint64_t{7}, std::uint64_t{2024}}) {
-    const DemoData data = MakeDemoData(seed);
+    const DemoData data = Must(MakeDemoData(seed));
     for (const DemoPatient& patient : data.patients) {
       const Prescription& rx = patient.prescription;
       const CalendarRecord& calendar = patient.calendar;
@@ -71,7 +75,8 @@ TEST(DemoData, EveryDayIsOneTheDailyEntryTakes) {
         ASSERT_EQ((Date{day.saved_month, day.saved_day, day.saved_year, day.saved_weekday}), date);
         ASSERT_EQ(day.regimen, rx.regimen);
 
-        EntryContext context{rx, patient.header, DayMask(rx.regimen, day.sick, rx), false};
+        EntryContext context{rx, patient.header,
+                             DayMask(ColumnView::kDayGrid, rx.regimen, BedtimeSupplementAllowed(day.sick, rx)), false};
         ExpectEnterable(day, context);
 
         // The causes are those the entry asks for: of an out-of-range glucose, of a reaction.
@@ -118,7 +123,7 @@ TEST(DemoData, EveryDayIsOneTheDailyEntryTakes) {
 }
 
 TEST(DemoData, PrescriptionsAndProfilesPassTheEditorsChecks) {
-  const DemoData data = MakeDemoData();
+  const DemoData data = Must(MakeDemoData());
   ASSERT_EQ(data.patients.size(), 3u);
   EXPECT_EQ(data.registry.mode, 2);
   EXPECT_EQ(data.registry.current_patient, 1);
@@ -163,7 +168,7 @@ TEST(DemoData, PrescriptionsAndProfilesPassTheEditorsChecks) {
 
 // The things a newcomer should find in the demo data, in every patient of the default seed.
 TEST(DemoData, EachPatientShowsWhatTheSuiteIsFor) {
-  for (const DemoPatient& patient : MakeDemoData().patients) {
+  for (const DemoPatient& patient : Must(MakeDemoData()).patients) {
     SCOPED_TRACE(patient.number);
     const Prescription& rx = patient.prescription;
     int lows_with_cause = 0, lows_without = 0, reactions = 0, ketone_days = 0, comments = 0, missed = 0,

@@ -2,20 +2,34 @@
 
 #include <cassert>
 
+#include <fmt/format.h>
+
 #include "common/record_codec.h"
 
 namespace glucoplan {
 
+namespace {
+
+FileProblem OutsideTheWindow(int day_number) {
+  return {fmt::format("Day {} lies outside the demo patient's window.", day_number)};
+}
+
+}  // namespace
+
 DemoDayBook::DemoDayBook(const CalendarRecord& calendar)
     : first_day_number_(calendar.first_day_number), days_(kDaysPerFile, AsStored(DayRecord::Blank())) {}
 
+bool DemoDayBook::Holds(int day_number) const {
+  return day_number >= first_day_number_ && day_number - first_day_number_ < kDaysPerFile;
+}
+
 const DayRecord& DemoDayBook::Day(int day_number) const {
-  const int index = day_number - first_day_number_;
-  assert(index >= 0 && index < kDaysPerFile);
-  return days_[static_cast<std::size_t>(index)];
+  assert(Holds(day_number));
+  return days_[static_cast<std::size_t>(day_number - first_day_number_)];
 }
 
 Expected<HistoryWindow> DemoDayBook::Window(int day_number) {
+  if (!Holds(day_number)) return OutsideTheWindow(day_number);
   HistoryWindow window;
   for (int k = kWindowDays; k >= 1; --k) {
     const int n = day_number - k + 1;
@@ -25,9 +39,8 @@ Expected<HistoryWindow> DemoDayBook::Window(int day_number) {
 }
 
 Status DemoDayBook::Write(int day_number, const DayRecord& day) {
-  const int index = day_number - first_day_number_;
-  assert(index >= 0 && index < kDaysPerFile);
-  days_[static_cast<std::size_t>(index)] = AsStored(day);
+  if (!Holds(day_number)) return OutsideTheWindow(day_number);
+  days_[static_cast<std::size_t>(day_number - first_day_number_)] = AsStored(day);
   return Status::Ok();
 }
 

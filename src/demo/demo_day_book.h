@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/records.h"
-#include "engine/daily_recompute.h"
+#include "engine/after_entry.h"
 
 namespace glucoplan {
 
@@ -15,10 +15,13 @@ class DemoDayBook : public CycleDays {
   // The 123 blank day slots of a new patient data file of this window.
   explicit DemoDayBook(const CalendarRecord& calendar);
 
-  // Day number n of the window's numbering, inside the 123 slots.
+  // Whether day number n of the window's numbering is one of the 123 slots.
+  bool Holds(int day_number) const;
+  // Day number n, one of the 123 slots.
   const DayRecord& Day(int day_number) const;
   const std::vector<DayRecord>& days() const { return days_; }
 
+  // A day outside the 123 slots is a problem.
   Expected<HistoryWindow> Window(int day_number) override;
   Status Write(int day_number, const DayRecord& day) override;
 

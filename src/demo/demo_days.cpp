@@ -10,6 +10,7 @@
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "common/record_codec.h"
+#include "common/regimen.h"
 #include "common/text.h"
 #include "demo/demo_day_book.h"
 #include "demo/demo_random.h"
@@ -83,12 +84,18 @@ class PatientSimulation {
     last_taken_ = plan.start_doses;
   }
 
-  DemoDays Run() {
-    for (int index = 1; index <= kDemoDaysEntered; ++index) LiveDay(index);
-    return {calendar_, book_.days()};
+  Expected<DemoDays> Run() {
+    for (int index = 1; index <= kDemoDaysEntered && status_; ++index) LiveDay(index);
+    if (!status_) return status_.problem();
+    return DemoDays{calendar_, book_.days()};
   }
 
  private:
+  // The first problem of the days in memory (a day outside the window) ends the simulation.
+  void Keep(Status status) {
+    if (status_ && !status) status_ = std::move(status);
+  }
+
   bool Has(int index, DemoEventKind kind) const {
     return std::any_of(plan_.events.begin(), plan_.events.end(),
                        [&](const DemoEvent& e) { return e.day == index && e.kind == kind; });
@@ -137,7 +144,7 @@ class PatientSimulation {
     if (Has(index, DemoEventKind::kHike)) {
       day->activity[3] = 5;
       day->activity[4] = 4;
-      if (ColumnMaskLetter(rx_.regimen, 4) != 'Y') day->diet[4] = 4;  // no lunch REGULAR to lower: a snack instead
+      if (ColumnLetter(ColumnView::kDayGrid, rx_.regimen, 4) != 'Y') day->diet[4] = 4;  // no lunch REGULAR to lower: a snack instead
     }
     if (Has(index, DemoEventKind::kFeast)) {
       day->diet[5] = 5;
@@ -226,9 +233,8 @@ class PatientSimulation {
     day.difference_reason = stored.difference_reason;
     const DayToSave saved = PrepareSave(calendar_, day, date, n, rx_.regimen);
     calendar_ = saved.calendar;
-    // Days held in memory are always read and written: the statuses are all well.
-    book_.Write(n, saved.day);
-    RecomputeYesterdayAndToday(book_, calendar_, rx_);
+    Keep(book_.Write(n, saved.day));
+    Keep(RecomputeYesterdayAndToday(book_, calendar_, rx_));
     return book_.Day(n);
   }
 
@@ -242,7 +248,8 @@ class PatientSimulation {
   double TakeDoses(int s, int index, int n, const Date& date, DayRecord* day) {
     SaveAndCompute(*day, date, n);
     const ComparisonData data = Comparison(index, n);
-    const std::string mask = DayMask(rx_.regimen, day->sick, rx_);
+    const std::string mask =
+        DayMask(ColumnView::kDayGrid, rx_.regimen, BedtimeSupplementAllowed(day->sick, rx_));
     double suggested_supplement = 0;
     pending_deviation_ = 0;
     std::vector<int> columns = {3 * s - 2, 3 * s - 1, 3 * s};
@@ -280,7 +287,7 @@ class PatientSimulation {
           reason = kReasonPrescriptionIncorrect;
         }
       }
-      day->insulin_taken[c] = one_decimal(std::clamp(take, -10.0, 99.0));
+      day->insulin_taken[c] = OneDecimal(std::clamp(take, -10.0, 99.0));
       if (reason != 0) deviations_.push_back({c, reason});
     }
     return suggested_supplement;
@@ -300,7 +307,7 @@ class PatientSimulation {
         }
       }
     }
-    if (changed) book_.Write(n, today);
+    if (changed) Keep(book_.Write(n, today));
   }
 
   void LiveDay(int index) {
@@ -329,7 +336,7 @@ class PatientSimulation {
     OneBased<int, 8> real{};
 
     // The night: the responsible insulin is yesterday's dose.
-    const int night_column = period_insulin(rx_.regimen, 1);
+    const int night_column = PeriodInsulin(rx_.regimen, 1);
     Effects effects = PeriodEffects(1, index, day, sick);
     real[2] = LateGlucose(1, index, last_taken_[night_column], last_bedtime_, last_bedtime_supplement_, effects);
     real[1] = EarlyGlucose(1, last_bedtime_, real[2], 0);
@@ -341,7 +348,7 @@ class PatientSimulation {
       const int period = s + 1;
       effects = PeriodEffects(period, index, day, sick);
       const int start = real[2 * s];
-      real[2 * period] = LateGlucose(period, index, day.insulin_taken[period_insulin(rx_.regimen, period)], start,
+      real[2 * period] = LateGlucose(period, index, day.insulin_taken[PeriodInsulin(rx_.regimen, period)], start,
                                      supplement, effects);
       real[2 * period - 1] = EarlyGlucose(period, start, real[2 * period], MealDelta(day, 2 * period - 3));
       RecordPeriod(period, real, effects, sick, &measured, &day);
@@ -374,6 +381,8 @@ class PatientSimulation {
   OneBased<int, 8> last_flags_{};
   bool last_sick_ = false;
 
+  Status status_;
+
   // Within the day.
   int pending_deviation_ = 0;  // of the supplement just taken, on the period that follows
   std::vector<Deviation> deviations_;
@@ -381,7 +390,7 @@ class PatientSimulation {
 
 }  // namespace
 
-DemoDays SimulateDemoDays(const DemoPatientPlan& plan, std::uint64_t seed) {
+Expected<DemoDays> SimulateDemoDays(const DemoPatientPlan& plan, std::uint64_t seed) {
   return PatientSimulation(plan, seed).Run();
 }
 

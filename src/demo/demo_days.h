@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/records.h"
+#include "common/result.h"
 #include "demo/demo_patients.h"
 
 namespace glucoplan {
@@ -24,6 +25,6 @@ struct DemoDays {
   std::vector<DayRecord> days;  // the 123 day slots of the patient data file, as stored
 };
 
-DemoDays SimulateDemoDays(const DemoPatientPlan& plan, std::uint64_t seed);
+Expected<DemoDays> SimulateDemoDays(const DemoPatientPlan& plan, std::uint64_t seed);
 
 }  // namespace glucoplan

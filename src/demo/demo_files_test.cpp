@@ -19,6 +19,7 @@ namespace glucoplan {
 namespace {
 
 using testing::FixtureDir;
+using testing::Must;
 
 // An empty folder: a fixture's folder without its registry.
 struct EmptyFolder {
@@ -38,7 +39,7 @@ std::map<std::string, std::string> FolderFiles(const std::filesystem::path& root
 void WriteDemo(const DataDir& dir, std::uint64_t seed) {
   auto settings = Settings::Load(dir.Path(DataDir::SettingsName()));
   ASSERT_TRUE(settings);
-  ASSERT_TRUE(WriteDemoData(dir, *settings, MakeDemoData(seed)));
+  ASSERT_TRUE(WriteDemoData(dir, *settings, Must(MakeDemoData(seed))));
 }
 
 TEST(DemoFiles, TheSameSeedGivesTheSameBytes) {
@@ -64,7 +65,7 @@ TEST(DemoFiles, TheSameSeedGivesTheSameBytes) {
 TEST(DemoFiles, StoredSuggestionsAreTheEnginesOwn) {
   EmptyFolder folder;
   const DataDir dir = folder.Dir();
-  const DemoData data = MakeDemoData();
+  const DemoData data = Must(MakeDemoData());
   WriteDemo(dir, kDefaultDemoSeed);
   const auto registry = OpenRegistry(dir);
   ASSERT_TRUE(registry);
@@ -85,7 +86,7 @@ TEST(DemoFiles, StoredSuggestionsAreTheEnginesOwn) {
       ASSERT_TRUE(window);
       ComputeOptions options;
       options.default_regimen = day == calendar.today_day_number;
-      const DayComputation computed = compute_day(*window, *prescription, options);
+      const DayComputation computed = ComputeDay(*window, *prescription, options);
       const DayRecord stored = *file->ReadDayRecord(day, calendar);
       ASSERT_EQ(stored.insulin_suggested, computed.day.insulin_suggested) << day;
       ASSERT_EQ(stored.glucose_flag, computed.day.glucose_flag) << day;

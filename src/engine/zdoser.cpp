@@ -2,9 +2,10 @@
 // glucoses to check, warns when the doctor should be called, then starts the suggested doses.
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
+#include "engine/after_entry.h"
 #include "engine/call_doctor.h"
-#include "engine/daily_recompute.h"
 
 namespace glucoplan {
 
@@ -20,33 +21,24 @@ void ShowCallDoctorMessages(Console& screen, const std::vector<CallDoctorMessage
       if (i + 1 == message.lines.size()) screen.Bell();
       screen.NewLine();
     }
-    screen.PrintLine();
-    screen.PrintLine("Press any key to continue");
-    screen.ReadKey();
+    PressAnyKey(screen);
   }
 }
 
 }  // namespace
 
 ProgramId RunZDoser(Suite& suite) {
-  auto file = OpenPatientFile(suite.files, suite.handover.patient_number);
-  if (!file) return ShowProblem(suite, file.problem(), ProgramId::ZMENU);
-  if (auto header = file->ReadPatientHeader(NameOnly::kYes); !header) {
-    return ShowProblem(suite, header.problem(), ProgramId::ZMENU);
-  }
-  auto calendar = file->ReadCalendarRecord();
-  if (!calendar) return ShowProblem(suite, calendar.problem(), ProgramId::ZMENU);
-  auto prescription = LoadPrescription(suite.files, suite.handover.patient_number);
-  if (!prescription) return ShowProblem(suite, prescription.problem(), ProgramId::ZMENU);
+  auto patient = OpenPatient(suite.files, suite.handover.patient_number);
+  if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
 
   Console& screen = suite.screen;
   screen.Clear();
   screen.PrintLine("Calculating suggested insulin doses");
-
-  FileCycleDays days(*file, *calendar);
-  const Status computed = RecomputeYesterdayAndToday(days, *calendar, *prescription, [&](const HistoryWindow& window) {
-    ShowCallDoctorMessages(screen, CallDoctorMessages(CountCallDoctorEvents(window), *prescription));
-  });
+  const Prescription& prescription = patient->prescription;
+  const Status computed =
+      RecomputeYesterdayAndToday(patient->file, patient->calendar, prescription, [&](const HistoryWindow& today) {
+        ShowCallDoctorMessages(screen, CallDoctorMessages(CountCallDoctorEvents(today), prescription));
+      });
   if (!computed) return ShowProblem(suite, computed.problem(), ProgramId::ZMENU);
   return ProgramId::ZADVICE;
 }
