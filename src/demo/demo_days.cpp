@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "admin/new_patient.h"
@@ -64,8 +63,6 @@ int Explain(const Effects& effects, bool low) {
   }
   return cause;
 }
-
-int Tenths(double units) { return static_cast<int>(std::lround(units * 10)); }
 
 int ClampGlucose(int glucose) { return std::clamp(glucose, 38, 420); }
 

@@ -25,8 +25,7 @@ Status WritePatient(const DataDir& dir, const DemoPatient& patient) {
     if (Status written = file->WriteDayRecord(calendar.first_day_number + i, calendar, day); !written) return written;
   }
   if (Status written = file->WriteCalendarRecord(calendar); !written) return written;
-  if (Status saved = SavePrescription(dir, patient.prescription, patient.number); !saved) return saved;
-  return SaveFreeText(dir, patient.instructions, patient.number);
+  return SavePrescriptionFiles(dir, {patient.prescription, patient.instructions}, patient.number);
 }
 
 }  // namespace

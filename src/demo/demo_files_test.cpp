@@ -72,22 +72,20 @@ TEST(DemoFiles, StoredSuggestionsAreTheEnginesOwn) {
   EXPECT_EQ(EncodeRegistry(registry->registry), EncodeRegistry(data.registry));
   for (const DemoPatient& patient : data.patients) {
     SCOPED_TRACE(patient.number);
-    auto file = OpenPatientFile(dir, patient.number);
-    ASSERT_TRUE(file);
-    EXPECT_EQ(EncodePatientHeader(*file->ReadPatientHeader()), EncodePatientHeader(patient.header));
-    const CalendarRecord calendar = *file->ReadCalendarRecord();
+    auto opened = OpenPatient(dir, patient.number, {.instructions = true});
+    ASSERT_TRUE(opened) << opened.problem().message;
+    EXPECT_EQ(EncodePatientHeader(opened->header), EncodePatientHeader(patient.header));
+    const CalendarRecord& calendar = opened->calendar;
     EXPECT_EQ(calendar, patient.calendar);
-    const auto prescription = LoadPrescription(dir, patient.number);
-    ASSERT_TRUE(prescription);
-    EXPECT_EQ(FormatPrescription(*prescription), FormatPrescription(patient.prescription));
-    EXPECT_EQ(*LoadFreeText(dir, patient.number), patient.instructions);
+    EXPECT_EQ(FormatPrescription(opened->prescription), FormatPrescription(patient.prescription));
+    EXPECT_EQ(opened->instructions, patient.instructions);
     for (int day = calendar.first_day_number; day <= calendar.today_day_number; ++day) {
-      const auto window = ReadHistoryWindow(*file, calendar, day);
+      const auto window = ReadHistoryWindow(opened->file, calendar, day);
       ASSERT_TRUE(window);
       ComputeOptions options;
       options.default_regimen = day == calendar.today_day_number;
-      const DayComputation computed = ComputeDay(*window, *prescription, options);
-      const DayRecord stored = *file->ReadDayRecord(day, calendar);
+      const DayComputation computed = ComputeDay(*window, opened->prescription, options);
+      const DayRecord stored = *opened->file.ReadDayRecord(day, calendar);
       ASSERT_EQ(stored.insulin_suggested, computed.day.insulin_suggested) << day;
       ASSERT_EQ(stored.glucose_flag, computed.day.glucose_flag) << day;
       ASSERT_EQ(stored, patient.days[static_cast<std::size_t>(day - calendar.first_day_number)]) << day;
