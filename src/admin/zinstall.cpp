@@ -33,8 +33,8 @@ ProgramId RunZInstall(Suite& suite) {
   }
   // The physician password lives in the settings from the start: the default's hash is written
   // when no password was set.
-  if (!suite.settings.Get(kPasswordHashKey) && SetPassword(suite.settings, kDefaultPassword)) {
-    if (Status saved = suite.settings.Save(); !saved) return ShowProblem(suite, saved.problem(), ProgramId::kExit);
+  if (Status saved = SaveDefaultPasswordWhenUnset(suite.settings); !saved) {
+    return ShowProblem(suite, saved.problem(), ProgramId::kExit);
   }
   if (Status installed = InstallStockFiles(suite.files); !installed) {
     return ShowProblem(suite, installed.problem(), ProgramId::ZROSTER);

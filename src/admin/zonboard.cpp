@@ -2,6 +2,7 @@
 // of the four-month window, writes the patient data file (header, calendar, 123 blank days),
 // the first prescription and blank instructions, then registers the patient and starts ZPLAN.
 #include "admin/new_patient.h"
+#include "admin/new_patient_files.h"
 #include "common/library.h"
 #include "console/problem_screen.h"
 #include "console/prompts.h"
@@ -59,31 +60,13 @@ class OnboardSession {
     return AskScreen(screen_, lines, check);
   }
 
-  // The three files of the patient. Files an earlier patient of this slot left behind (after a
-  // second first-time setup) are kept as .BAK copies before they are replaced.
+  // The three files of the patient, with the progress line of each blank day.
   Status WriteFiles(const WindowStart& start) {
-    const auto patient_data = suite_.files.Path(DataDir::PatientDataName(number_));
-    for (const std::string& file_name : {DataDir::PatientDataName(number_), DataDir::PrescriptionName(number_, 0),
-                                         DataDir::FreeTextName(number_, 0)}) {
-      if (Status kept = KeepBackupCopy(suite_.files.Path(file_name)); !kept) return kept;
-    }
-    // The new file holds nothing of the old one.
-    if (Status deleted = DeleteFile(patient_data); !deleted) return deleted;
-
-    auto file = OpenPatientFile(suite_.files, number_, CreateFile::kYes);
-    if (!file) return file.status();
-    if (Status written = file->WritePatientHeader(PatientHeader::WithName(name_)); !written) return written;
-    const CalendarRecord calendar = NewPatientCalendar(start.month, start.year);
-    if (Status written = file->WriteCalendarRecord(calendar); !written) return written;
-    const int first = calendar.first_day_number;
-    const int last = first + kDaysPerFile - 1;
     screen_.Clear();
-    for (int day = first; day <= last; ++day) {
+    return WriteNewPatientFiles(suite_.files, number_, name_, start.month, start.year, [&](int day, int last) {
       screen_.Locate(1, 1);
       screen_.Print(name_ + " - initializing data for day" + NumberText(day) + "of" + NumberText(last));
-      if (Status written = file->WriteDayRecord(day, calendar, DayRecord::Blank()); !written) return written;
-    }
-    return SavePrescriptionFiles(suite_.files, {Prescription::NewPatient(), BlankInstructions()}, number_);
+    });
   }
 
   Suite& suite_;
