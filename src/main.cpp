@@ -1,6 +1,7 @@
 // The command line: runs the suite on the terminal, or headless on the virtual screen with a
 // key script and a transcript, runs one of the commands of console/verbs.def, and sets the
 // physician password.
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -194,16 +195,29 @@ int SetPasswordCommand(Settings& settings) {
 
 std::filesystem::path ShippedStockDir() { return GLUCOPLAN_STOCK_DIR; }
 
+// True for the null device: a transcript written there is read by nobody, so none is made.
+bool IsNullDevice(const struct stat& file) {
+  struct stat null_device {};
+  return S_ISCHR(file.st_mode) && ::stat("/dev/null", &null_device) == 0 && file.st_rdev == null_device.st_rdev;
+}
+
 int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& console) {
   std::ofstream file;
   std::ostream* transcript = &std::cout;
+  struct stat target {};
   if (options.transcript) {
-    file.open(*options.transcript, std::ios::binary | std::ios::trunc);
-    if (!file) {
-      std::cerr << "glucoplan: cannot write the transcript " << *options.transcript << "\n";
-      return kExitUsage;
+    if (::stat(options.transcript->c_str(), &target) == 0 && IsNullDevice(target)) {
+      transcript = nullptr;
+    } else {
+      file.open(*options.transcript, std::ios::binary | std::ios::trunc);
+      if (!file) {
+        std::cerr << "glucoplan: cannot write the transcript " << *options.transcript << "\n";
+        return kExitUsage;
+      }
+      transcript = &file;
     }
-    transcript = &file;
+  } else if (::fstat(STDOUT_FILENO, &target) == 0 && IsNullDevice(target)) {
+    transcript = nullptr;
   }
   console.SetTranscript(transcript);
   int status = kExitOk;
@@ -222,8 +236,10 @@ int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& c
     reason += " (" + printed.problem().message + ")";
     if (status == kExitOk) status = kExitError;
   }
-  *transcript << "--- end: " << reason << "\n";
-  transcript->flush();
+  if (transcript != nullptr) {
+    *transcript << "--- end: " << reason << "\n";
+    transcript->flush();
+  }
   return status;
 }
 
@@ -250,9 +266,9 @@ TerminalOutcome RunOnTerminal(const Options& options, Suite& suite) {
 }
 
 int Main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
   Options options;
-  if (auto status = ParseOptions(argc, argv, &options)) return *status;
+  if (auto status = ParseOptions(argc, argv, &options)) return *status;  // --help, --version: no locale needed
+  std::setlocale(LC_ALL, "");
 
   std::error_code error;
   std::filesystem::create_directories(options.data_dir, error);

@@ -102,12 +102,13 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
   std::filesystem::path temporary = path;
   temporary += ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return UnwritableFile(path);
-  const bool written = !FileCallFails(FileCall::kWrite) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool written = !FileCallFails(FileCall::kWrite) && WriteAll(fd, bytes) &&
+                       (durability == Durability::kUnsynced || ::fsync(fd) == 0);
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || FileCallFails(FileCall::kRename) || ::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());

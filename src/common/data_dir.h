@@ -35,8 +35,13 @@ class DataDir {
 
 // The whole content of a file; a problem naming the file when it is missing or unreadable.
 Expected<std::string> ReadWholeFile(const std::filesystem::path& path);
+// Whether a replaced file is synced to the disk before it is renamed into place. Patient data,
+// prescriptions, the registry and the settings are; a print job (no patient data, only a copy
+// of what was printed) is not, so a crash may lose the job being written but nothing else.
+enum class Durability { kSynced, kUnsynced };
 // Replaces (or creates) a file whole: a temporary file in the same folder, flushed, renamed.
-Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                             Durability durability = Durability::kSynced);
 // Keeps a copy of an existing file as NAME.BAK before it is overwritten; nothing when absent.
 Status KeepBackupCopy(const std::filesystem::path& path);
 // Deletes a file; one that is not there counts as deleted.

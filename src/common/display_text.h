@@ -13,9 +13,12 @@ std::u32string DecodeDisplayText(std::string_view text);
 // control bytes become "?" as above.
 std::string PcScreenText(std::string_view bytes);
 std::string EncodeUtf8(char32_t code_point);
+void AppendUtf8(std::string& out, char32_t code_point);
 std::string EncodeUtf8(std::u32string_view text);
 // DecodeDisplayText then EncodeUtf8: printable UTF-8.
 std::string DisplayText(std::string_view text);
+// DisplayText(text) appended to out.
+void AppendDisplayText(std::string& out, std::string_view text);
 // The Unicode character of a PC character set code (0..255).
 char32_t Cp437ToUnicode(unsigned char code);
 // The character shown for a byte of the PC character set: "?" for a control byte (below 32, or

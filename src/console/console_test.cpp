@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "common/display_text.h"
 #include "common/text.h"
 #include "console/key_script.h"
@@ -35,6 +37,43 @@ TEST(TextScreen, WrapsAndScrollsRowsOneToTwentyFour) {
   console.Locate(25, 75);
   console.Print("0123456789");  // row 25 is cut, not wrapped
   EXPECT_EQ(console.RowText(25), std::string(74, ' ') + "012345");
+
+  // Scrolled round the rows many times, and cleared after it: every row where it belongs.
+  for (int i = 1; i <= 100; ++i) console.PrintLine("line " + std::to_string(i));
+  console.Locate(5, 8);
+  console.Print("x");
+  std::string want;
+  for (int i = 78; i <= 100; ++i) want += "line " + std::to_string(i) + (i == 82 ? "x\n" : "\n");
+  EXPECT_EQ(console.ScreenText(), want + "\n" + std::string(74, ' ') + "012345\n");
+  console.Clear();
+  console.PrintLine("after");
+  EXPECT_EQ(console.ScreenText(), "after\n" + std::string(24, '\n'));
+}
+
+// Nothing is made at a wait unless the transcript or a test's snapshots read it.
+TEST(VirtualConsole, ScreenTextOnlyForWhatReadsIt) {
+  for (const bool keep : {false, true}) {
+    for (const bool transcribe : {false, true}) {
+      VirtualConsole console(Keys("ab"));
+      std::ostringstream transcript;
+      console.KeepSnapshots(keep);
+      if (transcribe) console.SetTranscript(&transcript);
+      console.Print("first");
+      console.Bell();
+      console.ReadKey();
+      console.PrintAt(2, 1, "second");
+      console.ReadKey();
+      EXPECT_EQ(console.snapshots().size(), keep ? 2u : 0u);
+      if (keep) {
+        EXPECT_EQ(console.snapshots()[0].screen, "first\n" + std::string(24, '\n'));
+        EXPECT_EQ(console.snapshots()[0].bells, 1);
+        EXPECT_EQ(console.snapshots()[1].box.substr(0, 7), "first  ");
+      }
+      EXPECT_EQ(transcript.str(), !transcribe ? ""
+                                              : "--- wait key bells=1\nfirst\n" + std::string(24, '\n') +
+                                                    "--- wait key bells=0\nfirst\nsecond\n" + std::string(23, '\n'));
+    }
+  }
 }
 
 TEST(DisplayText, FileBytesAreMadeSafe) {
@@ -42,6 +81,22 @@ TEST(DisplayText, FileBytesAreMadeSafe) {
   EXPECT_EQ(DisplayText("\xb0\xfe"), "\u2591\u25a0");  // PC characters 176 and 254
   EXPECT_EQ(DisplayText("M\xc3\xbcller"), "M\u00fcller");  // UTF-8 stays
   EXPECT_EQ(DisplayText("M\x81ller"), "M\u00fcller");      // PC character 129
+}
+
+// The printer's byte-wise path keeps the rules of the decoding the screen uses, for every
+// byte alone and for the sequences where UTF-8 and the PC character set meet.
+TEST(DisplayText, BytewiseMatchesDecoding) {
+  std::vector<std::string> texts;
+  for (int byte = 0; byte < 256; ++byte) texts.push_back("a" + std::string(1, static_cast<char>(byte)) + "b");
+  for (const char* text : {"\xc2\x85", "\xc2\xa0", "\xe2\x94", "\xe2\x94\x80", "\xe0\x80\x80", "\xed\xa0\x80",
+                           "\xf0\x9f\x98\x80", "\xf4\x90\x80\x80", "\xc3", "x\xc3\xbc\xb0\x1b\x7f"}) {
+    texts.emplace_back(text);
+  }
+  for (const std::string& text : texts) {
+    std::string appended = "head ";
+    AppendDisplayText(appended, text);
+    EXPECT_EQ(appended, "head " + EncodeUtf8(DecodeDisplayText(text))) << text;
+  }
 }
 
 TEST(KeyScript, Notation) {
@@ -59,6 +114,7 @@ TEST(KeyScript, Notation) {
 
 TEST(Console, ReadLineEchoesAndErases) {
   VirtualConsole console(Keys("12<BS>3\n"));
+  console.KeepSnapshots(true);
   console.Print("Enter:");
   EXPECT_EQ(console.ReadLine(), "13");
   EXPECT_EQ(console.RowText(1), "Enter:? 13");

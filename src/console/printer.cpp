@@ -22,7 +22,7 @@ void Printer::Line(std::string_view text) {
   job_ += '\n';
 }
 
-void Printer::Text(std::string_view text) { job_ += DisplayText(text); }
+void Printer::Text(std::string_view text) { AppendDisplayText(job_, text); }
 
 void Printer::FormFeed() { job_ += '\f'; }
 
@@ -64,7 +64,7 @@ Status Printer::EndJob() {
   std::error_code error;
   std::filesystem::create_directories(printout_dir_, error);
   const auto path = NewJobPath();
-  const Status saved = ReplaceFileAtomically(path, job);
+  const Status saved = ReplaceFileAtomically(path, job, Durability::kUnsynced);
   if (!saved) return FileProblem{"The printout could not be saved in " + printout_dir_.string() + "."};
   last_destination_ = path.string();
   if (!command_.empty()) {

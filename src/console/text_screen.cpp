@@ -10,6 +10,7 @@ TextScreen::TextScreen() { Clear(); }
 
 void TextScreen::Clear() {
   cells_.fill(Cell{U' ', fg_, bg_});
+  top_ = 0;
   row_ = 1;
   col_ = 1;
   wrap_pending_ = false;
@@ -22,9 +23,9 @@ void TextScreen::Locate(int row, int col) {
 }
 
 void TextScreen::ScrollUp() {
-  std::copy(cells_.begin() + kScreenCols, cells_.begin() + kScrollRows * kScreenCols, cells_.begin());
-  std::fill(cells_.begin() + (kScrollRows - 1) * kScreenCols, cells_.begin() + kScrollRows * kScreenCols,
-            Cell{U' ', fg_, bg_});
+  top_ = (top_ + 1) % kScrollRows;  // the old row 1 becomes row 24, blanked
+  const auto bottom = cells_.begin() + static_cast<std::ptrdiff_t>(Index(kScrollRows, 1));
+  std::fill(bottom, bottom + kScreenCols, Cell{U' ', fg_, bg_});
 }
 
 void TextScreen::NewLine() {
@@ -59,17 +60,21 @@ void TextScreen::SetColors(Color fg, Color bg) {
 }
 
 std::string TextScreen::RowText(int row) const {
+  const Cell* cells = RowCells(row);
   int last = kScreenCols;
-  while (last >= 1 && At(row, last).ch == U' ') --last;
-  std::u32string text;
-  for (int col = 1; col <= last; ++col) text += At(row, col).ch;
-  return EncodeUtf8(text);
+  while (last >= 1 && cells[last - 1].ch == U' ') --last;
+  std::string text;
+  text.reserve(static_cast<std::size_t>(last));
+  for (int col = 0; col < last; ++col) AppendUtf8(text, cells[col].ch);
+  return text;
 }
 
 std::string TextScreen::Text(int row, int col, int width) const {
-  std::u32string text;
-  for (int c = col; c < col + width && c <= kScreenCols; ++c) text += At(row, c).ch;
-  return EncodeUtf8(text);
+  const Cell* cells = RowCells(row);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(std::max(width, 0)));
+  for (int c = col; c < col + width && c <= kScreenCols; ++c) AppendUtf8(text, cells[c - 1].ch);
+  return text;
 }
 
 }  // namespace glucoplan

@@ -45,18 +45,24 @@ class TextScreen {
   int col() const { return col_; }
   CursorShape cursor_shape() const { return cursor_shape_; }
   const Cell& At(int row, int col) const { return cells_[Index(row, col)]; }
+  // The row's cells, columns 1..80 in order.
+  const Cell* RowCells(int row) const { return &cells_[Index(row, 1)]; }
   // The row's characters with trailing blanks removed, as UTF-8.
   std::string RowText(int row) const;
   // Characters col..col+width-1 of a row, as UTF-8 (blanks kept).
   std::string Text(int row, int col, int width) const;
 
  private:
-  static std::size_t Index(int row, int col) {
-    return static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1));
+  // Rows 1-24 are a ring that starts at top_, so a scroll moves no cells; row 25 is the last
+  // row of the storage.
+  std::size_t Index(int row, int col) const {
+    const int stored = row == kScreenRows ? kScrollRows : (row - 1 + top_) % kScrollRows;
+    return static_cast<std::size_t>(stored * kScreenCols + (col - 1));
   }
   void ScrollUp();
 
   std::array<Cell, kScreenRows * kScreenCols> cells_;
+  int top_ = 0;  // where row 1 is stored
   int row_ = 1;
   int col_ = 1;
   bool wrap_pending_ = false;  // the last column was just written

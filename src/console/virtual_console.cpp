@@ -15,6 +15,7 @@ void VirtualConsole::Tone(int /*frequency_hz*/, int /*ticks*/) { ++tones_; }
 
 std::string VirtualConsole::ScreenText() const {
   std::string text;
+  text.reserve(kScreenRows * (kScreenCols + 1));
   for (int row = 1; row <= kScreenRows; ++row) {
     text += screen_.RowText(row);
     text += '\n';
@@ -24,6 +25,7 @@ std::string VirtualConsole::ScreenText() const {
 
 std::string VirtualConsole::ScreenBox() const {
   std::string text;
+  text.reserve((kScreenRows + 1) * (kScreenCols + 3));
   for (int row = 1; row <= kScreenRows; ++row) {
     text += screen_.Text(row, 1, kScreenCols);
     text += row == screen_.row() ? "|<\n" : "|\n";
@@ -33,13 +35,17 @@ std::string VirtualConsole::ScreenBox() const {
 }
 
 void VirtualConsole::BeginWait(WaitKind kind) {
-  Snapshot snapshot{kind == WaitKind::kLine, bells_since_wait_, ScreenText(), ScreenBox()};
+  const int bells = bells_since_wait_;
   bells_since_wait_ = 0;
+  if (transcript_ == nullptr && !keep_snapshots_) return;
+  Snapshot snapshot{kind == WaitKind::kLine, bells, ScreenText(), {}};
   if (transcript_ != nullptr) {
     *transcript_ << "--- wait " << (snapshot.line ? "line" : "key") << " bells=" << snapshot.bells << '\n'
                  << snapshot.screen;
     transcript_->flush();
   }
+  if (!keep_snapshots_) return;
+  snapshot.box = ScreenBox();
   snapshots_.push_back(std::move(snapshot));
 }
 
