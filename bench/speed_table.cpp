@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +45,11 @@ extern char** environ;
 namespace glucoplan {
 namespace {
 
-constexpr int kPairs = 41;
+// Pairs of runs per case (SPEED_TABLE_PAIRS for a quicker look).
+int Pairs() {
+  const char* pairs = std::getenv("SPEED_TABLE_PAIRS");
+  return pairs != nullptr && std::atoi(pairs) > 0 ? std::atoi(pairs) : 41;
+}
 
 // ------------------------------------------------------------------------------ the folders
 
@@ -57,15 +62,18 @@ void FillDay(DayRecord& day, int n) {
   day.reaction[(n % 4) + 1] = n % 5 == 0 ? 1 : 0;
 }
 
-// Patient 1 in advanced mode with every day from the window's first day to `today` saved, the
-// suggestions never computed (as daily entry leaves them).
-void SaveDaysUpTo(testing::FixtureDir& fixture, const std::string& today) {
+// Patient 1 with every day from the window's first day to `today` saved: the suggestions never
+// computed (as daily entry leaves them), or computed and now and then other than the doses taken.
+void SaveDaysUpTo(testing::FixtureDir& fixture, const std::string& today,
+                  testing::Suggestions suggestions = testing::Suggestions::kNeverComputed) {
   fixture.SetToday(1, today);
   const CalendarRecord calendar = fixture.Calendar(1);
   for (int n = calendar.first_day_number; n <= calendar.today_day_number; ++n) {
-    DayRecord day = testing::SavedDay(FormatDate(DayNumberToWindowDate(n, calendar)), 1,
-                                      testing::Suggestions::kNeverComputed);
+    DayRecord day = testing::SavedDay(FormatDate(DayNumberToWindowDate(n, calendar)), 1, suggestions);
     FillDay(day, n);
+    if (suggestions == testing::Suggestions::kComputed) {
+      for (int dose : {1, 2, 3, 7, 8, 9}) day.insulin_suggested[dose] = day.insulin_taken[dose] + (n * dose) % 5 - 2;
+    }
     fixture.WriteDay(1, FormatDate(SavedDate(day)), day);
   }
 }
@@ -96,7 +104,7 @@ struct Folders {
     summer.first_month = 7;
     full.AddPatient(1, summer);
     AdvancedMode(full);
-    SaveDaysUpTo(full, "10/31/86");
+    SaveDaysUpTo(full, "10/31/86", testing::Suggestions::kComputed);
 
     for (int n = 1; n <= kMaxPatients; ++n) {
       testing::PatientSetup setup;
@@ -151,7 +159,7 @@ struct Timing {
 Timing SideBySide(const std::vector<std::string>& floor, const std::vector<std::string>& command) {
   std::vector<double> floors;
   std::vector<double> times;
-  for (int i = 0; i < kPairs; ++i) {
+  for (int i = 0, pairs = Pairs(); i < pairs; ++i) {
     floors.push_back(Spawn(floor).seconds);
     times.push_back(Spawn(command).seconds);
   }
@@ -175,6 +183,15 @@ int CheckedWaits(const std::string& name, const testing::FixtureDir& folder, con
   if (run.status != 0 || !text.ends_with("--- end: suite ended\n")) {
     std::ofstream("speed_table_failed.txt", std::ios::binary) << text;
     throw std::runtime_error(name + ": the script did not end the suite (status " + std::to_string(run.status) + ")");
+  }
+  if (const char* keep = std::getenv("SPEED_TABLE_KEEP")) {
+    // For a closer look (perf, strace): the case's folder and command, kept under that folder.
+    std::string safe;
+    for (char c : name) safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    const auto copy = std::filesystem::path(keep) / safe;
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(folder.root(), copy, std::filesystem::copy_options::recursive);
+    std::ofstream(copy.string() + ".keys", std::ios::binary) << keys;
   }
   int waits = 0;
   for (std::size_t at = text.find("--- wait"); at != std::string::npos; at = text.find("--- wait", at + 1)) ++waits;
@@ -293,6 +310,15 @@ int Main() {
       {"Main Menu, patient list of 99 paged through", &folders.ninety_nine, "11\n\n\n\n\n\n\n1\n" + finish, 2.0},
       {"headless daily cycle", &folders.cycle, cycle_keys + finish, 1.3},
       {"ZMULTI 32 days, printer", &folders.multi, "3\n2/1/86\n3/4/86\n2\nkk0\n" + finish, 1.5},
+      {"ZMULTI 32 days, screen", &folders.multi, "3\n2/1/86\n3/4/86\n1\nk" + std::string(32, '\n') + "k0\n" + finish, 1.5},
+      {"ZTALLY 123 days, printer", &folders.full, "2\n07/01/86\n10/31/86\n\n2\n0\n" + finish, 1.5},
+      {"ZTALLY 123 days, screen", &folders.full, "2\n07/01/86\n10/31/86\n\n1\n" + std::string(17, 'x') + "0\n" + finish, 1.5},
+      {"ZVERSUS 123 days, printer", &folders.full, "4\n07/01/86\n10/31/86\n0\n2\nx0\n" + finish, 1.5},
+      {"ZVERSUS 123 days, screen", &folders.full, "4\n07/01/86\n10/31/86\n0\n1\n" + std::string(42, 'x') + "0\n" + finish, 1.5},
+      {"ZANALYS 123 days", &folders.full, "8\n07/01/86\n10/31/86\n1\n\n0\n" + finish, 1.5},
+      {"ZSHEETS 50 pages, printer", &folders.full, "6\nn\n50\nx\n0\n" + finish, 1.5},
+      {"ZPLANOUT long form, printer", &folders.full, "7\n2\n0\n" + finish, 1.5},
+      {"ZPLANOUT long form, screen", &folders.full, "7\n\n9\n1\n0\n" + finish, 1.5},
   };
 
   std::vector<Row> rows;

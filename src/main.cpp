@@ -267,8 +267,7 @@ TerminalOutcome RunOnTerminal(const Options& options, Suite& suite) {
 
 int Main(int argc, char** argv) {
   Options options;
-  if (auto status = ParseOptions(argc, argv, &options)) return *status;  // --help, --version: no locale needed
-  std::setlocale(LC_ALL, "");
+  if (auto status = ParseOptions(argc, argv, &options)) return *status;
 
   std::error_code error;
   std::filesystem::create_directories(options.data_dir, error);
@@ -318,6 +317,9 @@ int Main(int argc, char** argv) {
     return RunScripted(options, suite, console);
   }
 
+  // Only the terminal needs the user's locale (its character set); the virtual screen, the files
+  // and the printer keep to their own bytes, so scripted runs and commands skip loading it.
+  std::setlocale(LC_ALL, "");
   TerminalConsole::InstallInterruptHandlers();
   std::string open_error;
   auto console = TerminalConsole::Open(&open_error);

@@ -78,20 +78,21 @@ bool PlainAscii(unsigned char byte) { return byte >= 0x20 && byte < 0x7F; }
 
 }  // namespace
 
+char32_t NextDisplayCharacter(std::string_view text, std::size_t* at) {
+  const auto byte = static_cast<unsigned char>(text[*at]);
+  char32_t code_point = 0;
+  if (const std::size_t length = byte < 0x80 ? 0 : Utf8SequenceLength(text, *at, &code_point); length > 0) {
+    *at += length;
+    return code_point < 0xA0 ? U'?' : code_point;  // a C1 control character
+  }
+  ++*at;
+  return ShownPcCharacter(byte);
+}
+
 std::u32string DecodeDisplayText(std::string_view text) {
   std::u32string result;
   result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    char32_t code_point = 0;
-    if (const std::size_t length = byte < 0x80 ? 0 : Utf8SequenceLength(text, i, &code_point); length > 0) {
-      result += (code_point < 0xA0) ? U'?' : code_point;  // a C1 control character
-      i += length;
-    } else {
-      result += ShownPcCharacter(byte);
-      ++i;
-    }
-  }
+  for (std::size_t i = 0; i < text.size();) result += NextDisplayCharacter(text, &i);
   return result;
 }
 

@@ -9,6 +9,8 @@ namespace glucoplan {
 
 // The characters of text as Unicode code points, made safe as above.
 std::u32string DecodeDisplayText(std::string_view text);
+// The character of text at *at, made safe as above; *at moves past its bytes.
+char32_t NextDisplayCharacter(std::string_view text, std::size_t* at);
 // Bytes of the PC character set, one screen cell a byte (the cells of the day grid), as UTF-8;
 // control bytes become "?" as above.
 std::string PcScreenText(std::string_view bytes);

@@ -8,9 +8,21 @@ namespace glucoplan {
 
 TextScreen::TextScreen() { Clear(); }
 
+void TextScreen::PlaceRows() {
+  for (int row = 1; row <= kScrollRows; ++row) {
+    row_start_[static_cast<std::size_t>(row - 1)] = ((row - 1 + top_) % kScrollRows) * kScreenCols;
+  }
+  row_start_[kScreenRows - 1] = kScrollRows * kScreenCols;
+}
+
 void TextScreen::Clear() {
-  cells_.fill(Cell{U' ', fg_, bg_});
+  // One row blanked, then copied over the others: a clear comes at nearly every screen.
+  std::fill(cells_.begin(), cells_.begin() + kScreenCols, Cell{U' ', fg_, bg_});
+  for (int row = 1; row < kScreenRows; ++row) {
+    std::copy(cells_.begin(), cells_.begin() + kScreenCols, cells_.begin() + row * kScreenCols);
+  }
   top_ = 0;
+  PlaceRows();
   row_ = 1;
   col_ = 1;
   wrap_pending_ = false;
@@ -24,6 +36,7 @@ void TextScreen::Locate(int row, int col) {
 
 void TextScreen::ScrollUp() {
   top_ = (top_ + 1) % kScrollRows;  // the old row 1 becomes row 24, blanked
+  PlaceRows();
   const auto bottom = cells_.begin() + static_cast<std::ptrdiff_t>(Index(kScrollRows, 1));
   std::fill(bottom, bottom + kScreenCols, Cell{U' ', fg_, bg_});
 }
@@ -39,19 +52,31 @@ void TextScreen::NewLine() {
   }
 }
 
-void TextScreen::Print(std::u32string_view text) {
-  for (char32_t c : text) {
+void TextScreen::PutAscii(std::string_view bytes) {
+  while (!bytes.empty()) {
     if (wrap_pending_) {
       if (row_ == kScreenRows) return;  // row 25 never wraps or scrolls
       NewLine();
     }
-    cells_[Index(row_, col_)] = Cell{c, fg_, bg_};
-    if (col_ == kScreenCols) {
+    const std::size_t room = static_cast<std::size_t>(kScreenCols - col_ + 1);
+    const std::size_t count = std::min(room, bytes.size());
+    Cell* cell = &cells_[Index(row_, col_)];
+    for (std::size_t i = 0; i < count; ++i) cell[i] = Cell{static_cast<unsigned char>(bytes[i]), fg_, bg_};
+    bytes.remove_prefix(count);
+    if (count == room) {
+      col_ = kScreenCols;
       wrap_pending_ = true;
     } else {
-      ++col_;
+      col_ += static_cast<int>(count);
     }
   }
+}
+
+void TextScreen::BlankRow(int row, int last_col) {
+  const std::size_t start = Index(row, 1);
+  const auto count = static_cast<std::ptrdiff_t>(std::clamp(last_col, 0, kScreenCols));
+  std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(start), cells_.begin() + static_cast<std::ptrdiff_t>(start) + count,
+            Cell{U' ', fg_, bg_});
 }
 
 void TextScreen::SetColors(Color fg, Color bg) {

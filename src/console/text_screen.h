@@ -36,7 +36,25 @@ class TextScreen {
   void Clear();  // every cell blank in the current colours, cursor at 1,1
   void Locate(int row, int col);  // 1-based; clamped to the screen
   // Prints at the cursor (text already made safe for display), advancing the cursor.
-  void Print(std::u32string_view text);
+  void Print(std::u32string_view text) {
+    for (char32_t c : text) Put(c);
+  }
+  // Plain ASCII bytes (32..126) at the cursor, as Put of each: whole runs within the row at once.
+  void PutAscii(std::string_view bytes);
+  // The row from column 1 to last_col blank in the current colours (the cursor stays).
+  void BlankRow(int row, int last_col);
+  void Put(char32_t c) {
+    if (wrap_pending_) {
+      if (row_ == kScreenRows) return;  // row 25 never wraps or scrolls
+      NewLine();
+    }
+    cells_[Index(row_, col_)] = Cell{c, fg_, bg_};
+    if (col_ == kScreenCols) {
+      wrap_pending_ = true;
+    } else {
+      ++col_;
+    }
+  }
   void NewLine();
   void SetColors(Color fg, Color bg);
   void SetCursorShape(CursorShape shape) { cursor_shape_ = shape; }
@@ -54,15 +72,16 @@ class TextScreen {
 
  private:
   // Rows 1-24 are a ring that starts at top_, so a scroll moves no cells; row 25 is the last
-  // row of the storage.
+  // row of the storage. row_start_ holds where each row starts.
   std::size_t Index(int row, int col) const {
-    const int stored = row == kScreenRows ? kScrollRows : (row - 1 + top_) % kScrollRows;
-    return static_cast<std::size_t>(stored * kScreenCols + (col - 1));
+    return static_cast<std::size_t>(row_start_[static_cast<std::size_t>(row - 1)] + (col - 1));
   }
   void ScrollUp();
+  void PlaceRows();
 
   std::array<Cell, kScreenRows * kScreenCols> cells_;
   int top_ = 0;  // where row 1 is stored
+  std::array<int, kScreenRows> row_start_{};
   int row_ = 1;
   int col_ = 1;
   bool wrap_pending_ = false;  // the last column was just written
