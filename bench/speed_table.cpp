@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -261,6 +262,37 @@ TerminalCase MeasureTerminal(const testing::FixtureDir& folder, const char* term
           TerminalBytes(folder, term, open_today + "\x0c") - base};
 }
 
+// ------------------------------------------------------------------------------ the engine
+
+// The typical prescription with bedtime supplements when well and six days of evidence for an
+// increase, so that the counts walk the whole week.
+double ComputeDayMicroseconds() {
+  Prescription prescription = testing::TypicalPrescription();
+  prescription.bedtime_supp_well = "Y";
+  for (int period = 1; period <= 4; ++period) prescription.hyper_rule[period].hyper_days = 6;
+  HistoryWindow window;
+  for (int k = 1; k <= kWindowDays; ++k) {
+    DayRecord& day = window.slot[k];
+    day = testing::SavedDay("1/1/86");
+    day.glucose.fill(120);
+    day.glucose[6] = 220;
+    day.insulin_taken[1] = 10;
+    day.insulin_taken[3] = 20;
+    day.insulin_taken[7] = 8;
+    day.insulin_taken[9] = 12;
+  }
+  constexpr int kCalls = 20000;
+  double checksum = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kCalls; ++i) {
+    const DayComputation result = ComputeDay(window, prescription);
+    checksum += static_cast<double>(sizeof result);
+    asm volatile("" : : "g"(&result) : "memory");  // the result counts as used
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return checksum > 0 ? seconds / kCalls * 1e6 : 0;
+}
+
 // ------------------------------------------------------------------------------ the table
 
 struct Row {
@@ -332,14 +364,40 @@ int Main() {
                     c.goal <= 0 || ratio <= c.goal});
   }
 
-  for (const char* term : {"xterm-256color", "xterm", "tmux-256color", "screen", "linux", "vt100"}) {
-    const TerminalCase bytes = MeasureTerminal(folders.cycle, term);
-    rows.push_back({fmt::format("{}: digit in a glucose cell", term), fmt::format("{} bytes", bytes.digit), "",
-                    "<= 10", bytes.digit <= 10});
-    rows.push_back({fmt::format("{}: to the next cell", term), fmt::format("{} bytes", bytes.move), "", "<= 12",
-                    bytes.move <= 12});
-    rows.push_back({fmt::format("{}: clear and redraw", term), fmt::format("{} bytes", bytes.redraw), "", "", true});
+  {
+    const Timing floor = SideBySide({FLOOR_C_EXE}, version);
+    const double ratio = floor.seconds / floor.floor;
+    rows.push_back({"the floor, glucoplan --version, against a C program", fmt::format("{:.2f} ms", floor.seconds * 1e3),
+                    fmt::format("{:.2f}", ratio), "<= 2.0", ratio <= 2.0});
   }
+
+  // Each terminal without back-colour erase is set beside the one with it of the same colours.
+  struct Term {
+    const char* name;
+    const char* with_erase;  // nullptr: it has back-colour erase (or no colours)
+  };
+  std::map<std::string, long> redraws;
+  for (const Term term : {Term{"xterm-256color", nullptr}, Term{"xterm", nullptr}, Term{"tmux-256color", "xterm-256color"},
+                          Term{"screen", "xterm"}, Term{"linux", nullptr}, Term{"vt100", nullptr}}) {
+    const TerminalCase bytes = MeasureTerminal(folders.cycle, term.name);
+    redraws[term.name] = bytes.redraw;
+    rows.push_back({fmt::format("{}: a digit in a glucose cell", term.name), fmt::format("{} bytes", bytes.digit), "",
+                    "<= 10", bytes.digit <= 10});
+    rows.push_back({fmt::format("{}: to the next cell", term.name), fmt::format("{} bytes", bytes.move), "", "<= 12",
+                    bytes.move <= 12});
+    if (term.with_erase == nullptr) {
+      rows.push_back({fmt::format("{}: clear and redraw of the day grid", term.name),
+                      fmt::format("{} bytes", bytes.redraw), "", "", true});
+    } else {
+      const double ratio = static_cast<double>(bytes.redraw) / static_cast<double>(redraws.at(term.with_erase));
+      rows.push_back({fmt::format("{}: clear and redraw, against {}", term.name, term.with_erase),
+                      fmt::format("{} bytes", bytes.redraw), fmt::format("{:.2f}", ratio), "<= 1.3", ratio <= 1.3});
+    }
+  }
+
+  // The dose calculation alone, in this process: one day over a full week of evidence.
+  rows.push_back({"ComputeDay, one day over a week of evidence", fmt::format("{:.2f} us", ComputeDayMicroseconds()),
+                  "", "", true});
   PrintTable(rows);
   return 0;
 }

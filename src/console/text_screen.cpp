@@ -9,8 +9,8 @@ namespace glucoplan {
 TextScreen::TextScreen() { Clear(); }
 
 void TextScreen::PlaceRows() {
-  for (int row = 1; row <= kScrollRows; ++row) {
-    row_start_[static_cast<std::size_t>(row - 1)] = ((row - 1 + top_) % kScrollRows) * kScreenCols;
+  for (int row = 0, stored = top_; row < kScrollRows; ++row, stored = stored + 1 == kScrollRows ? 0 : stored + 1) {
+    row_start_[static_cast<std::size_t>(row)] = stored * kScreenCols;
   }
   row_start_[kScreenRows - 1] = kScrollRows * kScreenCols;
 }
