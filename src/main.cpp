@@ -18,6 +18,7 @@
 #include "common/physician_password.h"
 #include "common/settings.h"
 #include "console/dispatcher.h"
+#include "console/graphics_snapshots.h"
 #include "console/key_script.h"
 #include "console/screen_print.h"
 #include "console/terminal_console.h"
@@ -36,6 +37,7 @@ struct Options {
   std::string data_dir = ".";
   std::optional<std::string> script;
   std::optional<std::string> transcript;
+  std::optional<std::string> snapshots;
   std::string program = "ZMENU";
   bool set_password = false;
 };
@@ -47,6 +49,8 @@ void PrintUsage(std::ostream& out) {
          "  glucoplan --data DIR --script KEYS [--transcript FILE] [PROGRAM]\n"
          "  glucoplan --data DIR --script-file FILE [--transcript FILE] [PROGRAM]\n"
          "      run headless on the virtual screen with a key script\n"
+         "  --snapshots FOLDER (with either): every graphics screen shown at an input wait\n"
+         "      is saved there as NNN-PROGRAM.png (NNN counts the pictures of the run)\n"
          "  glucoplan --data DIR --set-password\n"
          "      change the physician password\n"
          "  glucoplan --help | --version\n\n"
@@ -103,6 +107,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
       auto v = value("--transcript");
       if (!v) return kExitUsage;
       options->transcript = *v;
+    } else if (arg == "--snapshots") {
+      auto v = value("--snapshots");
+      if (!v) return kExitUsage;
+      options->snapshots = *v;
     } else if (arg == "--set-password") {
       options->set_password = true;
     } else if (!arg.empty() && arg[0] != '-' && ProgramByName(arg)) {
@@ -258,6 +266,24 @@ int Main(int argc, char** argv) {
     return kExitError;
   }
   Printer printer(files.PrintoutDir(), settings->Get(kPrinterKey).value_or(""));
+  std::optional<GraphicsSnapshots> snapshots;
+  if (options.snapshots) {
+    snapshots.emplace(*options.snapshots);
+    if (auto problem = snapshots->Prepare()) {
+      std::cerr << "glucoplan: " << *problem << "\n";
+      return kExitUsage;
+    }
+  }
+  // Pictures of the graphics screens, when asked for; a picture that could not be written is
+  // reported once the run is over.
+  const auto take_snapshots = [&](Console& console) {
+    if (!snapshots) return;
+    console.SetGraphicsWaitHandler(
+        [&](const GraphicsScreen& screen, std::string_view program) { snapshots->Take(screen, program); });
+  };
+  const auto report_snapshots = [&] {
+    if (snapshots && snapshots->first_problem()) std::cerr << "glucoplan: " << *snapshots->first_problem() << "\n";
+  };
 
   if (options.script) {
     std::optional<KeyScriptError> script_error;
@@ -269,7 +295,10 @@ int Main(int argc, char** argv) {
     VirtualConsole console(std::move(keys));
     Suite suite{console, printer, files, *settings, {}};
     console.SetPrintScreenHandler([&](KeyCode) { PrintTextScreen(console.screen(), printer); });
-    return RunScripted(options, suite, console);
+    take_snapshots(console);
+    const int status = RunScripted(options, suite, console);
+    report_snapshots();
+    return status;
   }
 
   TerminalConsole::InstallInterruptHandlers();
@@ -281,9 +310,11 @@ int Main(int argc, char** argv) {
   }
   Suite suite{*console, printer, files, *settings, {}};
   console->SetPrintScreenHandler([&](KeyCode) { PrintTextScreen(console->screen(), printer); });
+  take_snapshots(*console);
   const TerminalOutcome outcome = RunOnTerminal(options, suite);
   console.reset();  // the terminal is restored before anything more is printed
   if (!outcome.message.empty()) std::cerr << outcome.message << "\n";
+  report_snapshots();
   return outcome.status;
 }
 

@@ -53,6 +53,7 @@ ProgramId RunProgram(Suite& suite, ProgramId id) {
   const ProgramEntry* entry = Find(id);
   if (entry == nullptr) return ProgramId::kExit;
   suite.printer.SetProgram(entry->name);
+  suite.screen.SetProgramName(entry->name);
   const ProgramId next = entry->run(suite);
   if (Status printed = suite.printer.EndJob(); !printed) {
     ShowProblem(suite, printed.problem(), ProgramId::kExit);
