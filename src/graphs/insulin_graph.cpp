@@ -33,6 +33,8 @@ double LongActingAmount(const GraphTables& tables, int d) {
   return tables.dose(3, d) + tables.dose(6, d) + tables.dose(9, d) + tables.dose(12, d) + tables.dose(13, d);
 }
 
+double BarHalfWidth(int days) { return std::floor((day_x(6, days) - day_x(5, days)) * 0.3); }
+
 InsulinStatistics DrawInsulinsByDate(GraphicsScreen& screen, const GraphData& data) {
   const GraphWindow& window = data.window;
   const GraphTables& tables = data.tables;
@@ -44,7 +46,7 @@ InsulinStatistics DrawInsulinsByDate(GraphicsScreen& screen, const GraphData& da
   const double top = insulin_top(largest);
   DrawInsulinAxis(screen, top);
   DrawDateAxis(screen, window, 1, 1, false);
-  const double half = std::floor((day_x(6, window.days) - day_x(5, window.days)) * 0.3);
+  const double half = BarHalfWidth(window.days);
   InsulinStatistics stats;
   for (int d = 1; d <= window.days; ++d) {
     const double total = tables.DailyTotal(d);

@@ -23,6 +23,9 @@ using InsulinStatistics = OneBased<InsulinStats, 3>;
 // The long-acting columns: intermediate or long-acting at each dose time, and the basal rate.
 double LongActingAmount(const GraphTables& tables, int d);
 
+// Half the width of a day's bar: 0.3 of the distance between two days, in whole points.
+double BarHalfWidth(int days);
+
 // Clears the screen and draws the graph; returns the three kinds' statistics.
 InsulinStatistics DrawInsulinsByDate(GraphicsScreen& screen, const GraphData& data);
 
