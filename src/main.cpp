@@ -294,7 +294,9 @@ int Main(int argc, char** argv) {
     }
     VirtualConsole console(std::move(keys));
     Suite suite{console, printer, files, *settings, {}};
-    console.SetPrintScreenHandler([&](KeyCode) { PrintTextScreen(console.screen(), printer); });
+    console.SetPrintScreenHandler([&](KeyCode) {
+      if (!console.ShowsGraphics()) PrintTextScreen(console.screen(), printer);
+    });
     take_snapshots(console);
     const int status = RunScripted(options, suite, console);
     report_snapshots();
@@ -309,7 +311,9 @@ int Main(int argc, char** argv) {
     return kExitError;
   }
   Suite suite{*console, printer, files, *settings, {}};
-  console->SetPrintScreenHandler([&](KeyCode) { PrintTextScreen(console->screen(), printer); });
+  console->SetPrintScreenHandler([&](KeyCode) {
+    if (!console->ShowsGraphics()) PrintTextScreen(console->screen(), printer);
+  });
   take_snapshots(*console);
   const TerminalOutcome outcome = RunOnTerminal(options, suite);
   console.reset();  // the terminal is restored before anything more is printed

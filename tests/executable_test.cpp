@@ -51,6 +51,15 @@ TEST(Executable, HelpVersionAndBadArguments) {
   EXPECT_EQ(roster.status, 2);
   EXPECT_NE(roster.output.find("ZROSTER is started from the Main Menu"), std::string::npos);
   EXPECT_EQ(Glucoplan("--data /tmp --script '<F99>'").status, 2);
+  // A snapshot folder that cannot be made is refused before anything runs.
+  FixtureDir fixture;
+  fixture.AddPatient(1);
+  ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "plain", "x"));
+  const ExeRun snapshots = Glucoplan("--data " + Quote(fixture.root().string()) + " --snapshots " +
+                                     Quote((fixture.root() / "plain" / "pictures").string()) + " --script x");
+  EXPECT_EQ(snapshots.status, 2);
+  EXPECT_NE(snapshots.output.find("snapshot folder"), std::string::npos) << snapshots.output;
+  EXPECT_NE(Glucoplan("--help").output.find("--snapshots"), std::string::npos);
 }
 
 TEST(Executable, FirstTimeSetupOnAnEmptyFolderAndTranscript) {

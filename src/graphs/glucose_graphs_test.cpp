@@ -150,6 +150,22 @@ TEST(GlucoseGraphs, A520IsBinnedAt450ButItsBarLineStartsAboveTheFrame) {
   EXPECT_FALSE(point.PointAt(x, 30));
 }
 
+TEST(InsulinGraph, ADayWithoutInsulinIsAFlatBoxOnTheAxisAndCountsNoDay) {
+  const GraphData data = Fixture();  // day 4 has no insulin
+  GraphicsScreen screen;
+  const InsulinStatistics stats = DrawInsulinsByDate(screen, data);
+  const double x = day_x(4, data.window.days);
+  const double half = BarHalfWidth(data.window.days);
+  for (double px = x - half; px <= x + half; ++px) {
+    EXPECT_TRUE(screen.PointAt(static_cast<int>(std::floor(px + 0.5)), 179));
+    EXPECT_FALSE(screen.PointAt(static_cast<int>(std::floor(px + 0.5)), 178));
+  }
+  EXPECT_TRUE(screen.PointAt(static_cast<int>(std::floor(day_x(5, data.window.days) + 0.5)), 178));  // a day with insulin
+  EXPECT_EQ(stats[kTotalInsulin].days_given, 19);
+  EXPECT_EQ(stats[kRegularInsulin].lowest, 8 + 6);  // the smallest amount that is not 0
+  EXPECT_EQ(stats[kLongActingInsulin].highest, 22 + 11);
+}
+
 TEST(GlucoseGraphs, WeekdayColumnsStartOnTheirFirstDay) {
   // The window starts on a Wednesday: Monday's first day is day 6, Sunday's day 5.
   GraphData data = Fixture(7);

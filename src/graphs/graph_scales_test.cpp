@@ -21,6 +21,8 @@ TEST(GraphScales, ScaleEnds) {
   EXPECT_DOUBLE_EQ(insulin_y(45, 45), 36);
   EXPECT_DOUBLE_EQ(insulin_y(0, 45), 179);
   EXPECT_EQ(BarHalfWidth(30), 5);  // INT(0.3 * 567 / 31)
+  EXPECT_TRUE(FitsOneGraph(Window("01/01/86", MAX_GRAPH_DAYS)));
+  EXPECT_FALSE(FitsOneGraph(Window("01/01/86", 96)));
 }
 
 TEST(GraphScales, InsulinTopIs180OverAWholeNumberOrTheNextTen) {
