@@ -1,5 +1,5 @@
 // The command line: runs the suite on the terminal, or headless on the virtual screen with a
-// key script and a transcript, and sets the physician password.
+// key script and a transcript, sets the physician password and installs the screen dump.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <termios.h>
@@ -20,9 +20,10 @@
 #include "console/dispatcher.h"
 #include "console/graphics_snapshots.h"
 #include "console/key_script.h"
-#include "console/screen_print.h"
 #include "console/terminal_console.h"
 #include "console/virtual_console.h"
+#include "screendump/print_screen_routine.h"
+#include "screendump/zgrdump.h"
 
 namespace glucoplan {
 namespace {
@@ -46,6 +47,8 @@ void PrintUsage(std::ostream& out) {
   out << "Usage:\n"
          "  glucoplan [--data DIR] [PROGRAM]\n"
          "      run the suite on the terminal (PROGRAM: zmenu, the default, or zinstall)\n"
+         "  glucoplan [--data DIR] zgrdump\n"
+         "      install the screen dump: Print Screen (F11, F12) on a graphics screen prints it\n"
          "  glucoplan --data DIR --script KEYS [--transcript FILE] [PROGRAM]\n"
          "  glucoplan --data DIR --script-file FILE [--transcript FILE] [PROGRAM]\n"
          "      run headless on the virtual screen with a key script\n"
@@ -60,7 +63,7 @@ void PrintUsage(std::ostream& out) {
          "<F1>..<F10> <LT> <PRTSC-L> <PRTSC-R> <PRTSC-B> name keys.\n"
          "Exit status: 0 ended normally, 1 error, 2 bad arguments, 3 key script ran out,\n"
          "130 interrupted.\n\n"
-         "PROGRAM is zmenu or zinstall; the other programs are started from the Main Menu.\n\n"
+         "PROGRAM is zmenu, zinstall or zgrdump; the other programs are started from the Main Menu.\n\n"
          "Programs:\n";
   for (int id = 1;; ++id) {
     const auto program = static_cast<ProgramId>(id);
@@ -117,9 +120,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
       // The other programs are reached from the Main Menu only: a direct start would pass by
       // the physician gate and the hand-over the Main Menu gives.
       const ProgramId program = *ProgramByName(arg);
-      if (program != ProgramId::ZMENU && program != ProgramId::ZINSTALL) {
+      if (program != ProgramId::ZMENU && program != ProgramId::ZINSTALL && program != ProgramId::ZGRDUMP) {
         std::cerr << "glucoplan: " << ProgramName(program)
-                  << " is started from the Main Menu; only zmenu and zinstall start from the command line\n";
+                  << " is started from the Main Menu; only zmenu, zinstall and zgrdump start from the command line\n";
         return kExitUsage;
       }
       options->program = arg;
@@ -127,6 +130,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
       std::cerr << "glucoplan: unknown argument \"" << arg << "\" (see glucoplan --help)\n";
       return kExitUsage;
     }
+  }
+  if (*ProgramByName(options->program) == ProgramId::ZGRDUMP &&
+      (options->script || options->transcript || options->snapshots || options->set_password)) {
+    std::cerr << "glucoplan: zgrdump takes no other option than --data\n";
+    return kExitUsage;
   }
   return std::nullopt;
 }
@@ -188,6 +196,17 @@ int SetPasswordCommand(Settings& settings) {
     return kExitError;
   }
   std::cout << "The physician password was changed.\n";
+  return kExitOk;
+}
+
+// ZGRDUMP from the command line: records the screen dump in the settings and prints its banner,
+// without the screen.
+int ZGrDumpCommand(Settings& settings) {
+  if (Status installed = InstallScreenDump(settings); !installed) {
+    std::cerr << "glucoplan: " << installed.problem().message << "\n";
+    return kExitError;
+  }
+  for (std::string_view line : kZGrDumpBanner) std::cout << line << "\n";
   return kExitOk;
 }
 
@@ -265,7 +284,12 @@ int Main(int argc, char** argv) {
               << "\n";
     return kExitError;
   }
+  if (*ProgramByName(options.program) == ProgramId::ZGRDUMP) return ZGrDumpCommand(*settings);
   Printer printer(files.PrintoutDir(), settings->Get(kPrinterKey).value_or(""));
+  // The screen dump's state for the whole run, when it is installed.
+  std::optional<ScreenDumpState> screen_dump;
+  if (ScreenDumpInstalled(*settings)) screen_dump.emplace();
+  ScreenDumpState* const resident_dump = screen_dump ? &*screen_dump : nullptr;
   std::optional<GraphicsSnapshots> snapshots;
   if (options.snapshots) {
     snapshots.emplace(*options.snapshots);
@@ -294,9 +318,7 @@ int Main(int argc, char** argv) {
     }
     VirtualConsole console(std::move(keys));
     Suite suite{console, printer, files, *settings, {}};
-    console.SetPrintScreenHandler([&](KeyCode) {
-      if (!console.ShowsGraphics()) PrintTextScreen(console.screen(), printer);
-    });
+    SetPrintScreenRoutine(console, printer, resident_dump);
     take_snapshots(console);
     const int status = RunScripted(options, suite, console);
     report_snapshots();
@@ -311,9 +333,7 @@ int Main(int argc, char** argv) {
     return kExitError;
   }
   Suite suite{*console, printer, files, *settings, {}};
-  console->SetPrintScreenHandler([&](KeyCode) {
-    if (!console->ShowsGraphics()) PrintTextScreen(console->screen(), printer);
-  });
+  SetPrintScreenRoutine(*console, printer, resident_dump);
   take_snapshots(*console);
   const TerminalOutcome outcome = RunOnTerminal(options, suite);
   console.reset();  // the terminal is restored before anything more is printed

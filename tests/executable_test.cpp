@@ -133,5 +133,29 @@ TEST(Executable, SetPasswordStoresOnlyAHash) {
   EXPECT_EQ(conf.find("CEDAR"), std::string::npos);
 }
 
+TEST(Executable, ZGrDumpInstallsTheScreenDumpWithItsBanner) {
+  FixtureDir fixture;
+  ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "glucoplan.conf", "printer = lp\n"));
+  const std::string dir = Quote(fixture.root().string());
+  const std::string banner =
+      "Epson MX-80 GRAFTRAX Screen Printer.\n"
+      "    Left Sh. PrtSc. = LARGE GRAPHICS\n"
+      "   Right Sh. PrtSc. = small graphics\n"
+      "Text Screen Uses Regular ROM Routine\n";
+  const ExeRun first = Glucoplan("--data " + dir + " zgrdump");
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(first.output, banner);
+  EXPECT_EQ(fixture.ReadFile("glucoplan.conf"), "printer = lp\nscreen_dump = on\n");
+  // Again: the banner, and the settings are left as they are.
+  const auto written = std::filesystem::last_write_time(fixture.root() / "glucoplan.conf");
+  const ExeRun again = Glucoplan("--data " + dir + " ZGRDUMP");
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.output, banner);
+  EXPECT_EQ(std::filesystem::last_write_time(fixture.root() / "glucoplan.conf"), written);
+  // It runs on its own.
+  EXPECT_EQ(Glucoplan("--data " + dir + " --script x zgrdump").status, 2);
+  EXPECT_NE(Glucoplan("--help").output.find("zgrdump"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace glucoplan::testing

@@ -63,8 +63,28 @@ void Console::BlankRow(int row, int last_col) {
 }
 
 void Console::StartWait(WaitKind kind) {
+  wait_kind_ = kind;
   if (ShowsGraphics() && graphics_wait_) graphics_wait_(graphics_, program_name_);
   BeginWait(kind);
+}
+
+void Console::ShowNotice(std::string_view text) {
+  if (!before_notice_) before_notice_ = ScreensShown{screen_, graphics_};
+  const int row = Row();
+  const int col = Col();
+  BlankRow(kScreenRows);
+  std::u32string cells = DecodeDisplayText(text);
+  if (cells.size() > kScreenCols) cells.resize(kScreenCols);
+  PrintCells(cells);
+  Locate(row, col);
+  notice_to_show_ = true;
+}
+
+void Console::TakeBackNotice() {
+  if (!before_notice_) return;
+  screen_ = before_notice_->text;
+  graphics_ = before_notice_->graphics;
+  before_notice_.reset();
 }
 
 Key Console::NextKey() {
@@ -76,6 +96,7 @@ Key Console::NextKey() {
     } else {
       key = NextRawKey();
     }
+    TakeBackNotice();
     if (key.code == KeyCode::kEscape) {
       const Key next = pending_.empty() ? NextRawKey() : pending_.front();
       if (!pending_.empty()) pending_.pop_front();
@@ -87,6 +108,10 @@ Key Console::NextKey() {
     }
     if (key.IsPrintScreen()) {
       if (print_screen_) print_screen_(key.code);
+      if (notice_to_show_) {
+        notice_to_show_ = false;
+        BeginWait(wait_kind_);  // the wait goes on with the notice shown
+      }
       continue;
     }
     return key;

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,10 @@ class Console {
   virtual void Tone(int frequency_hz, int ticks) = 0;
 
   void SetPrintScreenHandler(std::function<void(KeyCode)> handler) { print_screen_ = std::move(handler); }
+  // A short message on row 25 of the screen shown, for what happened behind the program's back
+  // during a wait (a printer that did not answer). It shows at once and until the next key;
+  // then the screen is as it was.
+  void ShowNotice(std::string_view text);
   // Called at every input wait while the graphics screen is shown (the snapshots), with the
   // name of the running program.
   void SetGraphicsWaitHandler(GraphicsWaitHandler handler) { graphics_wait_ = std::move(handler); }
@@ -89,7 +94,16 @@ class Console {
   void StartWait(WaitKind kind);
   void PrintCells(std::u32string_view text);  // on the screen shown
 
+  struct ScreensShown {
+    TextScreen text;
+    GraphicsScreen graphics;
+  };
+  void TakeBackNotice();
+
   VideoMode mode_ = VideoMode::kText;
+  WaitKind wait_kind_ = WaitKind::kKey;
+  std::optional<ScreensShown> before_notice_;
+  bool notice_to_show_ = false;
   std::deque<Key> pending_;
   std::function<void(KeyCode)> print_screen_;
   GraphicsWaitHandler graphics_wait_;

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace glucoplan {
@@ -42,24 +43,66 @@ struct ContextDeleter {
   void operator()(cairo_t* cr) const { cairo_destroy(cr); }
 };
 
-}  // namespace
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
-Expected<std::string> GraphicsScreenPng(const GraphicsScreen& screen, const PictureColors& colors) {
-  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPictureWidth, kPictureHeight));
+Expected<Surface> NewSurface(cairo_format_t format, int width, int height) {
+  Surface surface(cairo_image_surface_create(format, width, height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-    return FileProblem{"The picture could not be made (out of memory)."};
+    return FileProblem{"The picture could not be made (too large, or out of memory)."};
   }
-  {
-    std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-    PaintGraphicsScreen(cr.get(), screen, colors);
-  }
+  return surface;
+}
+
+Expected<std::string> PngBytes(cairo_surface_t* surface) {
   std::string bytes;
-  const cairo_status_t written = cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &bytes);
+  const cairo_status_t written = cairo_surface_write_to_png_stream(surface, AppendBytes, &bytes);
   if (written != CAIRO_STATUS_SUCCESS) {
     return FileProblem{std::string("The picture could not be made: ") + cairo_status_to_string(written) + "."};
   }
   return bytes;
+}
+
+}  // namespace
+
+Expected<std::string> GraphicsScreenPng(const GraphicsScreen& screen, const PictureColors& colors) {
+  auto surface = NewSurface(CAIRO_FORMAT_RGB24, kPictureWidth, kPictureHeight);
+  if (!surface) return surface.problem();
+  {
+    Context cr(cairo_create(surface->get()));
+    PaintGraphicsScreen(cr.get(), screen, colors);
+  }
+  return PngBytes(surface->get());
+}
+
+Expected<std::string> PaperPng(const PrintedPaper& paper) {
+  // One bit a pixel keeps a page of paper small: the PNG shows a covered pixel white and an
+  // uncovered one black, so the paper is covered and the dots are left uncovered.
+  auto surface = NewSurface(CAIRO_FORMAT_A1, paper.width() * kPreviewDotWidth,
+                            std::max(1, paper.height()) * kPreviewDotHeight);
+  if (!surface) return surface.problem();
+  {
+    Context cr(cairo_create(surface->get()));
+    cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_NONE);
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
+    cairo_paint(cr.get());
+    cairo_set_source_rgba(cr.get(), 0, 0, 0, 0);
+    for (int y = 0; y < paper.height(); ++y) {
+      for (int x = 0; x < paper.width();) {
+        if (!paper.DotAt(x, y)) {
+          ++x;
+          continue;
+        }
+        const int start = x;
+        while (x < paper.width() && paper.DotAt(x, y)) ++x;
+        cairo_rectangle(cr.get(), start * kPreviewDotWidth, y * kPreviewDotHeight, (x - start) * kPreviewDotWidth,
+                        kPreviewDotHeight);
+      }
+    }
+    cairo_fill(cr.get());
+  }
+  return PngBytes(surface->get());
 }
 
 }  // namespace glucoplan

@@ -1,11 +1,13 @@
-// Pictures of the graphics screen, drawn with cairo: the one place that turns its points into an
-// image, for the PNG snapshots and for any page or preview that shows a graph.
+// Pictures drawn with cairo: the one place that turns points into an image, for the PNG
+// snapshots of the graphics screen, any page that shows a graph, and the previews of the paper
+// a job of printer codes makes.
 #pragma once
 
 #include <string>
 
 #include "common/result.h"
 #include "console/graphics_screen.h"
+#include "console/printed_paper.h"
 
 typedef struct _cairo cairo_t;
 
@@ -27,5 +29,15 @@ void PaintGraphicsScreen(cairo_t* cr, const GraphicsScreen& screen, const Pictur
 
 // The screen as the bytes of a 640 x 400 PNG file; a problem when the picture cannot be made.
 Expected<std::string> GraphicsScreenPng(const GraphicsScreen& screen, const PictureColors& colors = {});
+
+// The preview of printed paper: square pixels, 360 to the inch, so that a dot of the printer
+// (1/60 by 1/72 inch) is 6 x 5 pixels, black on white.
+inline constexpr int kPreviewPixelsPerInch = 360;
+inline constexpr int kPreviewDotWidth = kPreviewPixelsPerInch / kPaperDotsPerInch;
+inline constexpr int kPreviewDotHeight = kPreviewPixelsPerInch / kPaperNeedlesPerInch;
+
+// The paper as the bytes of a PNG file; a problem when the picture cannot be made (a paper too
+// long for one picture, no memory).
+Expected<std::string> PaperPng(const PrintedPaper& paper);
 
 }  // namespace glucoplan

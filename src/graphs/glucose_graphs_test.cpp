@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graph_fixture.h"
 #include "graphics_text.h"
 #include "graphs/graph_legends.h"
 #include "graphs/graph_pages.h"
@@ -15,39 +16,7 @@
 namespace glucoplan {
 namespace {
 
-// 20 days from Wednesday 01/22/86, every time of day measured on most days, one 520, a day
-// without insulin, regimen 1 with NPH.
-GraphData Fixture(int days = 20) {
-  GraphData data;
-  data.patient_name = "Graph Patient";
-  data.window = MakeGraphWindow(22, 22 + days - 1, *ParseDate("01/22/86"), "01/22/86", "02/10/86");
-  data.tables = GraphTables(days);
-  data.glucose_lower = Filled<int, 8>(70);
-  data.glucose_upper = Filled<int, 8>(140);
-  data.glucose_upper[3] = 180;
-  data.glucose_upper[5] = 180;
-  data.glucose_upper[7] = 180;
-  data.regimen = 1;
-  data.intermediate_insulin = "NPH                 ";
-  for (int d = 1; d <= days; ++d) {
-    DayRecord day;
-    day.regimen = 1;
-    for (int t = 1; t <= 8; ++t) {
-      if ((d + t) % 6 == 0) continue;  // not measured
-      day.glucose[t] = 70 + (t * 37 + d * 53) % 190;
-    }
-    if (d == 3) day.glucose[8] = 520;
-    if (d != 4) {
-      day.insulin_taken[1] = 8 + d % 3;
-      day.insulin_taken[2] = d % 4 == 0 ? 2 : 0;
-      day.insulin_taken[3] = 22;
-      day.insulin_taken[7] = 6;
-      day.insulin_taken[9] = 10 + (d % 2);
-    }
-    data.tables.SetDay(d, day);
-  }
-  return data;
-}
+using testing::SampleGraphData;
 
 std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
@@ -56,7 +25,7 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 TEST(GlucoseGraphs, EachGraphAndLegendMatchesItsGoldenPicture) {
-  const GraphData data = Fixture();
+  const GraphData data = SampleGraphData();
   struct Case {
     const char* golden;
     std::function<std::string(GraphicsScreen&)> draw;  // returns the page after it
@@ -137,7 +106,7 @@ TEST(DotStacks, DotsPileSidewaysThenPassToTheNeighbouringBins) {
 }
 
 TEST(GlucoseGraphs, A520IsBinnedAt450ButItsBarLineStartsAboveTheFrame) {
-  GraphData data = Fixture(3);
+  GraphData data = SampleGraphData(3);
   GraphicsScreen point, bar;
   const GraphColumns columns = DrawGlucosesByTimeOfDay(bar, data, GraphType::kBar);
   EXPECT_EQ(columns[8].highest, 520);
@@ -151,7 +120,7 @@ TEST(GlucoseGraphs, A520IsBinnedAt450ButItsBarLineStartsAboveTheFrame) {
 }
 
 TEST(InsulinGraph, ADayWithoutInsulinIsAFlatBoxOnTheAxisAndCountsNoDay) {
-  const GraphData data = Fixture();  // day 4 has no insulin
+  const GraphData data = SampleGraphData();  // day 4 has no insulin
   GraphicsScreen screen;
   const InsulinStatistics stats = DrawInsulinsByDate(screen, data);
   const double x = day_x(4, data.window.days);
@@ -168,7 +137,7 @@ TEST(InsulinGraph, ADayWithoutInsulinIsAFlatBoxOnTheAxisAndCountsNoDay) {
 
 TEST(GlucoseGraphs, WeekdayColumnsStartOnTheirFirstDay) {
   // The window starts on a Wednesday: Monday's first day is day 6, Sunday's day 5.
-  GraphData data = Fixture(7);
+  GraphData data = SampleGraphData(7);
   for (int d = 1; d <= 7; ++d) {
     DayRecord day;
     day.glucose[2] = 100 + d;
