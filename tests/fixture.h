@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/library.h"
 
@@ -47,5 +49,8 @@ class FixtureDir {
   DataDir dir_;
   RegistryFile registry_;
 };
+
+// The files of a folder with the extension (".prn"), sorted by name; none when it is missing.
+std::vector<std::filesystem::path> FilesWithExtension(const std::filesystem::path& dir, std::string_view extension);
 
 }  // namespace glucoplan::testing

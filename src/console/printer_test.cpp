@@ -1,6 +1,5 @@
 #include "console/printer.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,17 +13,6 @@ namespace glucoplan {
 namespace {
 
 using namespace std::string_literals;
-
-// The files of the printout folder, by extension.
-std::vector<std::filesystem::path> JobFiles(const std::filesystem::path& dir, std::string_view extension) {
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
-    if (entry.path().extension() == extension) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
 
 void SendCodes(Printer& printer, std::string_view bytes) {
   for (char c : bytes) printer.SendCode(static_cast<std::uint8_t>(c));
@@ -43,11 +31,11 @@ TEST(Printer, AJobOfCodesIsKeptApartWithThePictureOfItsPaper) {
   EXPECT_TRUE(end.saved);
   ASSERT_TRUE(printer.EndJob());
 
-  const auto jobs = JobFiles(dir, ".prn");
+  const auto jobs = testing::FilesWithExtension(dir, ".prn");
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_TRUE(jobs[0].filename().string().ends_with("_ZGRDUMP.prn"));
   EXPECT_EQ(*ReadWholeFile(jobs[0]), codes);
-  EXPECT_EQ(*ReadWholeFile(JobFiles(dir, ".txt").at(0)), "a report\n");
+  EXPECT_EQ(*ReadWholeFile(testing::FilesWithExtension(dir, ".txt").at(0)), "a report\n");
   // 8 inches by 1/6 inch at 360 to the inch; a dot is 6 x 5 pixels, black on white.
   auto picture = testing::PngImage::Read(*ReadWholeFile(std::filesystem::path(jobs[0]).replace_extension(".png")));
   ASSERT_TRUE(picture);
@@ -62,7 +50,7 @@ TEST(Printer, AJobOfCodesIsKeptApartWithThePictureOfItsPaper) {
 
   // Nothing sent, nothing printed.
   EXPECT_TRUE(printer.EndCodeJob("ZGRDUMP").answered);
-  EXPECT_EQ(JobFiles(dir, ".prn").size(), 1u);
+  EXPECT_EQ(testing::FilesWithExtension(dir, ".prn").size(), 1u);
 }
 
 TEST(Printer, APrinterThatTimesOutTakesNoMoreBytes) {
@@ -74,11 +62,11 @@ TEST(Printer, APrinterThatTimesOutTakesNoMoreBytes) {
   EXPECT_TRUE(printer.SendCode('b'));
   EXPECT_FALSE(printer.SendCode('c'));
   EXPECT_FALSE(printer.EndCodeJob("ZGRDUMP").answered);
-  EXPECT_EQ(*ReadWholeFile(JobFiles(dir, ".prn").at(0)), "ab");
+  EXPECT_EQ(*ReadWholeFile(testing::FilesWithExtension(dir, ".prn").at(0)), "ab");
   printer.TimeOutAfter(0);
   EXPECT_FALSE(printer.SendCode('a'));
   EXPECT_FALSE(printer.EndCodeJob("ZGRDUMP").answered);
-  EXPECT_EQ(JobFiles(dir, ".prn").size(), 1u);  // an empty job leaves no file
+  EXPECT_EQ(testing::FilesWithExtension(dir, ".prn").size(), 1u);  // an empty job leaves no file
 }
 
 TEST(Printer, ACommandMustReadTheWholeJobAndSucceed) {
@@ -115,9 +103,9 @@ TEST(Printer, ACommandMustReadTheWholeJobAndSucceed) {
       EXPECT_TRUE(*ReadWholeFile(out) == codes);
     }
     // What the printer did not take is kept; the picture is there either way.
-    EXPECT_EQ(JobFiles(dir, ".txt").size(), c.printed ? 0u : 1u) << c.command;
-    EXPECT_EQ(JobFiles(dir, ".prn").size(), c.printed ? 0u : 1u) << c.command;
-    EXPECT_EQ(JobFiles(dir, ".png").size(), 1u) << c.command;
+    EXPECT_EQ(testing::FilesWithExtension(dir, ".txt").size(), c.printed ? 0u : 1u) << c.command;
+    EXPECT_EQ(testing::FilesWithExtension(dir, ".prn").size(), c.printed ? 0u : 1u) << c.command;
+    EXPECT_EQ(testing::FilesWithExtension(dir, ".png").size(), 1u) << c.command;
   }
   ::unsetenv("GLUCOPLAN_TEST_OUT");
 }

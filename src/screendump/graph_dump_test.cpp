@@ -57,8 +57,8 @@ TEST(GraphDump, ThePaperOfAGraphIsItsPictureTurnedOrJoinedInPairs) {
   ASSERT_EQ(console.ReadKey(), Key::Char('x'));
   ASSERT_EQ(console.ReadKey(), Key::Char('x'));
   std::vector<testing::PngImage> previews;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().extension() == ".png") previews.push_back(*testing::PngImage::Read(*ReadWholeFile(entry.path())));
+  for (const auto& path : testing::FilesWithExtension(dir, ".png")) {
+    previews.push_back(*testing::PngImage::Read(*ReadWholeFile(path)));
   }
   ASSERT_EQ(previews.size(), 2u);
   std::sort(previews.begin(), previews.end(), [](const auto& a, const auto& b) { return a.height() > b.height(); });

@@ -30,6 +30,7 @@ void ServePrintScreen(Console& console, Printer& printer, ScreenDumpState* dump,
       return;
     }
   }
+  // The routine that was there before the dump: the text rows (a graphics screen has none).
   if (!console.ShowsGraphics()) PrintTextScreen(console.screen(), printer);
 }
 

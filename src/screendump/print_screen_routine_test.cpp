@@ -1,6 +1,5 @@
 #include "screendump/print_screen_routine.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,16 +16,6 @@ namespace {
 std::vector<Key> Keys(std::string_view script) {
   std::optional<KeyScriptError> error;
   return ParseKeyScript(script, &error);
-}
-
-std::vector<std::filesystem::path> JobFiles(const std::filesystem::path& dir, std::string_view extension) {
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
-    if (entry.path().extension() == extension) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
 }
 
 // The bytes the dump makes of a screen with the key's Shift bits.
@@ -63,9 +52,9 @@ Printed PressOn(bool installed, bool graphics, KeyCode key, GraphicsScreen* show
   EXPECT_EQ(console.ReadKey(), Key::Char('x'));
   printer.EndJob();
   Printed printed;
-  for (const auto& path : JobFiles(dir, ".prn")) printed.dumps.push_back(*ReadWholeFile(path));
-  for (const auto& path : JobFiles(dir, ".txt")) printed.texts.push_back(*ReadWholeFile(path));
-  printed.pictures = static_cast<int>(JobFiles(dir, ".png").size());
+  for (const auto& path : testing::FilesWithExtension(dir, ".prn")) printed.dumps.push_back(*ReadWholeFile(path));
+  for (const auto& path : testing::FilesWithExtension(dir, ".txt")) printed.texts.push_back(*ReadWholeFile(path));
+  printed.pictures = static_cast<int>(testing::FilesWithExtension(dir, ".png").size());
   return printed;
 }
 
@@ -138,7 +127,7 @@ TEST(PrintScreenRoutine, APrinterThatDoesNotAnswerIsToldOnTheLastRowUntilTheNext
     EXPECT_TRUE(console.graphics() == graph) << c.what;
     EXPECT_EQ(console.Row(), 3);
     EXPECT_EQ(console.Col(), 10);
-    const auto kept = JobFiles(dir, ".prn");
+    const auto kept = testing::FilesWithExtension(dir, ".prn");
     if (c.kept == 0) {
       EXPECT_TRUE(kept.empty()) << c.what;
     } else {
