@@ -1,7 +1,6 @@
 // The command line: runs the suite on the terminal, or headless on the virtual screen with a
-// key script and a transcript, sets the physician password and installs the screen dump.
-#include <fcntl.h>
-#include <sys/file.h>
+// key script and a transcript, runs one of the commands of console/verbs.def (installing the
+// screen dump is one), and sets the physician password.
 #include <termios.h>
 #include <unistd.h>
 
@@ -15,12 +14,17 @@
 #include <fmt/format.h>
 
 #include "common/data_dir.h"
+#include "common/folder_lock.h"
 #include "common/physician_password.h"
+#include "common/programs.h"
 #include "common/settings.h"
+#include "common/text.h"
 #include "console/dispatcher.h"
+#include "console/exit_status.h"
 #include "console/graphics_snapshots.h"
 #include "console/key_script.h"
 #include "console/terminal_console.h"
+#include "console/verbs.h"
 #include "console/virtual_console.h"
 #include "screendump/print_screen_routine.h"
 #include "screendump/zgrdump.h"
@@ -28,32 +32,44 @@
 namespace glucoplan {
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitScriptRanOut = 3;
-constexpr int kExitInterrupted = 130;
-
 struct Options {
   std::string data_dir = ".";
   std::optional<std::string> script;
   std::optional<std::string> transcript;
   std::optional<std::string> snapshots;
-  std::string program = "ZMENU";
+  ProgramId program = ProgramId::ZMENU;
+  bool program_given = false;
   bool set_password = false;
+  const VerbEntry* verb = nullptr;  // a command instead of the interactive suite
+  std::vector<std::string> verb_args;
 };
+
+// The programs that may be named on the command line, as "zmenu or zinstall".
+std::string CommandLinePrograms(std::string_view last_joint) {
+  std::vector<std::string> names;
+  for (const ProgramInfo& program : AllPrograms()) {
+    if (program.start == StartFrom::kCommandLine) names.push_back(ToLower(program.name));
+  }
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? last_joint : std::string_view(", ");
+    text += names[i];
+  }
+  return text;
+}
 
 void PrintUsage(std::ostream& out) {
   out << "Usage:\n"
          "  glucoplan [--data DIR] [PROGRAM]\n"
-         "      run the suite on the terminal (PROGRAM: zmenu, the default, or zinstall)\n"
-         "  glucoplan [--data DIR] zgrdump\n"
-         "      install the screen dump: Print Screen (F11, F12) on a graphics screen prints it\n"
+         "      run the suite on the terminal (PROGRAM: "
+      << CommandLinePrograms(" or ") << "; zmenu when none is given)\n"
          "  glucoplan --data DIR --script KEYS [--transcript FILE] [PROGRAM]\n"
          "  glucoplan --data DIR --script-file FILE [--transcript FILE] [PROGRAM]\n"
          "      run headless on the virtual screen with a key script\n"
          "  --snapshots FOLDER (with either): every graphics screen shown at an input wait\n"
          "      is saved there as NNN-PROGRAM.png (NNN counts the pictures of the run)\n"
+         "  glucoplan --data DIR COMMAND [OPTIONS]\n"
+         "      run one command without the terminal (below)\n"
          "  glucoplan --data DIR --set-password\n"
          "      change the physician password\n"
          "  glucoplan --help | --version\n\n"
@@ -63,13 +79,13 @@ void PrintUsage(std::ostream& out) {
          "<F1>..<F10> <LT> <PRTSC-L> <PRTSC-R> <PRTSC-B> name keys.\n"
          "Exit status: 0 ended normally, 1 error, 2 bad arguments, 3 key script ran out,\n"
          "130 interrupted.\n\n"
-         "PROGRAM is zmenu, zinstall or zgrdump; the other programs are started from the Main Menu.\n\n"
+         "PROGRAM is "
+      << CommandLinePrograms(" or ")
+      << "; the other programs are started from the Main Menu.\n\n"
          "Programs:\n";
-  for (int id = 1;; ++id) {
-    const auto program = static_cast<ProgramId>(id);
-    if (ProgramName(program) == "EXIT") break;
-    out << fmt::format("  {:<10} {}\n", ProgramName(program), ProgramAbout(program));
-  }
+  for (const ProgramInfo& program : AllPrograms()) out << fmt::format("  {:<10} {}\n", program.name, program.about);
+  if (!AllVerbs().empty()) out << "\nCommands:\n";
+  for (const VerbEntry& verb : AllVerbs()) out << fmt::format("  {:<10} {}\n", verb.name, verb.about);
 }
 
 // The options, or an exit status when the command line was not usable (or asked for help).
@@ -87,7 +103,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
       PrintUsage(std::cout);
       return kExitOk;
     } else if (arg == "--version") {
-      std::cout << "glucoplan " << GLUCOPLAN_VERSION << "\n";
+      std::cout << "glucoplan " << kVersion << "\n";
       return kExitOk;
     } else if (arg == "--data") {
       auto v = value("--data");
@@ -116,45 +132,31 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
       options->snapshots = *v;
     } else if (arg == "--set-password") {
       options->set_password = true;
-    } else if (!arg.empty() && arg[0] != '-' && ProgramByName(arg)) {
-      // The other programs are reached from the Main Menu only: a direct start would pass by
-      // the physician gate and the hand-over the Main Menu gives.
-      const ProgramId program = *ProgramByName(arg);
-      if (program != ProgramId::ZMENU && program != ProgramId::ZINSTALL && program != ProgramId::ZGRDUMP) {
-        std::cerr << "glucoplan: " << ProgramName(program)
-                  << " is started from the Main Menu; only zmenu, zinstall and zgrdump start from the command line\n";
+    } else if (const VerbEntry* verb = VerbByName(arg); verb != nullptr && !options->verb) {
+      // The rest of the line belongs to the command, but for a --data given after its name.
+      options->verb = verb;
+      for (++i; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--data" && i + 1 < argc) {
+          options->data_dir = argv[++i];
+        } else {
+          options->verb_args.emplace_back(argv[i]);
+        }
+      }
+    } else if (const ProgramInfo* program = arg.empty() || arg[0] == '-' ? nullptr : ProgramByName(arg)) {
+      if (program->start != StartFrom::kCommandLine) {
+        std::cerr << "glucoplan: " << program->name << " is started from the Main Menu; only "
+                  << CommandLinePrograms(" and ") << " start from the command line\n";
         return kExitUsage;
       }
-      options->program = arg;
+      options->program = program->id;
+      options->program_given = true;
     } else {
       std::cerr << "glucoplan: unknown argument \"" << arg << "\" (see glucoplan --help)\n";
       return kExitUsage;
     }
   }
-  if (*ProgramByName(options->program) == ProgramId::ZGRDUMP &&
-      (options->script || options->transcript || options->snapshots || options->set_password)) {
-    std::cerr << "glucoplan: zgrdump takes no other option than --data\n";
-    return kExitUsage;
-  }
   return std::nullopt;
 }
-
-// Holds an advisory lock on the data folder for as long as it lives.
-class FolderLock {
- public:
-  explicit FolderLock(const std::filesystem::path& dir) {
-    fd_ = ::open((dir / "glucoplan.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-  }
-  ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool locked() const { return locked_; }
-
- private:
-  int fd_ = -1;
-  bool locked_ = false;
-};
 
 // A line from standard input, not echoed when it is a terminal.
 std::string ReadHiddenLine(const char* prompt) {
@@ -199,17 +201,6 @@ int SetPasswordCommand(Settings& settings) {
   return kExitOk;
 }
 
-// ZGRDUMP from the command line: records the screen dump in the settings and prints its banner,
-// without the screen.
-int ZGrDumpCommand(Settings& settings) {
-  if (Status installed = InstallScreenDump(settings); !installed) {
-    std::cerr << "glucoplan: " << installed.problem().message << "\n";
-    return kExitError;
-  }
-  for (std::string_view line : kZGrDumpBanner) std::cout << line << "\n";
-  return kExitOk;
-}
-
 std::filesystem::path ShippedStockDir() { return GLUCOPLAN_STOCK_DIR; }
 
 int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& console) {
@@ -227,7 +218,7 @@ int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& c
   int status = kExitOk;
   std::string reason = "suite ended";
   try {
-    RunSuite(suite_template, *ProgramByName(options.program));
+    RunSuite(suite_template, options.program);
   } catch (const InputEnded& ended) {
     status = ended.reason == InputEnded::Reason::kScriptExhausted ? kExitScriptRanOut : kExitInterrupted;
     reason = status == kExitScriptRanOut ? "keys ran out" : "interrupted";
@@ -235,7 +226,11 @@ int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& c
     status = kExitError;
     reason = std::string("internal error: ") + error.what();
   }
-  suite_template.printer.EndJob();
+  // A print job left open when the run stopped is ended here; when that fails, the end says so.
+  if (Status printed = suite_template.printer.EndJob(); !printed) {
+    reason += " (" + printed.problem().message + ")";
+    if (status == kExitOk) status = kExitError;
+  }
   *transcript << "--- end: " << reason << "\n";
   transcript->flush();
   return status;
@@ -243,19 +238,23 @@ int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& c
 
 struct TerminalOutcome {
   int status = kExitOk;
-  std::string message;  // printed once the terminal is restored
+  std::string message;  // printed once the terminal is restored (a last print job that failed too)
 };
 
 TerminalOutcome RunOnTerminal(const Options& options, Suite& suite) {
   TerminalOutcome outcome;
   try {
-    RunSuite(suite, *ProgramByName(options.program));
+    RunSuite(suite, options.program);
   } catch (const InputEnded& ended) {
     outcome = {kExitInterrupted, ended.reason == InputEnded::Reason::kHangUp ? "" : "glucoplan: interrupted"};
   } catch (const std::exception& error) {
     outcome = {kExitError, std::string("glucoplan: internal error: ") + error.what()};
   }
-  suite.printer.EndJob();
+  if (Status printed = suite.printer.EndJob(); !printed) {
+    if (!outcome.message.empty()) outcome.message += "\n";
+    outcome.message += "glucoplan: " + printed.problem().message;
+    if (outcome.status == kExitOk) outcome.status = kExitError;
+  }
   return outcome;
 }
 
@@ -284,7 +283,19 @@ int Main(int argc, char** argv) {
               << "\n";
     return kExitError;
   }
-  if (*ProgramByName(options.program) == ProgramId::ZGRDUMP) return ZGrDumpCommand(*settings);
+  if (options.verb) {
+    if (options.script || options.transcript || options.snapshots || options.program_given) {
+      std::cerr << "glucoplan: " << options.verb->name << " takes no --script, --transcript, --snapshots or PROGRAM\n";
+      return kExitUsage;
+    }
+    VerbContext context{files, *settings, options.verb_args, std::cout, std::cerr};
+    try {
+      return options.verb->run(context);
+    } catch (const std::exception& error) {
+      std::cerr << "glucoplan: internal error: " << error.what() << "\n";
+      return kExitError;
+    }
+  }
   Printer printer(files.PrintoutDir(), settings->Get(kPrinterKey).value_or(""));
   // The screen dump's state for the whole run, when it is installed.
   std::optional<ScreenDumpState> screen_dump;

@@ -1,6 +1,6 @@
 #include "graphics_text.h"
 
-#include "console/display_text.h"
+#include "common/display_text.h"
 #include "console/graphics_view.h"
 
 namespace glucoplan::testing {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/keys.h"
 #include "console/graphics_screen.h"
-#include "console/keys.h"
 #include "console/text_screen.h"
 
 namespace glucoplan {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/display_text.h"
+#include "common/display_text.h"
 #include "console/graphics_font.h"
 
 namespace glucoplan {

@@ -1,6 +1,6 @@
 #include "console/graphics_view.h"
 
-#include "console/display_text.h"
+#include "common/display_text.h"
 
 namespace glucoplan {
 

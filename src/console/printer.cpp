@@ -16,7 +16,7 @@
 #include <fmt/format.h>
 
 #include "common/data_dir.h"
-#include "console/display_text.h"
+#include "common/display_text.h"
 #include "console/graphics_picture.h"
 #include "console/printed_paper.h"
 

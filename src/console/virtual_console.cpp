@@ -1,6 +1,6 @@
 #include "console/virtual_console.h"
 
-#include "console/display_text.h"
+#include "common/display_text.h"
 #include "console/graphics_view.h"
 
 namespace glucoplan {
@@ -39,13 +39,14 @@ std::string VirtualConsole::ScreenBox() const {
     } else {
       text += screen_.Text(row, 1, kScreenCols);
     }
-    text += "|\n";
+    text += row == Row() ? "|<\n" : "|\n";
   }
+  text += std::string(static_cast<std::size_t>(Col() - 1), ' ') + "^\n";
   return text;
 }
 
 void VirtualConsole::BeginWait(WaitKind kind) {
-  Snapshot snapshot{kind == WaitKind::kLine, ShowsGraphics(), bells_since_wait_, ScreenText()};
+  Snapshot snapshot{kind == WaitKind::kLine, ShowsGraphics(), bells_since_wait_, ScreenText(), ScreenBox()};
   bells_since_wait_ = 0;
   if (transcript_ != nullptr) {
     *transcript_ << "--- wait " << (snapshot.line ? "line" : "key") << (snapshot.graphics ? " graphics" : "")

@@ -37,7 +37,7 @@ SlotStats DrawGlucosesByDate(GraphicsScreen& screen, const GraphData& data, int 
   screen.Clear();
   DrawGraphHeader(screen, data.patient_name, window);
   screen.PrintAt(2, 1, GraphColumnName(time) + " glucose values for " +
-                           (all_days ? std::string("all days of the week") : std::string(DN[static_cast<std::size_t>(weekday)])));
+                           (all_days ? std::string("all days of the week") : std::string(DayName(weekday - 1))));
   DrawGlucoseAxis(screen);
   const int d0 = all_days ? 1 : FirstDayOfWeekday(window, weekday);
   const int step = all_days ? 1 : 7;

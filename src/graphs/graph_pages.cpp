@@ -25,7 +25,7 @@ std::string TableRow(std::string_view label, const GraphColumns& columns, int co
 Value When(std::function<bool(const SlotStats&)> shown, std::function<double(const SlotStats&)> value) {
   return [shown, value](const SlotStats& s) -> std::optional<std::string> {
     if (!shown(s)) return std::nullopt;
-    return NumberText(one_decimal(value(s)));
+    return NumberText(OneDecimal(value(s)));
   };
 }
 
@@ -74,7 +74,7 @@ std::string GraphPageHeader(std::string_view patient_name, const GraphWindow& wi
 
 std::vector<std::string> ByDatePageLines(const GraphData& data, int time, int weekday, const SlotStats& stats) {
   const std::string days =
-      weekday == kAllWeekdays ? std::string("all days of the week") : std::string(DN[static_cast<std::size_t>(weekday)]);
+      weekday == kAllWeekdays ? std::string("all days of the week") : std::string(DayName(weekday - 1));
   std::vector<std::string> lines = {
       GraphPageHeader(data.patient_name, data.window),
       GraphColumnName(time) + " glucose values for " + days,
@@ -84,12 +84,12 @@ std::vector<std::string> ByDatePageLines(const GraphData& data, int time, int we
   if (stats.count > 0) {
     const double mean = Mean(stats);
     const double sd = StandardDeviation(stats);
-    lines.push_back(PrintLine("Mean glucose =").Number(one_decimal(mean)).str());
-    lines.push_back(PrintLine("Standard deviation =").Number(one_decimal(sd)).str());
+    lines.push_back(PrintLine("Mean glucose =").Number(OneDecimal(mean)).str());
+    lines.push_back(PrintLine("Standard deviation =").Number(OneDecimal(sd)).str());
     lines.push_back(PrintLine("Mean +/- one deviation =")
-                        .Number(one_decimal(mean - sd))
+                        .Number(OneDecimal(mean - sd))
                         .Add("to")
-                        .Number(one_decimal(mean + sd))
+                        .Number(OneDecimal(mean + sd))
                         .str());
   }
   return lines;
@@ -143,13 +143,13 @@ std::vector<std::string> InsulinPageLines(const GraphData& data, const InsulinSt
       "",
       row("Values", [](const InsulinStats& s) { return NumberText(s.days_given); }),
       "",
-      row("Mean", [](const InsulinStats& s) { return NumberText(s.days_given == 0 ? 0 : one_decimal(s.sum / s.days_given)); }),
+      row("Mean", [](const InsulinStats& s) { return NumberText(s.days_given == 0 ? 0 : OneDecimal(s.sum / s.days_given)); }),
       "",
       row("Std deviation",
           [](const InsulinStats& s) {
             if (s.days_given < 2) return Picture("###.#", 0);
             const double n = s.days_given;
-            return Picture("###.#", one_decimal(std::sqrt(std::fabs(s.sum_sq - s.sum * s.sum / n) / (n - 1))));
+            return Picture("###.#", OneDecimal(std::sqrt(std::fabs(s.sum_sq - s.sum * s.sum / n) / (n - 1))));
           }),
       "",
       row("Lowest", [](const InsulinStats& s) { return NumberText(s.lowest); }),

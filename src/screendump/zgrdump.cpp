@@ -1,7 +1,8 @@
 #include "screendump/zgrdump.h"
 
-#include "console/problem_screen.h"
-#include "console/suite.h"
+#include "console/exit_status.h"
+#include "console/verb_arguments.h"
+#include "console/verbs.h"
 
 namespace glucoplan {
 
@@ -19,14 +20,19 @@ Status InstallScreenDump(Settings& settings) {
   return settings.Save();
 }
 
-// The command line runs the installation without the screen (main.cpp); reached through the
-// suite, it shows the banner there.
-ProgramId RunZGrDump(Suite& suite) {
-  if (Status installed = InstallScreenDump(suite.settings); !installed) {
-    return ShowProblem(suite, installed.problem(), ProgramId::kExit);
+// `glucoplan --data DIR zgrdump`: installs the dump and prints the banner, without the screen.
+int RunZGrDumpCommand(VerbContext& context) {
+  VerbArguments arguments(context.args);
+  if (const std::string unknown = arguments.Finish(); !unknown.empty()) {
+    context.err << "glucoplan: " << unknown << "\n";
+    return kExitUsage;
   }
-  for (std::string_view line : kZGrDumpBanner) suite.screen.PrintLine(line);
-  return ProgramId::kExit;
+  if (Status installed = InstallScreenDump(context.settings); !installed) {
+    context.err << "glucoplan: " << installed.problem().message << "\n";
+    return kExitError;
+  }
+  for (std::string_view line : kZGrDumpBanner) context.out << line << "\n";
+  return kExitOk;
 }
 
 }  // namespace glucoplan

@@ -1,0 +1,30 @@
+#include "console/verbs.h"
+
+#include <array>
+
+#include "common/text.h"
+
+namespace glucoplan {
+
+namespace {
+
+constexpr VerbEntry kVerbs[] = {
+#define VERB(name, run, about) {#name, &run, about},
+#include "console/verbs.def"
+#undef VERB
+    {"", nullptr, ""},  // keeps the table valid while the list is short; never matched
+};
+
+}  // namespace
+
+std::span<const VerbEntry> AllVerbs() { return {kVerbs, std::size(kVerbs) - 1}; }
+
+const VerbEntry* VerbByName(std::string_view name) {
+  const std::string lower = ToLower(name);
+  for (const VerbEntry& verb : AllVerbs()) {
+    if (verb.name == lower) return &verb;
+  }
+  return nullptr;
+}
+
+}  // namespace glucoplan

@@ -1,0 +1,39 @@
+// The commands of the command line beyond the interactive programs (the doctor's page, export,
+// import, demo data). Each runs without the terminal, under the data folder's lock, and returns
+// an exit status (console/exit_status.h). The list is console/verbs.def.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/data_dir.h"
+#include "common/settings.h"
+
+namespace glucoplan {
+
+struct VerbContext {
+  const DataDir& files;
+  Settings& settings;
+  std::vector<std::string> args;  // what follows the command's name
+  std::ostream& out;              // results (a path written, a CSV)
+  std::ostream& err;              // messages, each starting "glucoplan: "
+};
+
+#define VERB(name, run, about) int run(VerbContext& context);
+#include "console/verbs.def"
+#undef VERB
+
+struct VerbEntry {
+  std::string_view name;
+  int (*run)(VerbContext&);
+  std::string_view about;
+};
+
+std::span<const VerbEntry> AllVerbs();
+// The command of a name as typed (any case, as the programs); nullptr when there is none.
+const VerbEntry* VerbByName(std::string_view name);
+
+}  // namespace glucoplan
