@@ -11,6 +11,7 @@ void PartNames(GraphicsScreen& screen, int median_row) {
   screen.PrintAt(median_row, 7, "Median");
   screen.PrintAt(15, 7, "25th percentile");
   screen.PrintAt(19, 7, "Lowest value");
+  screen.NewLine();  // printed as a line: the prompt that follows goes below it
 }
 
 }  // namespace
