@@ -32,6 +32,12 @@ std::string Lines(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The 25 rows of a text screen that shows these lines from row 1.
+std::string Screen(std::vector<std::string> lines) {
+  lines.resize(kScreenRows);
+  return Lines(lines);
+}
+
 TEST(ZPlot, EveryGraphIsDrawnFromTheFileAndFollowedByItsPage) {
   FixtureDir fixture;
   AddGraphPatient(fixture);
@@ -80,6 +86,39 @@ TEST(ZPlot, EveryGraphIsDrawnFromTheFileAndFollowedByItsPage) {
   }
   EXPECT_FALSE(run.waits.back().graphics);
   EXPECT_NE(run.waits.back().screen.find("5 = Change dates used in graphs"), std::string::npos);
+}
+
+TEST(ZPlot, DatesAreAskedAgainUntilTheyHoldAtMost95Days) {
+  FixtureDir fixture;
+  AddGraphPatient(fixture);  // the file holds 01/01/86 to 04/30/86, today 02/10/86
+  const ProgramRun run = Plot(fixture, "x\n05/01/86\n01/02/86\n"  // no date, not held, held
+                                       "01/01/86\n04/07/86\nx"      // before the first date; 96 days
+                                       "01/02/86\n04/06/86\n"       // 95 days
+                                       "5\nq\nn\n5\ny\n\n\n"       // new dates: the defaults
+                                       "4\nxx5\ny\n0\n");
+  ASSERT_EQ(run.next, ProgramId::ZMENU);
+  ASSERT_FALSE(run.keys_ran_out);
+  ASSERT_EQ(run.waits.size(), 21u);
+  const auto& w = run.waits;
+  EXPECT_EQ(w[0].screen, Screen({"Graph program", "Valid dates are 01/01/86 to 04/30/86",
+                                 "Enter beginning date in MM/DD/YY format ( Return = 01/11/86, 0 = end )", "?"}));
+  for (std::size_t refused : {1u, 2u, 4u, 10u}) EXPECT_EQ(w[refused].bells, 1) << refused;
+  EXPECT_EQ(w[3].screen, Screen({"Graph program", "Valid dates are 01/02/86 to 04/30/86", "( Maximum 95 days of data )",
+                                 "Enter ending date in MM/DD/YY format ( Return = 02/10/86 )", "?"}));
+  EXPECT_EQ(w[5].bells, 1);
+  EXPECT_EQ(w[5].screen,
+            Screen({"Only 95 days of data can be plotted - you tried to plot 96 days", "", "Press Return to continue  _"}));
+  EXPECT_NE(w[6].screen.find("Enter beginning date"), std::string::npos);
+  EXPECT_EQ(w[8].screen, Screen({"Graphics programs", "Enter selection or Return for Main Menu", "?", "",
+                                 "1 = Glucoses by date", "2 = Glucoses by time of day", "3 = Glucoses by day of week",
+                                 "4 = Insulins by date", "5 = Change dates used in graphs", "",
+                                 "To print a graph on paper, turn the printer on and",
+                                 "for a LARGE graph, hold down the LEFT  shift key and press the Prt Sc button",
+                                 "for a SMALL graph, hold down the RIGHT shift key and press the Prt Sc button"}));
+  EXPECT_EQ(w[9].screen, Screen({"Do you want to change the dates used in the graphs ( Y or N )", "?"}));
+  EXPECT_TRUE(w[16].graphics);
+  EXPECT_NE(w[16].screen.find("Graph Patient                           01/11/86 to 02/10/86"), std::string::npos);
+  EXPECT_NE(w[20].screen.find("Enter beginning date"), std::string::npos);
 }
 
 }  // namespace
