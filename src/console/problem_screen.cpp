@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-
 #include "common/text.h"
 #include "console/prompts.h"
 
