@@ -1,6 +1,7 @@
 // What a graph of the suite looks like on paper: the pictures of the dumps of a whole screen
 // against the graph's own picture.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,8 @@
 
 #include "common/data_dir.h"
 #include "console/graphics_picture.h"
-#include "console/key_script.h"
+#include "console/graphics_screen.h"
 #include "console/printed_paper.h"
-#include "console/virtual_console.h"
 #include "fixture.h"
 #include "graph_fixture.h"
 #include "graphs/glucose_graphs.h"
@@ -40,22 +40,46 @@ int InkPixels(const testing::PngImage& image) {
   return count;
 }
 
+// The whole way: the suite installed with the screen dump, ZPLOT's graph of before-breakfast
+// values on the screen (and in --snapshots), Print Screen with the left and with the right Shift.
 TEST(GraphDump, ThePaperOfAGraphIsItsPictureTurnedOrJoinedInPairs) {
   testing::FixtureDir fixture;
-  const auto dir = fixture.root() / "printout";
-  std::optional<KeyScriptError> error;
-  VirtualConsole console(ParseKeyScript("<PRTSC-L>x<PRTSC-R>x", &error));
-  Printer printer(dir, "");
-  ScreenDumpState dump;
-  SetPrintScreenRoutine(console, printer, &dump);
-  console.SetVideoMode(VideoMode::kGraphics);
-  DrawGlucosesByDate(console.graphics(), testing::SampleGraphData(), 2, kAllWeekdays);
-  const auto snapshot = testing::PngImage::Read(*GraphicsScreenPng(console.graphics()));
+  testing::AddGraphPatient(fixture);
+  ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "glucoplan.conf", "screen_dump = on\n"));
+  const auto keys = fixture.root() / "keys";
+  const auto pictures = fixture.root() / "pictures";
+  ASSERT_TRUE(ReplaceFileAtomically(keys, "5\n01/22/86\n02/10/86\n1\n2\n\n<PRTSC-L><PRTSC-R>xx0\n0\nY\n"));
+  const std::string command = std::string(GLUCOPLAN_EXE) + " --data " + fixture.root().string() + " --script-file " +
+                              keys.string() + " --snapshots " + pictures.string() + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const auto shots = testing::FilesWithExtension(pictures, ".png");
+  ASSERT_EQ(shots.size(), 1u);  // the graph: the only graphics screen of the run
+  EXPECT_EQ(shots[0].filename(), "001-ZPLOT.png");
+  const auto snapshot = testing::PngImage::Read(*ReadWholeFile(shots[0]));
   ASSERT_TRUE(snapshot);
   const auto lit = [&](int x, int y) { return snapshot->Pixel(x, y) != 0; };
 
-  ASSERT_EQ(console.ReadKey(), Key::Char('x'));
-  ASSERT_EQ(console.ReadKey(), Key::Char('x'));
+  // The jobs are the routine's bytes for the graph ZPLOT draws from these days.
+  const auto dir = fixture.root() / "printout";
+  GraphicsScreen graph;
+  DrawGlucosesByDate(graph, testing::SampleGraphData(), 2, kAllWeekdays);
+  EXPECT_TRUE(*ReadWholeFile(shots[0]) == *GraphicsScreenPng(graph));
+  std::vector<std::string> expected_jobs;
+  for (std::uint8_t flags : {kLeftShift, kRightShift}) {
+    ScreenDumpState state;
+    std::string job;
+    ASSERT_EQ(HandlePrintScreen(state, PrintScreenPress{6, flags, graph.memory()}, [&](std::uint8_t byte) {
+      job += static_cast<char>(byte);
+      return true;
+    }), DumpOutcome::kPrinted);
+    expected_jobs.push_back(job);
+  }
+  std::vector<std::string> jobs;
+  for (const auto& path : testing::FilesWithExtension(dir, ".prn")) jobs.push_back(*ReadWholeFile(path));
+  std::sort(jobs.begin(), jobs.end());  // the names of jobs made within one second do not sort by time
+  std::sort(expected_jobs.begin(), expected_jobs.end());
+  EXPECT_TRUE(jobs == expected_jobs);  // (whole jobs of bytes are too long to print)
+
   std::vector<testing::PngImage> previews;
   for (const auto& path : testing::FilesWithExtension(dir, ".png")) {
     previews.push_back(*testing::PngImage::Read(*ReadWholeFile(path)));
