@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "graphs/graph_legends.h"
 #include "graphs/graph_pages.h"
 #include "graphs/insulin_graph.h"
+#include "png_image.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -119,6 +122,35 @@ TEST(ZPlot, DatesAreAskedAgainUntilTheyHoldAtMost95Days) {
   EXPECT_TRUE(w[16].graphics);
   EXPECT_NE(w[16].screen.find("Graph Patient                           01/11/86 to 02/10/86"), std::string::npos);
   EXPECT_NE(w[20].screen.find("Enter beginning date"), std::string::npos);
+}
+
+// The README's picture is the suite's own: the bar graph by time of day as --snapshots writes it
+// for the graph fixture. GLUCOPLAN_UPDATE_GOLDEN=1 writes it anew.
+TEST(ZPlot, TheReadmePictureIsTheSnapshotOfAGraph) {
+  FixtureDir fixture;
+  AddGraphPatient(fixture);
+  const auto keys = fixture.root() / "keys";
+  const auto pictures = fixture.root() / "pictures";
+  ASSERT_TRUE(ReplaceFileAtomically(keys, "5\n01/22/86\n02/10/86\n2\n2\nxxx0\n0\nY\n"));
+  const std::string command = std::string(GLUCOPLAN_EXE) + " --data " + fixture.root().string() + " --script-file " +
+                              keys.string() + " --snapshots " + pictures.string() + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const auto taken = FilesWithExtension(pictures, ".png");
+  ASSERT_EQ(taken.size(), 2u);  // the legend, then the graph
+  EXPECT_EQ(taken[1].filename(), "002-ZPLOT.png");
+  const std::string graph = *ReadWholeFile(taken[1]);
+  const auto readme_picture = std::filesystem::path(GLUCOPLAN_GOLDEN_DIR).parent_path().parent_path() / "docs" /
+                              "graph-by-time-of-day.png";
+  const char* update = std::getenv("GLUCOPLAN_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") ASSERT_TRUE(ReplaceFileAtomically(readme_picture, graph));
+  const auto shown = PngImage::Read(*ReadWholeFile(readme_picture));
+  const auto made = PngImage::Read(graph);
+  ASSERT_TRUE(shown && made);
+  ASSERT_EQ(shown->width(), made->width());
+  ASSERT_EQ(shown->height(), made->height());
+  for (int y = 0; y < made->height(); ++y) {
+    for (int x = 0; x < made->width(); ++x) ASSERT_EQ(shown->Pixel(x, y), made->Pixel(x, y)) << x << "," << y;
+  }
 }
 
 }  // namespace
