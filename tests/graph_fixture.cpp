@@ -1,5 +1,9 @@
 #include "graph_fixture.h"
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+
 namespace glucoplan::testing {
 
 namespace {
@@ -60,6 +64,15 @@ void AddGraphPatient(FixtureDir& fixture, int number, int days) {
     fixture.WriteDay(number, FormatDate(date), day);
   }
   fixture.SetToday(number, "02/10/86");
+}
+
+int RunSuiteWithSnapshots(const FixtureDir& fixture, std::string_view keys, const std::filesystem::path& pictures) {
+  const auto script = fixture.root() / "keys";
+  Must(ReplaceFileAtomically(script, keys));
+  const std::string command = std::string(GLUCOPLAN_EXE) + " --data " + fixture.root().string() + " --script-file " +
+                              script.string() + " --snapshots " + pictures.string() + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace glucoplan::testing

@@ -16,4 +16,8 @@ GraphData SampleGraphData(int days = 20);
 // 01/22/86 to 02/10/86 draws what SampleGraphData() draws.
 void AddGraphPatient(FixtureDir& fixture, int number = 1, int days = 20);
 
+// Runs the real executable on the folder with the key script (from the Main Menu) and
+// --snapshots into `pictures`; returns its exit status (-1 when it could not be run).
+int RunSuiteWithSnapshots(const FixtureDir& fixture, std::string_view keys, const std::filesystem::path& pictures);
+
 }  // namespace glucoplan::testing

@@ -129,12 +129,8 @@ TEST(ZPlot, DatesAreAskedAgainUntilTheyHoldAtMost95Days) {
 TEST(ZPlot, TheReadmePictureIsTheSnapshotOfAGraph) {
   FixtureDir fixture;
   AddGraphPatient(fixture);
-  const auto keys = fixture.root() / "keys";
   const auto pictures = fixture.root() / "pictures";
-  ASSERT_TRUE(ReplaceFileAtomically(keys, "5\n01/22/86\n02/10/86\n2\n2\nxxx0\n0\nY\n"));
-  const std::string command = std::string(GLUCOPLAN_EXE) + " --data " + fixture.root().string() + " --script-file " +
-                              keys.string() + " --snapshots " + pictures.string() + " >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(RunSuiteWithSnapshots(fixture, "5\n01/22/86\n02/10/86\n2\n2\nxxx0\n0\nY\n", pictures), 0);
   const auto taken = FilesWithExtension(pictures, ".png");
   ASSERT_EQ(taken.size(), 2u);  // the legend, then the graph
   EXPECT_EQ(taken[1].filename(), "002-ZPLOT.png");

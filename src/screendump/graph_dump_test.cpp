@@ -1,7 +1,6 @@
 // What a graph of the suite looks like on paper: the pictures of the dumps of a whole screen
 // against the graph's own picture.
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -46,12 +45,10 @@ TEST(GraphDump, ThePaperOfAGraphIsItsPictureTurnedOrJoinedInPairs) {
   testing::FixtureDir fixture;
   testing::AddGraphPatient(fixture);
   ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "glucoplan.conf", "screen_dump = on\n"));
-  const auto keys = fixture.root() / "keys";
   const auto pictures = fixture.root() / "pictures";
-  ASSERT_TRUE(ReplaceFileAtomically(keys, "5\n01/22/86\n02/10/86\n1\n2\n\n<PRTSC-L><PRTSC-R>xx0\n0\nY\n"));
-  const std::string command = std::string(GLUCOPLAN_EXE) + " --data " + fixture.root().string() + " --script-file " +
-                              keys.string() + " --snapshots " + pictures.string() + " >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(testing::RunSuiteWithSnapshots(fixture, "5\n01/22/86\n02/10/86\n1\n2\n\n<PRTSC-L><PRTSC-R>xx0\n0\nY\n",
+                                           pictures),
+            0);
   const auto shots = testing::FilesWithExtension(pictures, ".png");
   ASSERT_EQ(shots.size(), 1u);  // the graph: the only graphics screen of the run
   EXPECT_EQ(shots[0].filename(), "001-ZPLOT.png");
