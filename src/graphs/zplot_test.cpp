@@ -124,6 +124,15 @@ TEST(ZPlot, DatesAreAskedAgainUntilTheyHoldAtMost95Days) {
   EXPECT_NE(w[20].screen.find("Enter beginning date"), std::string::npos);
 }
 
+TEST(ZPlot, AMissingPrescriptionGivesTheOrderlyMessage) {
+  FixtureDir fixture;
+  AddGraphPatient(fixture);
+  std::filesystem::remove(fixture.root() / "PARAM1");
+  const ProgramRun run = Plot(fixture, "x");
+  EXPECT_EQ(run.next, ProgramId::ZMENU);
+  EXPECT_NE(run.final_screen.find("The file PARAM1 is missing."), std::string::npos) << run.final_screen;
+}
+
 // The README's picture is the suite's own: the bar graph by time of day as --snapshots writes it
 // for the graph fixture. GLUCOPLAN_UPDATE_GOLDEN=1 writes it anew.
 TEST(ZPlot, TheReadmePictureIsTheSnapshotOfAGraph) {
