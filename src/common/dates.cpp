@@ -153,6 +153,10 @@ Date PreviousDay(const Date& date) {
   return previous;
 }
 
+std::string IsoDate(const Date& date) {
+  return fmt::format("{:04}-{:02}-{:02}", FullYear(date.year), date.month, date.day);
+}
+
 std::string FirstDateText(const CalendarRecord& c) { return FormatDate(c.first_month, 1, c.first_year); }
 
 std::string LastDateText(const CalendarRecord& c) {

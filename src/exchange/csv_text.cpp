@@ -1,0 +1,91 @@
+#include "exchange/csv_text.h"
+
+namespace glucoplan {
+
+namespace {
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Past a line end at pos (CRLF, LF or CR alone).
+std::size_t SkipLineEnd(std::string_view text, std::size_t pos) {
+  if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') return pos + 2;
+  return pos + 1;
+}
+
+CsvRead Failed(int row, std::string message) { return {{}, CsvError{row, std::move(message)}}; }
+
+}  // namespace
+
+CsvRead ReadCsv(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  CsvRead read;
+  int row = 1;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    CsvRow current{row, {}};
+    bool quoted_any = false;
+    for (;;) {  // one field per turn
+      std::string field;
+      if (pos < text.size() && text[pos] == '"') {
+        quoted_any = true;
+        ++pos;
+        for (;;) {
+          if (pos >= text.size()) return Failed(row, "a quoted field has no closing quote");
+          if (text[pos] == '"') {
+            if (pos + 1 < text.size() && text[pos + 1] == '"') {
+              field += '"';
+              pos += 2;
+              continue;
+            }
+            ++pos;
+            break;
+          }
+          field += text[pos++];
+        }
+        if (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) {
+          return Failed(row, "a closing quote is followed by more than a comma or the end of the row");
+        }
+      } else {
+        while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) {
+          if (text[pos] == '"') return Failed(row, "a double quote inside a field that does not begin with one");
+          field += text[pos++];
+        }
+      }
+      current.fields.push_back(std::move(field));
+      if (pos < text.size() && text[pos] == ',') {
+        ++pos;
+        continue;
+      }
+      break;
+    }
+    if (pos < text.size()) pos = SkipLineEnd(text, pos);
+    const bool empty_line = current.fields.size() == 1 && current.fields[0].empty() && !quoted_any;
+    if (!empty_line) read.rows.push_back(std::move(current));
+    ++row;
+  }
+  return read;
+}
+
+std::string CsvLine(const std::vector<std::string>& fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += ',';
+    const std::string& field = fields[i];
+    const bool needs_quotes = field.find_first_of(",\"\r\n") != std::string::npos ||
+                              (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+    if (!needs_quotes) {
+      line += field;
+      continue;
+    }
+    line += '"';
+    for (char c : field) {
+      if (c == '"') line += '"';
+      line += c;
+    }
+    line += '"';
+  }
+  line += "\r\n";
+  return line;
+}
+
+}  // namespace glucoplan
