@@ -1,5 +1,7 @@
 #include "exchange/csv_text.h"
 
+#include <algorithm>
+
 namespace glucoplan {
 
 namespace {
@@ -23,6 +25,7 @@ CsvRead ReadCsv(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     CsvRow current{row, {}};
+    current.fields.reserve(read.rows.empty() ? 8 : read.rows.back().fields.size());
     bool quoted_any = false;
     for (;;) {  // one field per turn
       std::string field;
@@ -40,16 +43,20 @@ CsvRead ReadCsv(std::string_view text) {
             ++pos;
             break;
           }
-          field += text[pos++];
+          const std::size_t quote = std::min(text.find('"', pos), text.size());
+          field.append(text.substr(pos, quote - pos));
+          pos = quote;
         }
         if (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) {
           return Failed(row, "a closing quote is followed by more than a comma or the end of the row");
         }
       } else {
+        const std::size_t start = pos;
         while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) {
           if (text[pos] == '"') return Failed(row, "a double quote inside a field that does not begin with one");
-          field += text[pos++];
+          ++pos;
         }
+        field.assign(text.substr(start, pos - start));
       }
       current.fields.push_back(std::move(field));
       if (pos < text.size() && text[pos] == ',') {
@@ -68,11 +75,15 @@ CsvRead ReadCsv(std::string_view text) {
 
 std::string CsvLine(const std::vector<std::string>& fields) {
   std::string line;
+  line.reserve(4 * fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) line += ',';
     const std::string& field = fields[i];
-    const bool needs_quotes = field.find_first_of(",\"\r\n") != std::string::npos ||
-                              (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+    bool needs_quotes = !field.empty() && (field.front() == ' ' || field.back() == ' ');
+    for (std::size_t k = 0; k < field.size() && !needs_quotes; ++k) {
+      const char c = field[k];
+      needs_quotes = c == ',' || c == '"' || c == '\r' || c == '\n';
+    }
     if (!needs_quotes) {
       line += field;
       continue;

@@ -103,21 +103,29 @@ EnteredWeight WeightAsEntered(const DayRecord& day, char patient_unit) {
 // text is the cell cleared with "/" (refused where the cell does not take "/").
 std::optional<CellValue> TypedCellValue(CellId cell, std::string_view text) {
   if (text.empty()) {
-    static const EntryContext kAnyDay;
-    if (!ClearedText(cell, kAnyDay)) return std::nullopt;
+    // Whether each group takes "/", asked of the cell rules once.
+    static const std::array<bool, 9> kTakesClear = [] {
+      const EntryContext any_day;
+      std::array<bool, 9> takes{};
+      for (std::size_t g = 0; g < takes.size(); ++g) {
+        takes[g] = ClearedText({static_cast<CellGroup>(g), 1}, any_day).has_value();
+      }
+      return takes;
+    }();
+    if (!kTakesClear[static_cast<std::size_t>(cell.group)]) return std::nullopt;
     return ClearedValue(cell);
   }
   const CellPlace place = PlaceOf(cell);
   if (static_cast<int>(text.size()) > place.usable) return std::nullopt;
-  std::string typed;
+  char typed[kCommentLength];  // no cell is wider than the comment
   bool dot_typed = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto accepted = AcceptedCharacter(cell, text[i], static_cast<int>(i), dot_typed);
     if (!accepted) return std::nullopt;
     dot_typed = dot_typed || *accepted == '.';
-    typed += *accepted;
+    typed[i] = *accepted;
   }
-  return ReadCellText(cell, PadRight(typed, place.width), ClearedValue(cell));
+  return ReadCellText(cell, std::string_view(typed, text.size()), ClearedValue(cell));
 }
 
 std::string Refused(std::string_view text, std::string_view what) { return fmt::format("\"{}\" is {}", text, what); }
@@ -188,6 +196,36 @@ std::string ColumnText(const DayColumn& column, int day_number, const DayRecord&
     case DayField::kComment: return std::string(TrimRight(day.comment));
   }
   return {};
+}
+
+bool SameColumnText(const DayColumn& column, int day_number, const DayRecord& a, const DayRecord& b,
+                    const DayContext& context) {
+  const int i = column.index;
+  const auto shown_weekday = [](const DayRecord& day) { return day.Saved() ? day.saved_weekday : -1; };
+  switch (column.field) {
+    case DayField::kDate: return true;
+    case DayField::kWeekday: return shown_weekday(a) == shown_weekday(b);
+    case DayField::kSaved: return a.Saved() == b.Saved();
+    case DayField::kRegimen: return a.regimen == b.regimen;
+    case DayField::kSick: return a.sick == b.sick;
+    case DayField::kGlucose: return a.glucose[i] == b.glucose[i];
+    case DayField::kGlucoseCause: return a.glucose_cause[i] == b.glucose_cause[i];
+    case DayField::kMeasureNext: return a.glucose_flag[i] == b.glucose_flag[i];
+    case DayField::kDoseTaken: return Tenths(a.insulin_taken[i]) == Tenths(b.insulin_taken[i]);
+    case DayField::kDoseSuggested: return Tenths(a.insulin_suggested[i]) == Tenths(b.insulin_suggested[i]);
+    case DayField::kDifferenceReason: return a.difference_reason[i] == b.difference_reason[i];
+    case DayField::kReaction: return a.reaction[i] == b.reaction[i];
+    case DayField::kReactionCause: return a.reaction_cause[i] == b.reaction_cause[i];
+    case DayField::kKetones: return a.ketones[i] == b.ketones[i];
+    case DayField::kDiet: return a.diet[i] == b.diet[i];
+    case DayField::kActivity: return a.activity[i] == b.activity[i];
+    case DayField::kWeight:
+    case DayField::kWeightUnit:
+      if (a.weight_pounds == b.weight_pounds && a.weight_kilograms == b.weight_kilograms) return true;
+      return ColumnText(column, day_number, a, context) == ColumnText(column, day_number, b, context);
+    case DayField::kComment: return TrimRight(a.comment) == TrimRight(b.comment);
+  }
+  return false;
 }
 
 std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view text, DayRecord& day,

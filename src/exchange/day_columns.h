@@ -46,6 +46,11 @@ DayContext MakeDayContext(const CalendarRecord& calendar, char weight_unit);
 // The text of a column for day number day_number holding day.
 std::string ColumnText(const DayColumn& column, int day_number, const DayRecord& day, const DayContext& context);
 
+// True when the column shows the same text for both days of day number day_number (the same
+// as comparing ColumnText, without making the texts where the values alone tell).
+bool SameColumnText(const DayColumn& column, int day_number, const DayRecord& a, const DayRecord& b,
+                    const DayContext& context);
+
 // What a row says that is settled only once the whole row is read (the date a day was saved
 // with, and the weight pair). Each member is set when its column is in the row.
 struct RowFacts {

@@ -15,6 +15,7 @@ std::vector<std::string> HeaderRow() {
 
 std::vector<std::string> DayRow(int day_number, const DayRecord& day, const DayContext& context) {
   std::vector<std::string> fields;
+  fields.reserve(DayColumns().size());
   for (const DayColumn& column : DayColumns()) fields.push_back(ColumnText(column, day_number, day, context));
   return fields;
 }

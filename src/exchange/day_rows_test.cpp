@@ -160,6 +160,24 @@ TEST(DayRows, WhatARowLeavesOutStaysAsTheDayHasIt) {
   EXPECT_EQ(read.errors[0].column, "weekday");
 }
 
+TEST(DayColumns, SameColumnTextAgreesWithTheTexts) {
+  const DayContext context = MakeDayContext(October86(), 'P');
+  DayRecord kilograms = EveryFieldDay();  // the same weight entered in kilograms
+  kilograms.weight_pounds = 152;
+  DayRecord trailing = EveryFieldDay();
+  trailing.comment = "Pizza, then a \"light\" snack";
+  const DayRecord days[] = {EveryFieldDay(), NeverComputedDay(), DayRecord::Blank(), kilograms, trailing};
+  const int n = DayNumber("10/14/86");
+  for (const DayRecord& a : days) {
+    for (const DayRecord& b : days) {
+      for (const DayColumn& column : DayColumns()) {
+        const bool same_text = ColumnText(column, n, a, context) == ColumnText(column, n, b, context);
+        EXPECT_EQ(SameColumnText(column, n, a, b, context), same_text) << column.name;
+      }
+    }
+  }
+}
+
 TEST(DayRows, HeaderAndDateProblems) {
   EXPECT_EQ(ReadHeader({"date", "glucose_3am"}).error, "unknown column \"glucose_3am\"");
   EXPECT_EQ(ReadHeader({"date", "sick", "sick"}).error, "the column \"sick\" is named twice");

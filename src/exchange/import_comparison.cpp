@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "exchange/day_rows.h"
 
 namespace glucoplan {
 
@@ -18,13 +17,11 @@ namespace {
 // The names of the columns whose text differs, comma separated.
 std::string ChangedColumns(int day_number, const DayRecord& held, const DayRecord& imported,
                            const DayContext& context) {
-  const std::vector<std::string> before = DayRow(day_number, held, context);
-  const std::vector<std::string> after = DayRow(day_number, imported, context);
   std::string names;
-  for (std::size_t k = 0; k < before.size(); ++k) {
-    if (before[k] == after[k]) continue;
+  for (const DayColumn& column : DayColumns()) {
+    if (SameColumnText(column, day_number, held, imported, context)) continue;
     if (!names.empty()) names += ", ";
-    names += DayColumns()[k].name;
+    names += column.name;
   }
   return names.empty() ? "the stored date or weights" : names;
 }

@@ -1,0 +1,159 @@
+// Whole-process timing of the CSV commands on a full 123-day window (July to October), every
+// day saved with every field in use: the export (to standard output and to a file), an import that
+// changes every day (its time is mostly the two synced writes: the backup and the new file) and
+// the same import as a dry run, against `glucoplan --version` as the floor.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/library.h"
+
+extern char** environ;
+
+namespace glucoplan {
+namespace {
+
+std::filesystem::path Root() {
+  static const auto root = std::filesystem::temp_directory_path() / ("glucoplan-bench-csv-" + std::to_string(::getpid()));
+  return root;
+}
+
+DayRecord FullDay(const Date& date, int variant) {
+  DayRecord day;
+  day.saved_month = date.month;
+  day.saved_day = date.day;
+  day.saved_year = date.year;
+  day.saved_weekday = date.weekday;
+  day.regimen = 1;
+  day.sick = date.day % 5 == 0 ? 'Y' : 'N';
+  for (int t = 1; t <= 8; ++t) {
+    day.glucose[t] = 60 + 17 * t + date.day + variant;
+    day.glucose_cause[t] = t % 6;
+    day.glucose_flag[t] = t % 2;
+  }
+  for (int c = 1; c <= 13; ++c) {
+    day.insulin_taken[c] = IsSupplementColumn(c) && c != 11 ? -1.5 : c + 0.5;
+    day.insulin_suggested[c] = c * 1.5;
+    day.difference_reason[c] = c % 5;
+  }
+  for (int p = 1; p <= 4; ++p) {
+    day.reaction[p] = p % 4;
+    day.reaction_cause[p] = p;
+    day.ketones[p] = "NTSM"[p - 1];
+    day.activity[p] = p;
+  }
+  for (int i = 1; i <= 8; ++i) day.diet[i] = i % 6;
+  day.weight_pounds = 151;
+  day.weight_kilograms = 69;
+  day.comment = PadRight("Walked, then \"light\" lunch", kCommentLength);
+  return day;
+}
+
+// The folder with patient 1, and the two CSV texts that alternate in the import.
+const std::filesystem::path& Folder() {
+  static const std::filesystem::path folder = [] {
+    const auto root = Root();
+    std::filesystem::create_directories(root);
+    const DataDir dir(root);
+    auto registry = CreateRegistry(dir);
+    auto file = OpenPatientFile(dir, 1, CreateFile::kYes);
+    PatientHeader header = PatientHeader::WithName("Bench Patient");
+    header.weight_unit = 'P';
+    file->WritePatientHeader(header);
+    CalendarRecord calendar{7, 1, 86, 2, FirstDayNumber(7, 86), FirstDayNumber(7, 86), 7, 86};
+    file->WriteCalendarRecord(calendar);
+    for (int n = calendar.first_day_number; n <= LastDayNumber(calendar); ++n) {
+      file->WriteDayRecord(n, calendar, FullDay(DayNumberToWindowDate(n, calendar), 0));
+    }
+    SavePrescription(dir, Prescription::NewPatient(), 1);
+    SaveFreeText(dir, BlankInstructions(), 1);
+    registry->registry.slot_in_use[1] = 'Y';
+    registry->registry.current_patient = 1;
+    registry->Rewrite();
+    return root;
+  }();
+  return folder;
+}
+
+void Spawn(std::vector<std::string> arguments) {
+  std::vector<char*> argv;
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+void BM_VersionFloor(benchmark::State& state) {
+  for (auto _ : state) Spawn({GLUCOPLAN_EXE, "--version"});
+}
+BENCHMARK(BM_VersionFloor)->Unit(benchmark::kMillisecond);
+
+void BM_Export123Days(benchmark::State& state) {
+  const std::string folder = Folder().string();
+  for (auto _ : state) Spawn({GLUCOPLAN_EXE, "--data", folder, "export"});
+}
+BENCHMARK(BM_Export123Days)->Unit(benchmark::kMillisecond);
+
+void BM_Export123DaysToAFile(benchmark::State& state) {
+  const std::string folder = Folder().string();
+  const std::string out = (Root() / "out.csv").string();
+  for (auto _ : state) Spawn({GLUCOPLAN_EXE, "--data", folder, "export", "--out", out});
+}
+BENCHMARK(BM_Export123DaysToAFile)->Unit(benchmark::kMillisecond);
+
+// The window as first written, and with every comment changed, made once: importing them in
+// turn changes all 123 days each time.
+const std::vector<std::string>& TwoVersions() {
+  static const std::vector<std::string> versions = [] {
+    const std::string first = (Root() / "first.csv").string();
+    const std::string second = (Root() / "second.csv").string();
+    Spawn({GLUCOPLAN_EXE, "--data", Folder().string(), "export", "--out", first});
+    std::string text = *ReadWholeFile(first);
+    for (std::size_t at = text.find("Walked"); at != std::string::npos; at = text.find("Walked", at)) text[at] = 'w';
+    ReplaceFileAtomically(second, text);
+    return std::vector<std::string>{first, second};
+  }();
+  return versions;
+}
+
+void BM_Import123ChangedDays(benchmark::State& state) {
+  const std::string folder = Folder().string();
+  const std::vector<std::string>& versions = TwoVersions();
+  std::size_t next = 1;
+  for (auto _ : state) {
+    Spawn({GLUCOPLAN_EXE, "--data", folder, "import", versions[next]});
+    next = 1 - next;
+  }
+}
+BENCHMARK(BM_Import123ChangedDays)->Unit(benchmark::kMillisecond);
+
+// All of an import but the writing: the check of every row and the comparison with the file.
+void BM_Import123ChangedDaysDryRun(benchmark::State& state) {
+  const std::string folder = Folder().string();
+  const std::string& changed = TwoVersions()[1];
+  for (auto _ : state) Spawn({GLUCOPLAN_EXE, "--data", folder, "import", changed, "--dry-run"});
+}
+BENCHMARK(BM_Import123ChangedDaysDryRun)->Unit(benchmark::kMillisecond);
+
+// Removes the benchmark's folder when the run ends.
+struct RemoveFolder {
+  std::filesystem::path folder = Root();
+  ~RemoveFolder() { std::filesystem::remove_all(folder); }
+} remove_folder;
+
+}  // namespace
+}  // namespace glucoplan
+
+BENCHMARK_MAIN();
