@@ -3,18 +3,13 @@
 // changes every day (its time is mostly the two synced writes: the backup and the new file) and
 // the same import as a dry run, against `glucoplan --version` as the floor.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/library.h"
-
-extern char** environ;
+#include "spawn_process.h"
 
 namespace glucoplan {
 namespace {
@@ -80,25 +75,6 @@ const std::filesystem::path& Folder() {
   }();
   return folder;
 }
-
-void Spawn(std::vector<std::string> arguments) {
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  posix_spawn_file_actions_destroy(&actions);
-}
-
-void BM_VersionFloor(benchmark::State& state) {
-  for (auto _ : state) Spawn({GLUCOPLAN_EXE, "--version"});
-}
-BENCHMARK(BM_VersionFloor)->Unit(benchmark::kMillisecond);
 
 void BM_Export123Days(benchmark::State& state) {
   const std::string folder = Folder().string();

@@ -112,12 +112,7 @@ TEST(Executable, ASecondStartOnTheSameFolderIsRefused) {
 TEST(Executable, ExportAndImportCommands) {
   FixtureDir fixture;
   fixture.AddPatient(1);
-  DayRecord day = DayRecord::Blank();
-  const Date date = *ParseDate("1/6/86");
-  day.saved_month = date.month;
-  day.saved_day = date.day;
-  day.saved_year = date.year;
-  day.saved_weekday = date.weekday;
+  DayRecord day = SavedBlankDay("1/6/86");
   day.glucose[2] = 140;
   fixture.WriteDay(1, "1/6/86", day);
   const std::string dir = Quote(fixture.root().string());

@@ -62,6 +62,16 @@ Prescription TypicalPrescription() {
   return p;
 }
 
+DayRecord SavedBlankDay(std::string_view date_text) {
+  const Date date = *ParseDate(date_text);
+  DayRecord day = DayRecord::Blank();
+  day.saved_month = date.month;
+  day.saved_day = date.day;
+  day.saved_year = date.year;
+  day.saved_weekday = date.weekday;
+  return day;
+}
+
 FixtureDir::FixtureDir() : dir_(NewTemporaryFolder()), registry_(Must(CreateRegistry(dir_))) {}
 
 FixtureDir::~FixtureDir() {

@@ -22,6 +22,9 @@ struct PatientSetup {
 // 70-150, a complete supplement table, call-the-doctor values.
 Prescription TypicalPrescription();
 
+// A blank day marked as saved on the date ("MM/DD/YY"), its weekday too.
+DayRecord SavedBlankDay(std::string_view date_text);
+
 class FixtureDir {
  public:
   FixtureDir();  // an empty folder with a registry of no patients

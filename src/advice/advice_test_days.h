@@ -16,12 +16,7 @@ namespace glucoplan::testing {
 
 // A day saved with the regimen, well, nothing measured or taken, suggestions all 0.
 inline DayRecord SavedDay(std::string_view date_text, int regimen = 1) {
-  const Date date = *ParseDate(date_text);
-  DayRecord day = DayRecord::Blank();
-  day.saved_month = date.month;
-  day.saved_day = date.day;
-  day.saved_year = date.year;
-  day.saved_weekday = date.weekday;
+  DayRecord day = SavedBlankDay(date_text);
   day.regimen = regimen;
   day.insulin_suggested.fill(0);
   return day;

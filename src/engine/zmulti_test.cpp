@@ -10,12 +10,7 @@ namespace {
 constexpr int M = GLUCOSE_MISSING;
 
 DayRecord SavedDay(std::string_view date_text, int regimen) {
-  const Date date = *ParseDate(date_text);
-  DayRecord day = DayRecord::Blank();
-  day.saved_month = date.month;
-  day.saved_day = date.day;
-  day.saved_year = date.year;
-  day.saved_weekday = date.weekday;
+  DayRecord day = SavedBlankDay(date_text);
   day.regimen = regimen;
   return day;
 }

@@ -7,6 +7,7 @@
 
 #include "common/dates.h"
 #include "common/records.h"
+#include "fixture.h"
 
 namespace glucoplan::testing {
 
@@ -22,19 +23,9 @@ inline CalendarRecord October86() {
   return calendar;
 }
 
-inline DayRecord SavedOn(std::string_view date_text) {
-  const Date date = *ParseDate(date_text);
-  DayRecord day = DayRecord::Blank();
-  day.saved_month = date.month;
-  day.saved_day = date.day;
-  day.saved_year = date.year;
-  day.saved_weekday = date.weekday;
-  return day;
-}
-
 // A sick day with every field of the record in use; its weight was entered as 151 pounds.
 inline DayRecord EveryFieldDay() {
-  DayRecord day = SavedOn("10/14/86");
+  DayRecord day = SavedBlankDay("10/14/86");
   day.regimen = 1;
   day.sick = 'Y';
   day.glucose = {{GLUCOSE_MISSING, 45, 180, 0, 999, 120, GLUCOSE_MISSING, 250}};
@@ -56,7 +47,7 @@ inline DayRecord EveryFieldDay() {
 
 // A well day whose suggestions were never computed; its weight was entered as 69 kilograms.
 inline DayRecord NeverComputedDay() {
-  DayRecord day = SavedOn("1/31/87");
+  DayRecord day = SavedBlankDay("1/31/87");
   day.regimen = 6;
   day.glucose[2] = 110;
   day.insulin_taken[13] = 0.8;

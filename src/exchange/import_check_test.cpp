@@ -93,7 +93,7 @@ TEST(ImportComparison, DaysAddedChangedAndTheSame) {
   changed.glucose[8] = 95;
   changed.comment = std::string(40, ' ');
   std::string text = CsvLine(HeaderRow());
-  for (const auto& [n, day] : {std::pair{october14 + 1, testing::SavedOn("10/15/86")}, std::pair{october14, changed},
+  for (const auto& [n, day] : {std::pair{october14 + 1, testing::SavedBlankDay("10/15/86")}, std::pair{october14, changed},
                                std::pair{first, DayRecord::Blank()}}) {
     text += CsvLine(DayRow(n, day, window.context));
   }
