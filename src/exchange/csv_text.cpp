@@ -14,7 +14,6 @@ std::size_t SkipLineEnd(std::string_view text, std::size_t pos) {
   return pos + 1;
 }
 
-CsvRead Failed(int row, std::string message) { return {{}, CsvError{row, std::move(message)}}; }
 
 }  // namespace
 
@@ -27,13 +26,17 @@ CsvRead ReadCsv(std::string_view text) {
     CsvRow current{row, {}};
     current.fields.reserve(read.rows.empty() ? 8 : read.rows.back().fields.size());
     bool quoted_any = false;
+    auto failed = [&](std::string message) {
+      read.error = CsvError{row, static_cast<int>(current.fields.size()) + 1, std::move(message)};
+      return std::move(read);
+    };
     for (;;) {  // one field per turn
       std::string field;
       if (pos < text.size() && text[pos] == '"') {
         quoted_any = true;
         ++pos;
         for (;;) {
-          if (pos >= text.size()) return Failed(row, "a quoted field has no closing quote");
+          if (pos >= text.size()) return failed("a quoted field has no closing quote");
           if (text[pos] == '"') {
             if (pos + 1 < text.size() && text[pos + 1] == '"') {
               field += '"';
@@ -48,12 +51,12 @@ CsvRead ReadCsv(std::string_view text) {
           pos = quote;
         }
         if (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) {
-          return Failed(row, "a closing quote is followed by more than a comma or the end of the row");
+          return failed("a closing quote is followed by more than a comma or the end of the row");
         }
       } else {
         const std::size_t start = pos;
         while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) {
-          if (text[pos] == '"') return Failed(row, "a double quote inside a field that does not begin with one");
+          if (text[pos] == '"') return failed("a double quote inside a field that does not begin with one");
           ++pos;
         }
         field.assign(text.substr(start, pos - start));

@@ -17,6 +17,7 @@ struct CsvRow {
 
 struct CsvError {
   int row = 0;
+  int field = 0;  // 1-based within the row
   std::string message;
 };
 
@@ -26,7 +27,8 @@ struct CsvRead {
 };
 
 // The rows of text; a UTF-8 byte order mark at its start is skipped. On a quote out of place
-// or a quoted field without its closing quote, error names the row and no rows are returned.
+// or a quoted field without its closing quote, error names the row and the field, and rows holds
+// the rows before it.
 CsvRead ReadCsv(std::string_view text);
 
 // One row of fields, quoted where they need it, ended with CRLF.

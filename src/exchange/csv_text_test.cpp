@@ -45,19 +45,21 @@ TEST(CsvText, RefusesQuotesOutOfPlace) {
   struct Case {
     const char* text;
     int row;
+    int field;
     const char* message;
   };
   const Case kCases[] = {
-      {"a\n\"open,b\n", 2, "a quoted field has no closing quote"},
-      {"a\nb\"c\n", 2, "a double quote inside a field that does not begin with one"},
-      {"a\n\n\"q\"x,b\n", 3, "a closing quote is followed by more than a comma or the end of the row"},
+      {"a\n\"open,b\n", 2, 1, "a quoted field has no closing quote"},
+      {"a\nx,b\"c\n", 2, 2, "a double quote inside a field that does not begin with one"},
+      {"a\n\n\"q\"x,b\n", 3, 1, "a closing quote is followed by more than a comma or the end of the row"},
   };
   for (const Case& c : kCases) {
     const CsvRead read = ReadCsv(c.text);
     ASSERT_TRUE(read.error) << c.text;
     EXPECT_EQ(read.error->row, c.row) << c.text;
+    EXPECT_EQ(read.error->field, c.field) << c.text;
     EXPECT_EQ(read.error->message, c.message);
-    EXPECT_TRUE(read.rows.empty());
+    EXPECT_EQ(Fields(read), Rows{{"a"}});  // the rows before it
   }
 }
 

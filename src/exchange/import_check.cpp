@@ -14,7 +14,13 @@ ImportCheck CheckImport(std::string_view file_name, std::string_view text, const
   ImportCheck check;
   const CsvRead csv = ReadCsv(text);
   if (csv.error) {
-    check.errors.push_back(fmt::format("{}, row {}: {}", file_name, csv.error->row, csv.error->message));
+    // The field by its column when the header before it names one.
+    const std::size_t field = static_cast<std::size_t>(csv.error->field);
+    std::string where = fmt::format("field {}", field);
+    if (!csv.rows.empty() && csv.rows.front().number < csv.error->row && field <= csv.rows.front().fields.size()) {
+      where = csv.rows.front().fields[field - 1];
+    }
+    check.errors.push_back(fmt::format("{}, row {}, {}: {}", file_name, csv.error->row, where, csv.error->message));
     return check;
   }
   if (csv.rows.empty()) {

@@ -72,7 +72,8 @@ TEST(ImportCheck, FileProblemsComeFirst) {
       {"\r\n\r\n", "days.csv is empty: it has no header row"},
       {"date,glucose_3am\n1986-10-14,1\n", "days.csv, row 1: unknown column \"glucose_3am\""},
       {"sick\nY\n", "days.csv, row 1: there is no column \"date\""},
-      {"date,comment\n1986-10-14,\"open\n", "days.csv, row 2: a quoted field has no closing quote"},
+      {"date,comment\n1986-10-14,\"open\n", "days.csv, row 2, comment: a quoted field has no closing quote"},
+      {"date,\"comment\n", "days.csv, row 1, field 2: a quoted field has no closing quote"},
   };
   const Window window;
   for (const Case& c : kCases) {
