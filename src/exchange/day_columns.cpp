@@ -104,9 +104,10 @@ EnteredWeight WeightAsEntered(const DayRecord& day, char patient_unit) {
 std::optional<CellValue> TypedCellValue(CellId cell, std::string_view text) {
   if (text.empty()) {
     // Whether each group takes "/", asked of the cell rules once.
-    static const std::array<bool, 9> kTakesClear = [] {
+    constexpr std::size_t kGroups = static_cast<std::size_t>(CellGroup::kWeight) + 1;
+    static const std::array<bool, kGroups> kTakesClear = [] {
       const EntryContext any_day;
-      std::array<bool, 9> takes{};
+      std::array<bool, kGroups> takes{};
       for (std::size_t g = 0; g < takes.size(); ++g) {
         takes[g] = ClearedText({static_cast<CellGroup>(g), 1}, any_day).has_value();
       }
