@@ -112,7 +112,7 @@ TEST(Executable, ASecondStartOnTheSameFolderIsRefused) {
 TEST(Executable, ExportAndImportCommands) {
   FixtureDir fixture;
   fixture.AddPatient(1);
-  DayRecord day = SavedBlankDay("1/6/86");
+  DayRecord day = SavedDay("1/6/86", 1, Suggestions::kNeverComputed);
   day.glucose[2] = 140;
   fixture.WriteDay(1, "1/6/86", day);
   const std::string dir = Quote(fixture.root().string());

@@ -12,7 +12,7 @@ namespace glucoplan {
 
 // The typed first month of the window: the whole numbers 1, 4, 7 or 10; nullopt otherwise.
 std::optional<int> WindowMonthAnswer(std::string_view answer);
-// The typed first year: a whole number 80..99; nullopt otherwise.
+// The typed first year: a whole number 0..99 (its century from FullYear); nullopt otherwise.
 std::optional<int> WindowYearAnswer(std::string_view answer);
 
 // "Is April, 1986 the correct starting date? ( Y or N )".

@@ -2,7 +2,7 @@
 
 #include "common/dates.h"
 #include "common/numbers.h"
-#include "console/display_text.h"
+#include "common/display_text.h"
 
 namespace glucoplan {
 
@@ -14,7 +14,7 @@ struct MonthOfYear {
 };
 
 MonthOfYear NextFirstMonth(const CalendarRecord& c) {
-  if (c.first_month + 3 >= 13) return {c.first_month + 3 - 12, c.first_year + 1};
+  if (c.first_month + 3 >= 13) return {c.first_month + 3 - 12, NextYear(c.first_year)};
   return {c.first_month + 3, c.first_year};
 }
 

@@ -5,6 +5,7 @@
 #include "common/registry_file.h"
 #include "common/text.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -12,23 +13,11 @@ namespace glucoplan {
 ProgramId RunZInstall(Suite& suite) {
   Console& screen = suite.screen;
   suite.handover.patient_number = kSetupSignal;
-  for (;;) {
+  if (!AskYesNo(screen, {"This program sets up the files so the Glucoplan will run", "Note:  It should only be run ONCE",
+                          "( If run again, it will erase all existing patient information )", "",
+                          "Do you want to run this program ( Y or N )"})) {
     screen.Clear();
-    screen.PrintLine("This program sets up the files so the Glucoplan will run");
-    screen.PrintLine("Note:  It should only be run ONCE");
-    screen.PrintLine("( If run again, it will erase all existing patient information )");
-    screen.PrintLine();
-    screen.PrintLine("Do you want to run this program ( Y or N )");
-    const auto yes = YesNoAnswer(screen.ReadLine());
-    if (!yes) {
-      screen.Bell();
-      continue;
-    }
-    if (!*yes) {
-      screen.Clear();
-      return ProgramId::kExit;
-    }
-    break;
+    return ProgramId::kExit;
   }
   // A registry already there is kept as MASTER.BAK: running setup again loses no list of patients.
   // One that lists no patient holds nothing to keep, and must not replace the copy of one that

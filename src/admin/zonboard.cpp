@@ -1,11 +1,10 @@
 // ZONBOARD: the start of a patient just added by the roster. Asks for the first month and year
 // of the four-month window, writes the patient data file (header, calendar, 123 blank days),
 // the first prescription and blank instructions, then registers the patient and starts ZPLAN.
-#include <system_error>
-
 #include "admin/new_patient.h"
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -45,30 +44,19 @@ class OnboardSession {
     for (;;) {
       WindowStart start;
       start.month = AskNumber({"Enter beginning month (1=JAN, 4=APR, 7=JUL, 10=OCT)"}, WindowMonthAnswer);
-      start.year = AskNumber({"Enter beginning year (80-99)", "Example:  For 1985, enter 85"}, WindowYearAnswer);
-      for (;;) {
-        screen_.Clear();
-        screen_.PrintLine(StartingDateQuestion(start.month, start.year));
-        const auto yes = YesNoAnswer(screen_.ReadLine());
-        if (!yes) {
-          screen_.Bell();
-          continue;
-        }
-        if (*yes) return start;
-        break;
-      }
+      start.year = AskNumber({"Enter beginning year (80-99 for 1980-1999, 00-79 for 2000-2079)",
+                                 "Example:  For 2026, enter 26"},
+                                WindowYearAnswer);
+      if (AskYesNo(screen_, {StartingDateQuestion(start.month, start.year)})) return start;
     }
   }
 
+  // The name and the prompt on a cleared screen.
   template <class Check>
   int AskNumber(std::initializer_list<std::string_view> prompt, Check check) {
-    for (;;) {
-      screen_.Clear();
-      screen_.PrintLine(name_);
-      for (std::string_view line : prompt) screen_.PrintLine(line);
-      if (const auto value = check(screen_.ReadLine())) return *value;
-      screen_.Bell();
-    }
+    std::vector<std::string> lines = {name_};
+    for (std::string_view line : prompt) lines.emplace_back(line);
+    return AskScreen(screen_, lines, check);
   }
 
   // The three files of the patient. Files an earlier patient of this slot left behind (after a
@@ -79,9 +67,8 @@ class OnboardSession {
                                          DataDir::FreeTextName(number_, 0)}) {
       if (Status kept = KeepBackupCopy(suite_.files.Path(file_name)); !kept) return kept;
     }
-    std::error_code error;
-    std::filesystem::remove(patient_data, error);  // the new file holds nothing of the old one
-    if (error) return UnwritableFile(patient_data);
+    // The new file holds nothing of the old one.
+    if (Status deleted = DeleteFile(patient_data); !deleted) return deleted;
 
     auto file = OpenPatientFile(suite_.files, number_, CreateFile::kYes);
     if (!file) return file.status();
@@ -96,8 +83,7 @@ class OnboardSession {
       screen_.Print(name_ + " - initializing data for day" + NumberText(day) + "of" + NumberText(last));
       if (Status written = file->WriteDayRecord(day, calendar, DayRecord::Blank()); !written) return written;
     }
-    if (Status saved = SavePrescription(suite_.files, Prescription::NewPatient(), number_); !saved) return saved;
-    return SaveFreeText(suite_.files, BlankInstructions(), number_);
+    return SavePrescriptionFiles(suite_.files, {Prescription::NewPatient(), BlankInstructions()}, number_);
   }
 
   Suite& suite_;

@@ -36,6 +36,8 @@ TEST(ZOnboard, WindowsAndTheFilesOfANewPatient) {
       {4, 84, 92, 213},    // February of 84 has 29 days; days 92 to 214 are written
       {10, 85, 274, 396},  // to January 31, 1986
       {1, 86, 1, 120},     // three blank days past the window
+      {10, 26, 274, 396},  // to January 31, 2027
+      {1, 0, 1, 121},      // 2000 is a leap year
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(fmt::format("{}/{}", c.month, c.year));
@@ -69,13 +71,15 @@ TEST(ZOnboard, WindowsAndTheFilesOfANewPatient) {
 TEST(ZOnboard, RefusedAnswersAndStartingOver) {
   FixtureDir fixture;
   const ProgramRun run =
-      RunOneProgram(fixture, ProgramId::ZONBOARD, "2\n4\n79\n86\nx\nN\n7\n99\nY\n", NewPatientHandOver(5));
+      RunOneProgram(fixture, ProgramId::ZONBOARD, "2\n4\n100\n86\nx\nN\n7\n99\nY\n", NewPatientHandOver(5));
   ASSERT_EQ(run.next, ProgramId::ZPLAN);
   EXPECT_TRUE(run.waits[0].screen.starts_with(
       "Nora Newcomer\nEnter beginning month (1=JAN, 4=APR, 7=JUL, 10=OCT)\n?\n"));
   EXPECT_EQ(run.waits[1].bells, 1);  // month 2
-  EXPECT_NE(run.waits[2].screen.find("Example:  For 1985, enter 85"), std::string::npos);
-  EXPECT_EQ(run.waits[3].bells, 1);  // year 79
+  EXPECT_NE(run.waits[2].screen.find("Enter beginning year (80-99 for 1980-1999, 00-79 for 2000-2079)\n"
+                                     "Example:  For 2026, enter 26"),
+            std::string::npos);
+  EXPECT_EQ(run.waits[3].bells, 1);  // year 100
   EXPECT_TRUE(run.waits[4].screen.starts_with("Is April, 1986 the correct starting date? ( Y or N )\n"));
   EXPECT_EQ(run.waits[5].bells, 1);  // "x"
   EXPECT_NE(run.waits[6].screen.find("Enter beginning month"), std::string::npos);  // "N" starts over
@@ -106,6 +110,29 @@ TEST(ZOnboard, ASlotReusedAfterSetupKeepsTheOldFilesAsBackups) {
   EXPECT_EQ(fixture.ReadFile("FREEP1.BAK"), old_instructions);
   EXPECT_EQ(fixture.ReadDay(1, "1/20/86"), DayRecord::Blank());
   EXPECT_EQ(fixture.ReadFile("PARAM1"), NewPatientPrescriptionText());
+}
+
+// A set-up that fails at any of its file calls (the patient data file, the prescription, the
+// instructions, the registry itself) ends with the orderly message and leaves the registry as it
+// was: the patient is registered only once every file is there.
+TEST(ZOnboard, AFailedSetUpLeavesTheRegistryAsItWas) {
+  int calls = 0;
+  {
+    FixtureDir fixture;
+    SetFileFault(0);
+    ASSERT_EQ(RunOneProgram(fixture, ProgramId::ZONBOARD, "1\n86\nY\n", NewPatientHandOver(1)).next, ProgramId::ZPLAN);
+    calls = CountedFileCalls();
+  }
+  ASSERT_GT(calls, kDaysPerFile);
+  for (int nth = 1; nth <= calls; ++nth) {
+    FixtureDir fixture;
+    const std::string before = fixture.ReadFile("MASTER");
+    FileFaultAt fault(nth);
+    const ProgramRun run = RunOneProgram(fixture, ProgramId::ZONBOARD, "1\n86\nY\n ", NewPatientHandOver(1));
+    ASSERT_EQ(run.next, ProgramId::ZMENU) << nth;
+    EXPECT_TRUE(run.Showed("could not be")) << nth;
+    EXPECT_EQ(fixture.ReadFile("MASTER"), before) << nth;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // ZPROFILE: the patient profile. Shows and edits the name, gender, pregnancy, weight unit, the
 // glucoses usually checked, identification number, doctor, date of birth and the autoreturn
 // option; writes the patient header and the prescription's autoreturn, then starts ZMENU.
+#include <ctime>
+
 #include "admin/profile_form.h"
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -13,28 +16,34 @@ namespace {
 constexpr int kPromptRow = 22;
 constexpr int kAnswerRow = 23;
 
+// Today's date on the computer clock, which tells the century of a two-digit birth year.
+FullDate ClockToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
 class ProfileSession {
  public:
-  explicit ProfileSession(Suite& suite) : suite_(suite), screen_(suite.screen) {}
+  ProfileSession(Suite& suite, const FullDate& today) : suite_(suite), screen_(suite.screen), today_(today) {}
 
   ProgramId Run() {
     const int number = suite_.handover.patient_number;
-    auto file = OpenPatientFile(suite_.files, number);
-    if (!file) return ShowProblem(suite_, file.problem(), ProgramId::ZMENU);
-    auto header = file->ReadPatientHeader();
-    if (!header) return ShowProblem(suite_, header.problem(), ProgramId::ZMENU);
-    auto prescription = LoadPrescription(suite_.files, number);
-    if (!prescription) return ShowProblem(suite_, prescription.problem(), ProgramId::ZMENU);
+    auto patient = OpenPatient(suite_.files, number, {.calendar = false});
+    if (!patient) return ShowProblem(suite_, patient.problem(), ProgramId::ZMENU);
+    const PatientHeader& header = patient->header;
+    Prescription& prescription = patient->prescription;
 
     screen_.Clear();
     screen_.PrintAt(1, 1, "Patient demographic information");
-    if (header->ProfileEntered()) {
-      values_ = ExistingProfile(*header, *prescription);
-      birth_ = {header->birth_month, header->birth_day, header->birth_year, header->birth_weekday};
+    if (header.ProfileEntered()) {
+      values_ = ExistingProfile(header, prescription);
+      birth_ = {header.birth_month, header.birth_day, header.birth_year, header.birth_weekday};
       for (int line = 1; line <= kProfileLines; ++line) ShowLine(line);
       screen_.PrintAt(kGlucoseHeadingRow, 1, kGlucoseHeading);
     } else {
-      values_ = NewProfile(*header);
+      values_ = NewProfile(header);
       ShowLine(1);
       for (int line = 2; line <= kProfileLines; ++line) {
         if (line == kPregnantLine && values_[kGenderLine] == "M") continue;
@@ -45,12 +54,12 @@ class ProfileSession {
     ChooseLines();
 
     const PatientHeader saved_header = HeaderFromProfile(values_, birth_);
-    if (Status written = file->WritePatientHeader(saved_header); !written) {
+    if (Status written = patient->file.WritePatientHeader(saved_header); !written) {
       return ShowProblem(suite_, written.problem(), ProgramId::ZMENU);
     }
     suite_.handover.patient_name = saved_header.name;
-    prescription->autoreturn = values_[kAutoreturnLine];
-    if (Status saved = SavePrescription(suite_.files, *prescription, number); !saved) {
+    prescription.autoreturn = values_[kAutoreturnLine];
+    if (Status saved = SavePrescription(suite_.files, prescription, number); !saved) {
       return ShowProblem(suite_, saved.problem(), ProgramId::ZMENU);
     }
     return ProgramId::ZMENU;
@@ -73,17 +82,14 @@ class ProfileSession {
   void ChooseLines() {
     for (;;) {
       ShowPrompt("Enter line to correct ( 1 - 16, RETURN = none )");
-      const ProfileChoice choice = ChooseProfileLine(screen_.ReadLine(), values_);
-      switch (choice.kind) {
-        case ProfileChoiceKind::kSave:
-          return;
-        case ProfileChoiceKind::kEdit:
-          EditLine(choice.line);
-          break;
-        case ProfileChoiceKind::kRefused:
-          screen_.Bell();
-          break;
-      }
+      const ProfileChoice choice =
+          AskLine(screen_, {kAnswerRow, 1, 75}, [&](std::string_view answer) -> std::optional<ProfileChoice> {
+            const ProfileChoice typed = ChooseProfileLine(answer, values_);
+            if (typed.kind == ProfileChoiceKind::kRefused) return std::nullopt;
+            return typed;
+          });
+      if (choice.kind == ProfileChoiceKind::kSave) return;
+      EditLine(choice.line);
     }
   }
 
@@ -130,7 +136,7 @@ class ProfileSession {
   bool Accept(int line, std::string value) {
     const int row = ProfileRow(line);
     if (line == kBirthDateLine) {
-      const auto birth = ParseDate(value);
+      const auto birth = ParseBirthDate(value, today_);
       if (!birth) return false;
       birth_ = *birth;
       values_[line] = std::move(value);
@@ -150,12 +156,13 @@ class ProfileSession {
 
   Suite& suite_;
   Console& screen_;
+  const FullDate today_;
   ProfileValues values_;
   Date birth_;
 };
 
 }  // namespace
 
-ProgramId RunZProfile(Suite& suite) { return ProfileSession(suite).Run(); }
+ProgramId RunZProfile(Suite& suite) { return ProfileSession(suite, ClockToday()).Run(); }
 
 }  // namespace glucoplan

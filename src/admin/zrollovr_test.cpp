@@ -10,12 +10,7 @@ namespace {
 
 // A saved day whose 2-4 am glucose tells where it came from.
 DayRecord MarkedDay(const Date& date) {
-  DayRecord day;
-  day.saved_month = date.month;
-  day.saved_day = date.day;
-  day.saved_year = date.year;
-  day.saved_weekday = date.weekday;
-  day.regimen = 1;
+  DayRecord day = SavedDay(FormatDate(date), 1, Suggestions::kNeverComputed);
   day.glucose[1] = 100 + date.day;
   day.insulin_taken[1] = 2.5;
   day.comment = PadRight(fmt::format("day {}", FormatDate(date)), kCommentLength);
@@ -37,6 +32,8 @@ TEST(ZRollovr, MovesTheFourthMonthAndBlanksTheNextThree) {
       {10, 84, "1/31/85", 367, 397, 1, 1, 85, 32, 120},
       {10, 87, "1/2/88", 366, 396, 1, 1, 88, 32, 121},  // February of 88 has 29 days
       {7, 86, "10/6/86", 274, 304, 274, 10, 86, 305, 396},
+      {10, 99, "1/10/00", 366, 396, 1, 1, 0, 32, 121},  // into 2000, a leap year
+      {10, 26, "1/10/27", 366, 396, 1, 1, 27, 32, 120},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(fmt::format("{}/{}", c.first_month, c.first_year));
@@ -110,6 +107,9 @@ TEST(ZRollovr, QuestionScreen) {
   const std::vector<std::string> october = RolloverQuestionLines("X", {0, 0, 0, 0, 274, 274, 10, 85});
   EXPECT_EQ(october[1], "This program clears out all data for October to December 1985 ");
   EXPECT_EQ(october[3], "\u25A0 data for January 6, 1986 was entered.");
+  const std::vector<std::string> october99 = RolloverQuestionLines("X", {0, 0, 0, 0, 274, 274, 10, 99});
+  EXPECT_EQ(october99[1], "This program clears out all data for October to December 1999 ");
+  EXPECT_EQ(october99[3], "\u25A0 data for January 6, 2000 was entered.");
 }
 
 TEST(ZRollovr, RunTwiceKeepsTheMonthJustKeptInTheBackup) {

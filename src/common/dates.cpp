@@ -6,35 +6,45 @@
 
 namespace glucoplan {
 
-CalendarTables LoadCalendarTables() { return {}; }
+int FullYear(int two_digit_year) { return two_digit_year < 80 ? 2000 + two_digit_year : 1900 + two_digit_year; }
 
-int FullYear(int two_digit_year) { return 1900 + two_digit_year; }
+int NextYear(int two_digit_year) { return (two_digit_year + 1) % 100; }
 
+int PreviousYear(int two_digit_year) { return (two_digit_year + 99) % 100; }
+
+// Every fourth year of 1980-2079 is a leap year: 2000, the one century year in the range, is
+// divisible by 400.
 bool IsLeapYear(int two_digit_year) { return two_digit_year % 4 == 0; }
 
 int MonthLength(int month, int two_digit_year) {
   if (month < 1 || month > 13) return 0;
   if (month == 2) return IsLeapYear(two_digit_year) ? 29 : 28;
-  return ML[static_cast<std::size_t>(month)];
+  return MONTH_LENGTHS[static_cast<std::size_t>(month)];
 }
 
 std::string_view MonthName(int month) {
-  return month >= 1 && month <= 12 ? MN[static_cast<std::size_t>(month)] : std::string_view();
+  return month >= 1 && month <= 12 ? MONTH_NAMES[static_cast<std::size_t>(month)] : std::string_view();
 }
 
 std::string_view DayName(int weekday) {
-  return weekday >= 0 && weekday <= 6 ? DN[static_cast<std::size_t>(weekday + 1)] : std::string_view();
+  return weekday >= 0 && weekday <= 6 ? DAY_NAMES[static_cast<std::size_t>(weekday + 1)] : std::string_view();
 }
 
-int Weekday(int month, int day, int year) {
+int Weekday(int month, int day, int year) { return WeekdayInYear(month, day, FullYear(year)); }
+
+// The year counted from March, so that February 29 ends it; century and year of the century
+// enter the sum apart.
+int WeekdayInYear(int month, int day, int full_year) {
   int m = month - 2;
-  int y = year;
+  int y = full_year;
   if (m <= 0) {
     m += 12;
     y -= 1;
   }
-  const int w = static_cast<int>(std::floor(2.6 * m - 0.199)) + y + day - 38 + 4 +
-                static_cast<int>(std::floor(y / 4.0));
+  const int century = static_cast<int>(std::floor(y / 100.0));
+  const int of_century = y - 100 * century;
+  const int w = static_cast<int>(std::floor(2.6 * m - 0.199)) + of_century + day - 2 * century +
+                static_cast<int>(std::floor(century / 4.0)) + of_century / 4;
   return w - 7 * static_cast<int>(std::floor(w / 7.0));
 }
 
@@ -79,7 +89,7 @@ Date DayNumberToDate(int day_of_year, int year) {
     ++month;
   }
   Date date{month, remaining, year, 0};
-  if (month == 13) date = {1, remaining, year + 1, 0};
+  if (month == 13) date = {1, remaining, NextYear(year), 0};
   date.weekday = Weekday(date.month, date.day, date.year);
   return date;
 }
@@ -100,8 +110,8 @@ int DateToDayNumber(int month, int day, int year, const CalendarRecord& c) {
   if (month < 1 || month > 12) return 0;
   int n = day;
   for (int m = 1; m < month; ++m) n += MonthLength(m, year);
-  if (year == c.first_year + 1) {
-    n += IsLeapYear(year - 1) ? 366 : 365;
+  if (year == NextYear(c.first_year)) {
+    n += IsLeapYear(c.first_year) ? 366 : 365;
   } else if (year != c.first_year) {
     return 0;
   }
@@ -111,10 +121,10 @@ int DateToDayNumber(int month, int day, int year, const CalendarRecord& c) {
 
 Date DayNumberToWindowDate(int day_number, const CalendarRecord& c) {
   const int year_length = IsLeapYear(c.first_year) ? 366 : 365;
-  if (day_number > year_length) return DayNumberToDate(day_number - year_length, c.first_year + 1);
+  if (day_number > year_length) return DayNumberToDate(day_number - year_length, NextYear(c.first_year));
   if (day_number < 1) {
-    const int previous_length = IsLeapYear(c.first_year - 1) ? 366 : 365;
-    return DayNumberToDate(day_number + previous_length, c.first_year - 1);
+    const int previous = PreviousYear(c.first_year);
+    return DayNumberToDate(day_number + (IsLeapYear(previous) ? 366 : 365), previous);
   }
   return DayNumberToDate(day_number, c.first_year);
 }
@@ -122,6 +132,10 @@ Date DayNumberToWindowDate(int day_number, const CalendarRecord& c) {
 std::string FormatDate(int month, int day, int year) { return fmt::format("{:02}/{:02}/{:02}", month, day, year); }
 
 std::string FormatDate(const Date& date) { return FormatDate(date.month, date.day, date.year); }
+
+std::string ShortDate(const Date& date) {
+  return fmt::format("{} {}", MonthName(date.month).substr(0, 3), date.day);
+}
 
 std::string LongDate(const Date& date) {
   return fmt::format("{}, {} {}, {}", DayName(date.weekday), MonthName(date.month), date.day, FullYear(date.year));
@@ -133,7 +147,7 @@ Date NextDay(const Date& date) {
     next.day = 1;
     if (++next.month > 12) {
       next.month = 1;
-      ++next.year;
+      next.year = NextYear(next.year);
     }
   }
   next.weekday = Weekday(next.month, next.day, next.year);
@@ -145,7 +159,7 @@ Date PreviousDay(const Date& date) {
   if (--previous.day < 1) {
     if (--previous.month < 1) {
       previous.month = 12;
-      --previous.year;
+      previous.year = PreviousYear(previous.year);
     }
     previous.day = MonthLength(previous.month, previous.year);
   }
@@ -157,6 +171,49 @@ std::string IsoDate(const Date& date) {
   return fmt::format("{:04}-{:02}-{:02}", FullYear(date.year), date.month, date.day);
 }
 
+int BirthYear(const Date& birth, const FullDate& today) {
+  const int year = FullYear(birth.year);
+  if (FullDate{year, birth.month, birth.day} > today) return 1900 + birth.year;
+  return year;
+}
+
+std::optional<Date> ParseBirthDate(std::string_view text, const FullDate& today) {
+  auto birth = ParseDate(text);
+  if (birth) birth->weekday = WeekdayInYear(birth->month, birth->day, BirthYear(*birth, today));
+  return birth;
+}
+
+Date SavedDate(const DayRecord& day) { return {day.saved_month, day.saved_day, day.saved_year, day.saved_weekday}; }
+
+void SetSavedDate(DayRecord& day, const Date& date) {
+  day.saved_month = date.month;
+  day.saved_day = date.day;
+  day.saved_year = date.year;
+  day.saved_weekday = date.weekday;
+}
+
+Date TodayOf(const CalendarRecord& c) {
+  return {c.today_month, c.today_day, c.today_year, Weekday(c.today_month, c.today_day, c.today_year)};
+}
+
+std::string TodayText(const CalendarRecord& calendar) { return FormatDate(TodayOf(calendar)); }
+
+void SetTodaysDate(CalendarRecord& c, const Date& date, int day_number) {
+  c.today_month = date.month;
+  c.today_day = date.day;
+  c.today_year = date.year;
+  c.today_weekday = date.weekday;
+  c.today_day_number = day_number;
+}
+
+std::optional<WindowDay> DayOfText(std::string_view text, const CalendarRecord& calendar) {
+  const auto date = ParseDate(text);
+  if (!date) return std::nullopt;
+  const int day_number = DateToDayNumber(date->month, date->day, date->year, calendar);
+  if (day_number == 0) return std::nullopt;
+  return WindowDay{*date, day_number};
+}
+
 std::string FirstDateText(const CalendarRecord& c) { return FormatDate(c.first_month, 1, c.first_year); }
 
 std::string LastDateText(const CalendarRecord& c) {
@@ -164,30 +221,30 @@ std::string LastDateText(const CalendarRecord& c) {
   int year = c.first_year;
   if (month >= 13) {
     month -= 12;
-    year += 1;
+    year = NextYear(year);
   }
   return FormatDate(month, MonthLength(month, year), year);
 }
 
-ReportPeriod DefaultReportPeriod(const CalendarRecord& c, std::string_view first_date_text) {
+ReportPeriod DefaultReportPeriod(const CalendarRecord& c) {
   ReportPeriod period;
-  period.end_text = FormatDate(c.today_month, c.today_day, c.today_year);
+  period.end_text = TodayText(c);
   int month = c.today_month - 1;
   int year = c.today_year;
   if (month == 0) {
     month = 12;
-    year -= 1;
+    year = PreviousYear(year);
   }
   int day = c.today_day + 1;
   if (day > MonthLength(month, year)) {
     day = 1;
     if (++month == 13) {
       month = 1;
-      year += 1;
+      year = NextYear(year);
     }
   }
-  if (year < c.first_year || (year == c.first_year && month < c.first_month)) {
-    period.start_text = std::string(first_date_text);
+  if (FullYear(year) < FullYear(c.first_year) || (year == c.first_year && month < c.first_month)) {
+    period.start_text = FirstDateText(c);
   } else {
     period.start_text = FormatDate(month, day, year);
   }

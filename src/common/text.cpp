@@ -53,4 +53,23 @@ std::optional<bool> YesNoAnswer(std::string_view answer) {
   return std::nullopt;
 }
 
+std::optional<bool> YesNoWithDefault(std::string_view answer) {
+  if (IsBlank(answer)) return false;
+  return YesNoAnswer(answer);
+}
+
+std::vector<std::string> WrapAtBlanks(std::string_view text, int width) {
+  width = std::max(width, 1);
+  std::vector<std::string> lines;
+  while (static_cast<int>(text.size()) > width) {
+    auto cut = text.rfind(' ', static_cast<std::size_t>(width));
+    if (cut == std::string_view::npos || cut == 0) cut = static_cast<std::size_t>(width);
+    lines.emplace_back(text.substr(0, cut));
+    text.remove_prefix(cut);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+  lines.emplace_back(text);
+  return lines;
+}
+
 }  // namespace glucoplan

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace glucoplan {
 
@@ -17,6 +18,9 @@ bool IsBlank(std::string_view text);  // empty or only blanks
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string Repeat(std::string_view text, int times);
+// text in lines of at most width characters, broken at blanks where it can be (the blanks at a
+// break are dropped), else cut at width.
+std::vector<std::string> WrapAtBlanks(std::string_view text, int width);
 
 }  // namespace glucoplan
 
@@ -25,5 +29,7 @@ namespace glucoplan {
 // A typed Y/N answer ("Y", "y", "N", "n", blanks around it ignored): true for yes, false for
 // no, nullopt for anything else.
 std::optional<bool> YesNoAnswer(std::string_view answer);
+// The same with a default of N: an empty or blank answer is no.
+std::optional<bool> YesNoWithDefault(std::string_view answer);
 
 }  // namespace glucoplan

@@ -27,6 +27,8 @@ TEST(DateMenu, NextAndPastDayAcrossMonthAndYearEnds) {
       {Window(1, 86, 1, 1, 86), "01/02/86", "12/31/85"},
       {Window(1, 84, 2, 28, 84), "02/29/84", "02/27/84"},
       {Window(1, 86, 3, 1, 86), "03/02/86", "02/28/86"},
+      {Window(10, 99, 12, 31, 99), "01/01/00", "12/30/99"},
+      {Window(10, 99, 1, 1, 0), "01/02/00", "12/31/99"},
   };
   for (const Case& c : kCases) {
     const auto lines = DateMenuLines("Ann", HandOver{}, c.calendar, false);
@@ -49,6 +51,10 @@ TEST(DateMenu, ChoicesAndWindowChecks) {
   EXPECT_FALSE(ChooseTypedDate("2/30/86", january).valid);
   EXPECT_FALSE(ChooseTypedDate("D", january).valid);
   EXPECT_FALSE(ChooseDate(DateAnswer::kNextDay, Window(1, 86, 4, 30, 86)).valid);  // past the window
+  const ChosenDate into_2000 = ChooseDate(DateAnswer::kNextDay, Window(10, 99, 12, 31, 99));
+  EXPECT_TRUE(into_2000.valid);
+  EXPECT_EQ(into_2000.date, (Date{1, 1, 0, 6}));  // Saturday
+  EXPECT_EQ(into_2000.day_number, 366);
   // A damaged "Today's date" of January 40 would otherwise open day number 40 (February 9).
   EXPECT_FALSE(ChooseDate(DateAnswer::kToday, Window(1, 86, 1, 40, 86)).valid);
 
@@ -64,6 +70,7 @@ TEST(DateMenu, UpdateNoteFromTheSeventhOfTheLastMonth) {
   EXPECT_FALSE(UpdateNoteDue(Window(1, 86, 3, 20, 86)));
   EXPECT_TRUE(UpdateNoteDue(Window(10, 85, 1, 9, 86)));  // month 13: January of the next year
   EXPECT_FALSE(UpdateNoteDue(Window(10, 85, 1, 9, 85)));
+  EXPECT_TRUE(UpdateNoteDue(Window(10, 99, 1, 9, 0)));
 
   const auto with_note = DateMenuLines("Ann", HandOver{}, Window(1, 86, 4, 7, 86), true);
   ASSERT_EQ(with_note.size(), 12u);

@@ -75,8 +75,7 @@ std::vector<DayColumn> BuildColumns() {
 }
 
 // A stored suggestion of -100.0 means none (never computed).
-constexpr int kNoSuggestionTenths = -1000;
-int Tenths(double value) { return static_cast<int>(std::lround(value * 10.0)); }
+constexpr long kNoSuggestionTenths = -1000;
 
 std::string Digits(double value) { return ShortestDigits(value); }
 
@@ -177,7 +176,7 @@ std::string ColumnText(const DayColumn& column, int day_number, const DayRecord&
     case DayField::kMeasureNext: return Digits(day.glucose_flag[i]);
     case DayField::kDoseTaken: return Digits(day.insulin_taken[i]);
     case DayField::kDoseSuggested: {
-      const int tenths = Tenths(day.insulin_suggested[i]);
+      const long tenths = Tenths(day.insulin_suggested[i]);
       return tenths == kNoSuggestionTenths ? std::string() : Digits(tenths / 10.0);
     }
     case DayField::kDifferenceReason: return Digits(day.difference_reason[i]);

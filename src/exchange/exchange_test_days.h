@@ -25,8 +25,7 @@ inline CalendarRecord October86() {
 
 // A sick day with every field of the record in use; its weight was entered as 151 pounds.
 inline DayRecord EveryFieldDay() {
-  DayRecord day = SavedBlankDay("10/14/86");
-  day.regimen = 1;
+  DayRecord day = SavedDay("10/14/86", 1, Suggestions::kNeverComputed);
   day.sick = 'Y';
   day.glucose = {{GLUCOSE_MISSING, 45, 180, 0, 999, 120, GLUCOSE_MISSING, 250}};
   day.glucose_cause = {{0, 2, 1, 3, 4, 0, 0, 5}};
@@ -47,8 +46,7 @@ inline DayRecord EveryFieldDay() {
 
 // A well day whose suggestions were never computed; its weight was entered as 69 kilograms.
 inline DayRecord NeverComputedDay() {
-  DayRecord day = SavedBlankDay("1/31/87");
-  day.regimen = 6;
+  DayRecord day = SavedDay("1/31/87", 6, Suggestions::kNeverComputed);
   day.glucose[2] = 110;
   day.insulin_taken[13] = 0.8;
   day.ketones[1] = 'N';

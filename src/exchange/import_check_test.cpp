@@ -94,7 +94,8 @@ TEST(ImportComparison, DaysAddedChangedAndTheSame) {
   changed.glucose[8] = 95;
   changed.comment = std::string(40, ' ');
   std::string text = CsvLine(HeaderRow());
-  for (const auto& [n, day] : {std::pair{october14 + 1, testing::SavedBlankDay("10/15/86")}, std::pair{october14, changed},
+  const DayRecord added = testing::SavedDay("10/15/86", 1, testing::Suggestions::kNeverComputed);
+  for (const auto& [n, day] : {std::pair{october14 + 1, added}, std::pair{october14, changed},
                                std::pair{first, DayRecord::Blank()}}) {
     text += CsvLine(DayRow(n, day, window.context));
   }

@@ -1,6 +1,5 @@
 #include "menu/other_options_screen.h"
 
-#include <cmath>
 
 #include "common/dates.h"
 #include "common/numbers.h"
@@ -22,7 +21,10 @@ int DatePart(std::string_view text, std::size_t from, std::size_t length) {
 std::string UpdateOptionLine(std::string_view last_date_text) {
   const int month = DatePart(last_date_text, 0, 2);
   const int year = DatePart(last_date_text, 6, 2);
-  return " 2. Update ( run after " + std::string(MonthName(month)) + " 6," + NumberText(year) + ")";
+  // The years 2000-2009 keep their two digits ("05"), which a plain number would cut to "5".
+  std::string year_text = NumberText(year);
+  if (last_date_text.size() >= 8 && last_date_text[6] == '0' && year < 10) year_text = " 0" + year_text.substr(1);
+  return " 2. Update ( run after " + std::string(MonthName(month)) + " 6," + year_text + ")";
 }
 
 std::vector<std::string> OtherOptionsLines(std::string_view patient_name, std::string_view last_date_text) {
@@ -44,9 +46,9 @@ std::vector<std::string> OtherOptionsLines(std::string_view patient_name, std::s
 }
 
 OtherOption ChooseOtherOption(std::string_view answer) {
-  const auto value = ParseNumberAnswer(answer);
-  if (!value || !IsWholeNumber(*value) || *value < 0 || *value > 4) return OtherOption::kRefused;
-  switch (std::lround(*value)) {
+  const auto option = WholeNumberAnswer(answer, 0, 4);
+  if (!option) return OtherOption::kRefused;
+  switch (*option) {
     case 0: return OtherOption::kMainMenu;
     case 1: return OtherOption::kProfile;
     case 2: return OtherOption::kUpdate;

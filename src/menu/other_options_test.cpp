@@ -7,12 +7,7 @@
 namespace glucoplan::testing {
 namespace {
 
-PatientSetup Patient() {
-  PatientSetup setup;
-  setup.name = "Olive Options";
-  setup.prescription = TypicalPrescription();
-  return setup;
-}
+PatientSetup Patient() { return TypicalPatient("Olive Options"); }
 
 TEST(OtherOptions, UpdateLineNamesTheLastMonth) {
   struct Case {
@@ -23,6 +18,8 @@ TEST(OtherOptions, UpdateLineNamesTheLastMonth) {
       {"04/30/86", " 2. Update ( run after April 6, 86 )"},
       {"10/31/86", " 2. Update ( run after October 6, 86 )"},
       {"01/31/86", " 2. Update ( run after January 6, 86 )"},
+      {"04/30/05", " 2. Update ( run after April 6, 05 )"},
+      {"01/31/00", " 2. Update ( run after January 6, 00 )"},
       {"", " 2. Update ( run after  6, 0 )"},  // started without a window: no crash
   };
   for (const Case& c : kCases) EXPECT_EQ(UpdateOptionLine(c.last_date_text), c.line) << c.last_date_text;

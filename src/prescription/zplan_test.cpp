@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "scripted_run.h"
@@ -101,6 +103,29 @@ TEST(ZPlan, MissingFilesGiveAMessageAndWriteNothing) {
   std::filesystem::remove(fixture.root() / "FREEP1");
   EXPECT_TRUE(Has(ScreenAt(Edit(fixture, "x"), 0), "The file FREEP1 is missing"));
   EXPECT_EQ(fixture.ReadFile("PARAM1"), before);
+}
+
+TEST(ZPlan, FileWithRunsOfCommasIsTheFilledInPrescription) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Filled());
+  WriteStockThree(fixture);
+  // The patient's file with commas instead of the blanks between its number items.
+  std::string text = FormatPrescription(TypicalPrescription());
+  std::size_t numbers = 0;
+  for (int comma = 1; comma <= 7; ++comma) numbers = text.find(',', numbers) + 1;
+  std::replace(text.begin() + static_cast<std::ptrdiff_t>(numbers), text.end(), ' ', ',');
+  ASSERT_NE(text.find(",,"), std::string::npos);
+  ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "PARAM1", text));
+  const ProgramRun run = Edit(fixture, "\n");
+  EXPECT_TRUE(Has(ScreenAt(run, 0), " 1. Date of change:  " + TypicalPrescription().date_of_change + "\n"));
+  EXPECT_EQ(Saved(fixture), TypicalPrescription());
+
+  // One item more than a prescription holds: damaged, the orderly message, nothing written.
+  ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "PARAM1", text + "7,"));
+  const ProgramRun damaged = Edit(fixture, "x");
+  EXPECT_TRUE(Has(ScreenAt(damaged, 0), "PARAM1 is damaged")) << ScreenAt(damaged, 0);
+  EXPECT_EQ(damaged.next, ProgramId::ZMENU);
+  EXPECT_EQ(fixture.ReadFile("PARAM1"), text + "7,");
 }
 
 TEST(ZPlan, WithoutSuggestionsTheScreenEndsAtItemEight) {
@@ -211,6 +236,35 @@ TEST(ZPlan, HyperglycemiaChecksBeforeTheNextPeriod) {
   const Prescription saved = Saved(fixture);
   EXPECT_EQ(saved.hyper_rule[1], (HyperRule{3, 2, 3, 1}));
   EXPECT_EQ(saved.hyper_rule[2], (HyperRule{1, 0, 3, 1}));
+}
+
+TEST(ZPlan, LongResponsibleInsulinNameGoesOnToTheNextRow) {
+  Prescription p = TypicalPrescription();
+  p.intermediate_insulin = "NPH-HUMAN-INSULIN-20";
+  FixtureDir fixture;
+  fixture.AddPatient(1, Filled(p));
+  const ProgramRun run = Edit(fixture, "12\n\n\n\n\n13\n3\n1.5\n\n\n");
+  // The hyperglycemia screen's row goes on past column 80 as every long line does.
+  EXPECT_TRUE(Has(ScreenAt(run, 1), "HYPERGLYCEMIA\n"
+                                    "Period:  bedtime to breakfast          Insulin:  before dinner NPH-HUMAN-INSULIN\n"
+                                    "-20\n"
+                                    "\n"
+                                    "1. number of 2-4 am values"));
+  EXPECT_TRUE(Has(ScreenAt(run, 1), "4. increase in insulin dose = 1\nEnter line no. to correct"));
+  // In the hypoglycemia table the name moves on to the next row, clear of the reductions,
+  // and the prompt follows the longer table.
+  EXPECT_TRUE(Has(ScreenAt(run, 6),
+                  "1.  bedtime to breakfast    before dinner                   2\n"
+                  "                            NPH-HUMAN-INSULIN-20\n"
+                  "2.  breakfast to lunch      before breakfast REGULAR        2\n"
+                  "3.  lunch to dinner         before breakfast                2\n"
+                  "                            NPH-HUMAN-INSULIN-20\n"
+                  "4.  dinner to bedtime       before dinner REGULAR           2\n"
+                  "\n"
+                  "Enter line no. to correct ( 1 - 4, RETURN = none )\n?"));
+  EXPECT_TRUE(Has(ScreenAt(run, 7), "Enter reduction for lunch to dinner hypoglycemia ( 0 to 10 )\n?"));
+  EXPECT_TRUE(Has(ScreenAt(run, 8), "3.  lunch to dinner         before breakfast                1.5\n"));
+  EXPECT_EQ(Saved(fixture).hypo_reduction[3], -1.5);
 }
 
 TEST(ZPlan, SupplementTables) {

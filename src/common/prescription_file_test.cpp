@@ -1,4 +1,4 @@
-#include "prescription/prescription_file.h"
+#include "common/prescription_file.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,10 @@ Prescription Sample() {
 TEST(PrescriptionText, RoundTripAndNumberForms) {
   const Prescription p = Sample();
   const std::string text = FormatPrescription(p);
-  EXPECT_NE(text.find("NPH-HUMAN-INSULIN-20,"), std::string::npos);
-  EXPECT_NE(text.find("-2.5  0  0  0  0  0  1  2  3  .5 "), std::string::npos);
+  // The header items, the first glucose limit pair split at the next print zone, and the
+  // reductions and increase rules of the four periods at the end.
+  EXPECT_TRUE(text.starts_with("Y,Y,Y, 3  1 3/5/86,NPH-HUMAN-INSULIN-20,N,N, 151         69 ")) << text;
+  EXPECT_TRUE(text.ends_with("-2.5  0  0  0  0  0  1  2  3  .5 " + Repeat(" 0 ", 10))) << text;
   Prescription back;
   ASSERT_TRUE(ParsePrescription(text, HeaderOnly::kNo, &back, kPath));
   EXPECT_EQ(back, p);
@@ -65,6 +67,35 @@ TEST(PrescriptionText, AnyMixOfSeparatorsReadsAlike) {
   Prescription back;
   ASSERT_TRUE(ParsePrescription(mixed, HeaderOnly::kNo, &back, kPath));
   EXPECT_EQ(back, p);
+}
+
+// A file whose items are parted by runs of separators reads the same items, and a run is never
+// taken for an empty item; a file with an item more than the 171 is damaged.
+TEST(PrescriptionText, RunsOfSeparatorsAreOneSeparator) {
+  const Prescription p = Sample();
+  const std::string text = FormatPrescription(p);
+  std::size_t numbers = 0;  // items 10 to 171 follow the seventh comma
+  for (int comma = 1; comma <= 7; ++comma) numbers = text.find(',', numbers) + 1;
+  for (const std::string run : {",,", ", ,", " ,, ", ",\r\n,"}) {
+    std::string parted = text.substr(0, numbers);
+    bool in_run = false;
+    for (char c : text.substr(numbers)) {
+      const bool separator = c == ',' || c == ' ';
+      if (separator && !in_run) parted += run;
+      if (!separator) parted += c;
+      in_run = separator;
+    }
+    Prescription back;
+    ASSERT_TRUE(ParsePrescription(parted, HeaderOnly::kNo, &back, kPath)) << run;
+    EXPECT_EQ(back, p) << parted;
+    EXPECT_FALSE(back.NeverFilledIn());
+
+    Prescription into;
+    const Status longer = ParsePrescription(parted + "7" + run, HeaderOnly::kNo, &into, kPath);
+    ASSERT_FALSE(longer) << run;
+    EXPECT_NE(longer.problem().message.find("more items"), std::string::npos) << longer.problem().message;
+    EXPECT_EQ(into, Prescription{});  // nothing of a damaged file is taken
+  }
 }
 
 TEST(PrescriptionText, HeaderOnlyLeavesTheRest) {

@@ -1,4 +1,4 @@
-#include "prescription/prescription_file.h"
+#include "common/prescription_file.h"
 
 #include <charconv>
 #include <cmath>
@@ -24,37 +24,31 @@ class PrescriptionWriter {
   PrintLine line_;
 };
 
-// Reads items separated by any mix of commas, blanks and line ends.
+// Reads items separated by any mix of commas, blanks and line ends; a run of them, such as
+// ",," or " , ", is one separator, so no item is ever read from between two of them.
 class ItemReader {
  public:
   explicit ItemReader(std::string_view text) : text_(text) {}
 
+  // From the first character that is no separator to the next comma or line end.
   bool String(std::string* out) {
     ++items_;
-    SkipBlanksAndLineEnds();
+    SkipSeparators();
     if (AtEnd()) return false;
     const std::size_t start = at_;
     while (!AtEnd() && text_[at_] != ',' && !IsLineEnd(text_[at_])) ++at_;
     *out = std::string(text_.substr(start, at_ - start));
-    if (!AtEnd() && text_[at_] == ',') ++at_;
     return true;
   }
 
   // False at the end of the text or for an item that is not a number.
   bool Number(double* out) {
     ++items_;
-    SkipBlanksAndLineEnds();
+    SkipSeparators();
     if (AtEnd()) return false;
     const std::size_t start = at_;
-    while (!AtEnd() && text_[at_] != ',' && text_[at_] != ' ' && !IsLineEnd(text_[at_])) ++at_;
-    const std::string_view token = text_.substr(start, at_ - start);
-    while (!AtEnd() && text_[at_] == ' ') ++at_;
-    if (!AtEnd() && text_[at_] == ',') ++at_;
-    if (token.empty()) {
-      *out = 0;
-      return true;
-    }
-    return ParseToken(token, out);
+    while (!AtEnd() && !IsSeparator(text_[at_])) ++at_;
+    return ParseToken(text_.substr(start, at_ - start), out);
   }
 
   bool Integer(int* out) {
@@ -64,14 +58,21 @@ class ItemReader {
     return true;
   }
 
+  // True when nothing but separators is left.
+  bool OnlySeparatorsLeft() {
+    SkipSeparators();
+    return AtEnd();
+  }
+
   // The number of the item read last (or failed): 1 for the first item of the file.
   int items() const { return items_; }
   bool AtEnd() const { return at_ >= text_.size(); }
 
  private:
   static bool IsLineEnd(char c) { return c == '\r' || c == '\n' || c == '\x1a'; }
-  void SkipBlanksAndLineEnds() {
-    while (!AtEnd() && (text_[at_] == ' ' || IsLineEnd(text_[at_]))) ++at_;
+  static bool IsSeparator(char c) { return c == ',' || c == ' ' || IsLineEnd(c); }
+  void SkipSeparators() {
+    while (!AtEnd() && IsSeparator(text_[at_])) ++at_;
   }
   static bool ParseToken(std::string_view token, double* out) {
     bool negative = false;
@@ -155,6 +156,8 @@ Status ParsePrescription(std::string_view text, HeaderOnly header_only, Prescrip
         return fail();
       }
     }
+    // Items left over mean the items above were not the ones the writer wrote there.
+    if (!r.OnlySeparatorsLeft()) return DamagedFile(path, "it holds more items than a prescription has");
   }
   *into = p;
   return Status::Ok();
@@ -217,6 +220,20 @@ Expected<Instructions> LoadFreeText(const DataDir& dir, int patient_number, int 
 Status SaveFreeText(const DataDir& dir, const Instructions& lines, int patient_number, int stock_number) {
   return ReplaceFileAtomically(dir.Path(DataDir::FreeTextName(patient_number, stock_number)),
                                FormatFreeText(lines));
+}
+
+Expected<PrescriptionFiles> LoadPrescriptionFiles(const DataDir& dir, int patient_number, int stock_number) {
+  auto prescription = LoadPrescription(dir, patient_number, stock_number);
+  if (!prescription) return prescription.problem();
+  auto instructions = LoadFreeText(dir, patient_number, stock_number);
+  if (!instructions) return instructions.problem();
+  return PrescriptionFiles{std::move(*prescription), std::move(*instructions)};
+}
+
+Status SavePrescriptionFiles(const DataDir& dir, const PrescriptionFiles& files, int patient_number,
+                             int stock_number) {
+  if (Status saved = SavePrescription(dir, files.prescription, patient_number, stock_number); !saved) return saved;
+  return SaveFreeText(dir, files.instructions, patient_number, stock_number);
 }
 
 }  // namespace glucoplan
