@@ -9,26 +9,17 @@
 #include <vector>
 
 #include "common/library.h"
+#include "fixture.h"
 #include "spawn_process.h"
 
 namespace glucoplan {
 namespace {
 
-std::filesystem::path Root() {
-  static const auto root = std::filesystem::temp_directory_path() / ("glucoplan-bench-csv-" + std::to_string(::getpid()));
-  return root;
-}
-
-DayRecord FullDay(const Date& date, int variant) {
-  DayRecord day;
-  day.saved_month = date.month;
-  day.saved_day = date.day;
-  day.saved_year = date.year;
-  day.saved_weekday = date.weekday;
-  day.regimen = 1;
+DayRecord FullDay(const Date& date) {
+  DayRecord day = testing::SavedDay(FormatDate(date));
   day.sick = date.day % 5 == 0 ? 'Y' : 'N';
   for (int t = 1; t <= 8; ++t) {
-    day.glucose[t] = 60 + 17 * t + date.day + variant;
+    day.glucose[t] = 60 + 17 * t + date.day;
     day.glucose_cause[t] = t % 6;
     day.glucose_flag[t] = t % 2;
   }
@@ -50,30 +41,26 @@ DayRecord FullDay(const Date& date, int variant) {
   return day;
 }
 
-// The folder with patient 1, and the two CSV texts that alternate in the import.
-const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    const auto root = Root();
-    std::filesystem::create_directories(root);
-    const DataDir dir(root);
-    auto registry = CreateRegistry(dir);
-    auto file = OpenPatientFile(dir, 1, CreateFile::kYes);
-    PatientHeader header = PatientHeader::WithName("Bench Patient");
-    header.weight_unit = 'P';
-    file->WritePatientHeader(header);
-    CalendarRecord calendar{7, 1, 86, 2, FirstDayNumber(7, 86), FirstDayNumber(7, 86), 7, 86};
-    file->WriteCalendarRecord(calendar);
+// The folder with patient 1 (July to October 1986, pounds), every day of the window saved in
+// full; made once and removed when the benchmark program ends. The CSV texts go beside it.
+struct FullWindow {
+  testing::FixtureDir fixture;
+  FullWindow() {
+    testing::PatientSetup setup;
+    setup.name = "Bench Patient";
+    setup.first_month = 7;
+    fixture.AddPatient(1, setup);
+    const CalendarRecord calendar = fixture.Calendar(1);
     for (int n = calendar.first_day_number; n <= LastDayNumber(calendar); ++n) {
-      file->WriteDayRecord(n, calendar, FullDay(DayNumberToWindowDate(n, calendar), 0));
+      const Date date = DayNumberToWindowDate(n, calendar);
+      fixture.WriteDay(1, FormatDate(date), FullDay(date));
     }
-    SavePrescription(dir, Prescription::NewPatient(), 1);
-    SaveFreeText(dir, BlankInstructions(), 1);
-    registry->registry.slot_in_use[1] = 'Y';
-    registry->registry.current_patient = 1;
-    registry->Rewrite();
-    return root;
-  }();
-  return folder;
+  }
+};
+
+const std::filesystem::path& Folder() {
+  static const FullWindow folder;
+  return folder.fixture.root();
 }
 
 void BM_Export123Days(benchmark::State& state) {
@@ -84,7 +71,7 @@ BENCHMARK(BM_Export123Days)->Unit(benchmark::kMillisecond);
 
 void BM_Export123DaysToAFile(benchmark::State& state) {
   const std::string folder = Folder().string();
-  const std::string out = (Root() / "out.csv").string();
+  const std::string out = (Folder() / "out.csv").string();
   for (auto _ : state) Spawn({GLUCOPLAN_EXE, "--data", folder, "export", "--out", out});
 }
 BENCHMARK(BM_Export123DaysToAFile)->Unit(benchmark::kMillisecond);
@@ -93,8 +80,8 @@ BENCHMARK(BM_Export123DaysToAFile)->Unit(benchmark::kMillisecond);
 // turn changes all 123 days each time.
 const std::vector<std::string>& TwoVersions() {
   static const std::vector<std::string> versions = [] {
-    const std::string first = (Root() / "first.csv").string();
-    const std::string second = (Root() / "second.csv").string();
+    const std::string first = (Folder() / "first.csv").string();
+    const std::string second = (Folder() / "second.csv").string();
     Spawn({GLUCOPLAN_EXE, "--data", Folder().string(), "export", "--out", first});
     std::string text = *ReadWholeFile(first);
     for (std::size_t at = text.find("Walked"); at != std::string::npos; at = text.find("Walked", at)) text[at] = 'w';
@@ -122,12 +109,6 @@ void BM_Import123ChangedDaysDryRun(benchmark::State& state) {
   for (auto _ : state) Spawn({GLUCOPLAN_EXE, "--data", folder, "import", changed, "--dry-run"});
 }
 BENCHMARK(BM_Import123ChangedDaysDryRun)->Unit(benchmark::kMillisecond);
-
-// Removes the benchmark's folder when the run ends.
-struct RemoveFolder {
-  std::filesystem::path folder = Root();
-  ~RemoveFolder() { std::filesystem::remove_all(folder); }
-} remove_folder;
 
 }  // namespace
 }  // namespace glucoplan

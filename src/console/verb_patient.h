@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/data_dir.h"
-#include "common/patient_file.h"
+#include "common/open_patient.h"
 #include "common/records.h"
 #include "console/verb_arguments.h"
 
@@ -19,18 +19,16 @@ struct VerbFailure {
   std::string message;
 };
 
-struct VerbPatient {
+// The patient as OpenPatient opens it (data file, header, calendar; no prescription) and its number.
+struct VerbPatient : OpenedPatient {
   int number = 0;
-  PatientFile file;
-  PatientHeader header;
-  CalendarRecord calendar;
 };
 
 // Takes `--patient N` (1..99) from the arguments; nullopt when it is not given.
 std::optional<int> TakePatientOption(VerbArguments& args);
-// The chosen patient, or (nullopt) the one the Main Menu would start with; its file opened and
-// its header and calendar read. nullopt with *failure set when the registry or the file cannot
-// be read, there is no patient, or the chosen number is not in use.
+// The chosen patient, or (nullopt) the one the Main Menu would start with, opened. nullopt with
+// *failure set when the registry or the file cannot be read, there is no patient, or the chosen
+// number is not in use.
 std::optional<VerbPatient> OpenVerbPatient(const DataDir& dir, std::optional<int> chosen, VerbFailure* failure);
 
 struct PeriodOptions {

@@ -19,10 +19,9 @@ std::string RoundTripProblem(int day_number, const DayRecord& day, const std::ve
     return fmt::format("day {}, {}: {}", date, back.errors.front().column, back.errors.front().message);
   }
   if (back.day == day) return {};
-  if (back.day.saved_month != day.saved_month || back.day.saved_day != day.saved_day ||
-      back.day.saved_year != day.saved_year || back.day.saved_weekday != day.saved_weekday) {
-    return fmt::format("day {} holds {} (weekday {}) as the date it was saved with", date,
-                       FormatDate(day.saved_month, day.saved_day, day.saved_year), day.saved_weekday);
+  if (const Date saved = SavedDate(day); SavedDate(back.day) != saved) {
+    return fmt::format("day {} holds {} (weekday {}) as the date it was saved with", date, FormatDate(saved),
+                       saved.weekday);
   }
   if (back.day.weight_pounds != day.weight_pounds || back.day.weight_kilograms != day.weight_kilograms) {
     return fmt::format("day {} holds {} pounds and {} kilograms, which no entered weight gives", date,

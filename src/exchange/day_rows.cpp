@@ -68,18 +68,21 @@ RowDay ReadDayRow(const RowLayout& layout, const std::vector<std::string>& field
   }
 
   DayRecord& day = read.day;
-  const Date date = DayNumberToWindowDate(day_number, context.calendar);
-  const int year = date.year % 100;
   const bool weekday_given = facts.weekday.has_value() && *facts.weekday >= 0;
   if (facts.saved.value_or(true)) {
-    const bool held_same_date = held.saved_month == date.month && held.saved_day == date.day && held.saved_year == year;
-    day.saved_month = date.month;
-    day.saved_day = date.day;
-    day.saved_year = year;
-    day.saved_weekday = weekday_given ? *facts.weekday : held_same_date ? held.saved_weekday : date.weekday;
+    Date date = DayNumberToWindowDate(day_number, context.calendar);
+    const Date held_date = SavedDate(held);
+    const bool held_same_date =
+        held_date.month == date.month && held_date.day == date.day && held_date.year == date.year;
+    if (weekday_given) {
+      date.weekday = *facts.weekday;
+    } else if (held_same_date) {
+      date.weekday = held_date.weekday;
+    }
+    SetSavedDate(day, date);
   } else {
     if (weekday_given) read.errors.push_back({"weekday", "a day that was never saved (saved N) has no weekday"});
-    day.saved_month = day.saved_day = day.saved_year = day.saved_weekday = 0;
+    SetSavedDate(day, Date{});
   }
 
   if (facts.weight) {

@@ -5,23 +5,15 @@
 
 #include <string_view>
 
+#include "admin/new_patient.h"
 #include "common/dates.h"
 #include "common/records.h"
 #include "fixture.h"
 
 namespace glucoplan::testing {
 
-inline CalendarRecord October86() {
-  CalendarRecord calendar;
-  calendar.first_month = 10;
-  calendar.first_year = 86;
-  calendar.first_day_number = FirstDayNumber(10, 86);
-  calendar.today_month = 10;
-  calendar.today_day = 1;
-  calendar.today_year = 86;
-  calendar.today_day_number = calendar.first_day_number;
-  return calendar;
-}
+// The window of a new patient from October 1986 (October 1 to January 31), as AddPatient makes it.
+inline CalendarRecord October86() { return NewPatientCalendar(10, 86); }
 
 // A sick day with every field of the record in use; its weight was entered as 151 pounds.
 inline DayRecord EveryFieldDay() {
