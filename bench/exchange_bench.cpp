@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,16 +64,27 @@ const std::filesystem::path& Folder() {
   return folder.fixture.root();
 }
 
+// Runs glucoplan with the arguments; a run that fails ends the benchmark with an error, so that
+// the time of a refusal is never taken for the time of the work.
+bool Ran(benchmark::State& state, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {GLUCOPLAN_EXE, "--data", Folder().string()});
+  if (Spawn(std::move(arguments)) == 0) return true;
+  state.SkipWithError("the command failed");
+  return false;
+}
+
 void BM_Export123Days(benchmark::State& state) {
-  const std::string folder = Folder().string();
-  for (auto _ : state) Spawn({GLUCOPLAN_EXE, "--data", folder, "export"});
+  for (auto _ : state) {
+    if (!Ran(state, {"export"})) break;
+  }
 }
 BENCHMARK(BM_Export123Days)->Unit(benchmark::kMillisecond);
 
 void BM_Export123DaysToAFile(benchmark::State& state) {
-  const std::string folder = Folder().string();
   const std::string out = (Folder() / "out.csv").string();
-  for (auto _ : state) Spawn({GLUCOPLAN_EXE, "--data", folder, "export", "--out", out});
+  for (auto _ : state) {
+    if (!Ran(state, {"export", "--out", out})) break;
+  }
 }
 BENCHMARK(BM_Export123DaysToAFile)->Unit(benchmark::kMillisecond);
 
@@ -82,21 +94,22 @@ const std::vector<std::string>& TwoVersions() {
   static const std::vector<std::string> versions = [] {
     const std::string first = (Folder() / "first.csv").string();
     const std::string second = (Folder() / "second.csv").string();
-    Spawn({GLUCOPLAN_EXE, "--data", Folder().string(), "export", "--out", first});
-    std::string text = *ReadWholeFile(first);
+    if (Spawn({GLUCOPLAN_EXE, "--data", Folder().string(), "export", "--out", first}) != 0) {
+      throw std::runtime_error("the export of the window failed");
+    }
+    std::string text = testing::Must(ReadWholeFile(first));
     for (std::size_t at = text.find("Walked"); at != std::string::npos; at = text.find("Walked", at)) text[at] = 'w';
-    ReplaceFileAtomically(second, text);
+    testing::Must(ReplaceFileAtomically(second, text));
     return std::vector<std::string>{first, second};
   }();
   return versions;
 }
 
 void BM_Import123ChangedDays(benchmark::State& state) {
-  const std::string folder = Folder().string();
   const std::vector<std::string>& versions = TwoVersions();
   std::size_t next = 1;
   for (auto _ : state) {
-    Spawn({GLUCOPLAN_EXE, "--data", folder, "import", versions[next]});
+    if (!Ran(state, {"import", versions[next]})) break;
     next = 1 - next;
   }
 }
@@ -104,9 +117,10 @@ BENCHMARK(BM_Import123ChangedDays)->Unit(benchmark::kMillisecond);
 
 // All of an import but the writing: the check of every row and the comparison with the file.
 void BM_Import123ChangedDaysDryRun(benchmark::State& state) {
-  const std::string folder = Folder().string();
   const std::string& changed = TwoVersions()[1];
-  for (auto _ : state) Spawn({GLUCOPLAN_EXE, "--data", folder, "import", changed, "--dry-run"});
+  for (auto _ : state) {
+    if (!Ran(state, {"import", changed, "--dry-run"})) break;
+  }
 }
 BENCHMARK(BM_Import123ChangedDaysDryRun)->Unit(benchmark::kMillisecond);
 

@@ -74,8 +74,8 @@ std::vector<DayColumn> BuildColumns() {
   return columns;
 }
 
-// A stored suggestion of -100.0 means none (never computed).
-constexpr long kNoSuggestionTenths = -1000;
+// A suggestion held as SUGGESTION_NEVER_COMPUTED is none; compared in tenths, as the file holds it.
+const long kNoSuggestionTenths = Tenths(SUGGESTION_NEVER_COMPUTED);
 
 std::string Digits(double value) { return ShortestDigits(value); }
 
@@ -288,7 +288,7 @@ std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view 
     }
     case DayField::kDoseSuggested: {
       if (text.empty()) {
-        day.insulin_suggested[i] = kNoSuggestionTenths / 10.0;
+        day.insulin_suggested[i] = SUGGESTION_NEVER_COMPUTED;
         return std::nullopt;
       }
       const auto value = ParseNumberAnswer(text);

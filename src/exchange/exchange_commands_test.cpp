@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "common/library.h"
 #include "console/verbs.h"
 #include "exchange/exchange_test_days.h"
@@ -139,6 +141,26 @@ TEST(ExchangeCommands, NothingIsWrittenOnAnErrorOrADryRun) {
   EXPECT_TRUE(added.Saved());
   EXPECT_EQ(added.insulin_taken[1], 2);
   EXPECT_EQ(added.insulin_suggested, DayRecord::Blank().insulin_suggested);
+}
+
+TEST(ExchangeCommands, AFailedWriteLeavesThePatientFileAsItWas) {
+  FixtureDir fixture;
+  AddPatientWithDays(fixture, 1);
+  const std::string patient_file = fixture.ReadFile("PATDAT1");
+  const std::string csv = WriteCsv(fixture, "one.csv", "date,glucose_bedtime\n1986-10-14,95\n");
+  struct Case {
+    int nth_call;  // the backup's write and rename, then the new file's
+    const char* file;
+  };
+  for (const Case& c : {Case{1, "PATDAT1.BAK"}, Case{2, "PATDAT1.BAK"}, Case{3, "PATDAT1"}, Case{4, "PATDAT1"}}) {
+    const testing::FileFaultAt fault(c.nth_call);
+    const Command run = RunVerb(fixture, RunImport, {csv});
+    EXPECT_EQ(run.status, 1) << c.nth_call;
+    EXPECT_EQ(run.err, fmt::format("glucoplan: The file {} could not be written. Nothing was imported.\n", c.file));
+    EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file) << c.nth_call;
+  }
+  EXPECT_EQ(RunVerb(fixture, RunImport, {csv}).status, 0);
+  EXPECT_EQ(fixture.ReadDay(1, "10/14/86").glucose[8], 95);
 }
 
 TEST(ExchangeCommands, ArgumentsAndPatientsRefused) {
