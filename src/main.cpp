@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "admin/stock_files.h"
 #include "common/data_dir.h"
 #include "common/folder_lock.h"
 #include "common/physician_password.h"
@@ -192,7 +193,14 @@ int SetPasswordCommand(Settings& settings) {
   return kExitOk;
 }
 
-std::filesystem::path ShippedStockDir() { return GLUCOPLAN_STOCK_DIR; }
+// The stock prescriptions of an installed suite lie beside its executable; a suite run from its
+// build folder reads the source tree's.
+std::filesystem::path ShippedStockDir() {
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  return FindShippedStock(error ? std::filesystem::path() : executable, GLUCOPLAN_INSTALLED_STOCK,
+                          GLUCOPLAN_STOCK_DIR);
+}
 
 int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& console) {
   std::ofstream file;
