@@ -70,7 +70,8 @@ void PrintUsage(std::ostream& out) {
          "      change the physician password\n"
          "  glucoplan --help | --version\n\n"
          "DIR is the data folder (default: the current folder; created when missing).\n"
-         "The keys, key scripts, files, settings and exit statuses: man glucoplan\n\n"
+         "The keys, key scripts, files, settings and exit statuses are in the manual page:\n"
+         "  man glucoplan      (in the source tree: man -l docs/glucoplan.1)\n\n"
          "PROGRAM is "
       << CommandLinePrograms(" or ")
       << "; the other programs are started from the Main Menu.\n\n"
