@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "admin/stock_files.h"
 #include "common/data_dir.h"
 #include "common/folder_lock.h"
 #include "common/physician_password.h"
@@ -73,12 +74,9 @@ void PrintUsage(std::ostream& out) {
          "  glucoplan --data DIR --set-password\n"
          "      change the physician password\n"
          "  glucoplan --help | --version\n\n"
-         "DIR holds MASTER, PATDATn, PARAMn, FREEPn, the stock prescriptions and printout/\n"
-         "(default: the current folder; it is created when missing).\n"
-         "Key scripts: characters stand for themselves, a line end is Return; <CR> <BS> <ESC>\n"
-         "<F1>..<F10> <LT> <PRTSC-L> <PRTSC-R> <PRTSC-B> name keys.\n"
-         "Exit status: 0 ended normally, 1 error, 2 bad arguments, 3 key script ran out,\n"
-         "130 interrupted.\n\n"
+         "DIR is the data folder (default: the current folder; created when missing).\n"
+         "The keys, key scripts, files, settings and exit statuses are in the manual page:\n"
+         "  man glucoplan      (in the source tree: man -l docs/glucoplan.1)\n\n"
          "PROGRAM is "
       << CommandLinePrograms(" or ")
       << "; the other programs are started from the Main Menu.\n\n"
@@ -201,7 +199,14 @@ int SetPasswordCommand(Settings& settings) {
   return kExitOk;
 }
 
-std::filesystem::path ShippedStockDir() { return GLUCOPLAN_STOCK_DIR; }
+// The stock prescriptions of an installed suite lie beside its executable; a suite run from its
+// build folder reads the source tree's.
+std::filesystem::path ShippedStockDir() {
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  return FindShippedStock(error ? std::filesystem::path() : executable, GLUCOPLAN_INSTALLED_STOCK,
+                          GLUCOPLAN_STOCK_DIR);
+}
 
 int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& console) {
   std::ofstream file;
