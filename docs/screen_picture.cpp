@@ -1,7 +1,8 @@
 // Draws the last screen of a Glucoplan transcript (the 25 rows after its last "--- wait" line)
-// as a PNG, bright white on blue as the terminal shows the suite. Used for the README's
-// pictures: see make-pictures.sh beside it.
-//   screen_picture TRANSCRIPT OUT.png
+// as a PNG, bright white on blue as the terminal shows the suite, with a picture the suite saved
+// (a graph's snapshot) beside it when one is given. Used for the README's picture: see
+// make-pictures.sh beside it.
+//   screen_picture TRANSCRIPT OUT.png [BESIDE.png]
 #include <cairo.h>
 
 #include <fstream>
@@ -10,8 +11,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: screen_picture TRANSCRIPT OUT.png\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: screen_picture TRANSCRIPT OUT.png [BESIDE.png]\n";
     return 2;
   }
   std::ifstream in(argv[1]);
@@ -28,12 +29,31 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double cell_width = 10, cell_height = 20, margin = 12;
-  const int width = static_cast<int>(80 * cell_width + 2 * margin);
+  const int screen_width = static_cast<int>(80 * cell_width + 2 * margin);
   const int height = static_cast<int>(25 * cell_height + 2 * margin);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_surface_t* beside = nullptr;
+  if (argc == 4) {
+    beside = cairo_image_surface_create_from_png(argv[3]);
+    if (cairo_surface_status(beside) != CAIRO_STATUS_SUCCESS) {
+      std::cerr << "screen_picture: cannot read " << argv[3] << "\n";
+      return 1;
+    }
+  }
+  const int beside_width = beside ? cairo_image_surface_get_width(beside) + static_cast<int>(margin) : 0;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, screen_width + beside_width, height);
   cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 0.0, 0.0, 0.66);  // the PC's blue
+  cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
   cairo_paint(cr);
+  if (beside) {
+    // The graph on black beside the screen, centred on its height.
+    const double top = (height - cairo_image_surface_get_height(beside)) / 2.0;
+    cairo_set_source_surface(cr, beside, screen_width, top);
+    cairo_paint(cr);
+    cairo_surface_destroy(beside);
+  }
+  cairo_rectangle(cr, 0, 0, screen_width, height);
+  cairo_set_source_rgb(cr, 0.0, 0.0, 0.66);  // the PC's blue
+  cairo_fill(cr);
   cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, 16.5);
   cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
