@@ -1,14 +1,17 @@
 # The two set-up commands: `make run` builds and starts the suite on local-data/ (created, with
 # first-time setup, on the first start); `make test` builds and runs every test, plainly and under
 # AddressSanitizer and UndefinedBehaviorSanitizer. `make demo` starts the suite on demo-data/,
-# filled with three made-up patients on the first start.
+# filled with three made-up patients on the first start. `make install PREFIX=...` installs the
+# suite (default /usr/local; DESTDIR is honoured) and `make package` builds a Debian package in
+# the build folder.
 BUILD ?= build
 SANITIZED ?= build-sanitized
 DATA ?= local-data
 DEMO ?= demo-data
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all build run demo test test-plain test-sanitized bench clean
+.PHONY: all build run demo test test-plain test-sanitized bench install package clean
 
 all: build
 
@@ -33,6 +36,13 @@ test-sanitized:
 	cmake --build $(SANITIZED) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/glucoplan_*.deb
 
 bench:
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLUCOPLAN_BENCH=ON

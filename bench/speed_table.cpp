@@ -84,12 +84,40 @@ void AdvancedMode(testing::FixtureDir& fixture) {
   fixture.SaveRegistry();
 }
 
+// A day with every field in use (the CSV export and import).
+DayRecord FullDay(const Date& date) {
+  DayRecord day = testing::SavedDay(FormatDate(date));
+  day.sick = date.day % 5 == 0 ? 'Y' : 'N';
+  for (int t = 1; t <= 8; ++t) {
+    day.glucose[t] = 60 + 17 * t + date.day;
+    day.glucose_cause[t] = t % 6;
+    day.glucose_flag[t] = t % 2;
+  }
+  for (int c = 1; c <= 13; ++c) {
+    day.insulin_taken[c] = IsSupplementColumn(c) && c != 11 ? -1.5 : c + 0.5;
+    day.insulin_suggested[c] = c * 1.5;
+    day.difference_reason[c] = c % 5;
+  }
+  for (int p = 1; p <= 4; ++p) {
+    day.reaction[p] = p % 4;
+    day.reaction_cause[p] = p;
+    day.ketones[p] = "NTSM"[p - 1];
+    day.activity[p] = p;
+  }
+  for (int i = 1; i <= 8; ++i) day.diet[i] = i % 6;
+  day.weight_pounds = 151;
+  day.weight_kilograms = 69;
+  day.comment = PadRight("Walked, then \"light\" lunch", kCommentLength);
+  return day;
+}
+
 // January to April 1986, saved to March 4 (the multi-day suggestions), or July to October 1986
-// (123 days), every day saved (the reports).
+// (123 days), every day saved (the reports; every field in use for the CSV commands).
 struct Folders {
   testing::FixtureDir cycle;
   testing::FixtureDir multi;
   testing::FixtureDir full;
+  testing::FixtureDir exchange;
   testing::FixtureDir ninety_nine;
 
   Folders() {
@@ -106,6 +134,13 @@ struct Folders {
     full.AddPatient(1, summer);
     AdvancedMode(full);
     SaveDaysUpTo(full, "10/31/86", testing::Suggestions::kComputed);
+
+    exchange.AddPatient(1, summer);
+    const CalendarRecord calendar = exchange.Calendar(1);
+    for (int n = calendar.first_day_number; n <= LastDayNumber(calendar); ++n) {
+      const Date date = DayNumberToWindowDate(n, calendar);
+      exchange.WriteDay(1, FormatDate(date), FullDay(date));
+    }
 
     for (int n = 1; n <= kMaxPatients; ++n) {
       testing::PatientSetup setup;
@@ -157,14 +192,19 @@ struct Timing {
   double seconds = 0;
 };
 
-Timing SideBySide(const std::vector<std::string>& floor, const std::vector<std::string>& command) {
+// The commands run in turn, each pair beside the floor.
+Timing SideBySide(const std::vector<std::string>& floor, const std::vector<std::vector<std::string>>& commands) {
   std::vector<double> floors;
   std::vector<double> times;
   for (int i = 0, pairs = Pairs(); i < pairs; ++i) {
     floors.push_back(Spawn(floor).seconds);
-    times.push_back(Spawn(command).seconds);
+    times.push_back(Spawn(commands[static_cast<std::size_t>(i) % commands.size()]).seconds);
   }
   return {Median(floors), Median(times)};
+}
+
+Timing SideBySide(const std::vector<std::string>& floor, const std::vector<std::string>& command) {
+  return SideBySide(floor, std::vector<std::vector<std::string>>{command});
 }
 
 std::vector<std::string> Scripted(const testing::FixtureDir& folder, const std::string& keys) {
@@ -321,6 +361,32 @@ struct ProcessCase {
   double goal;  // at most this ratio to the floor; 0 for none
 };
 
+// A command beside the suite, run in turn with each argument list (the folder's --data first).
+struct CommandCase {
+  std::string name;
+  std::vector<std::vector<std::string>> arguments;
+  double goal;
+};
+
+std::vector<std::string> Command(const testing::FixtureDir& folder, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {GLUCOPLAN_EXE, "--data", folder.root().string()});
+  return arguments;
+}
+
+// The window as first written, and with every comment changed: importing them in turn changes
+// all 123 days each time.
+std::vector<std::string> TwoVersions(const testing::FixtureDir& folder) {
+  const std::string first = (folder.root() / "first.csv").string();
+  const std::string second = (folder.root() / "second.csv").string();
+  if (Spawn(Command(folder, {"export", "--out", first})).status != 0) {
+    throw std::runtime_error("the export of the window failed");
+  }
+  std::string text = testing::Must(ReadWholeFile(first));
+  for (std::size_t at = text.find("Walked"); at != std::string::npos; at = text.find("Walked", at)) text[at] = 'w';
+  testing::Must(ReplaceFileAtomically(second, text));
+  return {first, second};
+}
+
 int Main() {
   std::setlocale(LC_ALL, "C.UTF-8");
   unsetenv("LINES");
@@ -362,6 +428,28 @@ int Main() {
     rows.push_back({fmt::format("{} ({} waits)", c.name, waits), fmt::format("{:.2f} ms", timing.seconds * 1e3),
                     fmt::format("{:.2f}", ratio), c.goal > 0 ? fmt::format("<= {:.1f}", c.goal) : "",
                     c.goal <= 0 || ratio <= c.goal});
+  }
+
+  const std::vector<std::string> versions = TwoVersions(folders.exchange);
+  const std::string out = (folders.exchange.root() / "out.csv").string();
+  const std::vector<CommandCase> commands = {
+      {"export of 123 full days", {{"export"}}, 0},
+      {"export of 123 full days to a file", {{"export", "--out", out}}, 0},
+      {"import of 123 changed days (two synced writes)", {{"import", versions[1]}, {"import", versions[0]}}, 0},
+      {"import of 123 changed days, dry run", {{"import", versions[1], "--dry-run"}}, 0},
+  };
+  for (const CommandCase& c : commands) {
+    std::vector<std::vector<std::string>> runs;
+    for (const auto& arguments : c.arguments) {
+      runs.push_back(Command(folders.exchange, arguments));
+      if (const int status = Spawn(runs.back()).status; status != 0) {
+        throw std::runtime_error(c.name + ": the command failed (status " + std::to_string(status) + ")");
+      }
+    }
+    const Timing timing = SideBySide(version, runs);
+    const double ratio = timing.seconds / timing.floor;
+    rows.push_back({c.name, fmt::format("{:.2f} ms", timing.seconds * 1e3), fmt::format("{:.2f}", ratio),
+                    c.goal > 0 ? fmt::format("<= {:.1f}", c.goal) : "", c.goal <= 0 || ratio <= c.goal});
   }
 
   {

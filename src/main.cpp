@@ -1,6 +1,6 @@
 // The command line: runs the suite on the terminal, or headless on the virtual screen with a
-// key script and a transcript, runs one of the commands of console/verbs.def, and sets the
-// physician password.
+// key script and a transcript, runs one of the commands of console/verbs.def (installing the
+// screen dump is one), and sets the physician password.
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "admin/stock_files.h"
 #include "common/data_dir.h"
 #include "common/folder_lock.h"
 #include "common/physician_password.h"
@@ -22,11 +23,13 @@
 #include "common/text.h"
 #include "console/dispatcher.h"
 #include "console/exit_status.h"
+#include "console/graphics_snapshots.h"
 #include "console/key_script.h"
-#include "console/screen_print.h"
 #include "console/terminal_console.h"
 #include "console/verbs.h"
 #include "console/virtual_console.h"
+#include "screendump/print_screen_routine.h"
+#include "screendump/zgrdump.h"
 
 namespace glucoplan {
 namespace {
@@ -35,6 +38,7 @@ struct Options {
   std::string data_dir = ".";
   std::optional<std::string> script;
   std::optional<std::string> transcript;
+  std::optional<std::string> snapshots;
   ProgramId program = ProgramId::ZMENU;
   bool program_given = false;
   bool set_password = false;
@@ -64,17 +68,16 @@ void PrintUsage(std::ostream& out) {
          "  glucoplan --data DIR --script KEYS [--transcript FILE] [PROGRAM]\n"
          "  glucoplan --data DIR --script-file FILE [--transcript FILE] [PROGRAM]\n"
          "      run headless on the virtual screen with a key script\n"
+         "  --snapshots FOLDER (with either): every graphics screen shown at an input wait\n"
+         "      is saved there as NNN-PROGRAM.png (NNN counts the pictures of the run)\n"
          "  glucoplan --data DIR COMMAND [OPTIONS]\n"
          "      run one command without the terminal (below)\n"
          "  glucoplan --data DIR --set-password\n"
          "      change the physician password\n"
          "  glucoplan --help | --version\n\n"
-         "DIR holds MASTER, PATDATn, PARAMn, FREEPn, the stock prescriptions and printout/\n"
-         "(default: the current folder; it is created when missing).\n"
-         "Key scripts: characters stand for themselves, a line end is Return; <CR> <BS> <ESC>\n"
-         "<F1>..<F10> <LT> <PRTSC-L> <PRTSC-R> <PRTSC-B> name keys.\n"
-         "Exit status: 0 ended normally, 1 error, 2 bad arguments, 3 key script ran out,\n"
-         "130 interrupted.\n\n"
+         "DIR is the data folder (default: the current folder; created when missing).\n"
+         "The keys, key scripts, files, settings and exit statuses are in the manual page:\n"
+         "  man glucoplan      (in the source tree: man -l docs/glucoplan.1)\n\n"
          "PROGRAM is "
       << CommandLinePrograms(" or ")
       << "; the other programs are started from the Main Menu.\n\n"
@@ -122,6 +125,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
       auto v = value("--transcript");
       if (!v) return kExitUsage;
       options->transcript = *v;
+    } else if (arg == "--snapshots") {
+      auto v = value("--snapshots");
+      if (!v) return kExitUsage;
+      options->snapshots = *v;
     } else if (arg == "--set-password") {
       options->set_password = true;
     } else if (const VerbEntry* verb = VerbByName(arg); verb != nullptr && !options->verb) {
@@ -193,7 +200,14 @@ int SetPasswordCommand(Settings& settings) {
   return kExitOk;
 }
 
-std::filesystem::path ShippedStockDir() { return GLUCOPLAN_STOCK_DIR; }
+// The stock prescriptions of an installed suite lie beside its executable; a suite run from its
+// build folder reads the source tree's.
+std::filesystem::path ShippedStockDir() {
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  return FindShippedStock(error ? std::filesystem::path() : executable, GLUCOPLAN_INSTALLED_STOCK,
+                          GLUCOPLAN_STOCK_DIR);
+}
 
 // True for the null device: a transcript written there is read by nobody, so none is made.
 bool IsNullDevice(const struct stat& file) {
@@ -290,8 +304,8 @@ int Main(int argc, char** argv) {
     return kExitError;
   }
   if (options.verb) {
-    if (options.script || options.transcript || options.program_given) {
-      std::cerr << "glucoplan: " << options.verb->name << " takes no --script, --transcript or PROGRAM\n";
+    if (options.script || options.transcript || options.snapshots || options.program_given) {
+      std::cerr << "glucoplan: " << options.verb->name << " takes no --script, --transcript, --snapshots or PROGRAM\n";
       return kExitUsage;
     }
     VerbContext context{files, *settings, options.verb_args, std::cout, std::cerr};
@@ -303,6 +317,28 @@ int Main(int argc, char** argv) {
     }
   }
   Printer printer(files.PrintoutDir(), settings->Get(kPrinterKey).value_or(""));
+  // The screen dump's state for the whole run, when it is installed.
+  std::optional<ScreenDumpState> screen_dump;
+  if (ScreenDumpInstalled(*settings)) screen_dump.emplace();
+  ScreenDumpState* const resident_dump = screen_dump ? &*screen_dump : nullptr;
+  std::optional<GraphicsSnapshots> snapshots;
+  if (options.snapshots) {
+    snapshots.emplace(*options.snapshots);
+    if (auto problem = snapshots->Prepare()) {
+      std::cerr << "glucoplan: " << *problem << "\n";
+      return kExitUsage;
+    }
+  }
+  // Pictures of the graphics screens, when asked for; a picture that could not be written is
+  // reported once the run is over.
+  const auto take_snapshots = [&](Console& console) {
+    if (!snapshots) return;
+    console.SetGraphicsWaitHandler(
+        [&](const GraphicsScreen& screen, std::string_view program) { snapshots->Take(screen, program); });
+  };
+  const auto report_snapshots = [&] {
+    if (snapshots && snapshots->first_problem()) std::cerr << "glucoplan: " << *snapshots->first_problem() << "\n";
+  };
 
   if (options.script) {
     std::optional<KeyScriptError> script_error;
@@ -313,8 +349,11 @@ int Main(int argc, char** argv) {
     }
     VirtualConsole console(std::move(keys));
     Suite suite{console, printer, files, *settings, {}};
-    console.SetPrintScreenHandler([&](KeyCode) { PrintTextScreen(console.screen(), printer); });
-    return RunScripted(options, suite, console);
+    SetPrintScreenRoutine(console, printer, resident_dump);
+    take_snapshots(console);
+    const int status = RunScripted(options, suite, console);
+    report_snapshots();
+    return status;
   }
 
   // Only the terminal needs the user's locale (its character set); the virtual screen, the files
@@ -328,10 +367,12 @@ int Main(int argc, char** argv) {
     return kExitError;
   }
   Suite suite{*console, printer, files, *settings, {}};
-  console->SetPrintScreenHandler([&](KeyCode) { PrintTextScreen(console->screen(), printer); });
+  SetPrintScreenRoutine(*console, printer, resident_dump);
+  take_snapshots(*console);
   const TerminalOutcome outcome = RunOnTerminal(options, suite);
   console.reset();  // the terminal is restored before anything more is printed
   if (!outcome.message.empty()) std::cerr << outcome.message << "\n";
+  report_snapshots();
   return outcome.status;
 }
 

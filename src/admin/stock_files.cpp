@@ -1,5 +1,7 @@
 #include "admin/stock_files.h"
 
+#include <vector>
+
 namespace glucoplan {
 
 Status InstallStockFiles(const DataDir& dir) {
@@ -15,6 +17,18 @@ Status InstallStockFiles(const DataDir& dir) {
     }
   }
   return Status::Ok();
+}
+
+std::filesystem::path FindShippedStock(const std::filesystem::path& executable,
+                                       const std::filesystem::path& installed_relative,
+                                       const std::filesystem::path& build_tree) {
+  std::vector<std::filesystem::path> candidates;
+  if (!executable.empty()) candidates.push_back((executable.parent_path() / installed_relative).lexically_normal());
+  candidates.push_back(build_tree);
+  for (const auto& folder : candidates) {
+    if (!folder.empty() && FileExists(folder / DataDir::PrescriptionName(0, 1))) return folder;
+  }
+  return {};
 }
 
 }  // namespace glucoplan

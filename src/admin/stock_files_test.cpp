@@ -120,6 +120,38 @@ TEST(ZInstall, CopiesTheStockFilesThatAreMissingOnly) {
   }
 }
 
+// An installed executable reads the stock beside it (bin/../share/glucoplan/stock), the build's
+// executable the source tree's; a folder without the stock is passed over.
+TEST(ShippedStock, InstalledFolderFirstThenTheBuildTree) {
+  FixtureDir fixture;
+  const auto installed = fixture.root() / "prefix" / "share" / "glucoplan" / "stock";
+  const auto build_tree = fixture.root() / "source" / "data" / "stock";
+  const auto executable = fixture.root() / "prefix" / "bin" / "glucoplan";
+  const std::filesystem::path relative = "../share/glucoplan/stock";
+  struct Case {
+    bool installed_has_stock;
+    bool build_tree_has_stock;
+    std::filesystem::path expected;
+  };
+  const Case kCases[] = {
+      {true, true, installed},
+      {true, false, installed},
+      {false, true, build_tree},
+      {false, false, {}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << c.installed_has_stock << c.build_tree_has_stock);
+    for (const auto& [folder, has] : {std::pair{installed, c.installed_has_stock}, {build_tree, c.build_tree_has_stock}}) {
+      std::filesystem::remove_all(folder);
+      std::filesystem::create_directories(folder);
+      if (has) ASSERT_TRUE(ReplaceFileAtomically(folder / "PARAMS-1", "stock 1"));
+    }
+    EXPECT_EQ(FindShippedStock(executable, relative, build_tree), c.expected);
+  }
+  // Where the executable's own path is unknown only the build tree is looked at.
+  EXPECT_EQ(FindShippedStock({}, relative, build_tree), std::filesystem::path());
+}
+
 TEST(ZInstall, SetupRunAgainKeepsTheListOfPatients) {
   FixtureDir fixture;
   fixture.AddPatient(1, {});

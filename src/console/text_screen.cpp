@@ -34,21 +34,42 @@ void TextScreen::Locate(int row, int col) {
   wrap_pending_ = false;
 }
 
-void TextScreen::ScrollUp() {
+void TextScreen::ScrollUp(PrintObserver* observer) {
   top_ = (top_ + 1) % kScrollRows;  // the old row 1 becomes row 24, blanked
   PlaceRows();
   const auto bottom = cells_.begin() + static_cast<std::ptrdiff_t>(Index(kScrollRows, 1));
   std::fill(bottom, bottom + kScreenCols, Cell{U' ', fg_, bg_});
+  if (observer != nullptr) observer->Scrolled();
 }
 
-void TextScreen::NewLine() {
+void TextScreen::NewLine(PrintObserver* observer) {
   wrap_pending_ = false;
   col_ = 1;
   if (row_ >= kScrollRows) {
-    ScrollUp();
+    ScrollUp(observer);
     row_ = kScrollRows;
   } else {
     ++row_;
+  }
+}
+
+void TextScreen::Print(std::u32string_view text, PrintObserver* observer) {
+  if (observer == nullptr) {
+    for (char32_t c : text) Put(c);
+    return;
+  }
+  for (char32_t c : text) {
+    if (wrap_pending_) {
+      if (row_ == kScreenRows) return;  // row 25 never wraps or scrolls
+      NewLine(observer);
+    }
+    cells_[Index(row_, col_)] = Cell{c, fg_, bg_};
+    observer->Printed(row_, col_, c);
+    if (col_ == kScreenCols) {
+      wrap_pending_ = true;
+    } else {
+      ++col_;
+    }
   }
 }
 

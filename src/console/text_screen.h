@@ -31,14 +31,24 @@ struct Cell {
 
 class TextScreen {
  public:
+  // Told where each printed character lands and when rows 1-24 scroll: the graphics screen
+  // keeps its points in step with its text cells this way.
+  class PrintObserver {
+   public:
+    virtual void Printed(int row, int col, char32_t ch) = 0;
+    virtual void Scrolled() = 0;
+
+   protected:
+    ~PrintObserver() = default;
+  };
+
   TextScreen();
 
   void Clear();  // every cell blank in the current colours, cursor at 1,1
   void Locate(int row, int col);  // 1-based; clamped to the screen
   // Prints at the cursor (text already made safe for display), advancing the cursor.
-  void Print(std::u32string_view text) {
-    for (char32_t c : text) Put(c);
-  }
+  // The observer, when given, is told of every character and scroll.
+  void Print(std::u32string_view text, PrintObserver* observer = nullptr);
   // Plain ASCII bytes (32..126) at the cursor, as Put of each: whole runs within the row at once.
   void PutAscii(std::string_view bytes);
   // The row from column 1 to last_col blank in the current colours (the cursor stays).
@@ -55,7 +65,7 @@ class TextScreen {
       ++col_;
     }
   }
-  void NewLine();
+  void NewLine(PrintObserver* observer = nullptr);
   void SetColors(Color fg, Color bg);
   void SetCursorShape(CursorShape shape) { cursor_shape_ = shape; }
 
@@ -76,7 +86,7 @@ class TextScreen {
   std::size_t Index(int row, int col) const {
     return static_cast<std::size_t>(row_start_[static_cast<std::size_t>(row - 1)] + (col - 1));
   }
-  void ScrollUp();
+  void ScrollUp(PrintObserver* observer);
   void PlaceRows();
 
   std::array<Cell, kScreenRows * kScreenCols> cells_;

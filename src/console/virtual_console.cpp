@@ -1,5 +1,8 @@
 #include "console/virtual_console.h"
 
+#include "common/display_text.h"
+#include "console/graphics_view.h"
+
 namespace glucoplan {
 
 VirtualConsole::VirtualConsole(std::vector<Key> script) : script_(std::move(script)) {}
@@ -13,11 +16,15 @@ void VirtualConsole::Bell() {
 
 void VirtualConsole::Tone(int /*frequency_hz*/, int /*ticks*/) { ++tones_; }
 
+std::string VirtualConsole::RowText(int row) const {
+  return ShowsGraphics() ? GraphicsRowText(graphics_, row) : screen_.RowText(row);
+}
+
 std::string VirtualConsole::ScreenText() const {
   std::string text;
   text.reserve(kScreenRows * (kScreenCols + 1));
   for (int row = 1; row <= kScreenRows; ++row) {
-    text += screen_.RowText(row);
+    text += RowText(row);
     text += '\n';
   }
   return text;
@@ -27,10 +34,16 @@ std::string VirtualConsole::ScreenBox() const {
   std::string text;
   text.reserve((kScreenRows + 1) * (kScreenCols + 3));
   for (int row = 1; row <= kScreenRows; ++row) {
-    text += screen_.Text(row, 1, kScreenCols);
-    text += row == screen_.row() ? "|<\n" : "|\n";
+    if (ShowsGraphics()) {
+      std::u32string cells;
+      for (int col = 1; col <= kScreenCols; ++col) cells += GraphicsCellCharacter(graphics_, row, col);
+      text += EncodeUtf8(cells);
+    } else {
+      text += screen_.Text(row, 1, kScreenCols);
+    }
+    text += row == Row() ? "|<\n" : "|\n";
   }
-  text += std::string(static_cast<std::size_t>(screen_.col() - 1), ' ') + "^\n";
+  text += std::string(static_cast<std::size_t>(Col() - 1), ' ') + "^\n";
   return text;
 }
 
@@ -38,9 +51,10 @@ void VirtualConsole::BeginWait(WaitKind kind) {
   const int bells = bells_since_wait_;
   bells_since_wait_ = 0;
   if (transcript_ == nullptr && !keep_snapshots_) return;
-  Snapshot snapshot{kind == WaitKind::kLine, bells, ScreenText(), {}};
+  Snapshot snapshot{kind == WaitKind::kLine, ShowsGraphics(), bells, ScreenText(), {}};
   if (transcript_ != nullptr) {
-    *transcript_ << "--- wait " << (snapshot.line ? "line" : "key") << " bells=" << snapshot.bells << '\n'
+    *transcript_ << "--- wait " << (snapshot.line ? "line" : "key") << (snapshot.graphics ? " graphics" : "")
+                 << " bells=" << snapshot.bells << '\n'
                  << snapshot.screen;
     transcript_->flush();
   }
