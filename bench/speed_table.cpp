@@ -413,10 +413,10 @@ int Main() {
       {"ZTALLY 123 days, screen", &folders.full, "2\n07/01/86\n10/31/86\n\n1\n" + std::string(17, 'x') + "0\n" + finish, 1.5},
       {"ZVERSUS 123 days, printer", &folders.full, "4\n07/01/86\n10/31/86\n0\n2\nx0\n" + finish, 1.5},
       {"ZVERSUS 123 days, screen", &folders.full, "4\n07/01/86\n10/31/86\n0\n1\n" + std::string(42, 'x') + "0\n" + finish, 1.5},
-      {"ZANALYS 123 days", &folders.full, "8\n07/01/86\n10/31/86\n1\n\n0\n" + finish, 1.5},
+      {"ZANALYS 123 days, table and summary", &folders.full, "8\n4\n\n1\n\n0\n" + finish, 1.5},
       {"ZSHEETS 50 pages, printer", &folders.full, "6\nn\n50\nx\n0\n" + finish, 1.5},
+      {"ZPLANOUT short form, printer", &folders.full, "7\n1\n0\n" + finish, 1.5},
       {"ZPLANOUT long form, printer", &folders.full, "7\n2\n0\n" + finish, 1.5},
-      {"ZPLANOUT long form, screen", &folders.full, "7\n\n9\n1\n0\n" + finish, 1.5},
   };
 
   std::vector<Row> rows;

@@ -112,7 +112,13 @@ std::string EncodeUtf8(char32_t c) {
 std::string EncodeUtf8(std::u32string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char32_t c : text) AppendUtf8(out, c);
+  for (char32_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      AppendUtf8(out, c);
+    }
+  }
   return out;
 }
 
