@@ -100,7 +100,7 @@ TEST(Executable, MainMenuEndsWithZeroAndYes) {
 
 TEST(Executable, ASecondStartOnTheSameFolderIsRefused) {
   FixtureDir fixture;
-  const int fd = ::open((fixture.root() / "glucoplan.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  const int fd = ::open(fixture.root().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
   const ExeRun run = Glucoplan("--data " + Quote(fixture.root().string()) + " --script " + Quote("0\nY\n"));
   ::close(fd);

@@ -59,30 +59,20 @@ class OnboardSession {
     return AskScreen(screen_, lines, check);
   }
 
-  // The three files of the patient. Files an earlier patient of this slot left behind (after a
-  // second first-time setup) are kept as .BAK copies before they are replaced.
+  // The three files of the patient, each replaced whole: files an earlier patient of this slot
+  // left behind (after a second first-time setup) are kept in backup/, and a failure (a full
+  // disk) leaves no part of a file. The patient data file first, the prescription pair after it.
   Status WriteFiles(const WindowStart& start) {
-    const auto patient_data = suite_.files.Path(DataDir::PatientDataName(number_));
-    for (const std::string& file_name : {DataDir::PatientDataName(number_), DataDir::PrescriptionName(number_, 0),
-                                         DataDir::FreeTextName(number_, 0)}) {
-      if (Status kept = KeepBackupCopy(suite_.files.Path(file_name)); !kept) return kept;
-    }
-    // The new file holds nothing of the old one.
-    if (Status deleted = DeleteFile(patient_data); !deleted) return deleted;
-
-    auto file = OpenPatientFile(suite_.files, number_, CreateFile::kYes);
-    if (!file) return file.status();
-    if (Status written = file->WritePatientHeader(PatientHeader::WithName(name_)); !written) return written;
     const CalendarRecord calendar = NewPatientCalendar(start.month, start.year);
-    if (Status written = file->WriteCalendarRecord(calendar); !written) return written;
     const int first = calendar.first_day_number;
     const int last = first + kDaysPerFile - 1;
     screen_.Clear();
     for (int day = first; day <= last; ++day) {
       screen_.Locate(1, 1);
       screen_.Print(name_ + " - initializing data for day" + NumberText(day) + "of" + NumberText(last));
-      if (Status written = file->WriteDayRecord(day, calendar, DayRecord::Blank()); !written) return written;
     }
+    const PatientFileImage image(PatientHeader::WithName(name_), calendar);
+    if (Status written = WritePatientFile(suite_.files, number_, image); !written) return written;
     return SavePrescriptionFiles(suite_.files, {Prescription::NewPatient(), BlankInstructions()}, number_);
   }
 

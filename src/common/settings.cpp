@@ -22,7 +22,7 @@ Expected<Settings> Settings::Load(const std::filesystem::path& path) {
   Settings settings;
   settings.path_ = path;
   if (!FileExists(path)) return settings;
-  auto text = ReadWholeFile(path);
+  auto text = ReadWholeFile(path, kLargestTextFile);
   if (!text) return text.problem();
   std::size_t at = 0;
   while (at < text->size()) {
@@ -59,7 +59,7 @@ void Settings::Set(std::string_view key, std::string_view value) {
 Status Settings::Save() const {
   std::string text;
   for (const std::string& line : lines_) text += line + "\n";
-  return ReplaceFileAtomically(path_, text);
+  return ReplaceFileAtomically(path_, text, {.mode = 0600});  // it holds the password's hash
 }
 
 }  // namespace glucoplan
