@@ -97,6 +97,9 @@ TEST(ZOnboard, ASlotReusedAfterSetupKeepsTheOldFilesAsBackups) {
   day.saved_month = 1;
   day.glucose[2] = 180;
   fixture.WriteDay(1, "1/20/86", day);
+  Instructions lines = BlankInstructions();
+  lines[1] = PadRight("Call before noon", kInstructionLength);
+  ASSERT_TRUE(SaveFreeText(fixture.dir(), lines, 1));
   const std::string old_patient = fixture.ReadFile("PATDAT1");
   const std::string old_prescription = fixture.ReadFile("PARAM1");
   const std::string old_instructions = fixture.ReadFile("FREEP1");

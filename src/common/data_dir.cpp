@@ -180,6 +180,18 @@ std::filesystem::path UnusedName(const std::filesystem::path& path) {
   return {};
 }
 
+// The name of a new copy: after the newest there (the names sort by time), NAME.stamp-01 and
+// on within one second; when the clock went back, just a name not in use.
+std::filesystem::path NextBackupName(const std::filesystem::path& stamped,
+                                     const std::vector<std::filesystem::path>& copies) {
+  std::filesystem::path name = stamped;
+  for (int n = 1; n < 100 && !copies.empty() && copies.back() >= name; ++n) {
+    name = stamped;
+    name += fmt::format("-{:02}", n);
+  }
+  return !copies.empty() && copies.back() >= name ? UnusedName(stamped) : name;
+}
+
 Status MakeBackupDir(const std::filesystem::path& backup_dir) {
   if (::mkdir(backup_dir.c_str(), 0700) == 0) return SyncFolder(backup_dir.parent_path());
   struct stat info {};
@@ -199,6 +211,10 @@ Status SyncFolder(const std::filesystem::path& folder) {
   return Status::Ok();
 }
 
+namespace {
+Status KeepBackupBeforeChange(const std::filesystem::path& path, std::string_view bytes);
+}  // namespace
+
 bool KeepsBackups(std::string_view name) {
   for (std::string_view prefix : {"PATDAT", "PARAMS-", "PARAM", "FREEP", "FREES"}) {
     if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
@@ -209,9 +225,7 @@ bool KeepsBackups(std::string_view name) {
 }
 
 Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, ReplaceOptions options) {
-  if (KeepsBackups(path.filename().string())) {
-    if (Status kept = KeepBackupCopy(path); !kept) return kept;
-  }
+  if (Status kept = KeepBackupBeforeChange(path, bytes); !kept) return kept;
   const auto temporary = TemporaryPath(path);
   if (!WriteTemporary(temporary, bytes, options.mode)) return UnwritableFile(path);
   if (!RenameFile(temporary, path)) {
@@ -255,7 +269,7 @@ Status KeepBackupCopy(const std::filesystem::path& path) {
     }
   }
   if (Status made = MakeBackupDir(backup_dir); !made) return made;
-  const auto backup = UnusedName(backup_dir / (BackupPrefix(path) + TimeStamp()));
+  const auto backup = NextBackupName(backup_dir / (BackupPrefix(path) + TimeStamp()), copies);
   if (backup.empty()) return UnwritableFile(backup_dir / path.filename());
   const auto temporary = TemporaryPath(backup);
   if (!WriteTemporary(temporary, *content, 0600) || !RenameFile(temporary, backup)) {
@@ -269,6 +283,17 @@ Status KeepBackupCopy(const std::filesystem::path& path) {
   }
   return Status::Ok();
 }
+
+namespace {
+
+// A copy of a patient's or stock file before bytes replace it; none when they are its bytes.
+Status KeepBackupBeforeChange(const std::filesystem::path& path, std::string_view bytes) {
+  if (!KeepsBackups(path.filename().string()) || !FileExists(path)) return Status::Ok();
+  if (auto current = ReadWholeFile(path); current && *current == bytes) return Status::Ok();
+  return KeepBackupCopy(path);
+}
+
+}  // namespace
 
 Expected<std::filesystem::path> MoveIntoBackupFolder(const DataDir& dir, std::string_view folder_name,
                                                      const std::vector<std::string>& file_names) {
@@ -311,8 +336,7 @@ std::vector<std::string> PendingNames(std::string_view text) {
 
 Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& files) {
   for (const NewContent& file : files) {
-    if (!KeepsBackups(file.file_name)) continue;
-    if (Status kept = KeepBackupCopy(dir.Path(file.file_name)); !kept) return kept;
+    if (Status kept = KeepBackupBeforeChange(dir.Path(file.file_name), file.bytes); !kept) return kept;
   }
   const auto remove_temporaries = [&] {
     for (const NewContent& file : files) ::unlink(TemporaryPath(dir.Path(file.file_name)).c_str());
