@@ -109,6 +109,32 @@ TEST(Executable, ASecondStartOnTheSameFolderIsRefused) {
   EXPECT_EQ(fixture.ReadFile("MASTER").size(), 128u);  // untouched
 }
 
+// The lock is on the folder itself: no file of the folder can be deleted to let a second suite
+// in, and the password command waits for no one either.
+TEST(Executable, TheLockIsOnTheFolderAndCoversTheSetPasswordCommand) {
+  FixtureDir fixture;
+  const int fd = ::open(fixture.root().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  std::filesystem::remove(fixture.root() / "glucoplan.lock");
+  const std::string settings = fixture.ReadFile("glucoplan.conf");
+  const ExeRun run = Glucoplan("--data " + Quote(fixture.root().string()) + " --set-password");
+  ::close(fd);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("already running on the data folder"), std::string::npos) << run.output;
+  EXPECT_EQ(fixture.ReadFile("glucoplan.conf"), settings);
+}
+
+// A folder the suite cannot write is reported as such, not as a suite running there.
+TEST(Executable, AReadOnlyFolderIsReportedAsSuch) {
+  if (::geteuid() == 0) GTEST_SKIP() << "every folder is writable for root";
+  FixtureDir fixture;
+  std::filesystem::permissions(fixture.root(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const ExeRun run = Glucoplan("--data " + Quote(fixture.root().string()) + " --script " + Quote("0\nY\n"));
+  std::filesystem::permissions(fixture.root(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("is read-only"), std::string::npos) << run.output;
+}
+
 TEST(Executable, SetPasswordStoresOnlyAHash) {
   FixtureDir fixture;
   const std::string dir = Quote(fixture.root().string());

@@ -224,6 +224,11 @@ bool KeepsBackups(std::string_view name) {
   return false;
 }
 
+bool IsSuiteFile(std::string_view name) {
+  return KeepsBackups(name) || name == DataDir::MasterName() || name == DataDir::SettingsName() ||
+         name == DataDir::PendingName();
+}
+
 Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, ReplaceOptions options) {
   if (Status kept = KeepBackupBeforeChange(path, bytes); !kept) return kept;
   const auto temporary = TemporaryPath(path);
@@ -377,13 +382,21 @@ Status FinishInterruptedChanges(const DataDir& dir) {
     if (Status synced = SyncFolder(dir.root()); !synced) return synced;
     if (Status deleted = DeleteFile(pending_path); !deleted) return deleted;
   }
-  // Temporary files no pending record names are parts of replacements a crash cut short.
+  // Temporary files no pending record names are parts of replacements a crash cut short. Only
+  // the suite's own: a folder shared with other files loses none of theirs.
+  std::vector<std::filesystem::path> left;
   for (const auto& folder : {dir.root(), dir.BackupDir()}) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-      if (entry.path().extension() != ".tmp" || !entry.is_regular_file(error)) continue;
-      if (Status deleted = DeleteFile(entry.path()); !deleted) return deleted;
+      const std::string name = entry.path().filename().string();
+      if (!name.ends_with(".tmp")) continue;
+      std::string replaced = name.substr(0, name.size() - 4);
+      if (folder == dir.BackupDir()) replaced = replaced.substr(0, replaced.find('.'));  // NAME.stamp
+      if (IsSuiteFile(replaced)) left.push_back(entry.path());
     }
+  }
+  for (const auto& path : left) {
+    if (Status deleted = DeleteFile(path); !deleted) return deleted;
   }
   return Status::Ok();
 }

@@ -74,6 +74,8 @@ Status FinishInterruptedChanges(const DataDir& dir);
 // True for the files whose overwrite keeps a dated copy: a patient's PATDATn, PARAMn, FREEPn and
 // the stock PARAMS-k, FREESk.
 bool KeepsBackups(std::string_view file_name);
+// The files of the suite in a data folder: these, MASTER, the settings and the pending record.
+bool IsSuiteFile(std::string_view file_name);
 inline constexpr int kBackupsKept = 5;  // the newest copies of each file in backup/
 // Copies an existing file to backup/NAME.YYYYMMDD-HHMMSS (the time of the copy) and removes the
 // oldest copies beyond kBackupsKept; nothing when the file is absent.

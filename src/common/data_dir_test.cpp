@@ -51,6 +51,21 @@ TEST(FileReplacement, AStaleTemporaryFileIsReplacedAPlantedLinkRefused) {
   EXPECT_EQ(fixture.ReadFile("PARAM1"), "new");
 }
 
+// The start removes the temporary files of the suite's own files, and no other file.
+TEST(FileReplacement, TheStartRemovesTheSuitesLeftoverTemporaryFilesOnly) {
+  FixtureDir fixture;
+  std::filesystem::create_directories(fixture.dir().BackupDir());
+  for (const char* name : {"MASTER.tmp", "PATDAT3.tmp", "glucoplan.conf.tmp", "backup/FREEP2.20260101-101010.tmp",
+                           "notes.tmp", "backup/mine.tmp"}) {
+    fixture.WriteFile(name, "x");
+  }
+  ASSERT_TRUE(FinishInterruptedChanges(fixture.dir()));
+  for (const char* gone : {"MASTER.tmp", "PATDAT3.tmp", "glucoplan.conf.tmp", "backup/FREEP2.20260101-101010.tmp"}) {
+    EXPECT_FALSE(FileExists(fixture.root() / gone)) << gone;
+  }
+  for (const char* kept : {"notes.tmp", "backup/mine.tmp"}) EXPECT_TRUE(FileExists(fixture.root() / kept)) << kept;
+}
+
 TEST(FileReplacement, TheSettingsFileIsReadableByItsOwnerOnly) {
   FixtureDir fixture;
   auto settings = *Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
@@ -96,8 +111,11 @@ TEST(FileReplacement, FilesReplacedTogetherAreBothOldOrBothNew) {
     EXPECT_TRUE(pair == "old prescription+old instructions" || pair == "new prescription+new instructions")
         << nth << ": " << pair;
     if (finished) EXPECT_EQ(pair, "new prescription+new instructions");
-    for (const char* left : {"PARAM4.tmp", "FREEP4.tmp", "glucoplan.pending", "backup/PARAM4.tmp"}) {
+    for (const char* left : {"PARAM4.tmp", "FREEP4.tmp", "glucoplan.pending", "glucoplan.pending.tmp"}) {
       EXPECT_FALSE(FileExists(fixture.root() / left)) << nth << left;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(fixture.dir().BackupDir())) {
+      EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << nth << entry.path();
     }
     ASSERT_LT(nth, 40);
   }
