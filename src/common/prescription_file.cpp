@@ -48,7 +48,11 @@ class ItemReader {
     if (AtEnd()) return false;
     const std::size_t start = at_;
     while (!AtEnd() && !IsSeparator(text_[at_])) ++at_;
-    return ParseToken(text_.substr(start, at_ - start), out);
+    if (!ParseToken(text_.substr(start, at_ - start), out)) return false;
+    // A number of more digits than the print form holds was not written by the writer: written
+    // back, it would be another number.
+    double back = 0;
+    return ParseToken(ShortestDigits(*out), &back) && back == *out;
   }
 
   bool Integer(int* out) {
