@@ -11,6 +11,7 @@ JOBS ?= $(shell nproc)
 FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 12
 FUZZERS := prescription instructions registry patient_record settings key_script
+# The harnesses are .cc files: the normal build (every tests/*.cpp) never sees them.
 # The readers of outside bytes and what they need: the common library and the key script parser.
 FUZZ_SOURCES := $(filter-out %_test.cpp,$(wildcard src/common/*.cpp)) src/console/key_script.cpp
 FUZZ_OBJECTS := $(FUZZ_SOURCES:src/%.cpp=$(FUZZ)/obj/%.o)
@@ -55,7 +56,7 @@ $(FUZZ)/obj/%.o: src/%.cpp
 	@mkdir -p $(dir $@)
 	clang++ $(FUZZ_CXXFLAGS) -fsanitize=fuzzer-no-link -c $< -o $@
 
-$(FUZZ)/%_fuzz: tests/fuzz/%_fuzz.cpp $(FUZZ_OBJECTS)
+$(FUZZ)/%_fuzz: tests/fuzz/%_fuzz.cc $(FUZZ_OBJECTS)
 	clang++ $(FUZZ_CXXFLAGS) -fsanitize=fuzzer $< $(FUZZ_OBJECTS) -lfmt -lsodium -o $@
 
 # Each harness for FUZZ_SECONDS on a copy of its seeds (tests/fuzz/seeds/NAME, and for the
