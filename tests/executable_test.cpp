@@ -135,6 +135,28 @@ TEST(Executable, AReadOnlyFolderIsReportedAsSuch) {
   EXPECT_NE(run.output.find("is read-only"), std::string::npos) << run.output;
 }
 
+// Beyond a file size limit a write fails like any other: the update says the file could not be
+// copied or written and the suite goes on, the terminal (here the transcript) intact, the file as it was.
+TEST(Executable, AWriteBeyondTheFileSizeLimitIsReportedAsAFailedWrite) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, {});
+  const std::string before = fixture.ReadFile("PATDAT1");
+  // 16 blocks of 512 bytes: less than a patient data file.
+  const std::string command = "ulimit -f 16; " + std::string(GLUCOPLAN_EXE) + " --data " + Quote(fixture.root().string()) +
+                              " --script " + Quote("9\n2\nY\n 0\nY\n");
+  ExeRun limited;
+  FILE* pipe = ::popen(("sh -c " + Quote(command) + " 2>&1 </dev/null").c_str(), "r");
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) limited.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << limited.output;
+  EXPECT_NE(limited.output.find("The file PATDAT1 could not be"), std::string::npos) << limited.output;
+  EXPECT_NE(limited.output.find("--- end: suite ended"), std::string::npos);
+  EXPECT_EQ(fixture.ReadFile("PATDAT1"), before);
+}
+
 TEST(Executable, SetPasswordStoresOnlyAHash) {
   FixtureDir fixture;
   const std::string dir = Quote(fixture.root().string());

@@ -279,7 +279,8 @@ Status KeepBackupCopy(const std::filesystem::path& path) {
   const auto temporary = TemporaryPath(backup);
   if (!WriteTemporary(temporary, *content, 0600) || !RenameFile(temporary, backup)) {
     ::unlink(temporary.c_str());
-    return UnwritableFile(backup);
+    return FileProblem{fmt::format("The file {} could not be copied to backup/ before the change.",
+                                   path.filename().string())};
   }
   if (Status synced = SyncFolder(backup_dir); !synced) return synced;
   copies.push_back(backup);
