@@ -144,7 +144,9 @@ TEST(ZOnboard, AFailedSetUpLeavesTheRegistryAsItWas) {
     ASSERT_EQ(run.next, ProgramId::ZMENU) << nth;
     EXPECT_TRUE(run.Showed("could not be")) << nth;
     EXPECT_EQ(fixture.ReadFile("MASTER"), before) << nth;
-    if (FileExists(fixture.dir().Path("PATDAT1"))) EXPECT_TRUE(OpenPatientFile(fixture.dir(), 1)) << nth;
+    if (FileExists(fixture.dir().Path("PATDAT1"))) {
+      EXPECT_TRUE(OpenPatientFile(fixture.dir(), 1)) << nth;
+    }
   }
 }
 

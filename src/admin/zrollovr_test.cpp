@@ -157,7 +157,9 @@ TEST(ZRollovr, AnUpdateKilledAtAnyCallLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(FinishInterruptedChanges(fixture.dir()));
     const std::string now = fixture.ReadFile("PATDAT1");
     EXPECT_TRUE(now == old_file || now == new_file) << nth;
-    if (finished) EXPECT_EQ(now, new_file);
+    if (finished) {
+      EXPECT_EQ(now, new_file);
+    }
     EXPECT_FALSE(FileExists(fixture.dir().Path("PATDAT1.tmp"))) << nth;
     ASSERT_LT(nth, 50);
   }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <system_error>
 
@@ -260,16 +262,51 @@ std::vector<std::filesystem::path> BackupCopies(const std::filesystem::path& pat
   return copies;
 }
 
+namespace {
+
+// The bytes of the file at path equal bytes (without reading a file of another length).
+bool HoldsBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || size != bytes.size()) return false;
+  auto content = ReadWholeFile(path, bytes.size());
+  return content && *content == bytes;
+}
+
+// A copy of from in the new file temporary (synced), read and written in pieces: a damaged file
+// of any size is copied without being held in memory.
+bool CopyToTemporary(const std::filesystem::path& from, const std::filesystem::path& temporary) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  const int out = CreateTemporary(temporary, 0600);
+  bool copied = out >= 0 && !FileCallFails(FileCall::kWrite);
+  char buffer[65536];
+  while (copied) {
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      copied = n == 0;
+      break;
+    }
+    copied = WriteAll(out, std::string_view(buffer, static_cast<std::size_t>(n)));
+  }
+  ::close(in);
+  if (out < 0) return false;
+  copied = copied && !FileCallFails(FileCall::kSync) && ::fsync(out) == 0;
+  copied = ::close(out) == 0 && copied;
+  if (!copied) ::unlink(temporary.c_str());
+  return copied;
+}
+
+}  // namespace
+
 Status KeepBackupCopy(const std::filesystem::path& path) {
   if (!FileExists(path)) return Status::Ok();
-  auto content = ReadWholeFile(path, kAnySize);
-  if (!content) return content.problem();
   const auto backup_dir = path.parent_path() / "backup";
   std::vector<std::filesystem::path> copies = BackupCopies(path);
   if (!copies.empty()) {
     // The newest copy holding these very bytes already keeps them.
-    if (auto newest = ReadWholeFile(copies.back(), kAnySize);
-        newest && *newest == *content) {
+    if (auto current = ReadWholeFile(path, kLargestTextFile); current && HoldsBytes(copies.back(), *current)) {
       return Status::Ok();
     }
   }
@@ -277,7 +314,7 @@ Status KeepBackupCopy(const std::filesystem::path& path) {
   const auto backup = NextBackupName(backup_dir / (BackupPrefix(path) + TimeStamp()), copies);
   if (backup.empty()) return UnwritableFile(backup_dir / path.filename());
   const auto temporary = TemporaryPath(backup);
-  if (!WriteTemporary(temporary, *content, 0600) || !RenameFile(temporary, backup)) {
+  if (!CopyToTemporary(path, temporary) || !RenameFile(temporary, backup)) {
     ::unlink(temporary.c_str());
     return FileProblem{fmt::format("The file {} could not be copied to backup/ before the change.",
                                    path.filename().string())};
@@ -294,8 +331,7 @@ namespace {
 
 // A copy of a patient's or stock file before bytes replace it; none when they are its bytes.
 Status KeepBackupBeforeChange(const std::filesystem::path& path, std::string_view bytes) {
-  if (!KeepsBackups(path.filename().string()) || !FileExists(path)) return Status::Ok();
-  if (auto current = ReadWholeFile(path); current && *current == bytes) return Status::Ok();
+  if (!KeepsBackups(path.filename().string()) || !FileExists(path) || HoldsBytes(path, bytes)) return Status::Ok();
   return KeepBackupCopy(path);
 }
 
@@ -323,19 +359,45 @@ Expected<std::filesystem::path> MoveIntoBackupFolder(const DataDir& dir, std::st
 
 namespace {
 
-// The pending record: one file name a line.
-std::vector<std::string> PendingNames(std::string_view text) {
-  std::vector<std::string> names;
+// A 64-bit FNV-1a hash: tells a temporary file from one of other bytes.
+std::uint64_t ContentHash(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+// The pending record: a line "NAME LENGTH HASH" for each file, its new bytes' length and hash.
+// Only a NAME.tmp of exactly these bytes is renamed when the record is completed: a record left
+// from another change can never put a part of a file in place.
+std::string PendingLine(const NewContent& file) {
+  return fmt::format("{} {} {:016x}\n", file.file_name, file.bytes.size(), ContentHash(file.bytes));
+}
+
+struct PendingFile {
+  std::string name;
+  std::size_t length = 0;
+  std::uint64_t hash = 0;
+};
+
+std::vector<PendingFile> PendingFiles(std::string_view text) {
+  std::vector<PendingFile> files;
   std::size_t at = 0;
   while (at < text.size()) {
     std::size_t end = text.find('\n', at);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view name = text.substr(at, end - at);
-    // Only plain names of this folder: the record can never send a rename elsewhere.
-    if (!name.empty() && name.find('/') == std::string_view::npos && name[0] != '.') names.emplace_back(name);
+    const std::string line(text.substr(at, end - at));
     at = end + 1;
+    char name[256] = {};
+    unsigned long long length = 0, hash = 0;
+    if (std::sscanf(line.c_str(), "%255s %llu %llx", name, &length, &hash) != 3) continue;
+    // Only the suite's own files of this folder: the record can never send a rename elsewhere.
+    if (!IsSuiteFile(name) || std::string_view(name) == DataDir::PendingName()) continue;
+    files.push_back({name, static_cast<std::size_t>(length), static_cast<std::uint64_t>(hash)});
   }
-  return names;
+  return files;
 }
 
 }  // namespace
@@ -353,7 +415,7 @@ Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& f
       remove_temporaries();
       return UnwritableFile(dir.Path(file.file_name));
     }
-    pending += file.file_name + "\n";
+    pending += PendingLine(file);
   }
   if (Status recorded = ReplaceFileAtomically(dir.Path(DataDir::PendingName()), pending); !recorded) {
     remove_temporaries();
@@ -366,7 +428,10 @@ Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& f
     if (!RenameFile(TemporaryPath(path), path)) return UnwritableFile(path);
   }
   (void)SyncFolder(dir.root());  // as in ReplaceFileAtomically: the files are in place
-  return DeleteFile(dir.Path(DataDir::PendingName()));
+  // The change is made; a record left behind is removed at the next start and, naming these
+  // bytes only, can rename nothing else meanwhile.
+  (void)DeleteFile(dir.Path(DataDir::PendingName()));
+  return Status::Ok();
 }
 
 Status FinishInterruptedChanges(const DataDir& dir) {
@@ -374,11 +439,14 @@ Status FinishInterruptedChanges(const DataDir& dir) {
   if (FileExists(pending_path)) {
     auto pending = ReadWholeFile(pending_path);
     if (!pending) return pending.problem();
-    for (const std::string& name : PendingNames(*pending)) {
-      const auto path = dir.Path(name);
+    for (const PendingFile& file : PendingFiles(*pending)) {
+      const auto path = dir.Path(file.name);
+      const auto temporary = TemporaryPath(path);
       struct stat info {};
-      if (::lstat(TemporaryPath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;  // renamed already
-      if (!RenameFile(TemporaryPath(path), path)) return UnwritableFile(path);
+      if (::lstat(temporary.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;  // renamed already
+      auto bytes = ReadWholeFile(temporary, file.length);
+      if (!bytes || bytes->size() != file.length || ContentHash(*bytes) != file.hash) continue;  // not these bytes
+      if (!RenameFile(temporary, path)) return UnwritableFile(path);
     }
     if (Status synced = SyncFolder(dir.root()); !synced) return synced;
     if (Status deleted = DeleteFile(pending_path); !deleted) return deleted;

@@ -110,7 +110,9 @@ TEST(FileReplacement, FilesReplacedTogetherAreBothOldOrBothNew) {
     const std::string pair = fixture.ReadFile("PARAM4") + "+" + fixture.ReadFile("FREEP4");
     EXPECT_TRUE(pair == "old prescription+old instructions" || pair == "new prescription+new instructions")
         << nth << ": " << pair;
-    if (finished) EXPECT_EQ(pair, "new prescription+new instructions");
+    if (finished) {
+      EXPECT_EQ(pair, "new prescription+new instructions");
+    }
     for (const char* left : {"PARAM4.tmp", "FREEP4.tmp", "glucoplan.pending", "glucoplan.pending.tmp"}) {
       EXPECT_FALSE(FileExists(fixture.root() / left)) << nth << left;
     }
@@ -118,6 +120,18 @@ TEST(FileReplacement, FilesReplacedTogetherAreBothOldOrBothNew) {
       EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << nth << entry.path();
     }
     ASSERT_LT(nth, 40);
+  }
+  // A pending record left from another change names other bytes: the part of a file a crash
+  // left in PARAM4.tmp is never put in place.
+  {
+    FixtureDir fixture;
+    fixture.WriteFile("PARAM4", "old prescription");
+    fixture.WriteFile("glucoplan.pending", "PARAM4 16 0123456789abcdef\nPARAM4\n../PARAM4 1 1\n");
+    fixture.WriteFile("PARAM4.tmp", "new presc");
+    ASSERT_TRUE(FinishInterruptedChanges(fixture.dir()));
+    EXPECT_EQ(fixture.ReadFile("PARAM4"), "old prescription");
+    EXPECT_FALSE(FileExists(fixture.root() / "PARAM4.tmp"));
+    EXPECT_FALSE(FileExists(fixture.root() / "glucoplan.pending"));
   }
   for (int nth = 1; nth <= 12; ++nth) {
     FixtureDir fixture;

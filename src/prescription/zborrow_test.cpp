@@ -249,7 +249,9 @@ TEST(ZBorrow, ABorrowKilledAtAnyCallLeavesBothOldOrBothNew) {
     ASSERT_TRUE(FinishInterruptedChanges(fixture.dir()));
     const Files now = FilesOf(fixture, 1);
     EXPECT_TRUE(now == old_files || now == new_files) << nth;
-    if (finished) EXPECT_EQ(now, new_files);
+    if (finished) {
+      EXPECT_EQ(now, new_files);
+    }
     ASSERT_LT(nth, 60);
   }
 }
