@@ -139,8 +139,7 @@ int CreateTemporary(const std::filesystem::path& temporary, unsigned mode) {
     if (::unlink(temporary.c_str()) != 0) return -1;
     fd = ::open(temporary.c_str(), kFlags, mode);
   }
-  if (fd >= 0) ::fchmod(fd, mode);  // the umask does not widen or narrow what the file needs
-  return fd;
+  return fd;  // mode as narrowed by the umask, as for any new file
 }
 
 // The new bytes in NAME.tmp, synced; false (and no NAME.tmp) when they could not be.

@@ -125,7 +125,10 @@ Status PatientFile::Sync() {
 
 std::string ListedPatientName(const DataDir& dir, int patient_number) {
   auto file = OpenPatientFile(dir, patient_number);
-  if (!file) return "(patient file missing)";
+  if (!file) {
+    return FileExists(dir.Path(DataDir::PatientDataName(patient_number))) ? "(patient file damaged)"
+                                                                          : "(patient file missing)";
+  }
   auto header = file->ReadPatientHeader(NameOnly::kYes);
   return header ? header->name : "(patient file damaged)";
 }

@@ -62,6 +62,7 @@ TEST_F(PatientFileTest, MissingAndDamagedFilesGiveProblems) {
     ASSERT_FALSE(file) << length;
     EXPECT_NE(file.problem().message.find("PATDAT5 is damaged"), std::string::npos) << file.problem().message;
     EXPECT_FALSE(PatientFileImage::Read(dir, 5)) << length;
+    EXPECT_EQ(ListedPatientName(dir, 5), "(patient file damaged)");
     EXPECT_EQ(std::filesystem::file_size(root_ / "PATDAT5"), length);  // nothing written
   }
 }
