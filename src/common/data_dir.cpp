@@ -212,10 +212,6 @@ Status SyncFolder(const std::filesystem::path& folder) {
   return Status::Ok();
 }
 
-namespace {
-Status KeepBackupBeforeChange(const std::filesystem::path& path, std::string_view bytes);
-}  // namespace
-
 bool KeepsBackups(std::string_view name) {
   for (std::string_view prefix : {"PATDAT", "PARAMS-", "PARAM", "FREEP", "FREES"}) {
     if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
@@ -228,21 +224,6 @@ bool KeepsBackups(std::string_view name) {
 bool IsSuiteFile(std::string_view name) {
   return KeepsBackups(name) || name == DataDir::MasterName() || name == DataDir::SettingsName() ||
          name == DataDir::PendingName();
-}
-
-Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, ReplaceOptions options) {
-  if (Status kept = KeepBackupBeforeChange(path, bytes); !kept) return kept;
-  const auto temporary = TemporaryPath(path);
-  if (!WriteTemporary(temporary, bytes, options.mode)) return UnwritableFile(path);
-  if (!RenameFile(temporary, path)) {
-    ::unlink(temporary.c_str());
-    return UnwritableFile(path);
-  }
-  // The rename is made lasting. Its failure is no failure of the change: the new file is in
-  // place and whole, and a power cut before the folder reaches the disk shows the old one, also
-  // whole. Reporting it would call a change made a change refused.
-  (void)SyncFolder(path.parent_path());
-  return Status::Ok();
 }
 
 std::vector<std::filesystem::path> BackupCopies(const std::filesystem::path& path) {
@@ -335,6 +316,21 @@ Status KeepBackupBeforeChange(const std::filesystem::path& path, std::string_vie
 }
 
 }  // namespace
+
+Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, ReplaceOptions options) {
+  if (Status kept = KeepBackupBeforeChange(path, bytes); !kept) return kept;
+  const auto temporary = TemporaryPath(path);
+  if (!WriteTemporary(temporary, bytes, options.mode)) return UnwritableFile(path);
+  if (!RenameFile(temporary, path)) {
+    ::unlink(temporary.c_str());
+    return UnwritableFile(path);
+  }
+  // The rename is made lasting. Its failure is no failure of the change: the new file is in
+  // place and whole, and a power cut before the folder reaches the disk shows the old one, also
+  // whole. Reporting it would call a change made a change refused.
+  (void)SyncFolder(path.parent_path());
+  return Status::Ok();
+}
 
 Expected<std::filesystem::path> MoveIntoBackupFolder(const DataDir& dir, std::string_view folder_name,
                                                      const std::vector<std::string>& file_names) {
