@@ -34,6 +34,7 @@ SCENARIOS = [
     ("editor save", "base", [], "9\n4\n\nMAPLE9\n5\n0\n0\nY\n", False),
     ("borrow", "base", [], "9\n4\n\nMAPLE2\ns\n1\ny\n0\n0\nY\n", False),
     ("roster delete", "base", [], "9\n3\n\nMAPLED\nAnn Example\nY\n \n", False),
+    ("new patient", "base", [], "9\n3\n\nMAPLEA\nBob Example\n1\n86\nY\n", False),
     ("setup", "empty", [], "Y\n", False),
     ("setup again", "base", ["zinstall"], "\nMAPLEY\n", False),
 ]
