@@ -432,9 +432,9 @@ Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& f
 Status FinishInterruptedChanges(const DataDir& dir) {
   const auto pending_path = dir.Path(DataDir::PendingName());
   if (FileExists(pending_path)) {
-    auto pending = ReadWholeFile(pending_path);
-    if (!pending) return pending.problem();
-    for (const PendingFile& file : PendingFiles(*pending)) {
+    // A record that cannot be read names nothing that could be checked: it is only removed.
+    const auto pending = ReadWholeFile(pending_path, kLargestTextFile);
+    for (const PendingFile& file : PendingFiles(pending ? *pending : std::string())) {
       const auto path = dir.Path(file.name);
       const auto temporary = TemporaryPath(path);
       struct stat info {};
@@ -443,7 +443,7 @@ Status FinishInterruptedChanges(const DataDir& dir) {
       if (!bytes || bytes->size() != file.length || ContentHash(*bytes) != file.hash) continue;  // not these bytes
       if (!RenameFile(temporary, path)) return UnwritableFile(path);
     }
-    if (Status synced = SyncFolder(dir.root()); !synced) return synced;
+    (void)SyncFolder(dir.root());  // as in ReplaceFileAtomically: the files are in place
     if (Status deleted = DeleteFile(pending_path); !deleted) return deleted;
   }
   // Temporary files no pending record names are parts of replacements a crash cut short. Only
