@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -280,6 +281,9 @@ TerminalOutcome RunOnTerminal(const Options& options, Suite& suite) {
 }
 
 int Main(int argc, char** argv) {
+  // A write beyond a file size limit fails like any other write (and is reported so) instead
+  // of ending the suite with the terminal left raw.
+  std::signal(SIGXFSZ, SIG_IGN);
   Options options;
   if (auto status = ParseOptions(argc, argv, &options)) return *status;
 
@@ -290,6 +294,17 @@ int Main(int argc, char** argv) {
     return kExitError;
   }
   const DataDir files(options.data_dir, ShippedStockDir());
+  // Everything below, the password command included, runs under the folder's lock.
+  const FolderLock lock(files.root());
+  if (!lock.locked()) {
+    std::cerr << "glucoplan: " << lock.Problem(options.data_dir) << "\n";
+    return kExitError;
+  }
+  // What a run killed part-way left: a pair of files half replaced, temporary files.
+  if (Status finished = FinishInterruptedChanges(files); !finished) {
+    std::cerr << "glucoplan: " << finished.problem().message << "\n";
+    return kExitError;
+  }
   auto settings = Settings::Load(files.Path(DataDir::SettingsName()));
   if (!settings) {
     std::cerr << "glucoplan: " << settings.problem().message << "\n";
@@ -297,12 +312,6 @@ int Main(int argc, char** argv) {
   }
   if (options.set_password) return SetPasswordCommand(*settings);
 
-  const FolderLock lock(files.root());
-  if (!lock.locked()) {
-    std::cerr << "glucoplan: another Glucoplan is already running on the data folder " << options.data_dir
-              << "\n";
-    return kExitError;
-  }
   if (options.verb) {
     if (options.script || options.transcript || options.snapshots || options.program_given) {
       std::cerr << "glucoplan: " << options.verb->name << " takes no --script, --transcript, --snapshots or PROGRAM\n";

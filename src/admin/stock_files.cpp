@@ -11,7 +11,7 @@ Status InstallStockFiles(const DataDir& dir) {
       const auto target = dir.Path(name);
       const auto source = dir.shipped_stock() / name;
       if (FileExists(target) || !FileExists(source)) continue;
-      auto content = ReadWholeFile(source);
+      auto content = ReadWholeFile(source, kLargestTextFile);
       if (!content) return content.problem();
       if (Status copied = ReplaceFileAtomically(target, *content); !copied) return copied;
     }
