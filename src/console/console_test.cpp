@@ -138,7 +138,8 @@ TEST(DisplayText, BytewiseMatchesDecoding) {
   std::vector<std::string> texts;
   for (int byte = 0; byte < 256; ++byte) texts.push_back("a" + std::string(1, static_cast<char>(byte)) + "b");
   for (const char* text : {"\xc2\x85", "\xc2\xa0", "\xe2\x94", "\xe2\x94\x80", "\xe0\x80\x80", "\xed\xa0\x80",
-                           "\xf0\x9f\x98\x80", "\xf4\x90\x80\x80", "\xc3", "x\xc3\xbc\xb0\x1b\x7f"}) {
+                           "\xf0\x9f\x98\x80", "\xf4\x90\x80\x80", "\xc3", "x\xc3\xbc\xb0\x1b\x7f",
+                           "\xe2\x80\x8b", "e\xcc\x81", "\xe4\xb8\x80"}) {  // zero width, combining, double width
     texts.emplace_back(text);
   }
   for (const std::string& text : texts) {
