@@ -335,6 +335,8 @@ double ComputeDayMicroseconds() {
 
 // ------------------------------------------------------------------------------ the table
 
+std::string Bytes(long count) { return fmt::format("{} byte{}", count, count == 1 ? "" : "s"); }
+
 struct Row {
   std::string name;
   std::string measured;
@@ -469,17 +471,17 @@ int Main() {
                           Term{"screen", "xterm"}, Term{"linux", nullptr}, Term{"vt100", nullptr}}) {
     const TerminalCase bytes = MeasureTerminal(folders.cycle, term.name);
     redraws[term.name] = bytes.redraw;
-    rows.push_back({fmt::format("{}: a digit in a glucose cell", term.name), fmt::format("{} bytes", bytes.digit), "",
+    rows.push_back({fmt::format("{}: a digit in a glucose cell", term.name), Bytes(bytes.digit), "",
                     "<= 10", bytes.digit <= 10});
-    rows.push_back({fmt::format("{}: to the next cell", term.name), fmt::format("{} bytes", bytes.move), "", "<= 12",
+    rows.push_back({fmt::format("{}: to the next cell", term.name), Bytes(bytes.move), "", "<= 12",
                     bytes.move <= 12});
     if (term.with_erase == nullptr) {
       rows.push_back({fmt::format("{}: clear and redraw of the day grid", term.name),
-                      fmt::format("{} bytes", bytes.redraw), "", "", true});
+                      Bytes(bytes.redraw), "", "", true});
     } else {
       const double ratio = static_cast<double>(bytes.redraw) / static_cast<double>(redraws.at(term.with_erase));
       rows.push_back({fmt::format("{}: clear and redraw, against {}", term.name, term.with_erase),
-                      fmt::format("{} bytes", bytes.redraw), fmt::format("{:.2f}", ratio), "<= 1.3", ratio <= 1.3});
+                      Bytes(bytes.redraw), fmt::format("{:.2f}", ratio), "<= 1.3", ratio <= 1.3});
     }
   }
 
