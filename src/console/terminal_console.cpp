@@ -52,10 +52,14 @@ char LineDrawingCode(char32_t c) {
   }
 }
 
-// Plain ASCII for the other characters of the PC character set: Latin letters without their
-// accents, "?" for the rest.
+// Plain ASCII for the other characters: Latin letters without their accents, a graph's braille
+// cell by how many of its points are set, "?" for the rest.
 char AsciiFallback(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
+  if (c >= 0x2800 && c <= 0x28FF) {
+    const int points = __builtin_popcount(static_cast<unsigned>(c - 0x2800));
+    return points == 0 ? ' ' : points <= 2 ? '.' : points <= 5 ? ':' : '#';
+  }
   static constexpr char kLatin1[] =  // U+00C0 .. U+00FF
       "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
   if (c >= 0xC0 && c <= 0xFF) return kLatin1[c - 0xC0];
