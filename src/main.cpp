@@ -1,6 +1,7 @@
 // The command line: runs the suite on the terminal, or headless on the virtual screen with a
 // key script and a transcript, runs one of the commands of console/verbs.def (installing the
 // screen dump is one), and sets the physician password.
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -209,16 +210,29 @@ std::filesystem::path ShippedStockDir() {
                           GLUCOPLAN_STOCK_DIR);
 }
 
+// True for the null device: a transcript written there is read by nobody, so none is made.
+bool IsNullDevice(const struct stat& file) {
+  struct stat null_device {};
+  return S_ISCHR(file.st_mode) && ::stat("/dev/null", &null_device) == 0 && file.st_rdev == null_device.st_rdev;
+}
+
 int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& console) {
   std::ofstream file;
   std::ostream* transcript = &std::cout;
+  struct stat target {};
   if (options.transcript) {
-    file.open(*options.transcript, std::ios::binary | std::ios::trunc);
-    if (!file) {
-      std::cerr << "glucoplan: cannot write the transcript " << *options.transcript << "\n";
-      return kExitUsage;
+    if (::stat(options.transcript->c_str(), &target) == 0 && IsNullDevice(target)) {
+      transcript = nullptr;
+    } else {
+      file.open(*options.transcript, std::ios::binary | std::ios::trunc);
+      if (!file) {
+        std::cerr << "glucoplan: cannot write the transcript " << *options.transcript << "\n";
+        return kExitUsage;
+      }
+      transcript = &file;
     }
-    transcript = &file;
+  } else if (::fstat(STDOUT_FILENO, &target) == 0 && IsNullDevice(target)) {
+    transcript = nullptr;
   }
   console.SetTranscript(transcript);
   int status = kExitOk;
@@ -237,8 +251,10 @@ int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& c
     reason += " (" + printed.problem().message + ")";
     if (status == kExitOk) status = kExitError;
   }
-  *transcript << "--- end: " << reason << "\n";
-  transcript->flush();
+  if (transcript != nullptr) {
+    *transcript << "--- end: " << reason << "\n";
+    transcript->flush();
+  }
   return status;
 }
 
@@ -265,7 +281,6 @@ TerminalOutcome RunOnTerminal(const Options& options, Suite& suite) {
 }
 
 int Main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
   // A write beyond a file size limit fails like any other write (and is reported so) instead
   // of ending the suite with the terminal left raw.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -350,6 +365,9 @@ int Main(int argc, char** argv) {
     return status;
   }
 
+  // Only the terminal needs the user's locale (its character set); the virtual screen, the files
+  // and the printer keep to their own bytes, so scripted runs and commands skip loading it.
+  std::setlocale(LC_ALL, "");
   TerminalConsole::InstallInterruptHandlers();
   std::string open_error;
   auto console = TerminalConsole::Open(&open_error);

@@ -57,6 +57,7 @@ namespace {
 template <class Body>
 void RecordRun(FixtureDir& fixture, std::string_view keys, HandOver handover, RunRecord* record, Body body) {
   VirtualConsole console(Keys(keys));
+  console.KeepSnapshots(true);
   Printer printer(fixture.dir().PrintoutDir(), "");
   auto settings = *Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
   Suite suite{console, printer, fixture.dir(), settings, std::move(handover)};

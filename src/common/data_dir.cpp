@@ -142,12 +142,13 @@ int CreateTemporary(const std::filesystem::path& temporary, unsigned mode) {
   return fd;  // mode as narrowed by the umask, as for any new file
 }
 
-// The new bytes in NAME.tmp, synced; false (and no NAME.tmp) when they could not be.
-bool WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes, unsigned mode) {
+// The new bytes in NAME.tmp, synced unless asked not to; false (and no NAME.tmp) when they could not be.
+bool WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes, unsigned mode,
+                    Durability durability = Durability::kSynced) {
   const int fd = CreateTemporary(temporary, mode);
   if (fd < 0) return false;
   const bool written = !FileCallFails(FileCall::kWrite) && WriteAll(fd, bytes) &&
-                       !FileCallFails(FileCall::kSync) && ::fsync(fd) == 0;
+                       (durability == Durability::kUnsynced || (!FileCallFails(FileCall::kSync) && ::fsync(fd) == 0));
   const bool closed = ::close(fd) == 0;
   if (written && closed) return true;
   ::unlink(temporary.c_str());
@@ -320,11 +321,12 @@ Status KeepBackupBeforeChange(const std::filesystem::path& path, std::string_vie
 Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, ReplaceOptions options) {
   if (Status kept = KeepBackupBeforeChange(path, bytes); !kept) return kept;
   const auto temporary = TemporaryPath(path);
-  if (!WriteTemporary(temporary, bytes, options.mode)) return UnwritableFile(path);
+  if (!WriteTemporary(temporary, bytes, options.mode, options.durability)) return UnwritableFile(path);
   if (!RenameFile(temporary, path)) {
     ::unlink(temporary.c_str());
     return UnwritableFile(path);
   }
+  if (options.durability == Durability::kUnsynced) return Status::Ok();
   // The rename is made lasting. Its failure is no failure of the change: the new file is in
   // place and whole, and a power cut before the folder reaches the disk shows the old one, also
   // whole. Reporting it would call a change made a change refused.

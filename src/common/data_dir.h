@@ -52,8 +52,13 @@ Expected<std::string> ReadWholeFile(const std::filesystem::path& path, std::size
 // Replaces (or creates) a file whole, so that a failure or a crash at any point leaves the old
 // file or the new one: NAME.tmp created new (a planted link is never followed), written, synced,
 // renamed over NAME, the folder synced. A patient's or stock file is first copied to backup/.
+// Whether the new file and its rename are synced to the disk. Patient data, prescriptions, the
+// registry and the settings are; a print job (a copy of what was printed, no patient data) is
+// not, so that a crash may lose the job being written but never a patient file.
+enum class Durability { kSynced, kUnsynced };
 struct ReplaceOptions {
   unsigned mode = 0644;  // the new file's permissions (the settings: 0600)
+  Durability durability = Durability::kSynced;
 };
 Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, ReplaceOptions options = {});
 

@@ -99,55 +99,103 @@ char32_t Cp437ToUnicode(unsigned char code) {
 
 char32_t ShownPcCharacter(unsigned char code) { return code < 32 || code == 127 ? U'?' : Cp437ToUnicode(code); }
 
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    const char bytes[2] = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    out.append(bytes, 2);
+  } else if (c < 0x10000) {
+    const char bytes[3] = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                           static_cast<char>(0x80 | (c & 0x3F))};
+    out.append(bytes, 3);
+  } else {
+    const char bytes[4] = {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+                           static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    out.append(bytes, 4);
+  }
+}
+
+namespace {
+
+bool PlainAscii(unsigned char byte) { return byte >= 0x20 && byte < 0x7F; }
+
+}  // namespace
+
+char32_t NextDisplayCharacter(std::string_view text, std::size_t* at) {
+  const auto byte = static_cast<unsigned char>(text[*at]);
+  char32_t code_point = 0;
+  if (const std::size_t length = byte < 0x80 ? 0 : Utf8SequenceLength(text, *at, &code_point); length > 0) {
+    *at += length;
+    return ShownInOneCell(code_point) ? code_point : U'?';
+  }
+  ++*at;
+  return ShownPcCharacter(byte);
+}
+
 std::u32string DecodeDisplayText(std::string_view text) {
   std::u32string result;
   result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    char32_t code_point = 0;
-    if (const std::size_t length = byte < 0x80 ? 0 : Utf8SequenceLength(text, i, &code_point); length > 0) {
-      result += ShownInOneCell(code_point) ? code_point : U'?';
-      i += length;
-    } else {
-      result += ShownPcCharacter(byte);
-      ++i;
-    }
-  }
+  for (std::size_t i = 0; i < text.size();) result += NextDisplayCharacter(text, &i);
   return result;
 }
 
 std::string PcScreenText(std::string_view bytes) {
   std::string shown;
-  for (char c : bytes) shown += EncodeUtf8(ShownPcCharacter(static_cast<unsigned char>(c)));
+  shown.reserve(bytes.size());
+  for (char c : bytes) AppendUtf8(shown, ShownPcCharacter(static_cast<unsigned char>(c)));
   return shown;
 }
 
 std::string EncodeUtf8(char32_t c) {
   std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  AppendUtf8(out, c);
   return out;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {
   std::string out;
-  for (char32_t c : text) out += EncodeUtf8(c);
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      AppendUtf8(out, c);
+    }
+  }
   return out;
 }
 
-std::string DisplayText(std::string_view text) { return EncodeUtf8(DecodeDisplayText(text)); }
+// The same rules as DecodeDisplayText, byte by byte without the detour through code points: a
+// run of plain ASCII is copied whole, a valid UTF-8 sequence is its own encoding.
+void AppendDisplayText(std::string& out, std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t plain = i;
+    while (plain < text.size() && PlainAscii(static_cast<unsigned char>(text[plain]))) ++plain;
+    out.append(text.data() + i, plain - i);
+    if (plain == text.size()) return;
+    i = plain;
+    const auto byte = static_cast<unsigned char>(text[i]);
+    char32_t code_point = 0;
+    if (const std::size_t length = byte < 0x80 ? 0 : Utf8SequenceLength(text, i, &code_point); length > 0) {
+      if (!ShownInOneCell(code_point)) {
+        out += '?';
+      } else {
+        out.append(text.data() + i, length);
+      }
+      i += length;
+    } else {
+      AppendUtf8(out, ShownPcCharacter(byte));
+      ++i;
+    }
+  }
+}
+
+std::string DisplayText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendDisplayText(out, text);
+  return out;
+}
 
 }  // namespace glucoplan

@@ -11,13 +11,18 @@ namespace glucoplan {
 
 // The characters of text as Unicode code points, made safe as above.
 std::u32string DecodeDisplayText(std::string_view text);
+// The character of text at *at, made safe as above; *at moves past its bytes.
+char32_t NextDisplayCharacter(std::string_view text, std::size_t* at);
 // Bytes of the PC character set, one screen cell a byte (the cells of the day grid), as UTF-8;
 // control bytes become "?" as above.
 std::string PcScreenText(std::string_view bytes);
 std::string EncodeUtf8(char32_t code_point);
+void AppendUtf8(std::string& out, char32_t code_point);
 std::string EncodeUtf8(std::u32string_view text);
 // DecodeDisplayText then EncodeUtf8: printable UTF-8.
 std::string DisplayText(std::string_view text);
+// DisplayText(text) appended to out.
+void AppendDisplayText(std::string& out, std::string_view text);
 // The one rule: true for a character shown in exactly one cell, false for the ones shown as "?".
 bool ShownInOneCell(char32_t code_point);
 // The Unicode character of a PC character set code (0..255).

@@ -44,7 +44,25 @@ void Console::PrintCells(std::u32string_view text) {
   }
 }
 
-void Console::Print(std::string_view text) { PrintCells(DecodeDisplayText(text)); }
+void Console::Print(std::string_view text) {
+  if (ShowsGraphics()) {
+    PrintCells(DecodeDisplayText(text));
+    return;
+  }
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t plain = i;  // plain ASCII, the most of every screen, goes in whole runs
+    while (plain < text.size() && static_cast<unsigned char>(text[plain]) >= 0x20 &&
+           static_cast<unsigned char>(text[plain]) < 0x7F) {
+      ++plain;
+    }
+    if (plain > i) {
+      screen_.PutAscii(text.substr(i, plain - i));
+      i = plain;
+    } else {
+      screen_.Put(NextDisplayCharacter(text, &i));
+    }
+  }
+}
 
 void Console::PrintLine(std::string_view text) {
   Print(text);
@@ -57,8 +75,12 @@ void Console::PrintAt(int row, int col, std::string_view text) {
 }
 
 void Console::BlankRow(int row, int last_col) {
-  Locate(row, 1);
-  PrintCells(std::u32string(static_cast<std::size_t>(last_col), U' '));
+  if (ShowsGraphics()) {
+    Locate(row, 1);
+    PrintCells(std::u32string(static_cast<std::size_t>(last_col), U' '));
+  } else {
+    screen_.BlankRow(row, last_col);
+  }
   Locate(row, 1);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "common/display_text.h"
 #include "common/text.h"
 #include "console/key_script.h"
@@ -37,6 +39,43 @@ TEST(TextScreen, WrapsAndScrollsRowsOneToTwentyFour) {
   console.Locate(25, 75);
   console.Print("0123456789");  // row 25 is cut, not wrapped
   EXPECT_EQ(console.RowText(25), std::string(74, ' ') + "012345");
+
+  // Scrolled round the rows many times, and cleared after it: every row where it belongs.
+  for (int i = 1; i <= 100; ++i) console.PrintLine("line " + std::to_string(i));
+  console.Locate(5, 8);
+  console.Print("x");
+  std::string want;
+  for (int i = 78; i <= 100; ++i) want += "line " + std::to_string(i) + (i == 82 ? "x\n" : "\n");
+  EXPECT_EQ(console.ScreenText(), want + "\n" + std::string(74, ' ') + "012345\n");
+  console.Clear();
+  console.PrintLine("after");
+  EXPECT_EQ(console.ScreenText(), "after\n" + std::string(24, '\n'));
+}
+
+// Nothing is made at a wait unless the transcript or a test's snapshots read it.
+TEST(VirtualConsole, ScreenTextOnlyForWhatReadsIt) {
+  for (const bool keep : {false, true}) {
+    for (const bool transcribe : {false, true}) {
+      VirtualConsole console(Keys("ab"));
+      std::ostringstream transcript;
+      console.KeepSnapshots(keep);
+      if (transcribe) console.SetTranscript(&transcript);
+      console.Print("first");
+      console.Bell();
+      console.ReadKey();
+      console.PrintAt(2, 1, "second");
+      console.ReadKey();
+      EXPECT_EQ(console.snapshots().size(), keep ? 2u : 0u);
+      if (keep) {
+        EXPECT_EQ(console.snapshots()[0].screen, "first\n" + std::string(24, '\n'));
+        EXPECT_EQ(console.snapshots()[0].bells, 1);
+        EXPECT_EQ(console.snapshots()[1].box.substr(0, 7), "first  ");
+      }
+      EXPECT_EQ(transcript.str(), !transcribe ? ""
+                                              : "--- wait key bells=1\nfirst\n" + std::string(24, '\n') +
+                                                    "--- wait key bells=0\nfirst\nsecond\n" + std::string(23, '\n'));
+    }
+  }
 }
 
 TEST(Console, GraphicsScreenTakesTheTextWhileItIsShown) {
@@ -93,6 +132,23 @@ TEST(DisplayText, FileBytesAreMadeSafe) {
   for (const auto& c : kCases) EXPECT_EQ(DisplayText(c.text), c.shown) << c.text;
 }
 
+// The printer's byte-wise path keeps the rules of the decoding the screen uses, for every
+// byte alone and for the sequences where UTF-8 and the PC character set meet.
+TEST(DisplayText, BytewiseMatchesDecoding) {
+  std::vector<std::string> texts;
+  for (int byte = 0; byte < 256; ++byte) texts.push_back("a" + std::string(1, static_cast<char>(byte)) + "b");
+  for (const char* text : {"\xc2\x85", "\xc2\xa0", "\xe2\x94", "\xe2\x94\x80", "\xe0\x80\x80", "\xed\xa0\x80",
+                           "\xf0\x9f\x98\x80", "\xf4\x90\x80\x80", "\xc3", "x\xc3\xbc\xb0\x1b\x7f",
+                           "\xe2\x80\x8b", "e\xcc\x81", "\xe4\xb8\x80"}) {  // zero width, combining, double width
+    texts.emplace_back(text);
+  }
+  for (const std::string& text : texts) {
+    std::string appended = "head ";
+    AppendDisplayText(appended, text);
+    EXPECT_EQ(appended, "head " + EncodeUtf8(DecodeDisplayText(text))) << text;
+  }
+}
+
 TEST(KeyScript, Notation) {
   const std::vector<Key> keys = Keys("a<CR>\n<BS><ESC><F1><F10><LT><PRTSC-L>");
   const std::vector<Key> want = {Key::Char('a'),          Key::Of(KeyCode::kReturn), Key::Of(KeyCode::kReturn),
@@ -108,6 +164,7 @@ TEST(KeyScript, Notation) {
 
 TEST(Console, ReadLineEchoesAndErases) {
   VirtualConsole console(Keys("12<BS>3\n"));
+  console.KeepSnapshots(true);
   console.Print("Enter:");
   EXPECT_EQ(console.ReadLine(), "13");
   EXPECT_EQ(console.RowText(1), "Enter:? 13");

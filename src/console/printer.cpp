@@ -22,6 +22,13 @@
 
 namespace glucoplan {
 
+namespace {
+
+// A print job is no patient data: it is replaced without the syncs (see Durability).
+const ReplaceOptions kPrintJob{.durability = Durability::kUnsynced};
+
+}  // namespace
+
 Printer::Printer(std::filesystem::path printout_dir, std::string command)
     : printout_dir_(std::move(printout_dir)), command_(std::move(command)) {}
 
@@ -30,7 +37,7 @@ void Printer::Line(std::string_view text) {
   job_ += '\n';
 }
 
-void Printer::Text(std::string_view text) { job_ += DisplayText(text); }
+void Printer::Text(std::string_view text) { AppendDisplayText(job_, text); }
 
 void Printer::FormFeed() { job_ += '\f'; }
 
@@ -127,7 +134,7 @@ Status Printer::EndJob() {
   std::error_code error;
   std::filesystem::create_directories(printout_dir_, error);
   const auto path = NewJobStem(program_, {".txt"}).string() + ".txt";
-  const Status saved = ReplaceFileAtomically(path, job);
+  const Status saved = ReplaceFileAtomically(path, job, kPrintJob);
   if (!saved) return FileProblem{"The printout could not be saved in " + printout_dir_.string() + "."};
   last_destination_ = path;
   if (!command_.empty()) {
@@ -159,7 +166,7 @@ Printer::CodeJobEnd Printer::EndCodeJob(std::string_view program) {
   if (!command_.empty() && !piped) end.answered = false;
   if (piped) {
     last_destination_ = command_;
-  } else if (ReplaceFileAtomically(stem + ".prn", job)) {
+  } else if (ReplaceFileAtomically(stem + ".prn", job, kPrintJob)) {
     last_destination_ = stem + ".prn";
   } else {
     end.saved = FileProblem{"The printout could not be saved in " + printout_dir_.string() + "."};
@@ -167,7 +174,7 @@ Printer::CodeJobEnd Printer::EndCodeJob(std::string_view program) {
   const auto picture = PaperPng(ReadPrinterCodes(job));
   if (!picture) {
     if (end.saved) end.saved = picture.problem();
-  } else if (!ReplaceFileAtomically(stem + ".png", *picture) && end.saved) {
+  } else if (!ReplaceFileAtomically(stem + ".png", *picture, kPrintJob) && end.saved) {
     end.saved = FileProblem{"The picture of the printout could not be saved in " + printout_dir_.string() + "."};
   }
   return end;

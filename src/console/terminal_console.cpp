@@ -3,6 +3,7 @@
 #ifndef _XOPEN_SOURCE_EXTENDED
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
+#include <langinfo.h>
 #include <ncursesw/curses.h>
 
 #include <cerrno>
@@ -19,14 +20,90 @@ volatile std::sig_atomic_t g_interrupted = 0;
 
 void OnInterrupt(int /*signal*/) { g_interrupted = 1; }
 
+constexpr wint_t kRedrawKey = 12;  // Ctrl-L: the whole screen sent again
+
+// The line-drawing character (ncurses' alternate character set, VT100 codes) that stands for a
+// box or shade character where the terminal cannot show UTF-8; 0 when there is none. Double
+// lines become single ones.
+char LineDrawingCode(char32_t c) {
+  switch (c) {
+    case U'─': case U'═': return 'q';
+    case U'│': case U'║': return 'x';
+    case U'┌': case U'╔': case U'╒': case U'╓': return 'l';
+    case U'┐': case U'╗': case U'╕': case U'╖': return 'k';
+    case U'└': case U'╚': case U'╘': case U'╙': return 'm';
+    case U'┘': case U'╝': case U'╛': case U'╜': return 'j';
+    case U'├': case U'╠': case U'╞': case U'╟': return 't';
+    case U'┤': case U'╣': case U'╡': case U'╢': return 'u';
+    case U'┬': case U'╦': case U'╤': case U'╥': return 'w';
+    case U'┴': case U'╩': case U'╧': case U'╨': return 'v';
+    case U'┼': case U'╬': case U'╪': case U'╫': return 'n';
+    case U'░': case U'▒': return 'a';  // checker board
+    case U'▓': return 'h';             // board of squares
+    case U'█': case U'▄': case U'▀': case U'▌': case U'▐': case U'■': return '0';  // solid block
+    case U'°': return 'f';
+    case U'±': return 'g';
+    case U'·': case U'∙': return '~';  // bullet
+    case U'≤': return 'y';
+    case U'≥': return 'z';
+    case U'π': return '{';
+    case U'£': return '}';
+    default: return 0;
+  }
+}
+
+// Plain ASCII for the other characters: Latin letters without their accents, a graph's braille
+// cell by how many of its points are set, "?" for the rest.
+char AsciiFallback(char32_t c) {
+  if (c < 0x80) return static_cast<char>(c);
+  if (c >= 0x2800 && c <= 0x28FF) {
+    const int points = __builtin_popcount(static_cast<unsigned>(c - 0x2800));
+    return points == 0 ? ' ' : points <= 2 ? '.' : points <= 5 ? ':' : '#';
+  }
+  static constexpr char kLatin1[] =  // U+00C0 .. U+00FF
+      "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
+  if (c >= 0xC0 && c <= 0xFF) return kLatin1[c - 0xC0];
+  switch (c) {
+    case U'¢': return 'c';
+    case U'¥': return 'Y';
+    case U'ƒ': return 'f';
+    case U'ª': return 'a';
+    case U'º': return 'o';
+    case U'ß': return 's';
+    case U'µ': return 'u';
+    case U'¡': return '!';
+    case U'¿': return '?';
+    case U'«': return '<';
+    case U'»': return '>';
+    case U'÷': return '/';
+    case 0xA0: return ' ';
+    default: return '?';
+  }
+}
+
 }  // namespace
 
 struct TerminalConsole::Impl {
   SCREEN* terminal = nullptr;
   bool colors = false;
-  // The menus' bright white on blue is the terminal's default pair: a changed cell in those
-  // colours is sent without any colour switching around it.
-  bool menu_colors_default = false;
+  // The menus' white on blue (bright where the terminal has 16 colours) is the terminal's
+  // default pair, or the terminal has no colours at all: a changed cell in those colours is
+  // sent without any attribute switching around it.
+  bool menu_colors_plain = false;
+  bool utf8 = true;  // else box and shade characters are line drawing, the rest plain ASCII
+  // A terminal without back-colour erase clears to its own background, not the menus' blue: a
+  // clear is then followed by every blank sent once more. Sending each cell once instead, over
+  // whatever the terminal shows, costs about what a clear and the text cost with it.
+  bool clears_in_blue = true;
+
+  // The whole screen sent again at the next refresh (a start, a resize, Ctrl-L).
+  void SendAllAtNextRefresh() const {
+    if (clears_in_blue) {
+      clearok(curscr, TRUE);
+    } else {
+      redrawwin(stdscr);  // every cell of the terminal counts as unknown
+    }
+  }
   bool drawn_valid = false;
   std::array<Cell, kScreenRows * kScreenCols> drawn{};
   short pairs[8][8] = {};
@@ -62,10 +139,20 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string* error, FILE*
   nonl();
   keypad(stdscr, TRUE);
   set_escdelay(25);
+  impl->utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   if (has_colors()) {
     start_color();
     impl->colors = true;
-    impl->menu_colors_default = COLORS >= 16 && assume_default_colors(15, COLOR_BLUE) == OK;
+    // Eight-colour terminals show the menus' bright white as plain white: bold around every
+    // cell would cost a switch of attributes at each keystroke.
+    impl->menu_colors_plain = assume_default_colors(COLORS >= 16 ? 15 : COLOR_WHITE, COLOR_BLUE) == OK;
+  } else {
+    impl->menu_colors_plain = true;
+  }
+  impl->clears_in_blue = !impl->colors || tigetflag(const_cast<char*>("bce")) > 0;
+  if (!impl->clears_in_blue) {
+    clearok(curscr, FALSE);
+    impl->SendAllAtNextRefresh();
   }
   return std::unique_ptr<TerminalConsole>(new TerminalConsole(std::move(impl)));
 }
@@ -110,9 +197,17 @@ void TerminalConsole::Present() {
                                         : screen_.At(row, col);
       if (impl.drawn_valid && impl.drawn[index] == cell) continue;
       wchar_t text[2] = {static_cast<wchar_t>(cell.ch), 0};
-      const bool menu_colors = impl.menu_colors_default && cell.fg == Color::kBrightWhite && cell.bg == Color::kBlue;
+      const bool menu_colors = impl.menu_colors_plain && cell.fg == Color::kBrightWhite && cell.bg == Color::kBlue;
       attr_t attributes = (!menu_colors && static_cast<int>(cell.fg) >= 8) ? A_BOLD : A_NORMAL;
       const short pair = (impl.colors && !menu_colors) ? impl.PairFor(cell.fg, cell.bg) : 0;
+      if (!impl.utf8 && cell.ch >= 0x80) {
+        if (const char code = LineDrawingCode(cell.ch); code != 0) {
+          text[0] = static_cast<wchar_t>(code);
+          attributes |= A_ALTCHARSET;
+        } else {
+          text[0] = static_cast<wchar_t>(AsciiFallback(cell.ch));
+        }
+      }
       cchar_t wide{};
       setcchar(&wide, text, attributes, pair, nullptr);
       if (row == kScreenRows && col == kScreenCols) {
@@ -138,6 +233,8 @@ void TerminalConsole::WaitUntilLargeEnough() {
     werase(stdscr);
     mvwaddstr(stdscr, 0, 0, "The Glucoplan needs a terminal of at least 80 columns and 25 rows.");
     mvwaddstr(stdscr, 1, 0, "Please make this window larger (Ctrl-C ends the Glucoplan).");
+    mvwaddstr(stdscr, 2, 0, "Most terminals open with 24 rows: `resize -s 25 80` or the terminal's");
+    mvwaddstr(stdscr, 3, 0, "settings (window size, or the profile's rows) give the 25th row.");
     wrefresh(stdscr);
     wint_t ch = 0;
     const int result = wget_wch(stdscr, &ch);
@@ -162,7 +259,7 @@ Key TerminalConsole::NextRawKey() {
     }
     if (result == KEY_CODE_YES) {
       if (ch == KEY_RESIZE) {
-        clearok(stdscr, TRUE);
+        impl_->SendAllAtNextRefresh();
         impl_->drawn_valid = false;
         continue;
       }
@@ -176,6 +273,10 @@ Key TerminalConsole::NextRawKey() {
       return Key::Of(KeyCode::kOther);
     }
     if (ch == 3) throw InputEnded{InputEnded::Reason::kInterrupted};
+    if (ch == kRedrawKey) {
+      impl_->SendAllAtNextRefresh();
+      continue;
+    }
     if (ch == '\r' || ch == '\n') return Key::Of(KeyCode::kReturn);
     if (ch == 8 || ch == 127) return Key::Of(KeyCode::kBackspace);
     if (ch == 27) return Key::Of(KeyCode::kEscape);

@@ -47,7 +47,24 @@ class TextScreen {
   void Clear();  // every cell blank in the current colours, cursor at 1,1
   void Locate(int row, int col);  // 1-based; clamped to the screen
   // Prints at the cursor (text already made safe for display), advancing the cursor.
+  // The observer, when given, is told of every character and scroll.
   void Print(std::u32string_view text, PrintObserver* observer = nullptr);
+  // Plain ASCII bytes (32..126) at the cursor, as Put of each: whole runs within the row at once.
+  void PutAscii(std::string_view bytes);
+  // The row from column 1 to last_col blank in the current colours (the cursor stays).
+  void BlankRow(int row, int last_col);
+  void Put(char32_t c) {
+    if (wrap_pending_) {
+      if (row_ == kScreenRows) return;  // row 25 never wraps or scrolls
+      NewLine();
+    }
+    cells_[Index(row_, col_)] = Cell{c, fg_, bg_};
+    if (col_ == kScreenCols) {
+      wrap_pending_ = true;
+    } else {
+      ++col_;
+    }
+  }
   void NewLine(PrintObserver* observer = nullptr);
   void SetColors(Color fg, Color bg);
   void SetCursorShape(CursorShape shape) { cursor_shape_ = shape; }
@@ -56,18 +73,25 @@ class TextScreen {
   int col() const { return col_; }
   CursorShape cursor_shape() const { return cursor_shape_; }
   const Cell& At(int row, int col) const { return cells_[Index(row, col)]; }
+  // The row's cells, columns 1..80 in order.
+  const Cell* RowCells(int row) const { return &cells_[Index(row, 1)]; }
   // The row's characters with trailing blanks removed, as UTF-8.
   std::string RowText(int row) const;
   // Characters col..col+width-1 of a row, as UTF-8 (blanks kept).
   std::string Text(int row, int col, int width) const;
 
  private:
-  static std::size_t Index(int row, int col) {
-    return static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1));
+  // Rows 1-24 are a ring that starts at top_, so a scroll moves no cells; row 25 is the last
+  // row of the storage. row_start_ holds where each row starts.
+  std::size_t Index(int row, int col) const {
+    return static_cast<std::size_t>(row_start_[static_cast<std::size_t>(row - 1)] + (col - 1));
   }
   void ScrollUp(PrintObserver* observer);
+  void PlaceRows();
 
   std::array<Cell, kScreenRows * kScreenCols> cells_;
+  int top_ = 0;  // where row 1 is stored
+  std::array<int, kScreenRows> row_start_{};
   int row_ = 1;
   int col_ = 1;
   bool wrap_pending_ = false;  // the last column was just written

@@ -22,6 +22,7 @@ std::string VirtualConsole::RowText(int row) const {
 
 std::string VirtualConsole::ScreenText() const {
   std::string text;
+  text.reserve(kScreenRows * (kScreenCols + 1));
   for (int row = 1; row <= kScreenRows; ++row) {
     text += RowText(row);
     text += '\n';
@@ -31,6 +32,7 @@ std::string VirtualConsole::ScreenText() const {
 
 std::string VirtualConsole::ScreenBox() const {
   std::string text;
+  text.reserve((kScreenRows + 1) * (kScreenCols + 3));
   for (int row = 1; row <= kScreenRows; ++row) {
     if (ShowsGraphics()) {
       std::u32string cells;
@@ -46,14 +48,18 @@ std::string VirtualConsole::ScreenBox() const {
 }
 
 void VirtualConsole::BeginWait(WaitKind kind) {
-  Snapshot snapshot{kind == WaitKind::kLine, ShowsGraphics(), bells_since_wait_, ScreenText(), ScreenBox()};
+  const int bells = bells_since_wait_;
   bells_since_wait_ = 0;
+  if (transcript_ == nullptr && !keep_snapshots_) return;
+  Snapshot snapshot{kind == WaitKind::kLine, ShowsGraphics(), bells, ScreenText(), {}};
   if (transcript_ != nullptr) {
     *transcript_ << "--- wait " << (snapshot.line ? "line" : "key") << (snapshot.graphics ? " graphics" : "")
                  << " bells=" << snapshot.bells << '\n'
                  << snapshot.screen;
     transcript_->flush();
   }
+  if (!keep_snapshots_) return;
+  snapshot.box = ScreenBox();
   snapshots_.push_back(std::move(snapshot));
 }
 

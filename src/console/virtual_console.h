@@ -1,6 +1,7 @@
 // The console of tests and scripted runs: an 80 x 25 cell grid, keys from a script, and a
 // transcript of the screen at each input wait (a graphics screen as the terminal shows it).
-// Running out of keys ends the run.
+// Running out of keys ends the run. The screen's text is made only for what reads it: the
+// transcript, kept snapshots, a test's own call.
 #pragma once
 
 #include <ostream>
@@ -25,6 +26,8 @@ class VirtualConsole : public Console {
 
   // Every wait is also written to out in the transcript format.
   void SetTranscript(std::ostream* out) { transcript_ = out; }
+  // Keeps a Snapshot of every wait from now on (tests); off by default.
+  void KeepSnapshots(bool keep) { keep_snapshots_ = keep; }
   void AddKeys(const std::vector<Key>& keys);
 
   void Bell() override;
@@ -51,6 +54,7 @@ class VirtualConsole : public Console {
   std::vector<Key> script_;
   std::size_t next_ = 0;
   std::ostream* transcript_ = nullptr;
+  bool keep_snapshots_ = false;
   std::vector<Snapshot> snapshots_;
   int bells_since_wait_ = 0;
   int total_bells_ = 0;

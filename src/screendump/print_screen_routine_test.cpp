@@ -109,6 +109,7 @@ TEST(PrintScreenRoutine, APrinterThatDoesNotAnswerIsToldOnTheLastRowUntilTheNext
     testing::FixtureDir fixture;
     const auto dir = fixture.root() / "printout";
     VirtualConsole console(Keys("<PRTSC-R>x"));
+    console.KeepSnapshots(true);
     Printer printer(dir, c.command);
     if (c.answered != std::string::npos) printer.TimeOutAfter(c.answered);
     ScreenDumpState dump;
