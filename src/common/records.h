@@ -173,6 +173,10 @@ Instructions BlankInstructions();
 // Letters shown beside a value for the preventable cause codes 0..5.
 inline constexpr std::string_view CAUSE_LETTERS = "NADISO";
 char CauseLetter(int code);  // '?' for a code outside 0..5
+// Names of the preventable cause codes 0..5 and of the reaction severities 0..3.
+inline constexpr std::array<std::string_view, 6> CAUSE_NAMES = {"none",    "activity", "diet",
+                                                                "insulin", "stress",   "other"};
+inline constexpr std::array<std::string_view, 4> SEVERITY_NAMES = {"none", "mild", "moderate", "severe"};
 
 // Day-grid column masks per regimen 1..7: 'Y' used, 'N' not part of the regimen, 'n' not applicable.
 inline constexpr std::array<std::string_view, 8> COLUMN_MASK = {

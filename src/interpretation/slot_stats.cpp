@@ -47,7 +47,7 @@ double percentile(const GlucoseHistogram& histogram, double lowest, double posit
 
 namespace {
 
-// The three quartiles of a column with at least three values.
+// The three quartiles, and the 10th and 90th percentiles, of a column with at least three values.
 void SetQuartiles(SlotStats& stats, const GlucoseHistogram& histogram) {
   if (!stats.HasQuartiles()) return;
   const double n = stats.count;
@@ -55,6 +55,9 @@ void SetQuartiles(SlotStats& stats, const GlucoseHistogram& histogram) {
   stats.p25 = percentile(histogram, stats.lowest, p1);
   stats.median = percentile(histogram, stats.lowest, 0.5 * n + 0.5);
   stats.p75 = percentile(histogram, stats.lowest, n - p1 + 1);
+  const double tenth = 0.1 * n + 0.5;
+  stats.p10 = percentile(histogram, stats.lowest, tenth);
+  stats.p90 = percentile(histogram, stats.lowest, n - tenth + 1);
 }
 
 // Counts one value (already capped) into its range class.

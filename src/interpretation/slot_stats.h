@@ -60,6 +60,8 @@ struct SlotStats {
   double p25 = 0;  // quartiles of the capped values; 0 while count < 3
   double median = 0;
   double p75 = 0;
+  double p10 = 0;  // 10th and 90th percentiles the same way (the doctor's page draws them)
+  double p90 = 0;
   double lower_limit = 0;
   double upper_limit = 0;
   double below = 0;

@@ -29,6 +29,8 @@ std::string InsulinName(const Prescription& p) { return std::string(TrimRight(p.
 // Regimens 1..6 name a responsible insulin for each period; regimen 7 and any other value none.
 bool DefinesResponsibleInsulin(int regimen) { return regimen >= 1 && regimen <= 6; }
 
+}  // namespace
+
 std::string RegimenText(const Prescription& p) {
   const std::string i = InsulinName(p);
   switch (p.regimen) {
@@ -42,6 +44,8 @@ std::string RegimenText(const Prescription& p) {
     default: return " not one of the regimens 1 to 7 ";
   }
 }
+
+namespace {
 
 // "BEFORE DINNER NPH", "BEFORE BREAKFAST REGULAR": the slot and kind of a dose column 1..12.
 std::string ColumnName(int column, const Prescription& p) {
