@@ -28,16 +28,19 @@ void Printer::FormFeed() { job_ += '\f'; }
 
 void Printer::Raw(std::string_view bytes) { job_ += bytes; }
 
-std::filesystem::path Printer::NewJobPath() const {
+std::filesystem::path NewPrintoutPath(const std::filesystem::path& printout_dir, std::string_view name,
+                                      std::string_view extension) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H%M%S", &local);
-  std::filesystem::path path = printout_dir_ / fmt::format("{}_{}.txt", stamp, program_);
-  for (int n = 2; FileExists(path); ++n) path = printout_dir_ / fmt::format("{}_{}-{}.txt", stamp, program_, n);
+  std::filesystem::path path = printout_dir / fmt::format("{}_{}.{}", stamp, name, extension);
+  for (int n = 2; FileExists(path); ++n) path = printout_dir / fmt::format("{}_{}-{}.{}", stamp, name, n, extension);
   return path;
 }
+
+std::filesystem::path Printer::NewJobPath() const { return NewPrintoutPath(printout_dir_, program_, "txt"); }
 
 namespace {
 

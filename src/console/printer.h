@@ -11,6 +11,11 @@
 
 namespace glucoplan {
 
+// A path for a new file under printout_dir named by the clock and what made it,
+// YYYY-MM-DD_HHMMSS_NAME.EXTENSION, with -2, -3 ... after NAME while that file exists.
+std::filesystem::path NewPrintoutPath(const std::filesystem::path& printout_dir, std::string_view name,
+                                      std::string_view extension);
+
 class Printer {
  public:
   // command: empty to keep jobs as files, else a shell command that reads a job on its input.

@@ -151,7 +151,12 @@ PrescriptionBrief Brief(const DoctorPageInput& input) {
     for (int c = 1; c <= 13; ++c) {
       if (IsSupplementColumn(c)) continue;
       if (ColumnMaskLetter(day.regimen, c) != 'Y' && Tenths(day.insulin_taken[c]) == 0) continue;
-      brief.routine_doses.push_back({c, ResponsibleInsulinName(named, c), day.insulin_taken[c]});
+      if (c == 13) {
+        brief.routine_doses.push_back({c, "pump", "basal rate", day.insulin_taken[c]});
+      } else {
+        brief.routine_doses.push_back({c, std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(c))]),
+                                       InsulinKindName(named, KindOfColumn(c)), day.insulin_taken[c]});
+      }
     }
     break;
   }

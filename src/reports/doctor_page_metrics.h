@@ -87,7 +87,8 @@ struct InsulinMetrics {
 // A routine dose of the last day with data.
 struct RoutineDose {
   int column = 0;
-  std::string name;  // "before breakfast REGULAR", "basal rate"
+  std::string time;     // "before breakfast" ... "bedtime"; "pump" for the basal rate
+  std::string insulin;  // "REGULAR", the intermediate insulin, "ULTRALENTE", "basal rate"
   double units = 0;
 };
 

@@ -177,7 +177,7 @@ TEST(DoctorPageMetrics, PrescriptionInBriefAndTheDailyStrip) {
   ASSERT_TRUE(brief.routine_date.has_value());
   EXPECT_EQ(FormatDate(*brief.routine_date), "01/07/86");
   std::vector<std::string> doses;
-  for (const RoutineDose& dose : brief.routine_doses) doses.push_back(dose.name + " " + ShortestDigits(dose.units));
+  for (const RoutineDose& dose : brief.routine_doses) doses.push_back(dose.time + " " + dose.insulin + " " + ShortestDigits(dose.units));
   EXPECT_EQ(doses, (std::vector<std::string>{"before breakfast REGULAR 10", "before breakfast NPH 18",
                                              "before lunch REGULAR 3", "before dinner REGULAR 8",
                                              "bedtime NPH 14"}));

@@ -1,0 +1,84 @@
+#include "console/verb_patient.h"
+
+#include <fmt/format.h>
+
+#include "common/dates.h"
+#include "common/registry_file.h"
+#include "console/exit_status.h"
+#include "menu/main_menu.h"
+
+namespace glucoplan {
+
+std::optional<int> TakePatientOption(VerbArguments& args) { return args.Number("--patient", 1, kMaxPatients); }
+
+std::optional<VerbPatient> OpenVerbPatient(const DataDir& dir, std::optional<int> chosen, VerbFailure* failure) {
+  auto registry = OpenRegistry(dir);
+  if (!registry) {
+    *failure = {kExitError, registry.problem().message};
+    return std::nullopt;
+  }
+  int number = 0;
+  if (chosen) {
+    if (!registry->registry.InUse(*chosen)) {
+      *failure = {kExitUsage, fmt::format("patient {} is not in use", *chosen)};
+      return std::nullopt;
+    }
+    number = *chosen;
+  } else {
+    number = ChooseStartPatient(registry->registry).patient;
+    if (number == 0) {
+      *failure = {kExitError, "there is no patient yet"};
+      return std::nullopt;
+    }
+  }
+  auto file = OpenPatientFile(dir, number);
+  if (!file) {
+    *failure = {kExitError, file.problem().message};
+    return std::nullopt;
+  }
+  auto header = file->ReadPatientHeader();
+  auto calendar = header ? file->ReadCalendarRecord() : Expected<CalendarRecord>(header.problem());
+  if (!calendar) {
+    *failure = {kExitError, calendar.problem().message};
+    return std::nullopt;
+  }
+  return VerbPatient{number, std::move(*file), *header, *calendar};
+}
+
+PeriodOptions TakePeriodOptions(VerbArguments& args) { return {args.Value("--from"), args.Value("--to")}; }
+
+namespace {
+
+// The day number of an option's date; 0 with *failure set when it is no date of the window.
+int OptionDay(std::string_view option, const std::string& text, const CalendarRecord& calendar,
+              VerbFailure* failure) {
+  const auto date = ParseDate(text);
+  if (!date) {
+    *failure = {kExitUsage, fmt::format("{} takes a date as MM/DD/YY, not \"{}\"", option, text)};
+    return 0;
+  }
+  const int day = DateToDayNumber(date->month, date->day, date->year, calendar);
+  if (day == 0) {
+    *failure = {kExitUsage, fmt::format("{} {} is not held in the patient's file. Valid dates are {} to {}", option,
+                                        text, FirstDateText(calendar), LastDateText(calendar))};
+  }
+  return day;
+}
+
+}  // namespace
+
+std::optional<DayPeriod> ResolvePeriod(const PeriodOptions& options, const CalendarRecord& calendar,
+                                       VerbFailure* failure) {
+  DayPeriod period{calendar.first_day_number, LastDayNumber(calendar)};
+  if (options.from) period.first_day = OptionDay("--from", *options.from, calendar, failure);
+  if (period.first_day == 0) return std::nullopt;
+  if (options.to) period.last_day = OptionDay("--to", *options.to, calendar, failure);
+  if (period.last_day == 0) return std::nullopt;
+  if (period.first_day > period.last_day) {
+    *failure = {kExitUsage, fmt::format("--from {} is after --to {}", options.from.value_or(""), options.to.value_or(""))};
+    return std::nullopt;
+  }
+  return period;
+}
+
+}  // namespace glucoplan

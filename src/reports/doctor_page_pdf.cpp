@@ -1,0 +1,502 @@
+#include "reports/doctor_page_pdf.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "reports/page_canvas.h"
+
+namespace glucoplan {
+
+std::string OneDecimalText(double value) { return std::string(Trim(Picture("#########.#", value))); }
+std::string PercentText(double value) { return OneDecimalText(value) + "%"; }
+
+namespace {
+
+constexpr double kMargin = 36;
+
+// Colours: ink, greys, the range classes and the chart's bands.
+constexpr Rgb kInk{0.10, 0.10, 0.12};
+constexpr Rgb kGrey{0.40, 0.40, 0.43};
+constexpr Rgb kRule{0.75, 0.75, 0.78};
+constexpr Rgb kGrid{0.90, 0.90, 0.92};
+constexpr Rgb kNotMeasured{0.94, 0.94, 0.95};
+constexpr Rgb kBelow{0.84, 0.19, 0.15};
+constexpr Rgb kWithin{0.30, 0.66, 0.33};
+constexpr Rgb kAbove{0.96, 0.65, 0.14};
+constexpr Rgb kTargetBand{0.88, 0.95, 0.87};
+constexpr Rgb kOuterBand{0.78, 0.86, 0.96};
+constexpr Rgb kInnerBand{0.45, 0.62, 0.85};
+constexpr Rgb kMedian{0.08, 0.20, 0.45};
+// Below 54, 54-69, 70-180, 181-250, above 250.
+constexpr Rgb kRangeColours[kReadingRanges] = {
+    {0.62, 0.07, 0.07}, {0.90, 0.33, 0.25}, {0.30, 0.66, 0.33}, {0.98, 0.74, 0.26}, {0.88, 0.45, 0.08}};
+
+TextStyle Style(double size, bool bold = false, Rgb colour = kInk, Align align = Align::kLeft) {
+  return {size, bold, colour, align};
+}
+
+std::string Whole(int value) { return ShortestDigits(value); }
+
+// "before breakfast" in two lines ("before", "breakfast"); short names stay on one.
+std::pair<std::string, std::string> TwoLineName(std::string_view name) {
+  const std::size_t blank = name.find(' ');
+  if (name.size() <= 8 || blank == std::string_view::npos) return {std::string(name), ""};
+  return {std::string(name.substr(0, blank)), std::string(name.substr(blank + 1))};
+}
+
+std::string Capitalised(std::string_view text) {
+  std::string result(text);
+  if (!result.empty() && result[0] >= 'a' && result[0] <= 'z') result[0] = static_cast<char>(result[0] - 'a' + 'A');
+  return result;
+}
+
+class PageLayout {
+ public:
+  PageLayout(const DoctorPage& page, PageCanvas& canvas)
+      : page_(page), m_(page.metrics), c_(canvas), left_(kMargin), right_(canvas.width() - kMargin) {}
+
+  void Draw() {
+    Header();
+    GlucoseByTime(122, 212);
+    Readings(122);
+    Lows(362);
+    Insulin(362);
+    Prescription(500);
+    const double footer = c_.height() - kMargin - 22;
+    Strip(580, footer - 10);
+    Footnote(footer);
+  }
+
+ private:
+  double Width() const { return right_ - left_; }
+  std::string Glucose(double mg) const { return GlucoseText(mg, page_.unit); }
+  std::string Unit() const { return std::string(UnitName(page_.unit)); }
+
+  void SectionTitle(double x, double y, std::string_view title, std::string_view note = {}) {
+    const double w = c_.Text(x, y, title, Style(10, true));
+    if (!note.empty()) c_.Text(x + w + 6, y, note, Style(7, false, kGrey));
+  }
+
+  // Lines of wrapped text from y, line_height apart; the y after the last.
+  double Paragraph(double x, double y, double width, std::string_view text, const TextStyle& style,
+                   double line_height) {
+    for (const std::string& line : c_.Wrap(text, width, style)) {
+      c_.Text(x, y, line, style);
+      y += line_height;
+    }
+    return y;
+  }
+
+  void Header() {
+    const std::string name(Trim(page_.patient_name));
+    c_.Text(left_, 52, name, Style(16, true));
+    c_.Text(right_, 46, "Glucose and insulin report", Style(10, true, kGrey, Align::kRight));
+    c_.Text(right_, 57, "Printed " + page_.printed_date, Style(7.5, false, kGrey, Align::kRight));
+    const std::string days = Whole(m_.days) + (m_.days == 1 ? " day, " : " days, ") + Whole(m_.days_with_data) +
+                             " with data";
+    const double w = c_.Text(left_, 67, LongDate(page_.first_date) + " to " + LongDate(page_.last_date),
+                             Style(9, true));
+    c_.Text(left_ + w + 6, 67, "(" + days + ")", Style(9));
+    const PrescriptionBrief& p = m_.prescription;
+    std::string regimen = "Regimen " + Whole(p.regimen);
+    if (!p.regimen_text.empty()) regimen += ": " + p.regimen_text;
+    c_.Text(left_, 79,
+            regimen + "  \u00b7  Insulins: " + p.insulins + "  \u00b7  Prescription changed " + p.date_of_change,
+            Style(8.5));
+    c_.Line(left_, 86, right_, 86, kRule, 0.6);
+    c_.Text(left_, 96, "Every dose the suite suggests must be confirmed by the patient's physician.",
+            Style(7.5, true));
+    c_.Text(left_, 105,
+            "The suggestions follow the rules of the physician's computerized prescription; they do not replace "
+            "medical advice.",
+            Style(7.5, false, kGrey));
+  }
+
+  // --- glucose by time of day
+
+  double ScaleTop() const {
+    double top = 300;
+    for (int t = 1; t <= 8; ++t) {
+      const SlotStats& s = m_.by_time.columns[t];
+      top = std::max({top, s.p90, s.upper_limit});
+      for (int v : m_.few_values[t]) top = std::max<double>(top, v);
+    }
+    return std::min<double>(GLUCOSE_CAP, std::ceil(top / 50) * 50);
+  }
+
+  void GlucoseByTime(double top, double chart_width) {
+    chart_right_ = left_ + Width() * 0.6;
+    SectionTitle(left_, top + 6, "Glucose by time of day", Unit() + ", all readings of the period");
+    const double px0 = left_ + 24;
+    const double px1 = chart_right_;
+    const double py0 = top + 16;
+    const double py1 = py0 + 150;
+    (void)chart_width;
+    const double scale_top = ScaleTop();
+    auto y_of = [&](double mg) { return py1 - (std::clamp(mg, 0.0, scale_top) / scale_top) * (py1 - py0); };
+
+    // Grid and scale in the page's unit.
+    const double step = page_.unit == GlucoseUnit::kMmolPerL ? 5 * kMgPerDlPerMmol : 50;
+    for (double mg = 0; mg <= scale_top + 0.01; mg += step) {
+      c_.Line(px0, y_of(mg), px1, y_of(mg), kGrid, 0.5);
+      c_.Text(px0 - 3, y_of(mg) + 2.3, Glucose(mg), Style(6.5, false, kGrey, Align::kRight));
+    }
+    const double column_width = (px1 - px0) / 8;
+    for (int t = 1; t <= 8; ++t) {
+      const SlotStats& s = m_.by_time.columns[t];
+      const double x0 = px0 + (t - 1) * column_width;
+      const double cx = x0 + column_width / 2;
+      if (s.upper_limit > s.lower_limit) {
+        c_.FillBox(x0 + 1, y_of(s.upper_limit), column_width - 2, y_of(s.lower_limit) - y_of(s.upper_limit),
+                   kTargetBand);
+        c_.Line(x0 + 1, y_of(s.upper_limit), x0 + column_width - 1, y_of(s.upper_limit), kWithin, 0.6, true);
+        c_.Line(x0 + 1, y_of(s.lower_limit), x0 + column_width - 1, y_of(s.lower_limit), kWithin, 0.6, true);
+      }
+      if (s.HasQuartiles()) {
+        const double outer = column_width * 0.42;
+        const double inner = column_width * 0.62;
+        c_.FillBox(cx - outer / 2, y_of(s.p90), outer, y_of(s.p10) - y_of(s.p90), kOuterBand);
+        c_.FillBox(cx - inner / 2, y_of(s.p75), inner, y_of(s.p25) - y_of(s.p75), kInnerBand);
+        c_.Line(cx - inner / 2 - 2, y_of(s.median), cx + inner / 2 + 2, y_of(s.median), kMedian, 1.8);
+        c_.Text(cx, py1 + 34, Glucose(s.median), Style(6.5, true, kMedian, Align::kCentre));
+      } else {
+        for (int v : m_.few_values[t]) c_.Dot(cx, y_of(v), 1.8, kMedian);
+      }
+      const auto [first, second] = TwoLineName(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]);
+      c_.Text(cx, py1 + 9, first, Style(6.5, false, kInk, Align::kCentre));
+      if (!second.empty()) c_.Text(cx, py1 + 16.5, second, Style(6.5, false, kInk, Align::kCentre));
+      c_.Text(cx, py1 + 25.5, Whole(static_cast<int>(s.count)), Style(6.5, false, kGrey, Align::kCentre));
+    }
+    c_.Line(px0, py1, px1, py1, kGrey, 0.6);
+    c_.Text(left_, py1 + 25.5, "n", Style(6.5, false, kGrey));
+    c_.Text(left_, py1 + 34, "median", Style(6, true, kMedian));
+
+    // Legend.
+    const double ly = py1 + 46;
+    double x = px0;
+    auto swatch = [&](const Rgb& colour, std::string_view label, bool line) {
+      if (line) {
+        c_.Line(x, ly - 2.2, x + 10, ly - 2.2, colour, 1.8);
+      } else {
+        c_.FillBox(x, ly - 5.5, 10, 6.5, colour);
+      }
+      x += 13 + c_.Text(x + 13, ly, label, Style(6.5, false, kGrey)) + 9;
+    };
+    swatch(kOuterBand, "10th\u201390th percentile", false);
+    swatch(kInnerBand, "25th\u201375th", false);
+    swatch(kMedian, "median", true);
+    swatch(kTargetBand, "target range", false);
+    bool few = false;
+    for (int t = 1; t <= 8; ++t) few = few || !m_.few_values[t].empty();
+    if (few) {
+      c_.Dot(x + 2, ly - 2.2, 1.8, kMedian);
+      c_.Text(x + 7, ly, "single values", Style(6.5, false, kGrey));
+    }
+    if (m_.readings.count == 0) {
+      const TextStyle message = Style(10, true, kGrey, Align::kCentre);
+      const double w = c_.TextWidth("No glucose values in this period", message);
+      c_.FillBox((px0 + px1 - w) / 2 - 6, (py0 + py1) / 2 - 13, w + 12, 19, {1, 1, 1});
+      c_.Text((px0 + px1) / 2, (py0 + py1) / 2, "No glucose values in this period", message);
+    }
+  }
+
+  // --- meter readings
+
+  void Readings(double top) {
+    const double x0 = chart_right_ + 20;
+    const ReadingMetrics& r = m_.readings;
+    SectionTitle(x0, top + 6, "Meter readings");
+    c_.Text(x0, top + 16, "Fingerstick readings at the eight times of day", Style(6.5, false, kGrey));
+    const std::string n = "n = " + Whole(r.count);
+    struct Row {
+      std::string label, value, note;
+    };
+    const std::string none = "\u2013";
+    const Row rows[] = {
+        {"Mean glucose", r.HasMean() ? Glucose(r.mean) + " " + Unit() : none, n},
+        {"Standard deviation", r.HasSpread() ? Glucose(r.standard_deviation) + " " + Unit() : none, n},
+        {"CV (goal \u2264 36%)", r.HasSpread() ? PercentText(r.variation_percent) : none, n},
+        {"Readings per day", OneDecimalText(r.per_day), Whole(m_.days) + (m_.days == 1 ? " day" : " days")},
+        {"Estimated A1C *", r.HasMean() ? PercentText(r.estimated_a1c) : none, n},
+    };
+    double y = top + 30;
+    const double value_right = right_ - 44;
+    for (const Row& row : rows) {
+      // A variation above its goal stands out in the colour of the lows.
+      const bool above_goal = &row == &rows[2] && r.HasSpread() && r.variation_percent > kVariationGoalPercent;
+      c_.Text(x0, y, row.label, Style(8));
+      c_.Text(value_right, y, row.value, Style(8, true, above_goal ? kBelow : kInk, Align::kRight));
+      c_.Text(value_right + 5, y, row.note, Style(6.5, false, kGrey));
+      y += 11.5;
+    }
+
+    // The stacked bar of the five ranges, highest on top.
+    const double by = top + 100;
+    c_.Text(x0, by, "Meter readings by range", Style(8.5, true));
+    c_.Text(x0, by + 9, "Share of the readings taken (not sensor time), " + Unit(), Style(6.5, false, kGrey));
+    const double bar_top = by + 16;
+    const double bar_height = 92;
+    const double bar_width = 20;
+    if (r.count == 0) {
+      c_.OutlineBox(x0, bar_top, bar_width, bar_height, kRule, 0.6);
+    } else {
+      double y_bottom = bar_top + bar_height;
+      for (int k = 0; k < kReadingRanges; ++k) {
+        const double h = bar_height * r.range_counts[static_cast<std::size_t>(k)] / r.count;
+        c_.FillBox(x0, y_bottom - h, bar_width, h, kRangeColours[k]);
+        y_bottom -= h;
+      }
+    }
+    const std::string labels[kReadingRanges] = {
+        "Below " + Glucose(54), Glucose(54) + "\u2013" + Glucose(69), Glucose(70) + "\u2013" + Glucose(180),
+        Glucose(181) + "\u2013" + Glucose(250), "Above " + Glucose(250)};
+    for (int k = kReadingRanges - 1; k >= 0; --k) {
+      const double ly = bar_top + 8 + (kReadingRanges - 1 - k) * (bar_height - 8) / (kReadingRanges - 1);
+      const std::size_t i = static_cast<std::size_t>(k);
+      c_.FillBox(x0 + bar_width + 8, ly - 6, 7, 7, kRangeColours[k]);
+      c_.Text(x0 + bar_width + 19, ly, labels[k], Style(7.5));
+      c_.Text(right_ - 30, ly, r.count == 0 ? none : Whole(r.range_percents[i]) + "%",
+              Style(8, true, kInk, Align::kRight));
+      c_.Text(right_ - 26, ly, "(" + Whole(r.range_counts[i]) + ")", Style(6.5, false, kGrey));
+    }
+  }
+
+  // --- lows
+
+  void Lows(double top) {
+    const LowsMetrics& lows = m_.lows;
+    const double x0 = left_;
+    lows_right_ = left_ + Width() * 0.47;
+    SectionTitle(x0, top + 6, "Lows", "hypoglycemic reactions recorded");
+    double y = top + 20;
+    if (lows.total == 0) {
+      c_.Text(x0, y, "No hypoglycemic reactions were recorded in this period.", Style(8));
+      y += 12;
+    } else {
+      const double columns[] = {lows_right_ - 126, lows_right_ - 80, lows_right_ - 38, lows_right_};
+      const char* headings[] = {"Mild", "Moderate", "Severe", "Total"};
+      for (int k = 0; k < 4; ++k) c_.Text(columns[k], y, headings[k], Style(7, true, kGrey, Align::kRight));
+      y += 10.5;
+      for (int p = 1; p <= 5; ++p) {
+        const bool total = p == 5;
+        const std::string label =
+            total ? "All periods" : Capitalised(PERIOD_LONG_NAMES[static_cast<std::size_t>(p)]);
+        c_.Text(x0, y, label, Style(7.5, total));
+        for (int s = 1; s <= 3; ++s) {
+          const int count = total ? lows.by_severity[s] : lows.reactions[p][s];
+          c_.Text(columns[s - 1], y, Whole(count), Style(7.5, total, count ? kInk : kGrey, Align::kRight));
+        }
+        c_.Text(columns[3], y, Whole(total ? lows.total : lows.by_period[p]), Style(7.5, true, kInk, Align::kRight));
+        if (p == 4) c_.Line(x0, y + 3, lows_right_, y + 3, kRule, 0.5);
+        y += 10.5;
+      }
+      std::string causes;
+      for (int code = 1; code <= 5; ++code) {
+        if (lows.causes[code] == 0) continue;
+        causes += (causes.empty() ? "" : ", ") + std::string(CAUSE_NAMES[static_cast<std::size_t>(code)]) + " " +
+                  Whole(lows.causes[code]);
+      }
+      if (causes.empty()) causes = "none";
+      y = Paragraph(x0, y + 2, lows_right_ - x0,
+                    "Preventable causes given: " + causes + "; no cause given: " + Whole(lows.without_cause) + ".",
+                    Style(7.5), 9.5);
+    }
+    const ReadingMetrics& r = m_.readings;
+    Paragraph(x0, y + 2, lows_right_ - x0,
+              "Meter readings below " + Glucose(70) + " " + Unit() + ": " +
+                  Whole(r.range_counts[0] + r.range_counts[1]) + " (below " + Glucose(54) + ": " +
+                  Whole(r.range_counts[0]) + ").",
+              Style(7.5), 9.5);
+  }
+
+  // --- insulin
+
+  void Insulin(double top) {
+    const InsulinMetrics& m = m_.insulin;
+    const double x0 = lows_right_ + 22;
+    const double width = right_ - x0;
+    SectionTitle(x0, top + 6, "Insulin",
+                 "mean units per day with data (" + Whole(m.days_with_data) +
+                     (m.days_with_data == 1 ? " day)" : " days)"));
+    double y = top + 20;
+    const double value_right = x0 + 150;
+    const std::string none = "\u2013";
+    auto row = [&](std::string_view label, double value, bool bold) {
+      c_.Text(x0, y, label, Style(7.5, bold));
+      c_.Text(value_right, y, m.days_with_data ? OneDecimalText(value) : none, Style(7.5, bold, kInk, Align::kRight));
+      y += 10.5;
+    };
+    row("Daily total", m.daily_total, true);
+    for (int g = 1; g <= 4; ++g) row(INSULIN_GROUP_NAMES[static_cast<std::size_t>(g)], m.group_means[g], false);
+
+    y += 4;
+    c_.Text(x0, y, "Doses taken other than suggested", Style(8, true));
+    y += 10.5;
+    const TextStyle text = Style(7.5);
+    if (m.days_compared == 0) {
+      Paragraph(x0, y, width, "No computed suggestions to compare with in this period.", text, 9.5);
+      return;
+    }
+    y = Paragraph(x0, y, width,
+                  "On " + Whole(m.days_different) + " of " + Whole(m.days_compared) + " days compared: " +
+                      Whole(m.doses_different) + " of " + Whole(m.routine.compared + m.supplemental.compared) +
+                      " doses differed.",
+                  text, 9.5);
+    y = Paragraph(x0, y, width,
+                  "Routine: " + Whole(m.routine.compared) + " compared, " + Whole(m.routine.no_difference) +
+                      " as suggested. Supplements: " + Whole(m.supplemental.compared) + " compared, " +
+                      Whole(m.supplemental.no_difference) + " as suggested.",
+                  text, 9.5);
+    std::string reasons;
+    for (int code = 1; code < kReasonCodes; ++code) {
+      const int count = m.reasons[static_cast<std::size_t>(code)];
+      if (count == 0) continue;
+      reasons += (reasons.empty() ? "" : "; ") + std::string(REASON_NAMES[static_cast<std::size_t>(code)]) + " " +
+                 Whole(count);
+    }
+    if (m.reasons[0] != 0) reasons += (reasons.empty() ? "" : "; ") + std::string("none given ") + Whole(m.reasons[0]);
+    if (!reasons.empty()) Paragraph(x0, y, width, "Reasons: " + reasons + ".", text, 9.5);
+  }
+
+  // --- the prescription in brief
+
+  void Prescription(double top) {
+    const PrescriptionBrief& p = m_.prescription;
+    c_.Line(left_, top - 6, right_, top - 6, kRule, 0.6);
+    SectionTitle(left_, top + 6, "Current prescription");
+    c_.Text(right_, top + 6,
+            std::string("Suggestions ") + (p.suggestions_allowed ? "allowed" : "not allowed") +
+                "  \u00b7  Days to wait before increasing routine insulin: " + Whole(p.days_to_wait),
+            Style(7.5, false, kInk, Align::kRight));
+
+    // Routine doses of the last day with data.
+    double y = top + 19;
+    const double label_width = 76;
+    c_.Text(left_, y, "Routine doses", Style(7.5, true));
+    if (!p.routine_date) {
+      c_.Text(left_, y + 9, "no day with data", Style(6.5, false, kGrey));
+    } else {
+      c_.Text(left_, y + 9, "on " + FormatDate(*p.routine_date), Style(6.5, false, kGrey));
+      const double cell = std::min(62.0, (Width() - label_width) / std::max<double>(1, p.routine_doses.size()));
+      double x = left_ + label_width;
+      for (const RoutineDose& dose : p.routine_doses) {
+        c_.Text(x, y, dose.time, Style(6, false, kGrey));
+        c_.Text(x, y + 9, dose.insulin + " " + ShortestDigits(dose.units), Style(7.5, true));
+        x += cell;
+      }
+    }
+
+    // Target ranges by time of day, under the same eight names as the chart.
+    y += 24;
+    c_.Text(left_, y, "Target range", Style(7.5, true));
+    c_.Text(left_, y + 9, Unit(), Style(6.5, false, kGrey));
+    const double cell = (Width() - label_width) / 8;
+    for (int t = 1; t <= 8; ++t) {
+      const double x = left_ + label_width + (t - 1) * cell;
+      c_.Text(x, y, std::string(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]), Style(6, false, kGrey));
+      c_.Text(x, y + 9, Glucose(p.lower[t]) + "\u2013" + Glucose(p.upper[t]), Style(7.5, true));
+    }
+  }
+
+  // --- the daily strip
+
+  static const Rgb& ClassColour(LimitClass k) {
+    switch (k) {
+      case LimitClass::kBelow: return kBelow;
+      case LimitClass::kWithin: return kWithin;
+      case LimitClass::kAbove: return kAbove;
+      case LimitClass::kMissing: break;
+    }
+    return kNotMeasured;
+  }
+
+  void Strip(double top, double bottom) {
+    c_.Line(left_, top - 8, right_, top - 8, kRule, 0.6);
+    SectionTitle(left_, top + 4, "Daily glucose", "each row a day, each cell a time of day, against the limits above");
+    // Legend on the right.
+    double x = right_;
+    const std::pair<Rgb, const char*> legend[] = {
+        {kNotMeasured, "not measured"}, {kAbove, "above"}, {kWithin, "within"}, {kBelow, "below"}};
+    for (const auto& [colour, label] : legend) {
+      x -= c_.TextWidth(label, Style(6.5)) ;
+      c_.Text(x, top + 4, label, Style(6.5, false, kGrey));
+      x -= 10;
+      c_.FillBox(x, top - 2, 7.5, 7.5, colour);
+      x -= 8;
+    }
+
+    const int days = static_cast<int>(m_.strip.size());
+    if (days == 0) return;
+    const int rows = std::max(std::min(days, 8), (days + 3) / 4);
+    const int blocks = (days + rows - 1) / rows;
+    const double gap = 12;
+    const double block_width = (Width() - 3 * gap) / 4;
+    const double date_width = 36;
+    const double cell_width = (block_width - date_width) / 8;
+    const double head = top + 12;
+    const double grid_top = head + 13;
+    const double row_height = std::min(12.0, (bottom - grid_top) / rows);
+    const bool values_fit = row_height >= 7;
+    static constexpr const char* kHead[9][2] = {{"", ""},       {"2-4", "am"},  {"bef", "bkf"},
+                                                {"aft", "bkf"}, {"bef", "lun"}, {"aft", "lun"},
+                                                {"bef", "din"}, {"aft", "din"}, {"bed", "time"}};
+    for (int b = 0; b < blocks; ++b) {
+      const double bx = left_ + b * (block_width + gap);
+      for (int t = 1; t <= 8; ++t) {
+        const double cx = bx + date_width + (t - 0.5) * cell_width;
+        c_.Text(cx, head + 4, kHead[t][0], Style(5, false, kGrey, Align::kCentre));
+        c_.Text(cx, head + 10, kHead[t][1], Style(5, false, kGrey, Align::kCentre));
+      }
+      for (int r = 0; r < rows; ++r) {
+        const int index = b * rows + r;
+        if (index >= days) break;
+        const StripDay& day = m_.strip[static_cast<std::size_t>(index)];
+        const double y = grid_top + r * row_height;
+        if (values_fit || r % 7 == 0) {
+          const std::string date = std::string(DayName(day.date.weekday).substr(0, 3)) + " " +
+                                   FormatDate(day.date).substr(0, 5);
+          c_.Text(bx, y + std::min(row_height, 7.0) - 0.8, date, Style(std::min(6.0, row_height * 0.85), false, kGrey));
+        }
+        for (int t = 1; t <= 8; ++t) {
+          const double cx = bx + date_width + (t - 1) * cell_width;
+          c_.FillBox(cx + 0.4, y + 0.4, cell_width - 0.8, row_height - 0.8, ClassColour(day.classes[t]));
+          if (values_fit && day.glucose[t] != GLUCOSE_MISSING) {
+            c_.Text(cx + cell_width / 2, y + row_height / 2 + 1.9, Glucose(day.glucose[t]),
+                    Style(page_.unit == GlucoseUnit::kMmolPerL ? 4.6 : 5, false, {1, 1, 1}, Align::kCentre));
+          }
+        }
+      }
+    }
+  }
+
+  void Footnote(double top) {
+    c_.Line(left_, top - 6, right_, top - 6, kRule, 0.6);
+    Paragraph(left_, top + 2, Width(),
+              "* Estimated A1C (%) = (mean glucose in mg/dL + 46.7) / 28.7, from the mean of the meter readings of "
+              "this period. It holds for readings spread over day and night during two to three months; few "
+              "readings, readings at fixed times or a short period make it differ from a laboratory A1C, which it "
+              "does not replace.",
+              Style(6, false, kGrey), 7.5);
+  }
+
+  const DoctorPage& page_;
+  const DoctorPageMetrics& m_;
+  PageCanvas& c_;
+  double left_;
+  double right_;
+  double chart_right_ = 0;
+  double lows_right_ = 0;
+};
+
+}  // namespace
+
+std::string DrawDoctorPage(const DoctorPage& page) {
+  const bool a4 = page.paper == Paper::kA4;
+  PageCanvas canvas(a4 ? 595.28 : 612, a4 ? 841.89 : 792);
+  PageLayout(page, canvas).Draw();
+  return canvas.Finish("Glucose and insulin report: " + std::string(Trim(page.patient_name)));
+}
+
+}  // namespace glucoplan
