@@ -1,18 +1,13 @@
 // Whole-process timing of the Main Menu: a scripted start on a folder of 99 patients, the patient
 // list paged through to its end and the suite ended, against `glucoplan --version` as the floor.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "common/library.h"
-
-extern char** environ;
+#include "spawn_process.h"
 
 namespace glucoplan {
 namespace {
@@ -38,20 +33,6 @@ std::filesystem::path NinetyNinePatients() {
     return root;
   }();
   return folder;
-}
-
-void Spawn(std::vector<std::string> arguments) {
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  posix_spawn_file_actions_destroy(&actions);
 }
 
 void BM_VersionFloor(benchmark::State& state) {

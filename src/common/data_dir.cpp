@@ -74,20 +74,30 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-}  // namespace
-
-Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+// The bytes into a temporary file in the same folder (flushed to the disk when synced), then
+// renamed over path.
+Status WriteThenRename(const std::filesystem::path& path, std::string_view bytes, bool synced) {
   std::filesystem::path temporary = path;
   temporary += ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return UnwritableFile(path);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool written = WriteAll(fd, bytes) && (!synced || ::fsync(fd) == 0);
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return UnwritableFile(path);
   }
   return Status::Ok();
+}
+
+}  // namespace
+
+Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  return WriteThenRename(path, bytes, true);
+}
+
+Status WriteOutputFile(const std::filesystem::path& path, std::string_view bytes) {
+  return WriteThenRename(path, bytes, false);
 }
 
 Status KeepBackupCopy(const std::filesystem::path& path) {

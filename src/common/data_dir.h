@@ -36,6 +36,9 @@ class DataDir {
 Expected<std::string> ReadWholeFile(const std::filesystem::path& path);
 // Replaces (or creates) a file whole: a temporary file in the same folder, flushed, renamed.
 Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Writes a file the suite makes for the user (the doctor's page) the same way but without waiting
+// for the disk: nobody ever sees half of it, and a page lost to a crash is simply made again.
+Status WriteOutputFile(const std::filesystem::path& path, std::string_view bytes);
 // Keeps a copy of an existing file as NAME.BAK before it is overwritten; nothing when absent.
 Status KeepBackupCopy(const std::filesystem::path& path);
 bool FileExists(const std::filesystem::path& path);

@@ -16,6 +16,10 @@ namespace {
 
 constexpr double kMargin = 36;
 
+// The page's own texts keep to the characters of the PDF's standard Latin encoding (en dash and
+// middle dot included): each face then needs one font subset, which keeps the page small and
+// quick to make.
+
 // Colours: ink, greys, the range classes and the chart's bands.
 constexpr Rgb kInk{0.10, 0.10, 0.12};
 constexpr Rgb kGrey{0.40, 0.40, 0.43};
@@ -59,7 +63,7 @@ class PageLayout {
 
   void Draw() {
     Header();
-    GlucoseByTime(122, 212);
+    GlucoseByTime(122);
     Readings(122);
     Lows(362);
     Insulin(362);
@@ -75,17 +79,19 @@ class PageLayout {
   std::string Unit() const { return std::string(UnitName(page_.unit)); }
 
   void SectionTitle(double x, double y, std::string_view title, std::string_view note = {}) {
-    const double w = c_.Text(x, y, title, Style(10, true));
-    if (!note.empty()) c_.Text(x + w + 6, y, note, Style(7, false, kGrey));
+    c_.Text(x, y, title, Style(10, true));
+    if (!note.empty()) c_.Text(x + c_.TextWidth(title, Style(10, true)) + 6, y, note, Style(6.5, false, kGrey));
   }
 
   // Lines of wrapped text from y, line_height apart; the y after the last.
   double Paragraph(double x, double y, double width, std::string_view text, const TextStyle& style,
                    double line_height) {
-    for (const std::string& line : c_.Wrap(text, width, style)) {
-      c_.Text(x, y, line, style);
+    std::vector<PageCanvas::PlacedText> lines;
+    for (std::string& line : c_.Wrap(text, width, style)) {
+      lines.push_back({x, y, std::move(line)});
       y += line_height;
     }
+    c_.Texts(lines, style);
     return y;
   }
 
@@ -96,19 +102,19 @@ class PageLayout {
     c_.Text(right_, 57, "Printed " + page_.printed_date, Style(7.5, false, kGrey, Align::kRight));
     const std::string days = Whole(m_.days) + (m_.days == 1 ? " day, " : " days, ") + Whole(m_.days_with_data) +
                              " with data";
-    const double w = c_.Text(left_, 67, LongDate(page_.first_date) + " to " + LongDate(page_.last_date),
-                             Style(9, true));
-    c_.Text(left_ + w + 6, 67, "(" + days + ")", Style(9));
+    const std::string period = LongDate(page_.first_date) + " to " + LongDate(page_.last_date);
+    c_.Text(left_, 67, period, Style(10, true));
+    c_.Text(left_ + c_.TextWidth(period, Style(10, true)) + 6, 67, "(" + days + ")", Style(7.5, false, kGrey));
     const PrescriptionBrief& p = m_.prescription;
     std::string regimen = "Regimen " + Whole(p.regimen);
     if (!p.regimen_text.empty()) regimen += ": " + p.regimen_text;
-    c_.Text(left_, 79,
-            regimen + "  \u00b7  Insulins: " + p.insulins + "  \u00b7  Prescription changed " + p.date_of_change,
-            Style(8.5));
-    c_.Line(left_, 86, right_, 86, kRule, 0.6);
-    c_.Text(left_, 96, "Every dose the suite suggests must be confirmed by the patient's physician.",
+    c_.Texts({{left_, 78, regimen}, {left_, 87, "Insulins: " + p.insulins + "  \u00b7  Prescription changed " +
+                                                   p.date_of_change}},
+             Style(7.5));
+    c_.Rule(left_, right_, 93, kRule, 0.6);
+    c_.Text(left_, 102, "Every dose the suite suggests must be confirmed by the patient's physician.",
             Style(7.5, true));
-    c_.Text(left_, 105,
+    c_.Text(left_, 111,
             "The suggestions follow the rules of the physician's computerized prescription; they do not replace "
             "medical advice.",
             Style(7.5, false, kGrey));
@@ -126,23 +132,27 @@ class PageLayout {
     return std::min<double>(GLUCOSE_CAP, std::ceil(top / 50) * 50);
   }
 
-  void GlucoseByTime(double top, double chart_width) {
+  void GlucoseByTime(double top) {
     chart_right_ = left_ + Width() * 0.6;
     SectionTitle(left_, top + 6, "Glucose by time of day", Unit() + ", all readings of the period");
     const double px0 = left_ + 24;
     const double px1 = chart_right_;
     const double py0 = top + 16;
     const double py1 = py0 + 150;
-    (void)chart_width;
     const double scale_top = ScaleTop();
     auto y_of = [&](double mg) { return py1 - (std::clamp(mg, 0.0, scale_top) / scale_top) * (py1 - py0); };
 
     // Grid and scale in the page's unit.
     const double step = page_.unit == GlucoseUnit::kMmolPerL ? 5 * kMgPerDlPerMmol : 50;
+    std::vector<PageCanvas::PlacedText> scale;
     for (double mg = 0; mg <= scale_top + 0.01; mg += step) {
-      c_.Line(px0, y_of(mg), px1, y_of(mg), kGrid, 0.5);
-      c_.Text(px0 - 3, y_of(mg) + 2.3, Glucose(mg), Style(6.5, false, kGrey, Align::kRight));
+      c_.Rule(px0, px1, y_of(mg), kGrid, 0.5);
+      scale.push_back({px0 - 3, y_of(mg) + 2.3, Glucose(mg)});
     }
+    c_.Texts(scale, Style(6.5, false, kGrey, Align::kRight));
+    std::vector<PageCanvas::PlacedText> names;
+    std::vector<PageCanvas::PlacedText> counts;
+    std::vector<PageCanvas::PlacedText> medians;
     const double column_width = (px1 - px0) / 8;
     for (int t = 1; t <= 8; ++t) {
       const SlotStats& s = m_.by_time.columns[t];
@@ -151,38 +161,42 @@ class PageLayout {
       if (s.upper_limit > s.lower_limit) {
         c_.FillBox(x0 + 1, y_of(s.upper_limit), column_width - 2, y_of(s.lower_limit) - y_of(s.upper_limit),
                    kTargetBand);
-        c_.Line(x0 + 1, y_of(s.upper_limit), x0 + column_width - 1, y_of(s.upper_limit), kWithin, 0.6, true);
-        c_.Line(x0 + 1, y_of(s.lower_limit), x0 + column_width - 1, y_of(s.lower_limit), kWithin, 0.6, true);
+        c_.Rule(x0 + 1, x0 + column_width - 1, y_of(s.upper_limit), kWithin, 0.6);
+        c_.Rule(x0 + 1, x0 + column_width - 1, y_of(s.lower_limit), kWithin, 0.6);
       }
       if (s.HasQuartiles()) {
         const double outer = column_width * 0.42;
         const double inner = column_width * 0.62;
         c_.FillBox(cx - outer / 2, y_of(s.p90), outer, y_of(s.p10) - y_of(s.p90), kOuterBand);
         c_.FillBox(cx - inner / 2, y_of(s.p75), inner, y_of(s.p25) - y_of(s.p75), kInnerBand);
-        c_.Line(cx - inner / 2 - 2, y_of(s.median), cx + inner / 2 + 2, y_of(s.median), kMedian, 1.8);
-        c_.Text(cx, py1 + 34, Glucose(s.median), Style(6.5, true, kMedian, Align::kCentre));
+        c_.Rule(cx - inner / 2 - 2, cx + inner / 2 + 2, y_of(s.median), kMedian, 1.8);
+        medians.push_back({cx, py1 + 34, Glucose(s.median)});
       } else {
         for (int v : m_.few_values[t]) c_.Dot(cx, y_of(v), 1.8, kMedian);
       }
       const auto [first, second] = TwoLineName(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]);
-      c_.Text(cx, py1 + 9, first, Style(6.5, false, kInk, Align::kCentre));
-      if (!second.empty()) c_.Text(cx, py1 + 16.5, second, Style(6.5, false, kInk, Align::kCentre));
-      c_.Text(cx, py1 + 25.5, Whole(static_cast<int>(s.count)), Style(6.5, false, kGrey, Align::kCentre));
+      names.push_back({cx, py1 + 9, first});
+      if (!second.empty()) names.push_back({cx, py1 + 16.5, second});
+      counts.push_back({cx, py1 + 25.5, Whole(static_cast<int>(s.count))});
     }
-    c_.Line(px0, py1, px1, py1, kGrey, 0.6);
+    c_.Texts(names, Style(6.5, false, kInk, Align::kCentre));
+    c_.Texts(counts, Style(6.5, false, kGrey, Align::kCentre));
+    c_.Texts(medians, Style(7.5, true, kMedian, Align::kCentre));
+    c_.Rule(px0, px1, py1, kGrey, 0.6);
     c_.Text(left_, py1 + 25.5, "n", Style(6.5, false, kGrey));
-    c_.Text(left_, py1 + 34, "median", Style(6, true, kMedian));
+    c_.Text(left_, py1 + 34, "median", Style(6.5, false, kMedian));
 
     // Legend.
     const double ly = py1 + 46;
     double x = px0;
     auto swatch = [&](const Rgb& colour, std::string_view label, bool line) {
       if (line) {
-        c_.Line(x, ly - 2.2, x + 10, ly - 2.2, colour, 1.8);
+        c_.Rule(x, x + 10, ly - 2.2, colour, 1.8);
       } else {
         c_.FillBox(x, ly - 5.5, 10, 6.5, colour);
       }
-      x += 13 + c_.Text(x + 13, ly, label, Style(6.5, false, kGrey)) + 9;
+      c_.Text(x + 13, ly, label, Style(6.5, false, kGrey));
+      x += 13 + c_.TextWidth(label, Style(6.5, false, kGrey)) + 9;
     };
     swatch(kOuterBand, "10th\u201390th percentile", false);
     swatch(kInnerBand, "25th\u201375th", false);
@@ -217,24 +231,34 @@ class PageLayout {
     const Row rows[] = {
         {"Mean glucose", r.HasMean() ? Glucose(r.mean) + " " + Unit() : none, n},
         {"Standard deviation", r.HasSpread() ? Glucose(r.standard_deviation) + " " + Unit() : none, n},
-        {"CV (goal \u2264 36%)", r.HasSpread() ? PercentText(r.variation_percent) : none, n},
+        {"CV (goal 36% or less)", r.HasSpread() ? PercentText(r.variation_percent) : none, n},
         {"Readings per day", OneDecimalText(r.per_day), Whole(m_.days) + (m_.days == 1 ? " day" : " days")},
         {"Estimated A1C *", r.HasMean() ? PercentText(r.estimated_a1c) : none, n},
     };
     double y = top + 30;
     const double value_right = right_ - 44;
+    std::vector<PageCanvas::PlacedText> labels;
+    std::vector<PageCanvas::PlacedText> values;
+    std::vector<PageCanvas::PlacedText> notes;
     for (const Row& row : rows) {
       // A variation above its goal stands out in the colour of the lows.
       const bool above_goal = &row == &rows[2] && r.HasSpread() && r.variation_percent > kVariationGoalPercent;
-      c_.Text(x0, y, row.label, Style(8));
-      c_.Text(value_right, y, row.value, Style(8, true, above_goal ? kBelow : kInk, Align::kRight));
-      c_.Text(value_right + 5, y, row.note, Style(6.5, false, kGrey));
+      labels.push_back({x0, y, row.label});
+      if (above_goal) {
+        c_.Text(value_right, y, row.value, Style(7.5, true, kBelow, Align::kRight));
+      } else {
+        values.push_back({value_right, y, row.value});
+      }
+      notes.push_back({value_right + 5, y, row.note});
       y += 11.5;
     }
+    c_.Texts(labels, Style(7.5));
+    c_.Texts(values, Style(7.5, true, kInk, Align::kRight));
+    c_.Texts(notes, Style(6.5, false, kGrey));
 
     // The stacked bar of the five ranges, highest on top.
     const double by = top + 100;
-    c_.Text(x0, by, "Meter readings by range", Style(8.5, true));
+    c_.Text(x0, by, "Meter readings by range", Style(7.5, true));
     c_.Text(x0, by + 9, "Share of the readings taken (not sensor time), " + Unit(), Style(6.5, false, kGrey));
     const double bar_top = by + 16;
     const double bar_height = 92;
@@ -249,18 +273,23 @@ class PageLayout {
         y_bottom -= h;
       }
     }
-    const std::string labels[kReadingRanges] = {
+    const std::string names[kReadingRanges] = {
         "Below " + Glucose(54), Glucose(54) + "\u2013" + Glucose(69), Glucose(70) + "\u2013" + Glucose(180),
         Glucose(181) + "\u2013" + Glucose(250), "Above " + Glucose(250)};
+    std::vector<PageCanvas::PlacedText> ranges;
+    std::vector<PageCanvas::PlacedText> percents;
+    std::vector<PageCanvas::PlacedText> counts;
     for (int k = kReadingRanges - 1; k >= 0; --k) {
       const double ly = bar_top + 8 + (kReadingRanges - 1 - k) * (bar_height - 8) / (kReadingRanges - 1);
       const std::size_t i = static_cast<std::size_t>(k);
       c_.FillBox(x0 + bar_width + 8, ly - 6, 7, 7, kRangeColours[k]);
-      c_.Text(x0 + bar_width + 19, ly, labels[k], Style(7.5));
-      c_.Text(right_ - 30, ly, r.count == 0 ? none : Whole(r.range_percents[i]) + "%",
-              Style(8, true, kInk, Align::kRight));
-      c_.Text(right_ - 26, ly, "(" + Whole(r.range_counts[i]) + ")", Style(6.5, false, kGrey));
+      ranges.push_back({x0 + bar_width + 19, ly, names[k]});
+      percents.push_back({right_ - 30, ly, r.count == 0 ? none : Whole(r.range_percents[i]) + "%"});
+      counts.push_back({right_ - 26, ly, "(" + Whole(r.range_counts[i]) + ")"});
     }
+    c_.Texts(ranges, Style(7.5));
+    c_.Texts(percents, Style(7.5, true, kInk, Align::kRight));
+    c_.Texts(counts, Style(6.5, false, kGrey));
   }
 
   // --- lows
@@ -272,26 +301,35 @@ class PageLayout {
     SectionTitle(x0, top + 6, "Lows", "hypoglycemic reactions recorded");
     double y = top + 20;
     if (lows.total == 0) {
-      c_.Text(x0, y, "No hypoglycemic reactions were recorded in this period.", Style(8));
+      c_.Text(x0, y, "No hypoglycemic reactions were recorded in this period.", Style(7.5));
       y += 12;
     } else {
       const double columns[] = {lows_right_ - 126, lows_right_ - 80, lows_right_ - 38, lows_right_};
       const char* headings[] = {"Mild", "Moderate", "Severe", "Total"};
-      for (int k = 0; k < 4; ++k) c_.Text(columns[k], y, headings[k], Style(7, true, kGrey, Align::kRight));
+      std::vector<PageCanvas::PlacedText> heads;
+      for (int k = 0; k < 4; ++k) heads.push_back({columns[k], y, headings[k]});
+      c_.Texts(heads, Style(6.5, false, kGrey, Align::kRight));
       y += 10.5;
+      std::vector<PageCanvas::PlacedText> periods;
+      std::vector<PageCanvas::PlacedText> counts;  // of one period and severity
+      std::vector<PageCanvas::PlacedText> totals;
       for (int p = 1; p <= 5; ++p) {
         const bool total = p == 5;
-        const std::string label =
-            total ? "All periods" : Capitalised(PERIOD_LONG_NAMES[static_cast<std::size_t>(p)]);
-        c_.Text(x0, y, label, Style(7.5, total));
-        for (int s = 1; s <= 3; ++s) {
-          const int count = total ? lows.by_severity[s] : lows.reactions[p][s];
-          c_.Text(columns[s - 1], y, Whole(count), Style(7.5, total, count ? kInk : kGrey, Align::kRight));
+        if (total) {
+          c_.Text(x0, y, "All periods", Style(7.5, true));
+        } else {
+          periods.push_back({x0, y, Capitalised(PERIOD_LONG_NAMES[static_cast<std::size_t>(p)])});
         }
-        c_.Text(columns[3], y, Whole(total ? lows.total : lows.by_period[p]), Style(7.5, true, kInk, Align::kRight));
-        if (p == 4) c_.Line(x0, y + 3, lows_right_, y + 3, kRule, 0.5);
+        for (int s = 1; s <= 3; ++s) {
+          (total ? totals : counts).push_back({columns[s - 1], y, Whole(total ? lows.by_severity[s] : lows.reactions[p][s])});
+        }
+        totals.push_back({columns[3], y, Whole(total ? lows.total : lows.by_period[p])});
+        if (p == 4) c_.Rule(x0, lows_right_, y + 3, kRule, 0.5);
         y += 10.5;
       }
+      c_.Texts(periods, Style(7.5));
+      c_.Texts(counts, Style(7.5, false, kInk, Align::kRight));
+      c_.Texts(totals, Style(7.5, true, kInk, Align::kRight));  // the row of all periods, the column of totals
       std::string causes;
       for (int code = 1; code <= 5; ++code) {
         if (lows.causes[code] == 0) continue;
@@ -323,16 +361,22 @@ class PageLayout {
     double y = top + 20;
     const double value_right = x0 + 150;
     const std::string none = "\u2013";
-    auto row = [&](std::string_view label, double value, bool bold) {
-      c_.Text(x0, y, label, Style(7.5, bold));
-      c_.Text(value_right, y, m.days_with_data ? OneDecimalText(value) : none, Style(7.5, bold, kInk, Align::kRight));
+    auto value = [&](double units) { return m.days_with_data ? OneDecimalText(units) : none; };
+    c_.Text(x0, y, "Daily total", Style(7.5, true));
+    c_.Text(value_right, y, value(m.daily_total), Style(7.5, true, kInk, Align::kRight));
+    std::vector<PageCanvas::PlacedText> groups;
+    std::vector<PageCanvas::PlacedText> means;
+    for (int g = 1; g <= 4; ++g) {
       y += 10.5;
-    };
-    row("Daily total", m.daily_total, true);
-    for (int g = 1; g <= 4; ++g) row(INSULIN_GROUP_NAMES[static_cast<std::size_t>(g)], m.group_means[g], false);
+      groups.push_back({x0, y, std::string(INSULIN_GROUP_NAMES[static_cast<std::size_t>(g)])});
+      means.push_back({value_right, y, value(m.group_means[g])});
+    }
+    c_.Texts(groups, Style(7.5));
+    c_.Texts(means, Style(7.5, false, kInk, Align::kRight));
+    y += 10.5;
 
     y += 4;
-    c_.Text(x0, y, "Doses taken other than suggested", Style(8, true));
+    c_.Text(x0, y, "Doses taken other than suggested", Style(7.5, true));
     y += 10.5;
     const TextStyle text = Style(7.5);
     if (m.days_compared == 0) {
@@ -364,7 +408,7 @@ class PageLayout {
 
   void Prescription(double top) {
     const PrescriptionBrief& p = m_.prescription;
-    c_.Line(left_, top - 6, right_, top - 6, kRule, 0.6);
+    c_.Rule(left_, right_, top - 6, kRule, 0.6);
     SectionTitle(left_, top + 6, "Current prescription");
     c_.Text(right_, top + 6,
             std::string("Suggestions ") + (p.suggestions_allowed ? "allowed" : "not allowed") +
@@ -381,11 +425,15 @@ class PageLayout {
       c_.Text(left_, y + 9, "on " + FormatDate(*p.routine_date), Style(6.5, false, kGrey));
       const double cell = std::min(62.0, (Width() - label_width) / std::max<double>(1, p.routine_doses.size()));
       double x = left_ + label_width;
+      std::vector<PageCanvas::PlacedText> times;
+      std::vector<PageCanvas::PlacedText> doses;
       for (const RoutineDose& dose : p.routine_doses) {
-        c_.Text(x, y, dose.time, Style(6, false, kGrey));
-        c_.Text(x, y + 9, dose.insulin + " " + ShortestDigits(dose.units), Style(7.5, true));
+        times.push_back({x, y, dose.time});
+        doses.push_back({x, y + 9, dose.insulin + " " + ShortestDigits(dose.units)});
         x += cell;
       }
+      c_.Texts(times, Style(6.5, false, kGrey));
+      c_.Texts(doses, Style(7.5, true));
     }
 
     // Target ranges by time of day, under the same eight names as the chart.
@@ -393,48 +441,49 @@ class PageLayout {
     c_.Text(left_, y, "Target range", Style(7.5, true));
     c_.Text(left_, y + 9, Unit(), Style(6.5, false, kGrey));
     const double cell = (Width() - label_width) / 8;
+    std::vector<PageCanvas::PlacedText> times;
+    std::vector<PageCanvas::PlacedText> limits;
     for (int t = 1; t <= 8; ++t) {
       const double x = left_ + label_width + (t - 1) * cell;
-      c_.Text(x, y, std::string(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]), Style(6, false, kGrey));
-      c_.Text(x, y + 9, Glucose(p.lower[t]) + "\u2013" + Glucose(p.upper[t]), Style(7.5, true));
+      times.push_back({x, y, std::string(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)])});
+      limits.push_back({x, y + 9, Glucose(p.lower[t]) + "\u2013" + Glucose(p.upper[t])});
     }
+    c_.Texts(times, Style(6.5, false, kGrey));
+    c_.Texts(limits, Style(7.5, true));
   }
 
   // --- the daily strip
 
-  static const Rgb& ClassColour(LimitClass k) {
-    switch (k) {
-      case LimitClass::kBelow: return kBelow;
-      case LimitClass::kWithin: return kWithin;
-      case LimitClass::kAbove: return kAbove;
-      case LimitClass::kMissing: break;
-    }
-    return kNotMeasured;
-  }
+  // The strip's colours in the order of LimitClass.
+  static constexpr Rgb kClassColours[] = {kNotMeasured, kBelow, kWithin, kAbove};
 
   void Strip(double top, double bottom) {
-    c_.Line(left_, top - 8, right_, top - 8, kRule, 0.6);
+    c_.Rule(left_, right_, top - 8, kRule, 0.6);
     SectionTitle(left_, top + 4, "Daily glucose", "each row a day, each cell a time of day, against the limits above");
     // Legend on the right.
     double x = right_;
     const std::pair<Rgb, const char*> legend[] = {
         {kNotMeasured, "not measured"}, {kAbove, "above"}, {kWithin, "within"}, {kBelow, "below"}};
+    std::vector<PageCanvas::PlacedText> labels;
     for (const auto& [colour, label] : legend) {
-      x -= c_.TextWidth(label, Style(6.5)) ;
-      c_.Text(x, top + 4, label, Style(6.5, false, kGrey));
+      x -= c_.TextWidth(label, Style(6.5));
+      labels.push_back({x, top + 4, label});
       x -= 10;
       c_.FillBox(x, top - 2, 7.5, 7.5, colour);
       x -= 8;
     }
+    c_.Texts(labels, Style(6.5, false, kGrey));
 
     const int days = static_cast<int>(m_.strip.size());
     if (days == 0) return;
     const int rows = std::max(std::min(days, 8), (days + 3) / 4);
     const int blocks = (days + rows - 1) / rows;
-    const double gap = 12;
-    const double block_width = (Width() - 3 * gap) / 4;
-    const double date_width = 36;
-    const double cell_width = (block_width - date_width) / 8;
+    // Four blocks of a date and eight cells, a cell's width apart: 47 cell widths. All cells
+    // are one grid in which the dates and the gaps are white columns.
+    constexpr int kDateColumns = 3;
+    constexpr int kBlockColumns = kDateColumns + 8 + 1;  // with the gap after it
+    const double cell_width = Width() / (4 * kBlockColumns - 1);
+    const int columns = blocks * kBlockColumns - 1 - kDateColumns;
     const double head = top + 12;
     const double grid_top = head + 13;
     const double row_height = std::min(12.0, (bottom - grid_top) / rows);
@@ -442,12 +491,18 @@ class PageLayout {
     static constexpr const char* kHead[9][2] = {{"", ""},       {"2-4", "am"},  {"bef", "bkf"},
                                                 {"aft", "bkf"}, {"bef", "lun"}, {"aft", "lun"},
                                                 {"bef", "din"}, {"aft", "din"}, {"bed", "time"}};
+    std::vector<Rgb> cells(static_cast<std::size_t>(columns * rows), Rgb{1, 1, 1});
+    std::vector<PageCanvas::PlacedText> values;
+    std::vector<PageCanvas::PlacedText> dark_values;
+    std::vector<PageCanvas::PlacedText> heads;
+    std::vector<PageCanvas::PlacedText> dates;
     for (int b = 0; b < blocks; ++b) {
-      const double bx = left_ + b * (block_width + gap);
+      const double bx = left_ + b * kBlockColumns * cell_width;
+      const double cells_x = bx + kDateColumns * cell_width;
       for (int t = 1; t <= 8; ++t) {
-        const double cx = bx + date_width + (t - 0.5) * cell_width;
-        c_.Text(cx, head + 4, kHead[t][0], Style(5, false, kGrey, Align::kCentre));
-        c_.Text(cx, head + 10, kHead[t][1], Style(5, false, kGrey, Align::kCentre));
+        const double cx = cells_x + (t - 0.5) * cell_width;
+        heads.push_back({cx, head + 4, kHead[t][0]});
+        heads.push_back({cx, head + 10, kHead[t][1]});
       }
       for (int r = 0; r < rows; ++r) {
         const int index = b * rows + r;
@@ -455,30 +510,39 @@ class PageLayout {
         const StripDay& day = m_.strip[static_cast<std::size_t>(index)];
         const double y = grid_top + r * row_height;
         if (values_fit || r % 7 == 0) {
-          const std::string date = std::string(DayName(day.date.weekday).substr(0, 3)) + " " +
-                                   FormatDate(day.date).substr(0, 5);
-          c_.Text(bx, y + std::min(row_height, 7.0) - 0.8, date, Style(std::min(6.0, row_height * 0.85), false, kGrey));
+          dates.push_back({bx, y + std::min(row_height, 7.0) - 0.8,
+                           std::string(DayName(day.date.weekday).substr(0, 3)) + " " +
+                               FormatDate(day.date).substr(0, 5)});
         }
         for (int t = 1; t <= 8; ++t) {
-          const double cx = bx + date_width + (t - 1) * cell_width;
-          c_.FillBox(cx + 0.4, y + 0.4, cell_width - 0.8, row_height - 0.8, ClassColour(day.classes[t]));
+          cells[static_cast<std::size_t>(r * columns + b * kBlockColumns + t - 1)] =
+              kClassColours[static_cast<int>(day.classes[t])];
           if (values_fit && day.glucose[t] != GLUCOSE_MISSING) {
-            c_.Text(cx + cell_width / 2, y + row_height / 2 + 1.9, Glucose(day.glucose[t]),
-                    Style(page_.unit == GlucoseUnit::kMmolPerL ? 4.6 : 5, false, {1, 1, 1}, Align::kCentre));
+            // Dark figures on the light colour of the highs, white ones on the others.
+            (day.classes[t] == LimitClass::kAbove ? dark_values : values)
+                .push_back({cells_x + (t - 0.5) * cell_width, y + row_height / 2 + 1.9, Glucose(day.glucose[t])});
           }
         }
       }
     }
+    c_.CellGrid(left_ + kDateColumns * cell_width, grid_top, columns * cell_width, rows * row_height, columns, rows,
+                cells);
+    c_.Texts(heads, Style(5, false, kGrey, Align::kCentre));
+    c_.Texts(dates, Style(5, false, kGrey));
+    // mmol/L values have four characters ("10.5") and a smaller size to fit the cell.
+    const double value_size = page_.unit == GlucoseUnit::kMmolPerL ? 4.3 : 5;
+    c_.Texts(values, Style(value_size, false, {1, 1, 1}, Align::kCentre));
+    c_.Texts(dark_values, Style(value_size, false, kInk, Align::kCentre));
   }
 
   void Footnote(double top) {
-    c_.Line(left_, top - 6, right_, top - 6, kRule, 0.6);
+    c_.Rule(left_, right_, top - 6, kRule, 0.6);
     Paragraph(left_, top + 2, Width(),
               "* Estimated A1C (%) = (mean glucose in mg/dL + 46.7) / 28.7, from the mean of the meter readings of "
               "this period. It holds for readings spread over day and night during two to three months; few "
               "readings, readings at fixed times or a short period make it differ from a laboratory A1C, which it "
               "does not replace.",
-              Style(6, false, kGrey), 7.5);
+              Style(6.5, false, kGrey), 7.5);
   }
 
   const DoctorPage& page_;

@@ -141,7 +141,7 @@ TEST(DoctorPagePdf, ReadmePicture) {
   AddDoctorPagePatient(fixture);
   const std::string path = WritePdf(fixture, FixturePage(fixture, GlucoseUnit::kMgPerDl, Paper::kLetter), "page.pdf");
   const std::string picture = std::string(GLUCOPLAN_GOLDEN_DIR) + "/../../docs/doctor-page";
-  EXPECT_EQ(std::system(("pdftoppm -png -r 110 -singlefile '" + path + "' '" + picture + "'").c_str()), 0);
+  EXPECT_EQ(std::system(("pdftoppm -png -r 80 -singlefile '" + path + "' '" + picture + "'").c_str()), 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A printed page drawn with cairo into a PDF held in memory: text in the page font (a family
-// name looked up through fontconfig), filled and outlined boxes, lines and dots, in points
-// from the top left corner.
+// name looked up through fontconfig), filled and outlined boxes, rules, dots and grids of
+// cells, in points from the top left corner.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_font_face cairo_font_face_t;
 
 namespace glucoplan {
 
@@ -42,15 +43,28 @@ class PageCanvas {
   double height() const { return height_; }
 
   // Text with its baseline at y, aligned at x; bytes that are no UTF-8 or control characters are
-  // shown as the screens show them. Returns the text's width.
-  double Text(double x, double y, std::string_view text, const TextStyle& style);
+  // shown as the screens show them.
+  void Text(double x, double y, std::string_view text, const TextStyle& style);
+  // Many texts of one style at once, each at its own place (quicker than one Text call each).
+  struct PlacedText {
+    double x;
+    double y;
+    std::string text;
+  };
+  void Texts(const std::vector<PlacedText>& texts, const TextStyle& style);
   double TextWidth(std::string_view text, const TextStyle& style);
   // The text broken at blanks into lines no wider than width (a word wider than that stands alone).
   std::vector<std::string> Wrap(std::string_view text, double width, const TextStyle& style);
 
   void FillBox(double x, double y, double w, double h, const Rgb& colour);
+  // A grid of columns x rows coloured cells (colours row by row) filling the box, the cells
+  // parted by thin white lines. The cells are one small picture scaled without smoothing, which
+  // keeps a page of hundreds of cells small and quick to make.
+  void CellGrid(double x, double y, double w, double h, int columns, int rows, const std::vector<Rgb>& colours);
   void OutlineBox(double x, double y, double w, double h, const Rgb& colour, double line_width);
-  void Line(double x1, double y1, double x2, double y2, const Rgb& colour, double line_width, bool dashed = false);
+  // A horizontal line from x1 to x2 centred on y (drawn as a thin box: boxes make a page
+  // quicker than strokes).
+  void Rule(double x1, double x2, double y, const Rgb& colour, double thickness);
   void Dot(double x, double y, double radius, const Rgb& colour);
 
   // Ends the page. The PDF's bytes; empty when cairo failed.
@@ -64,6 +78,8 @@ class PageCanvas {
   std::string pdf_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
+  cairo_font_face_t* regular_ = nullptr;
+  cairo_font_face_t* bold_ = nullptr;
 };
 
 }  // namespace glucoplan

@@ -85,7 +85,7 @@ int RunReport(VerbContext& context) {
     std::filesystem::create_directories(context.files.PrintoutDir(), error);
     path = NewPrintoutPath(context.files.PrintoutDir(), "REPORT", "pdf");
   }
-  if (Status written = ReplaceFileAtomically(path, pdf); !written) {
+  if (Status written = WriteOutputFile(path, pdf); !written) {
     return Refuse(context, kExitError, written.problem().message);
   }
   context.out << path.string() << "\n";
