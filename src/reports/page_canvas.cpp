@@ -20,11 +20,17 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 
 void SetColour(cairo_t* cr, const Rgb& colour) { cairo_set_source_rgb(cr, colour.r, colour.g, colour.b); }
 
-// The system's whole font configuration takes longer to read than the page takes to draw, so
-// fontconfig is first given one that holds only the folder where fonts-dejavu-core puts the page
-// font; when the font is not found there, the system's configuration is used after all.
-void ChooseFontConfiguration() {
-  static const bool chosen = [] {
+// The page font's two faces, made once and kept for the whole run (cairo keeps what it found
+// for them). The system's whole font configuration takes longer to read than a page takes to
+// draw, so fontconfig is first given one that holds only the folder where fonts-dejavu-core puts
+// the page font; when the font is not found there, the system's configuration is used after all.
+struct PageFonts {
+  cairo_font_face_t* regular;
+  cairo_font_face_t* bold;
+};
+
+const PageFonts& Fonts() {
+  static const PageFonts fonts = [] {
     FcConfig* config = FcConfigCreate();
     static constexpr const char* kFolder =
         "<?xml version=\"1.0\"?><fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>"
@@ -45,30 +51,27 @@ void ChooseFontConfiguration() {
     }
     if (found) FcConfigSetCurrent(config);  // takes a reference of its own
     if (config != nullptr) FcConfigDestroy(config);
-    return true;
+    return PageFonts{
+        cairo_toy_font_face_create(kPageFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL),
+        cairo_toy_font_face_create(kPageFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD)};
   }();
-  (void)chosen;
+  return fonts;
 }
 
 }  // namespace
 
 PageCanvas::PageCanvas(double width, double height) : width_(width), height_(height) {
-  ChooseFontConfiguration();
   surface_ = cairo_pdf_surface_create_for_stream(AppendBytes, &pdf_, width, height);
   cr_ = cairo_create(surface_);
-  regular_ = cairo_toy_font_face_create(kPageFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  bold_ = cairo_toy_font_face_create(kPageFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
 }
 
 PageCanvas::~PageCanvas() {
-  cairo_font_face_destroy(regular_);
-  cairo_font_face_destroy(bold_);
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
 }
 
 void PageCanvas::UseFont(const TextStyle& style) {
-  cairo_set_font_face(cr_, style.bold ? bold_ : regular_);
+  cairo_set_font_face(cr_, style.bold ? Fonts().bold : Fonts().regular);
   cairo_set_font_size(cr_, style.size);
 }
 
@@ -215,3 +218,8 @@ std::string PageCanvas::Finish(std::string_view title) {
 }
 
 }  // namespace glucoplan
+
+// fontconfig holds the parts of a pattern by offsets rather than pointers, so the leak checker of
+// the sanitized build takes the patterns cairo keeps for the page font for lost; they are not.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

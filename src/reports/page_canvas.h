@@ -9,7 +9,6 @@
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
-typedef struct _cairo_font_face cairo_font_face_t;
 
 namespace glucoplan {
 
@@ -78,8 +77,6 @@ class PageCanvas {
   std::string pdf_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
-  cairo_font_face_t* regular_ = nullptr;
-  cairo_font_face_t* bold_ = nullptr;
 };
 
 }  // namespace glucoplan
