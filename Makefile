@@ -1,12 +1,14 @@
 # The two set-up commands: `make run` builds and starts the suite on local-data/ (created, with
 # first-time setup, on the first start); `make test` builds and runs every test, plainly and under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer. `make demo` starts the suite on demo-data/,
+# filled with three made-up patients on the first start.
 BUILD ?= build
 SANITIZED ?= build-sanitized
 DATA ?= local-data
+DEMO ?= demo-data
 JOBS ?= $(shell nproc)
 
-.PHONY: all build run test test-plain test-sanitized bench clean
+.PHONY: all build run demo test test-plain test-sanitized bench clean
 
 all: build
 
@@ -16,6 +18,10 @@ build:
 
 run: build
 	./$(BUILD)/glucoplan --data $(DATA)
+
+demo: build
+	test -e $(DEMO)/MASTER || ./$(BUILD)/glucoplan --data $(DEMO) demo
+	./$(BUILD)/glucoplan --data $(DEMO)
 
 test: test-plain test-sanitized
 

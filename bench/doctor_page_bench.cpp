@@ -1,47 +1,29 @@
 // Whole-process timing of the doctor's page: `glucoplan report` over a window of 123 days, every
 // day with eight glucoses, doses and computed suggestions, against `glucoplan --version`.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
-#include "common/library.h"
+#include "fixture.h"
 #include "spawn_process.h"
 
 namespace glucoplan {
 namespace {
 
-void Must(const Status& status) {
-  if (!status) throw std::runtime_error(status.problem().message);
-}
-
-// Patient 1 with July to October 1985 held and saved day by day.
-std::filesystem::path FullWindow() {
-  static const std::filesystem::path folder = [] {
-    const auto root =
-        std::filesystem::temp_directory_path() / ("glucoplan-bench-report-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    const DataDir dir(root);
-    auto registry = CreateRegistry(dir);
-    auto file = OpenPatientFile(dir, 1, CreateFile::kYes);
-    if (!registry || !file) throw std::runtime_error("the bench folder cannot be made");
-    Must(file->WritePatientHeader(PatientHeader::WithName("Bench Patient")));
-    CalendarRecord calendar{10, 31, 85, 4, 0, FirstDayNumber(7, 85), 7, 85};
-    calendar.today_day_number = DateToDayNumber(10, 31, 85, calendar);
-    Must(file->WriteCalendarRecord(calendar));
+// Patient 1 with July to October 1985 held and saved day by day; made once, removed when the
+// benchmark program ends.
+struct FullWindow {
+  testing::FixtureDir fixture;
+  FullWindow() {
+    testing::PatientSetup setup = testing::TypicalPatient("Bench Patient");
+    setup.first_month = 7;
+    setup.first_year = 85;
+    fixture.AddPatient(1, setup);
     unsigned seed = 1;
-    for (int n = calendar.first_day_number; n <= LastDayNumber(calendar); ++n) {
-      const Date date = DayNumberToWindowDate(n, calendar);
-      DayRecord day;
-      day.saved_month = date.month;
-      day.saved_day = date.day;
-      day.saved_year = date.year;
-      day.saved_weekday = date.weekday;
-      day.regimen = 1;
-      day.insulin_suggested.fill(0);
+    Date date = *ParseDate("07/01/85");
+    for (int n = 1; n <= kDaysPerFile; ++n, date = NextDay(date)) {
+      DayRecord day = testing::SavedDay(FormatDate(date), 1);
       for (int t = 1; t <= 8; ++t) {
         seed = seed * 1103515245u + 12345u;
         day.glucose[t] = 50 + static_cast<int>((seed >> 16) % 300);
@@ -51,24 +33,15 @@ std::filesystem::path FullWindow() {
       day.insulin_taken[7] = 6;
       day.insulin_taken[9] = 10;
       day.reaction[2] = n % 9 == 0 ? 1 : 0;
-      Must(file->WriteDayRecord(n, calendar, day));
+      fixture.WriteDay(1, FormatDate(date), day);
     }
-    Prescription p;
-    p.regimen = 1;
-    p.suggestions_allowed = "Y";
-    p.intermediate_insulin = "NPH                 ";
-    for (int t = 1; t <= 8; ++t) {
-      p.glucose_lower[t] = 70;
-      p.glucose_upper[t] = 150;
-    }
-    Must(SavePrescription(dir, p, 1));
-    Must(SaveFreeText(dir, BlankInstructions(), 1));
-    registry->registry.slot_in_use[1] = 'Y';
-    registry->registry.current_patient = 1;
-    Must(registry->Rewrite());
-    return root;
-  }();
-  return folder;
+    fixture.SetToday(1, "10/31/85");
+  }
+};
+
+const std::filesystem::path& FullWindowFolder() {
+  static const FullWindow window;
+  return window.fixture.root();
 }
 
 void BM_VersionFloor(benchmark::State& state) {
@@ -77,7 +50,7 @@ void BM_VersionFloor(benchmark::State& state) {
 BENCHMARK(BM_VersionFloor)->Unit(benchmark::kMillisecond);
 
 void BM_ReportOf123Days(benchmark::State& state) {
-  const std::string folder = FullWindow().string();
+  const std::string folder = FullWindowFolder().string();
   const std::string out = folder + "/report.pdf";
   for (auto _ : state) {
     // Each page is a new file, as in everyday use (replacing a file would make the file system

@@ -3,28 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/dose_engine.h"
+#include "fixture.h"
 
 namespace glucoplan {
 namespace {
 
+// The typical prescription with bedtime supplements when well and six days of evidence for an
+// increase, so that the counts walk the whole week.
 Prescription BenchRx() {
-  Prescription p;
-  p.days_to_wait = 3;
-  p.regimen = 1;
-  for (int t = 1; t <= 8; ++t) {
-    p.glucose_upper[t] = 150;
-    p.glucose_lower[t] = 70;
-  }
-  const double rows[][3] = {{0, 70, -1}, {71, 150, 0}, {151, 200, 2}, {201, 999, 4}};
-  for (int s = 1; s <= 4; ++s) {
-    for (int r = 0; r < 4; ++r) {
-      for (int k = 0; k < 3; ++k) p.supplement_tables[s][3 * r + k + 1] = rows[r][k];
-    }
-  }
-  for (int period = 1; period <= 4; ++period) {
-    p.hypo_reduction[period] = -2;
-    p.hyper_rule[period] = {1, 2, 6, 1};
-  }
+  Prescription p = testing::TypicalPrescription();
+  p.bedtime_supp_well = "Y";
+  for (int period = 1; period <= 4; ++period) p.hyper_rule[period].hyper_days = 6;
   return p;
 }
 
@@ -32,15 +21,13 @@ HistoryWindow Week(int before_dinner) {
   HistoryWindow w;
   for (int k = 1; k <= kWindowDays; ++k) {
     DayRecord& day = w.slot[k];
-    day = DayRecord::Blank();
-    day.regimen = 1;
+    day = testing::SavedDay("1/1/86");
     day.glucose.fill(120);
     day.glucose[6] = before_dinner;
     day.insulin_taken[1] = 10;
     day.insulin_taken[3] = 20;
     day.insulin_taken[7] = 8;
     day.insulin_taken[9] = 12;
-    day.insulin_suggested.fill(0);
   }
   return w;
 }
@@ -48,7 +35,7 @@ HistoryWindow Week(int before_dinner) {
 void Run(benchmark::State& state, const HistoryWindow& window) {
   const Prescription prescription = BenchRx();
   for (auto _ : state) {
-    DayComputation result = compute_day(window, prescription);
+    DayComputation result = ComputeDay(window, prescription);
     benchmark::DoNotOptimize(result);
   }
 }

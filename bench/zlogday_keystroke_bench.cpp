@@ -12,78 +12,34 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
-#include "common/library.h"
 #include "common/settings.h"
 #include "console/dispatcher.h"
 #include "console/printer.h"
 #include "console/suite.h"
 #include "console/terminal_console.h"
+#include "fixture.h"
 
 namespace glucoplan {
 namespace {
 
-template <class T>
-T Must(Expected<T> value) {
-  if (!value) throw std::runtime_error(value.problem().message);
-  return std::move(*value);
-}
-
-void Must(const Status& status) {
-  if (!status) throw std::runtime_error(status.problem().message);
-}
-
-// A data folder with one patient: regimen 1, limits 70-150, a January-April window.
+// A data folder with one patient: regimen 1, limits 70-150, a January-April window, bedtime
+// supplements when well (so that the whole grid has cells).
 class BenchFolder {
  public:
-  BenchFolder() : dir_(std::filesystem::temp_directory_path() / ("glucoplan-bench-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(dir_.root());
-    std::filesystem::create_directories(dir_.root());
-    RegistryFile registry = Must(CreateRegistry(dir_));
-    registry.registry.slot_in_use[1] = 'Y';
-    registry.registry.current_patient = 1;
-    Must(registry.Rewrite());
-    PatientFile file = Must(OpenPatientFile(dir_, 1, CreateFile::kYes));
-    PatientHeader header = PatientHeader::WithName("Bench Patient");
-    header.weight_unit = 'P';
-    header.usually_checked = Filled<char, 8>('Y');
-    Must(file.WritePatientHeader(header));
-    CalendarRecord calendar;
-    calendar.first_month = 1;
-    calendar.first_year = 86;
-    calendar.first_day_number = 1;
-    calendar.today_month = 1;
-    calendar.today_day = 1;
-    calendar.today_year = 86;
-    calendar.today_day_number = 1;
-    Must(file.WriteCalendarRecord(calendar));
-    for (int n = 1; n <= kDaysPerFile; ++n) Must(file.WriteDayRecord(n, calendar, DayRecord::Blank()));
-    Prescription rx;
-    rx.regimen = 1;
-    rx.intermediate_insulin = "NPH                 ";
-    for (int t = 1; t <= 8; ++t) {
-      rx.glucose_lower[t] = 70;
-      rx.glucose_upper[t] = 150;
-    }
-    rx.call_doctor = {{50, 300, 4, 250, 2, 2}};
-    Must(SavePrescription(dir_, rx, 1));
-    Must(SaveFreeText(dir_, BlankInstructions(), 1));
-    handover_.patient_number = 1;
-    handover_.patient_name = header.name;
-    handover_.first_date_text = FirstDateText(calendar);
-    handover_.last_date_text = LastDateText(calendar);
-  }
-  ~BenchFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(dir_.root(), error);
+  BenchFolder() {
+    testing::PatientSetup setup = testing::TypicalPatient("Bench Patient");
+    setup.prescription.bedtime_supp_well = "Y";
+    fixture_.AddPatient(1, setup);
+    handover_ = testing::MenuHandOver(fixture_, 1);
   }
 
   // Runs ZLOGDAY on the terminal backend with these keys; returns the bytes it wrote.
   long TerminalBytes(const std::string& keys) {
-    const auto keys_path = dir_.Path("keys");
+    const DataDir& dir = fixture_.dir();
+    const auto keys_path = dir.Path("keys");
     {
       FILE* script = std::fopen(keys_path.c_str(), "wb");
       std::fwrite(keys.data(), 1, keys.size(), script);
@@ -98,9 +54,9 @@ class BenchFolder {
       // Keys are all there at once; without this ncurses would put off drawing while input is
       // pending, and the count would not be what a patient typing at a terminal gets.
       typeahead(-1);
-      Printer printer(dir_.PrintoutDir(), "");
-      Settings settings = Must(Settings::Load(dir_.Path(DataDir::SettingsName())));
-      Suite suite{*console, printer, dir_, settings, handover_};
+      Printer printer(dir.PrintoutDir(), "");
+      Settings settings = testing::Must(Settings::Load(dir.Path(DataDir::SettingsName())));
+      Suite suite{*console, printer, dir, settings, handover_};
       try {
         RunProgram(suite, ProgramId::ZLOGDAY);
       } catch (const InputEnded&) {
@@ -115,7 +71,7 @@ class BenchFolder {
   }
 
  private:
-  DataDir dir_;
+  testing::FixtureDir fixture_;
   HandOver handover_;
 };
 

@@ -16,7 +16,9 @@
 #include "common/data_dir.h"
 #include "common/folder_lock.h"
 #include "common/physician_password.h"
+#include "common/programs.h"
 #include "common/settings.h"
+#include "common/text.h"
 #include "console/dispatcher.h"
 #include "console/exit_status.h"
 #include "console/key_script.h"
@@ -32,16 +34,32 @@ struct Options {
   std::string data_dir = ".";
   std::optional<std::string> script;
   std::optional<std::string> transcript;
-  std::string program = "ZMENU";
+  ProgramId program = ProgramId::ZMENU;
+  bool program_given = false;
   bool set_password = false;
   const VerbEntry* verb = nullptr;  // a command instead of the interactive suite
   std::vector<std::string> verb_args;
 };
 
+// The programs that may be named on the command line, as "zmenu or zinstall".
+std::string CommandLinePrograms(std::string_view last_joint) {
+  std::vector<std::string> names;
+  for (const ProgramInfo& program : AllPrograms()) {
+    if (program.start == StartFrom::kCommandLine) names.push_back(ToLower(program.name));
+  }
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? last_joint : std::string_view(", ");
+    text += names[i];
+  }
+  return text;
+}
+
 void PrintUsage(std::ostream& out) {
   out << "Usage:\n"
          "  glucoplan [--data DIR] [PROGRAM]\n"
-         "      run the suite on the terminal (PROGRAM: zmenu, the default, or zinstall)\n"
+         "      run the suite on the terminal (PROGRAM: "
+      << CommandLinePrograms(" or ") << "; zmenu when none is given)\n"
          "  glucoplan --data DIR --script KEYS [--transcript FILE] [PROGRAM]\n"
          "  glucoplan --data DIR --script-file FILE [--transcript FILE] [PROGRAM]\n"
          "      run headless on the virtual screen with a key script\n"
@@ -56,13 +74,11 @@ void PrintUsage(std::ostream& out) {
          "<F1>..<F10> <LT> <PRTSC-L> <PRTSC-R> <PRTSC-B> name keys.\n"
          "Exit status: 0 ended normally, 1 error, 2 bad arguments, 3 key script ran out,\n"
          "130 interrupted.\n\n"
-         "PROGRAM is zmenu or zinstall; the other programs are started from the Main Menu.\n\n"
+         "PROGRAM is "
+      << CommandLinePrograms(" or ")
+      << "; the other programs are started from the Main Menu.\n\n"
          "Programs:\n";
-  for (int id = 1;; ++id) {
-    const auto program = static_cast<ProgramId>(id);
-    if (ProgramName(program) == "EXIT") break;
-    out << fmt::format("  {:<10} {}\n", ProgramName(program), ProgramAbout(program));
-  }
+  for (const ProgramInfo& program : AllPrograms()) out << fmt::format("  {:<10} {}\n", program.name, program.about);
   if (!AllVerbs().empty()) out << "\nCommands:\n";
   for (const VerbEntry& verb : AllVerbs()) out << fmt::format("  {:<10} {}\n", verb.name, verb.about);
 }
@@ -82,7 +98,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
       PrintUsage(std::cout);
       return kExitOk;
     } else if (arg == "--version") {
-      std::cout << "glucoplan " << GLUCOPLAN_VERSION << "\n";
+      std::cout << "glucoplan " << kVersion << "\n";
       return kExitOk;
     } else if (arg == "--data") {
       auto v = value("--data");
@@ -117,16 +133,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
           options->verb_args.emplace_back(argv[i]);
         }
       }
-    } else if (!arg.empty() && arg[0] != '-' && ProgramByName(arg)) {
-      // The other programs are reached from the Main Menu only: a direct start would pass by
-      // the physician gate and the hand-over the Main Menu gives.
-      const ProgramId program = *ProgramByName(arg);
-      if (program != ProgramId::ZMENU && program != ProgramId::ZINSTALL) {
-        std::cerr << "glucoplan: " << ProgramName(program)
-                  << " is started from the Main Menu; only zmenu and zinstall start from the command line\n";
+    } else if (const ProgramInfo* program = arg.empty() || arg[0] == '-' ? nullptr : ProgramByName(arg)) {
+      if (program->start != StartFrom::kCommandLine) {
+        std::cerr << "glucoplan: " << program->name << " is started from the Main Menu; only "
+                  << CommandLinePrograms(" and ") << " start from the command line\n";
         return kExitUsage;
       }
-      options->program = arg;
+      options->program = program->id;
+      options->program_given = true;
     } else {
       std::cerr << "glucoplan: unknown argument \"" << arg << "\" (see glucoplan --help)\n";
       return kExitUsage;
@@ -195,7 +209,7 @@ int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& c
   int status = kExitOk;
   std::string reason = "suite ended";
   try {
-    RunSuite(suite_template, *ProgramByName(options.program));
+    RunSuite(suite_template, options.program);
   } catch (const InputEnded& ended) {
     status = ended.reason == InputEnded::Reason::kScriptExhausted ? kExitScriptRanOut : kExitInterrupted;
     reason = status == kExitScriptRanOut ? "keys ran out" : "interrupted";
@@ -203,7 +217,11 @@ int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& c
     status = kExitError;
     reason = std::string("internal error: ") + error.what();
   }
-  suite_template.printer.EndJob();
+  // A print job left open when the run stopped is ended here; when that fails, the end says so.
+  if (Status printed = suite_template.printer.EndJob(); !printed) {
+    reason += " (" + printed.problem().message + ")";
+    if (status == kExitOk) status = kExitError;
+  }
   *transcript << "--- end: " << reason << "\n";
   transcript->flush();
   return status;
@@ -211,19 +229,23 @@ int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& c
 
 struct TerminalOutcome {
   int status = kExitOk;
-  std::string message;  // printed once the terminal is restored
+  std::string message;  // printed once the terminal is restored (a last print job that failed too)
 };
 
 TerminalOutcome RunOnTerminal(const Options& options, Suite& suite) {
   TerminalOutcome outcome;
   try {
-    RunSuite(suite, *ProgramByName(options.program));
+    RunSuite(suite, options.program);
   } catch (const InputEnded& ended) {
     outcome = {kExitInterrupted, ended.reason == InputEnded::Reason::kHangUp ? "" : "glucoplan: interrupted"};
   } catch (const std::exception& error) {
     outcome = {kExitError, std::string("glucoplan: internal error: ") + error.what()};
   }
-  suite.printer.EndJob();
+  if (Status printed = suite.printer.EndJob(); !printed) {
+    if (!outcome.message.empty()) outcome.message += "\n";
+    outcome.message += "glucoplan: " + printed.problem().message;
+    if (outcome.status == kExitOk) outcome.status = kExitError;
+  }
   return outcome;
 }
 
@@ -253,7 +275,7 @@ int Main(int argc, char** argv) {
     return kExitError;
   }
   if (options.verb) {
-    if (options.script || options.transcript || options.program != "ZMENU") {
+    if (options.script || options.transcript || options.program_given) {
       std::cerr << "glucoplan: " << options.verb->name << " takes no --script, --transcript or PROGRAM\n";
       return kExitUsage;
     }

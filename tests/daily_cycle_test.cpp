@@ -15,18 +15,12 @@ TEST(DailyCycle, FromTheMainMenuAndBack) {
   fixture.AddPatient(1, setup);
   fixture.registry().mode = 2;
   fixture.SaveRegistry();
-  DayRecord yesterday = DayRecord::Blank();
-  yesterday.saved_month = 1;
-  yesterday.saved_day = 1;
-  yesterday.saved_year = 86;
-  yesterday.saved_weekday = 3;
-  yesterday.regimen = 1;
+  DayRecord yesterday = SavedDay("1/1/86");
   yesterday.glucose[2] = 120;
   yesterday.insulin_taken[1] = 10;
   yesterday.insulin_taken[3] = 20;
   yesterday.insulin_taken[7] = 8;
   yesterday.insulin_taken[9] = 12;
-  yesterday.insulin_suggested.fill(0);
   fixture.WriteDay(1, "1/1/86", yesterday);
   fixture.SetToday(1, "1/1/86");
 

@@ -41,7 +41,7 @@ inline void AddDoctorPagePatient(FixtureDir& fixture) {
   Date date = *ParseDate("01/01/86");
   for (int i = 0; i < 35; ++i, date = NextDay(date)) {
     if (i == 17) continue;  // one day without data
-    DayRecord day = DataDay(FormatDate(date), 1);
+    DayRecord day = SavedDay(FormatDate(date), 1);
     for (int t = 1; t <= 8; ++t) {
       const bool measured = t % 2 == 0 ? i % 9 != 4 : (t == 1 ? i % 7 == 2 : (i + t) % 3 == 0);
       if (measured) day.glucose[t] = centre[t - 1] + noise(t == 3 || t == 7 ? 70 : 55);

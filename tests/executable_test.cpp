@@ -125,5 +125,34 @@ TEST(Executable, SetPasswordStoresOnlyAHash) {
   EXPECT_EQ(conf.find("CEDAR"), std::string::npos);
 }
 
+// The demo patients on the real executable: the interpretation's statistics show four months
+// of values, and the daily cycle run again on today's date changes no byte of the day.
+TEST(Executable, DemoFolderShowsItsDataInTheSuite) {
+  FixtureDir fixture;
+  const auto folder = fixture.root() / "demo";
+  const std::string data = "--data " + Quote(folder.string());
+  const ExeRun made = Glucoplan(data + " demo");
+  ASSERT_EQ(made.status, 0) << made.output;
+  EXPECT_NE(made.output.find("patient 1  Rosa Example (demo)"), std::string::npos) << made.output;
+
+  const ExeRun statistics = Glucoplan(data + " --script " + Quote("8\n4\n"));
+  EXPECT_EQ(statistics.status, 3) << statistics.output;
+  EXPECT_NE(statistics.output.find("Rosa Example (demo)                    07/01/26 to 10/30/26\n"
+                                   "TABLE of GLUCOSE STATISTICS BY TIME OF DAY"),
+            std::string::npos)
+      << statistics.output;
+  const std::size_t values = statistics.output.find("\nValues ");
+  ASSERT_NE(values, std::string::npos);
+  const std::string row = statistics.output.substr(values + 1, statistics.output.find('\n', values + 1) - values - 1);
+  EXPECT_GT(std::stoi(row.substr(row.find_last_of(' ') + 1)), 400) << row;  // the total of the four months
+
+  const std::string before = *ReadWholeFile(folder / "PATDAT1");
+  const ExeRun cycle = Glucoplan(data + " --script " + Quote("1\n\n<F9>"));
+  EXPECT_NE(cycle.output.find("Suggested insulin doses:"), std::string::npos) << cycle.output;
+  EXPECT_EQ(*ReadWholeFile(folder / "PATDAT1"), before);
+
+  EXPECT_EQ(Glucoplan(data + " demo").status, 1);  // the folder has an installation now
+}
+
 }  // namespace
 }  // namespace glucoplan::testing

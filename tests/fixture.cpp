@@ -5,7 +5,7 @@
 #include <atomic>
 #include <stdexcept>
 
-#include <gtest/gtest.h>
+#include "admin/new_patient.h"
 
 namespace glucoplan::testing {
 
@@ -13,26 +13,25 @@ namespace {
 
 std::filesystem::path NewTemporaryFolder() {
   static std::atomic<int> counter{0};
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "fixture";
   auto path = std::filesystem::temp_directory_path() /
-              ("glucoplan-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + test);
+              ("glucoplan-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);
   return path;
 }
 
-template <class T>
-T Must(Expected<T> value) {
-  if (!value) throw std::runtime_error(value.problem().message);
-  return std::move(*value);
+// The day number of a date text in the window of calendar.
+int DayNumber(std::string_view date_text, const CalendarRecord& calendar) {
+  const auto day = DayOfText(date_text, calendar);
+  if (!day) throw std::runtime_error("the window does not hold " + std::string(date_text));
+  return day->day_number;
 }
+
+}  // namespace
 
 void Must(const Status& status) {
   if (!status) throw std::runtime_error(status.problem().message);
 }
-
-}  // namespace
 
 Prescription TypicalPrescription() {
   Prescription p;
@@ -62,6 +61,23 @@ Prescription TypicalPrescription() {
   return p;
 }
 
+PatientSetup TypicalPatient(std::string name) {
+  PatientSetup setup;
+  setup.name = std::move(name);
+  setup.prescription = TypicalPrescription();
+  return setup;
+}
+
+DayRecord SavedDay(std::string_view date_text, int regimen, Suggestions suggestions) {
+  const auto date = ParseDate(date_text);
+  if (!date) throw std::runtime_error("no date: " + std::string(date_text));
+  DayRecord day = DayRecord::Blank();
+  SetSavedDate(day, *date);
+  day.regimen = regimen;
+  if (suggestions == Suggestions::kComputed) day.insulin_suggested.fill(0);
+  return day;
+}
+
 FixtureDir::FixtureDir() : dir_(NewTemporaryFolder()), registry_(Must(CreateRegistry(dir_))) {}
 
 FixtureDir::~FixtureDir() {
@@ -84,21 +100,12 @@ void FixtureDir::AddPatient(int number, const PatientSetup& setup) {
     header.birth_weekday = 6;
   }
   Must(file.WritePatientHeader(header));
-  CalendarRecord calendar;
-  calendar.first_month = setup.first_month;
-  calendar.first_year = setup.first_year;
-  calendar.first_day_number = FirstDayNumber(setup.first_month, setup.first_year);
-  calendar.today_month = setup.first_month;
-  calendar.today_day = 1;
-  calendar.today_year = setup.first_year;
-  calendar.today_weekday = 0;
-  calendar.today_day_number = calendar.first_day_number;
+  const CalendarRecord calendar = NewPatientCalendar(setup.first_month, setup.first_year);
   Must(file.WriteCalendarRecord(calendar));
   for (int n = calendar.first_day_number; n < calendar.first_day_number + kDaysPerFile; ++n) {
     Must(file.WriteDayRecord(n, calendar, DayRecord::Blank()));
   }
-  Must(SavePrescription(dir_, setup.prescription, number));
-  Must(SaveFreeText(dir_, BlankInstructions(), number));
+  Must(SavePrescriptionFiles(dir_, {setup.prescription, BlankInstructions()}, number));
   registry_.registry.slot_in_use[number] = 'Y';
   registry_.registry.current_patient = number;
   SaveRegistry();
@@ -114,27 +121,33 @@ CalendarRecord FixtureDir::Calendar(int number) const {
 void FixtureDir::WriteDay(int number, std::string_view date_text, const DayRecord& day) {
   auto file = Must(OpenPatientFile(dir_, number));
   const CalendarRecord calendar = Must(file.ReadCalendarRecord());
-  const Date date = *ParseDate(date_text);
-  Must(file.WriteDayRecord(DateToDayNumber(date.month, date.day, date.year, calendar), calendar, day));
+  Must(file.WriteDayRecord(DayNumber(date_text, calendar), calendar, day));
 }
 
 void FixtureDir::SetToday(int number, std::string_view date_text) {
   auto file = Must(OpenPatientFile(dir_, number));
   CalendarRecord calendar = Must(file.ReadCalendarRecord());
-  const Date date = *ParseDate(date_text);
-  calendar.today_month = date.month;
-  calendar.today_day = date.day;
-  calendar.today_year = date.year;
-  calendar.today_weekday = date.weekday;
-  calendar.today_day_number = DateToDayNumber(date.month, date.day, date.year, calendar);
+  const auto today = DayOfText(date_text, calendar);
+  if (!today) throw std::runtime_error("the window does not hold " + std::string(date_text));
+  SetTodaysDate(calendar, today->date, today->day_number);
   Must(file.WriteCalendarRecord(calendar));
 }
 
 DayRecord FixtureDir::ReadDay(int number, std::string_view date_text) const {
   auto file = Must(OpenPatientFile(dir_, number));
   const CalendarRecord calendar = Must(file.ReadCalendarRecord());
-  const Date date = *ParseDate(date_text);
-  return Must(file.ReadDayRecord(DateToDayNumber(date.month, date.day, date.year, calendar), calendar));
+  return Must(file.ReadDayRecord(DayNumber(date_text, calendar), calendar));
+}
+
+HandOver MenuHandOver(const FixtureDir& fixture, int patient_number) {
+  const OpenedPatient patient =
+      Must(OpenPatient(fixture.dir(), patient_number, {.prescription = PrescriptionPart::kNone}));
+  HandOver handover;
+  handover.patient_number = patient_number;
+  handover.patient_name = patient.header.name;
+  handover.first_date_text = FirstDateText(patient.calendar);
+  handover.last_date_text = LastDateText(patient.calendar);
+  return handover;
 }
 
 std::string FixtureDir::ReadFile(std::string_view name) const { return Must(ReadWholeFile(dir_.Path(name))); }

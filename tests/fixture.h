@@ -1,13 +1,33 @@
-// Test data folders: a temporary folder with a registry, patients (header, calendar, 123 days),
-// prescriptions and instructions, built in a few lines and removed at the end of the test.
+// Test data, shared by the tests and the benchmarks: a temporary data folder with a registry,
+// patients (header, calendar, 123 days), prescriptions and instructions built in a few lines,
+// the typical prescription, saved days, and the file-fault guard. No test framework in here.
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "common/library.h"
 
 namespace glucoplan::testing {
+
+// The value, or a std::runtime_error with the problem's message: for test data that must be made.
+template <class T>
+T Must(Expected<T> value) {
+  if (!value) throw std::runtime_error(value.problem().message);
+  return std::move(*value);
+}
+void Must(const Status& status);
+
+// A prescription a physician could have written: regimen 1, suggestions allowed, limits
+// 70-150, a complete supplement table, call-the-doctor values.
+Prescription TypicalPrescription();
+
+// A day saved on date_text ("1/9/86") under the regimen: well, nothing measured or taken. Its
+// suggestions are those of a computed day (all 0) or, as daily entry leaves them, never computed.
+enum class Suggestions { kComputed, kNeverComputed };
+DayRecord SavedDay(std::string_view date_text, int regimen = 1, Suggestions suggestions = Suggestions::kComputed);
 
 struct PatientSetup {
   std::string name = "Test Patient";
@@ -18,14 +38,22 @@ struct PatientSetup {
   bool profile_entered = true;  // fills gender, units, usually_checked and a birth date
 };
 
-// A prescription a physician could have written: regimen 1, suggestions allowed, limits
-// 70-150, a complete supplement table, call-the-doctor values.
-Prescription TypicalPrescription();
+// A patient of that name on the typical prescription.
+PatientSetup TypicalPatient(std::string name = "Test Patient");
+
+// Makes the Nth counted file call from now on fail, for as long as it lives.
+class FileFaultAt {
+ public:
+  explicit FileFaultAt(int nth_call) { SetFileFault(nth_call); }
+  ~FileFaultAt() { SetFileFault(0); }
+  FileFaultAt(const FileFaultAt&) = delete;
+  FileFaultAt& operator=(const FileFaultAt&) = delete;
+};
 
 class FixtureDir {
  public:
-  FixtureDir();  // an empty folder with a registry of no patients
-  ~FixtureDir();
+  FixtureDir();  // a new empty folder under the temporary folder, with a registry of no patients
+  ~FixtureDir();  // removes the folder
   FixtureDir(const FixtureDir&) = delete;
   FixtureDir& operator=(const FixtureDir&) = delete;
 
@@ -47,5 +75,8 @@ class FixtureDir {
   DataDir dir_;
   RegistryFile registry_;
 };
+
+// The hand-over a program started from the Main Menu gets for patient n.
+HandOver MenuHandOver(const FixtureDir& fixture, int patient_number);
 
 }  // namespace glucoplan::testing

@@ -63,7 +63,7 @@ void RecordRun(FixtureDir& fixture, std::string_view keys, HandOver handover, Ru
   } catch (const InputEnded&) {
     record->keys_ran_out = true;
   }
-  printer.EndJob();
+  if (Status printed = printer.EndJob(); !printed) throw std::runtime_error(printed.problem().message);
   record->waits = console.snapshots();
   record->final_screen = console.ScreenText();
   record->bells = console.total_bells();
@@ -87,17 +87,6 @@ ProgramRun RunOneProgram(FixtureDir& fixture, ProgramId program, std::string_vie
   ProgramRun run;
   RecordRun(fixture, keys, std::move(handover), &run, [&](Suite& suite) { run.next = RunProgram(suite, program); });
   return run;
-}
-
-HandOver MenuHandOver(const FixtureDir& fixture, int patient_number) {
-  HandOver handover;
-  handover.patient_number = patient_number;
-  auto file = OpenPatientFile(fixture.dir(), patient_number);
-  handover.patient_name = file->ReadPatientHeader(NameOnly::kYes)->name;
-  const CalendarRecord calendar = *file->ReadCalendarRecord();
-  handover.first_date_text = FirstDateText(calendar);
-  handover.last_date_text = LastDateText(calendar);
-  return handover;
 }
 
 std::string GoldenPath(std::string_view name) { return std::string(GLUCOPLAN_GOLDEN_DIR) + "/" + std::string(name); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/programs.h"
+#include "common/programs.h"
 #include "console/virtual_console.h"
 #include "fixture.h"
 
@@ -41,9 +41,6 @@ struct ProgramRun : RunRecord {
   ProgramId next = ProgramId::kExit;
 };
 ProgramRun RunOneProgram(FixtureDir& fixture, ProgramId program, std::string_view keys, HandOver handover = {});
-
-// The hand-over a program started from the Main Menu gets for patient n.
-HandOver MenuHandOver(const FixtureDir& fixture, int patient_number);
 
 // Where a golden text file lives (tests/golden/NAME).
 std::string GoldenPath(std::string_view name);

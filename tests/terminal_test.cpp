@@ -68,9 +68,16 @@ TEST(Terminal, MainMenuAppearsAndTheSuiteEnds) {
   tmux.Keys("0 Enter");
   ASSERT_TRUE(tmux.WaitFor("Are you finished for now ( Y or N )")) << tmux.Screen();
   tmux.Keys("Y Enter");
-  for (int i = 0; i < 600 && !FileExists(status_file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ASSERT_TRUE(FileExists(status_file));
-  EXPECT_EQ(fixture.ReadFile("status"), "exit=0\n");
+  // The shell creates the file before echo fills it: wait for the whole line.
+  std::string status;
+  for (int i = 0; i < 600; ++i) {
+    if (auto text = ReadWholeFile(status_file); text && text->ends_with("\n")) {
+      status = *text;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(status, "exit=0\n");
   // The terminal is back: the suite's screen is gone.
   EXPECT_EQ(tmux.Screen().find("Main Menu for"), std::string::npos) << tmux.Screen();
 }

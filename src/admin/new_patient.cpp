@@ -1,31 +1,18 @@
 #include "admin/new_patient.h"
 
-#include <cmath>
-
 #include "common/dates.h"
 #include "common/numbers.h"
 
 namespace glucoplan {
 
-namespace {
-
-// A typed whole number from lower to upper; nullopt otherwise.
-std::optional<int> WholeAnswerIn(std::string_view answer, int lower, int upper) {
-  const auto value = ParseNumberAnswer(answer);
-  if (!value || !IsWholeNumber(*value) || *value < lower || *value > upper) return std::nullopt;
-  return static_cast<int>(std::lround(*value));
-}
-
-}  // namespace
-
 std::optional<int> WindowMonthAnswer(std::string_view answer) {
-  const auto month = WholeAnswerIn(answer, 1, 10);
+  const auto month = WholeNumberAnswer(answer, 1, 10);
   if (month && (*month == 1 || *month == 4 || *month == 7 || *month == 10)) return month;
   return std::nullopt;
 }
 
 std::optional<int> WindowYearAnswer(std::string_view answer) {
-  return WholeAnswerIn(answer, 0, 99);
+  return WholeNumberAnswer(answer, 0, 99);
 }
 
 std::string StartingDateQuestion(int first_month, int first_year) {
@@ -38,11 +25,8 @@ CalendarRecord NewPatientCalendar(int first_month, int first_year) {
   calendar.first_month = first_month;
   calendar.first_year = first_year;
   calendar.first_day_number = FirstDayNumber(first_month, first_year);
-  calendar.today_month = first_month;
-  calendar.today_day = 1;
-  calendar.today_year = first_year;
-  calendar.today_weekday = 0;
-  calendar.today_day_number = calendar.first_day_number;
+  // The 1st of the first month with the weekday 0 the file has always held for it.
+  SetTodaysDate(calendar, {first_month, 1, first_year, 0}, calendar.first_day_number);
   return calendar;
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/dates.h"
 #include "common/numbers.h"
-#include "console/display_text.h"
+#include "common/display_text.h"
 
 namespace glucoplan {
 

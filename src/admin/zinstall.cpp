@@ -5,6 +5,7 @@
 #include "common/registry_file.h"
 #include "common/text.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -12,23 +13,11 @@ namespace glucoplan {
 ProgramId RunZInstall(Suite& suite) {
   Console& screen = suite.screen;
   suite.handover.patient_number = kSetupSignal;
-  for (;;) {
+  if (!AskYesNo(screen, {"This program sets up the files so the Glucoplan will run", "Note:  It should only be run ONCE",
+                          "( If run again, it will erase all existing patient information )", "",
+                          "Do you want to run this program ( Y or N )"})) {
     screen.Clear();
-    screen.PrintLine("This program sets up the files so the Glucoplan will run");
-    screen.PrintLine("Note:  It should only be run ONCE");
-    screen.PrintLine("( If run again, it will erase all existing patient information )");
-    screen.PrintLine();
-    screen.PrintLine("Do you want to run this program ( Y or N )");
-    const auto yes = YesNoAnswer(screen.ReadLine());
-    if (!yes) {
-      screen.Bell();
-      continue;
-    }
-    if (!*yes) {
-      screen.Clear();
-      return ProgramId::kExit;
-    }
-    break;
+    return ProgramId::kExit;
   }
   // A registry already there is kept as MASTER.BAK: running setup again loses no list of patients.
   // One that lists no patient holds nothing to keep, and must not replace the copy of one that
@@ -44,8 +33,8 @@ ProgramId RunZInstall(Suite& suite) {
   }
   // The physician password lives in the settings from the start: the default's hash is written
   // when no password was set.
-  if (!suite.settings.Get(kPasswordHashKey) && SetPassword(suite.settings, kDefaultPassword)) {
-    if (Status saved = suite.settings.Save(); !saved) return ShowProblem(suite, saved.problem(), ProgramId::kExit);
+  if (Status saved = SaveDefaultPasswordWhenUnset(suite.settings); !saved) {
+    return ShowProblem(suite, saved.problem(), ProgramId::kExit);
   }
   if (Status installed = InstallStockFiles(suite.files); !installed) {
     return ShowProblem(suite, installed.problem(), ProgramId::ZROSTER);

@@ -1,11 +1,11 @@
 // ZONBOARD: the start of a patient just added by the roster. Asks for the first month and year
 // of the four-month window, writes the patient data file (header, calendar, 123 blank days),
 // the first prescription and blank instructions, then registers the patient and starts ZPLAN.
-#include <system_error>
-
 #include "admin/new_patient.h"
+#include "admin/new_patient_files.h"
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -48,58 +48,25 @@ class OnboardSession {
       start.year = AskNumber({"Enter beginning year (80-99 for 1980-1999, 00-79 for 2000-2079)",
                                  "Example:  For 2026, enter 26"},
                                 WindowYearAnswer);
-      for (;;) {
-        screen_.Clear();
-        screen_.PrintLine(StartingDateQuestion(start.month, start.year));
-        const auto yes = YesNoAnswer(screen_.ReadLine());
-        if (!yes) {
-          screen_.Bell();
-          continue;
-        }
-        if (*yes) return start;
-        break;
-      }
+      if (AskYesNo(screen_, {StartingDateQuestion(start.month, start.year)})) return start;
     }
   }
 
+  // The name and the prompt on a cleared screen.
   template <class Check>
   int AskNumber(std::initializer_list<std::string_view> prompt, Check check) {
-    for (;;) {
-      screen_.Clear();
-      screen_.PrintLine(name_);
-      for (std::string_view line : prompt) screen_.PrintLine(line);
-      if (const auto value = check(screen_.ReadLine())) return *value;
-      screen_.Bell();
-    }
+    std::vector<std::string> lines = {name_};
+    for (std::string_view line : prompt) lines.emplace_back(line);
+    return AskScreen(screen_, lines, check);
   }
 
-  // The three files of the patient. Files an earlier patient of this slot left behind (after a
-  // second first-time setup) are kept as .BAK copies before they are replaced.
+  // The three files of the patient, with the progress line of each blank day.
   Status WriteFiles(const WindowStart& start) {
-    const auto patient_data = suite_.files.Path(DataDir::PatientDataName(number_));
-    for (const std::string& file_name : {DataDir::PatientDataName(number_), DataDir::PrescriptionName(number_, 0),
-                                         DataDir::FreeTextName(number_, 0)}) {
-      if (Status kept = KeepBackupCopy(suite_.files.Path(file_name)); !kept) return kept;
-    }
-    std::error_code error;
-    std::filesystem::remove(patient_data, error);  // the new file holds nothing of the old one
-    if (error) return UnwritableFile(patient_data);
-
-    auto file = OpenPatientFile(suite_.files, number_, CreateFile::kYes);
-    if (!file) return file.status();
-    if (Status written = file->WritePatientHeader(PatientHeader::WithName(name_)); !written) return written;
-    const CalendarRecord calendar = NewPatientCalendar(start.month, start.year);
-    if (Status written = file->WriteCalendarRecord(calendar); !written) return written;
-    const int first = calendar.first_day_number;
-    const int last = first + kDaysPerFile - 1;
     screen_.Clear();
-    for (int day = first; day <= last; ++day) {
+    return WriteNewPatientFiles(suite_.files, number_, name_, start.month, start.year, [&](int day, int last) {
       screen_.Locate(1, 1);
       screen_.Print(name_ + " - initializing data for day" + NumberText(day) + "of" + NumberText(last));
-      if (Status written = file->WriteDayRecord(day, calendar, DayRecord::Blank()); !written) return written;
-    }
-    if (Status saved = SavePrescription(suite_.files, Prescription::NewPatient(), number_); !saved) return saved;
-    return SaveFreeText(suite_.files, BlankInstructions(), number_);
+    });
   }
 
   Suite& suite_;

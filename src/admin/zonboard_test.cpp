@@ -112,5 +112,28 @@ TEST(ZOnboard, ASlotReusedAfterSetupKeepsTheOldFilesAsBackups) {
   EXPECT_EQ(fixture.ReadFile("PARAM1"), NewPatientPrescriptionText());
 }
 
+// A set-up that fails at any of its file calls (the patient data file, the prescription, the
+// instructions, the registry itself) ends with the orderly message and leaves the registry as it
+// was: the patient is registered only once every file is there.
+TEST(ZOnboard, AFailedSetUpLeavesTheRegistryAsItWas) {
+  int calls = 0;
+  {
+    FixtureDir fixture;
+    SetFileFault(0);
+    ASSERT_EQ(RunOneProgram(fixture, ProgramId::ZONBOARD, "1\n86\nY\n", NewPatientHandOver(1)).next, ProgramId::ZPLAN);
+    calls = CountedFileCalls();
+  }
+  ASSERT_GT(calls, kDaysPerFile);
+  for (int nth = 1; nth <= calls; ++nth) {
+    FixtureDir fixture;
+    const std::string before = fixture.ReadFile("MASTER");
+    FileFaultAt fault(nth);
+    const ProgramRun run = RunOneProgram(fixture, ProgramId::ZONBOARD, "1\n86\nY\n ", NewPatientHandOver(1));
+    ASSERT_EQ(run.next, ProgramId::ZMENU) << nth;
+    EXPECT_TRUE(run.Showed("could not be")) << nth;
+    EXPECT_EQ(fixture.ReadFile("MASTER"), before) << nth;
+  }
+}
+
 }  // namespace
 }  // namespace glucoplan::testing

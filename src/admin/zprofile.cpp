@@ -4,6 +4,7 @@
 #include "admin/profile_form.h"
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -19,22 +20,20 @@ class ProfileSession {
 
   ProgramId Run() {
     const int number = suite_.handover.patient_number;
-    auto file = OpenPatientFile(suite_.files, number);
-    if (!file) return ShowProblem(suite_, file.problem(), ProgramId::ZMENU);
-    auto header = file->ReadPatientHeader();
-    if (!header) return ShowProblem(suite_, header.problem(), ProgramId::ZMENU);
-    auto prescription = LoadPrescription(suite_.files, number);
-    if (!prescription) return ShowProblem(suite_, prescription.problem(), ProgramId::ZMENU);
+    auto patient = OpenPatient(suite_.files, number, {.calendar = false});
+    if (!patient) return ShowProblem(suite_, patient.problem(), ProgramId::ZMENU);
+    const PatientHeader& header = patient->header;
+    Prescription& prescription = patient->prescription;
 
     screen_.Clear();
     screen_.PrintAt(1, 1, "Patient demographic information");
-    if (header->ProfileEntered()) {
-      values_ = ExistingProfile(*header, *prescription);
-      birth_ = {header->birth_month, header->birth_day, header->birth_year, header->birth_weekday};
+    if (header.ProfileEntered()) {
+      values_ = ExistingProfile(header, prescription);
+      birth_ = {header.birth_month, header.birth_day, header.birth_year, header.birth_weekday};
       for (int line = 1; line <= kProfileLines; ++line) ShowLine(line);
       screen_.PrintAt(kGlucoseHeadingRow, 1, kGlucoseHeading);
     } else {
-      values_ = NewProfile(*header);
+      values_ = NewProfile(header);
       ShowLine(1);
       for (int line = 2; line <= kProfileLines; ++line) {
         if (line == kPregnantLine && values_[kGenderLine] == "M") continue;
@@ -45,12 +44,12 @@ class ProfileSession {
     ChooseLines();
 
     const PatientHeader saved_header = HeaderFromProfile(values_, birth_);
-    if (Status written = file->WritePatientHeader(saved_header); !written) {
+    if (Status written = patient->file.WritePatientHeader(saved_header); !written) {
       return ShowProblem(suite_, written.problem(), ProgramId::ZMENU);
     }
     suite_.handover.patient_name = saved_header.name;
-    prescription->autoreturn = values_[kAutoreturnLine];
-    if (Status saved = SavePrescription(suite_.files, *prescription, number); !saved) {
+    prescription.autoreturn = values_[kAutoreturnLine];
+    if (Status saved = SavePrescription(suite_.files, prescription, number); !saved) {
       return ShowProblem(suite_, saved.problem(), ProgramId::ZMENU);
     }
     return ProgramId::ZMENU;
@@ -73,17 +72,14 @@ class ProfileSession {
   void ChooseLines() {
     for (;;) {
       ShowPrompt("Enter line to correct ( 1 - 16, RETURN = none )");
-      const ProfileChoice choice = ChooseProfileLine(screen_.ReadLine(), values_);
-      switch (choice.kind) {
-        case ProfileChoiceKind::kSave:
-          return;
-        case ProfileChoiceKind::kEdit:
-          EditLine(choice.line);
-          break;
-        case ProfileChoiceKind::kRefused:
-          screen_.Bell();
-          break;
-      }
+      const ProfileChoice choice =
+          AskLine(screen_, {kAnswerRow, 1, 75}, [&](std::string_view answer) -> std::optional<ProfileChoice> {
+            const ProfileChoice typed = ChooseProfileLine(answer, values_);
+            if (typed.kind == ProfileChoiceKind::kRefused) return std::nullopt;
+            return typed;
+          });
+      if (choice.kind == ProfileChoiceKind::kSave) return;
+      EditLine(choice.line);
     }
   }
 

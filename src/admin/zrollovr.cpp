@@ -4,24 +4,12 @@
 #include "admin/rollover.h"
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
 
 namespace {
-
-bool WantsUpdate(Suite& suite, const CalendarRecord& calendar) {
-  Console& screen = suite.screen;
-  for (;;) {
-    screen.Clear();
-    for (const std::string& line : RolloverQuestionLines(suite.handover.patient_name, calendar)) {
-      screen.PrintLine(line);
-    }
-    const auto yes = YesNoAnswer(screen.ReadLine());
-    if (yes) return *yes;
-    screen.Bell();
-  }
-}
 
 void ShowProgress(Console& screen, const std::string& what, int day, int last) {
   screen.Locate(1, 1);
@@ -53,16 +41,16 @@ Status Update(Suite& suite, PatientFile& file, const CalendarRecord& old) {
 }  // namespace
 
 ProgramId RunZRollovr(Suite& suite) {
-  auto file = OpenPatientFile(suite.files, suite.handover.patient_number);
-  if (!file) return ShowProblem(suite, file.problem(), ProgramId::ZMENU);
-  auto calendar = file->ReadCalendarRecord();
-  if (!calendar) return ShowProblem(suite, calendar.problem(), ProgramId::ZMENU);
-  if (!WantsUpdate(suite, *calendar)) return ProgramId::ZMENU;
+  auto patient = OpenPatient(suite.files, suite.handover.patient_number, {.prescription = PrescriptionPart::kNone});
+  if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
+  if (!AskYesNo(suite.screen, RolloverQuestionLines(suite.handover.patient_name, patient->calendar))) {
+    return ProgramId::ZMENU;
+  }
 
   // The file as it was is kept as PATDATn.BAK: an update run once too often loses nothing.
   const auto path = suite.files.Path(DataDir::PatientDataName(suite.handover.patient_number));
   if (Status kept = KeepBackupCopy(path); !kept) return ShowProblem(suite, kept.problem(), ProgramId::ZMENU);
-  if (Status updated = Update(suite, *file, *calendar); !updated) {
+  if (Status updated = Update(suite, patient->file, patient->calendar); !updated) {
     const std::string kept_as = DataDir::PatientDataName(suite.handover.patient_number) + ".BAK";
     return ShowProblem(suite, {updated.problem().message + " The file as it was before the update is kept as " +
                                    kept_as + "."},
@@ -73,9 +61,7 @@ ProgramId RunZRollovr(Suite& suite) {
   screen.Clear();
   screen.Bell();
   screen.PrintLine("Update complete");
-  screen.PrintLine();
-  screen.PrintLine("Press any key to continue");
-  screen.ReadKey();
+  PressAnyKey(screen);
   return ProgramId::ZMENU;
 }
 

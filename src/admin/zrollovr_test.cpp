@@ -10,12 +10,7 @@ namespace {
 
 // A saved day whose 2-4 am glucose tells where it came from.
 DayRecord MarkedDay(const Date& date) {
-  DayRecord day;
-  day.saved_month = date.month;
-  day.saved_day = date.day;
-  day.saved_year = date.year;
-  day.saved_weekday = date.weekday;
-  day.regimen = 1;
+  DayRecord day = SavedDay(FormatDate(date), 1, Suggestions::kNeverComputed);
   day.glucose[1] = 100 + date.day;
   day.insulin_taken[1] = 2.5;
   day.comment = PadRight(fmt::format("day {}", FormatDate(date)), kCommentLength);

@@ -1,11 +1,11 @@
 // ZROSTER: the patient roster. Adds a patient (the lowest free slot, then the new-patient set-up
 // in ZONBOARD), deletes a patient with the patient's three files, and lists the patients.
 #include <optional>
-#include <system_error>
 
 #include "admin/roster.h"
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -33,7 +33,7 @@ class RosterSession {
           break;
         case 'L':
           ShowList();
-          PressAnyKey();
+          PressAnyKey(screen_);
           break;
         default:
           return ProgramId::ZMENU;
@@ -44,16 +44,16 @@ class RosterSession {
  private:
   // 'A', 'D', 'L', or 0 for RETURN (the Main Menu).
   char Menu() {
-    for (;;) {
-      screen_.Clear();
-      screen_.PrintLine("Program to Add, Delete or List patient names");
-      screen_.PrintLine("Enter option:  A = add, D = delete, L = list patient names, RETURN = main menu");
-      screen_.PrintLine("Note:  only on hard disks can there be more than one patient");
-      const std::string answer = ToUpper(Trim(screen_.ReadLine()));
-      if (answer.empty()) return 0;
-      if (answer == "A" || answer == "D" || answer == "L") return answer[0];
-      screen_.Bell();
-    }
+    return AskScreen(screen_,
+                     {"Program to Add, Delete or List patient names",
+                      "Enter option:  A = add, D = delete, L = list patient names, RETURN = main menu",
+                      "Note:  only on hard disks can there be more than one patient"},
+                     [](std::string_view typed) -> std::optional<char> {
+                       const std::string answer = ToUpper(Trim(typed));
+                       if (answer.empty()) return 0;
+                       if (answer == "A" || answer == "D" || answer == "L") return answer[0];
+                       return std::nullopt;
+                     });
   }
 
 
@@ -65,27 +65,19 @@ class RosterSession {
     for (int slot = 1; slot <= kMaxPatients; ++slot) {
       if (registry_->registry.slot_in_use[slot] != 'N') names.push_back(ListedPatientName(suite_.files, slot));
     }
-    for (const std::string& line : TwoColumnLines(names)) screen_.PrintLine(line);
+    ShowLines(screen_, TwoColumnLines(names));
     screen_.PrintLine();
-  }
-
-  void PressAnyKey() {
-    screen_.PrintLine();
-    screen_.PrintLine("Press any key to continue");
-    screen_.ReadKey();
   }
 
   // A name of 5 to 30 characters without commas (blanks around it left out), read on the row
   // below the guide line.
   std::string ReadName() {
     screen_.PrintLine("  ******************************  ( From 5 - 30 characters, NO COMMAS )");
-    const int row = screen_.Row();
-    for (;;) {
-      screen_.BlankRow(row, 75);
-      std::string name = TypedName(screen_.ReadLine());
-      if (NameAcceptable(name)) return name;
-      screen_.Bell();
-    }
+    return AskLine(screen_, {.last_col = 75}, [](std::string_view typed) -> std::optional<std::string> {
+      std::string name = TypedName(typed);
+      if (!NameAcceptable(name)) return std::nullopt;
+      return name;
+    });
   }
 
   // The add path; the program to start, or nullopt for the menu.
@@ -97,7 +89,7 @@ class RosterSession {
       screen_.PrintLine("There is no more room to add new patients.  There currently are 99 patients");
       screen_.PrintLine("using the Glucoplan.  To create room for a new patient, you must");
       screen_.PrintLine("delete an old patient.");
-      PressAnyKey();
+      PressAnyKey(screen_);
       return std::nullopt;
     }
     ShowList();
@@ -130,10 +122,12 @@ class RosterSession {
     if (slot == 0) {
       screen_.Bell();
       screen_.PrintLine("No match found - unable to delete");
-      PressAnyKey();
+      PressAnyKey(screen_);
       return std::nullopt;
     }
-    if (!Confirmed(name)) return std::nullopt;
+    if (!AskYesNo(screen_, {"Are you sure you want to delete ALL patient data for " + name + " ( Y/N )"})) {
+      return std::nullopt;
+    }
 
     // The registry first: a file that cannot be removed is left over, never a registered
     // patient without files.
@@ -146,24 +140,14 @@ class RosterSession {
     }
     for (const std::string& file_name : {DataDir::PatientDataName(slot), DataDir::PrescriptionName(slot, 0),
                                          DataDir::FreeTextName(slot, 0)}) {
-      std::error_code error;
-      std::filesystem::remove(suite_.files.Path(file_name), error);
-      if (error) ShowProblem(suite_, {"The file " + file_name + " could not be deleted."}, ProgramId::ZROSTER);
+      if (Status deleted = DeleteFile(suite_.files.Path(file_name)); !deleted) {
+        ShowProblem(suite_, deleted.problem(), ProgramId::ZROSTER);
+      }
     }
     screen_.Clear();
     screen_.PrintLine("Data deleted for " + name);
-    PressAnyKey();
+    PressAnyKey(screen_);
     return std::nullopt;
-  }
-
-  bool Confirmed(std::string_view name) {
-    for (;;) {
-      screen_.Clear();
-      screen_.PrintLine("Are you sure you want to delete ALL patient data for " + std::string(name) + " ( Y/N )");
-      const auto yes = YesNoAnswer(screen_.ReadLine());
-      if (yes) return *yes;
-      screen_.Bell();
-    }
   }
 
   Suite& suite_;

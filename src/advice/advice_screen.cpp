@@ -12,8 +12,6 @@ namespace {
 constexpr std::string_view kNoPriorDose = " ? - no prior insulin dose ";
 constexpr std::string_view kAssumption = "( assuming no a.m. hypo or hyperglycemia )";
 
-std::string DayWord(DoseDay when) { return when == DoseDay::kToday ? "TODAY" : "TOMORROW"; }
-
 class DoseScreenBuilder {
  public:
   explicit DoseScreenBuilder(const DoseScreenData& data) : data_(data) {}
@@ -98,14 +96,7 @@ class DoseScreenBuilder {
  private:
   bool Used(int c) const { return data_.mask[static_cast<std::size_t>(c - 1)] == 'Y'; }
 
-  void Heading(DoseDay when) {
-    const std::string word = DayWord(when);
-    if (word == last_word_) return;
-    last_word_ = word;
-    lines_.emplace_back();
-    lines_.push_back(word + "'S SUGGESTED INSULIN DOSES");
-    lines_.emplace_back();
-  }
+  void Heading(DoseDay when) { headings_.AddFor(when, lines_); }
 
   // Column 33 of this line, or of the next when the line has already passed it (a long
   // intermediate insulin name pushes the dose beyond column 33).
@@ -119,7 +110,7 @@ class DoseScreenBuilder {
 
   const DoseScreenData& data_;
   std::vector<std::string> lines_;
-  std::string last_word_ = " ";
+  DayHeadings headings_;
 };
 
 }  // namespace
@@ -128,26 +119,23 @@ DoseScreenData MakeDoseScreenData(const AdviceDays& days, const Prescription& pr
   DoseScreenData data;
   data.days = days;
   data.regimen = days.today.regimen;
-  data.mask = DayMask(data.regimen, BedtimeSupplementsShown(days.today, prescription));
+  data.mask = DayMask(ColumnView::kCalculation, data.regimen, BedtimeSupplementAllowed(days.today.sick, prescription));
   data.affected = AffectedGlucose(data.regimen, AffectedUse::kDoseDisplay);
   // The prescription's name is its 20-character field; ULTRALENTE is shown as it is, so that
   // the breakfast ULTRALENTE's note of regimens 4 and 5 stays on its line at column 33.
-  data.intermediate_name = data.regimen == 4 || data.regimen == 5
-                               ? IntermediateName(data.regimen, prescription)
-                               : PadRight(IntermediateName(data.regimen, prescription), 20);
+  const std::string name = IntermediateInsulinName(data.regimen, prescription.intermediate_insulin);
+  data.intermediate_name = UsesUltralente(data.regimen) ? name : PadRight(name, 20);
   return data;
 }
 
-int HighestDoseChoice(int regimen) { return regimen == 6 ? 6 : 5; }
+int HighestDoseChoice(int regimen) { return UsesPump(regimen) ? 6 : 5; }
 
-int LoweredDoseChoice(int regimen, int choice) { return regimen == 6 && choice > 4 ? choice - 1 : choice; }
+int LoweredDoseChoice(int regimen, int choice) { return UsesPump(regimen) && choice > 4 ? choice - 1 : choice; }
 
 int ParseDoseChoice(std::string_view answer, int regimen) {
-  const std::optional<double> value = ParseNumberAnswer(answer);
-  if (!value || !IsWholeNumber(*value)) return 0;
-  const int choice = static_cast<int>(*value);
-  if (choice == 0) return 1;
-  return choice >= 1 && choice <= HighestDoseChoice(regimen) ? choice : 0;
+  const std::optional<int> choice = WholeNumberAnswer(answer, 0, HighestDoseChoice(regimen));
+  if (!choice) return 0;
+  return *choice == 0 ? 1 : *choice;
 }
 
 std::vector<std::string> DoseChoiceEntries(int regimen) {
@@ -155,7 +143,7 @@ std::vector<std::string> DoseChoiceEntries(int regimen) {
   for (int s = 1; s <= 4; ++s) {
     entries.push_back(NumberText(s) + "= Today's " + std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(s)]));
   }
-  if (regimen == 6) {
+  if (UsesPump(regimen)) {
     entries.push_back(NumberText(5) + "= Today's basal rate");
     entries.push_back(NumberText(6) + "= Tomorrow's before breakfast");
   } else {
@@ -166,15 +154,13 @@ std::vector<std::string> DoseChoiceEntries(int regimen) {
 
 std::vector<std::string> DoseScreenLines(const DoseScreenData& data, int choice) {
   DoseScreenBuilder builder(data);
-  for (int k = choice; k <= choice + 3; ++k) {
-    if (k <= 4) {
-      builder.DoseTime(DoseDay::kToday, k);
+  ForEachListedDose(choice, data.regimen, [&](DoseDay when, int s) {
+    if (s == 0) {
+      builder.BasalRateLine(when);
     } else {
-      builder.DoseTime(DoseDay::kTomorrow, k - 4);
+      builder.DoseTime(when, s);
     }
-    if (data.regimen == 6 && k == 4) builder.BasalRateLine(DoseDay::kToday);
-    if (data.regimen == 6 && k == 8) builder.BasalRateLine(DoseDay::kTomorrow);
-  }
+  });
   return builder.Take();
 }
 

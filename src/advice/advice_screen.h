@@ -12,7 +12,7 @@ namespace glucoplan {
 struct DoseScreenData {
   AdviceDays days;
   int regimen = 0;
-  std::string mask;                 // DayMask of the day
+  std::string mask;                 // DayMask of the day in the calculation's view
   OneBased<int, 13> affected;       // AffectedGlucose(regimen, kDoseDisplay)
   std::string intermediate_name;    // the prescription's, 20 characters blank padded; or ULTRALENTE
 };

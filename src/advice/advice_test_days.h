@@ -1,31 +1,17 @@
-// Test helpers of the suggestion and explanation programs: saved days, a patient whose today
-// is set, and the dose calculation of yesterday and today run on the fixture as after daily entry.
+// Test helpers of the suggestion and explanation programs: a patient whose today is set, the
+// days they are shown, and the dose calculation of yesterday and today as after daily entry.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "common/library.h"
+#include "engine/after_entry.h"
 #include "engine/dose_engine.h"
-#include "engine/history_window.h"
 #include "fixture.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
-
-// A day saved with the regimen, well, nothing measured or taken, suggestions all 0.
-inline DayRecord SavedDay(std::string_view date_text, int regimen = 1) {
-  const Date date = *ParseDate(date_text);
-  DayRecord day = DayRecord::Blank();
-  day.saved_month = date.month;
-  day.saved_day = date.day;
-  day.saved_year = date.year;
-  day.saved_weekday = date.weekday;
-  day.regimen = regimen;
-  day.insulin_suggested.fill(0);
-  return day;
-}
 
 // Patient 1 with the prescription, its window from January 1986, today's date set.
 inline void AddAdvicePatient(FixtureDir& fixture, const Prescription& prescription, std::string_view today) {
@@ -36,20 +22,10 @@ inline void AddAdvicePatient(FixtureDir& fixture, const Prescription& prescripti
   fixture.SetToday(1, today);
 }
 
-// The dose calculation of yesterday, then today, written back as after daily entry.
+// The dose calculation of yesterday, then today, written back as ZDOSER does after daily entry.
 inline void ComputeYesterdayAndToday(FixtureDir& fixture, int patient) {
-  auto file = OpenPatientFile(fixture.dir(), patient);
-  const CalendarRecord calendar = *file->ReadCalendarRecord();
-  const Prescription prescription = *LoadPrescription(fixture.dir(), patient);
-  for (int d = calendar.today_day_number - 1; d <= calendar.today_day_number; ++d) {
-    if (d < calendar.first_day_number) continue;
-    auto window = ReadHistoryWindow(*file, calendar, d);
-    if (!window) throw std::runtime_error(window.problem().message);
-    ComputeOptions options;
-    options.default_regimen = d == calendar.today_day_number;
-    const DayComputation result = compute_day(*window, prescription, options);
-    if (!file->WriteDayRecord(d, calendar, result.day)) throw std::runtime_error("day not written");
-  }
+  OpenedPatient opened = Must(OpenPatient(fixture.dir(), patient));
+  Must(RecomputeYesterdayAndToday(opened.file, opened.calendar, opened.prescription));
 }
 
 // Yesterday 1/9 of a regimen 1 patient: REGULAR and NPH at breakfast and dinner, a breakfast

@@ -10,8 +10,6 @@ namespace glucoplan {
 
 namespace {
 
-long Tenths(double units) { return std::lround(units * 10); }
-
 std::string InsulinName(const ComparisonData& data, int c) {
   if (c == 13) return "basal rate";
   static constexpr std::string_view kKinds[] = {"", "Routine REG", "Supp REG"};
@@ -26,8 +24,7 @@ ComparisonData MakeComparisonData(const AdviceDays& days, const Prescription& pr
   ComparisonData data;
   data.days = days;
   data.regimen = days.today.regimen != 0 ? days.today.regimen : prescription.regimen;
-  data.affected = AffectedGlucose(data.regimen, AffectedUse::kExplanation);
-  data.intermediate_name = std::string(TrimRight(IntermediateName(data.regimen, prescription)));
+  data.intermediate_name = InsulinKindName(data.regimen, prescription.intermediate_insulin, 3);
   return data;
 }
 
@@ -36,7 +33,7 @@ double SuggestedToday(const ComparisonData& data, int c) {
   const DayRecord& yesterday = data.days.yesterday;
   if (IsSupplementColumn(c)) return today.insulin_suggested[c];
   // A night insulin's change is computed this morning, every other change the day before.
-  if (data.affected[c] == 2) return yesterday.insulin_taken[c] + today.insulin_suggested[c];
+  if (IsNightInsulin(data.regimen, c)) return yesterday.insulin_taken[c] + today.insulin_suggested[c];
   return yesterday.insulin_taken[c] + yesterday.insulin_suggested[c];
 }
 

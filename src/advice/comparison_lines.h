@@ -15,7 +15,6 @@ namespace glucoplan {
 struct ComparisonData {
   AdviceDays days;                // zeros in a day without data
   int regimen = 0;                // today's (the prescription's when today has none)
-  OneBased<int, 13> affected;     // AffectedGlucose(regimen, kExplanation)
   std::string intermediate_name;  // "ULTRALENTE" for regimens 4 and 5, without trailing blanks
 };
 

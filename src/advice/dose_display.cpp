@@ -1,15 +1,13 @@
 #include "advice/dose_display.h"
 
 #include "engine/dose_engine.h"
+#include "engine/history_window.h"
 
 namespace glucoplan {
 
 DayRecord NoDataDay() {
-  DayRecord day;
-  day.regimen = 0;
-  day.sick = ' ';
-  day.insulin_taken.fill(0);
-  day.insulin_suggested.fill(0);
+  DayRecord day = EmptyWindowSlot();
+  day.glucose.fill(GLUCOSE_MISSING);
   return day;
 }
 
@@ -40,9 +38,9 @@ std::optional<double> SupplementDose(const AdviceDays& days, DoseDay when, int d
 
 double IntermediateDose(const AdviceDays& days, DoseDay when, int dose_time, int regimen) {
   const int c = 3 * dose_time;
-  // The breakfast intermediate of regimens 1-3 is judged by the before-dinner glucose, so its
-  // change was computed the day before, like a routine dose.
-  if (dose_time == 1 && regimen >= 1 && regimen <= 3) {
+  // The breakfast intermediate is judged by the before-dinner glucose unless it is a night
+  // insulin (ULTRALENTE), so its change was computed the day before, like a routine dose.
+  if (dose_time == 1 && !IsNightInsulin(regimen, 3)) {
     const DayRecord& ref = ReferenceDay(days, when);
     return ref.insulin_taken[3] + ref.insulin_suggested[3];
   }
@@ -55,29 +53,20 @@ double BasalRate(const AdviceDays& days, DoseDay when) {
   return days.today.insulin_taken[13];
 }
 
-bool BedtimeSupplementsShown(const DayRecord& today, const Prescription& p) {
-  return (today.sick == 'N' && p.bedtime_supp_well == "Y") || (today.sick == 'Y' && p.bedtime_supp_sick == "Y");
-}
-
-std::string DayMask(int regimen, bool bedtime_supplements) {
-  std::string mask;
-  for (int c = 1; c <= 13; ++c) mask += RegimenMaskLetter(regimen, c);
-  mask[10] = bedtime_supplements ? 'Y' : 'N';
-  return mask;
-}
-
-OneBased<int, 13> AffectedGlucose(int regimen, AffectedUse use) {
-  OneBased<int, 13> affected;
-  for (int c = 1; c <= 13; ++c) affected[c] = AFFECTED_GLUCOSE[static_cast<std::size_t>(c)];
-  if (regimen == 4 || regimen == 5) {
-    affected[3] = 2;
-    if (use == AffectedUse::kDoseDisplay) affected[9] = 0;
+void ForEachListedDose(int choice, int regimen, const std::function<void(DoseDay, int)>& visit) {
+  for (int k = choice; k <= choice + 3; ++k) {
+    const DoseDay when = k <= 4 ? DoseDay::kToday : DoseDay::kTomorrow;
+    visit(when, k <= 4 ? k : k - 4);
+    if (UsesPump(regimen) && (k == 4 || k == 8)) visit(when, 0);
   }
-  return affected;
 }
 
-std::string IntermediateName(int regimen, const Prescription& p) {
-  return regimen == 4 || regimen == 5 ? std::string("ULTRALENTE") : p.intermediate_insulin;
+void DayHeadings::AddFor(DoseDay when, std::vector<std::string>& lines) {
+  if (last_ == when) return;
+  last_ = when;
+  lines.emplace_back();
+  lines.push_back(std::string(when == DoseDay::kToday ? "TODAY" : "TOMORROW") + "'S SUGGESTED INSULIN DOSES");
+  lines.emplace_back();
 }
 
 }  // namespace glucoplan

@@ -1,13 +1,16 @@
-// The doses the suggestion screens show: the two days they rest on (yesterday and today), the
-// regimen's columns for the day, and the routine REGULAR (R), supplement (S), intermediate (I)
-// and basal rate (B) of each dose time of today and tomorrow, from the stored results.
+// The doses the suggestion screens show: the two days they rest on (yesterday and today) and the
+// routine REGULAR (R), supplement (S), intermediate (I) and basal rate (B) of each dose time of
+// today and tomorrow, from the stored results.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/one_based.h"
 #include "common/records.h"
+#include "common/regimen.h"
 
 namespace glucoplan {
 
@@ -38,17 +41,19 @@ std::optional<double> SupplementDose(const AdviceDays& days, DoseDay when, int d
 double IntermediateDose(const AdviceDays& days, DoseDay when, int dose_time, int regimen);
 double BasalRate(const AdviceDays& days, DoseDay when);
 
-// Bedtime supplements for today's sick state: here only "Y" allows them.
-bool BedtimeSupplementsShown(const DayRecord& today, const Prescription& prescription);
-// The regimen's 13 column letters with letter 11 (bedtime supplement) set for the day.
-std::string DayMask(int regimen, bool bedtime_supplements);
+// The dose times the suggestion screens list from a (lowered) choice 1..5: four of them, today's
+// from the choice on, then tomorrow's; for the pump each day's basal rate follows its bedtime.
+// visit(when, s) is called for dose time s 1..4, visit(when, 0) for a basal rate.
+void ForEachListedDose(int choice, int regimen, const std::function<void(DoseDay, int)>& visit);
 
-// The glucose time judging each column's dose. Regimens 4 and 5 move column 3 (breakfast
-// ULTRALENTE) to 2; the dose display then also drops column 9, the explanations keep it.
-enum class AffectedUse { kDoseDisplay, kExplanation };
-OneBased<int, 13> AffectedGlucose(int regimen, AffectedUse use);
+// "TODAY'S SUGGESTED INSULIN DOSES" (or TOMORROW'S) between blank lines, added to the lines when
+// the listed doses pass from one day to the next.
+class DayHeadings {
+ public:
+  void AddFor(DoseDay when, std::vector<std::string>& lines);
 
-// "ULTRALENTE" for regimens 4 and 5, else the prescription's intermediate insulin (as read).
-std::string IntermediateName(int regimen, const Prescription& prescription);
+ private:
+  std::optional<DoseDay> last_;
+};
 
 }  // namespace glucoplan

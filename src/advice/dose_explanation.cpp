@@ -42,7 +42,7 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
   lines.emplace_back();
 
   if (s == 4) {
-    const bool allowed = sick ? data.prescription.bedtime_supp_sick == "Y" : data.prescription.bedtime_supp_well == "Y";
+    const bool allowed = BedtimeSupplementAllowed(sick ? 'Y' : 'N', data.prescription);  // no data reads as well
     lines.push_back(std::string("Note:  Bedtime supplements ") + (allowed ? "ARE " : "are NOT ") +
                     (sick ? "allowed when you are sick" : "allowed when you are not sick"));
     lines.emplace_back();
@@ -81,8 +81,6 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
     lines.push_back(PrintLine("The supplement was changed from ").Number(table_units).Add("to").Number(*supplement).str());
     lines.emplace_back("since your total dose cannot be negative");
   }
-  lines.emplace_back();
-  lines.emplace_back("Press any key to continue");
   return lines;
 }
 

@@ -10,7 +10,7 @@
 
 namespace glucoplan {
 
-// The supplement explanation after its heading line, through "Press any key to continue".
+// The supplement explanation after its heading line (the dialogue then waits for any key).
 // A table whose rows do not cover the glucose marks no row and counts the table units as 0.
 std::vector<std::string> SupplementExplanationLines(const ExplanationData& data, const ExplainedDose& dose);
 

@@ -93,34 +93,25 @@ class DoseListBuilder {
     list_.entries.push_back({column, when == DoseDay::kToday ? 2 : 1});
   }
 
-  void Heading(DoseDay when) {
-    const std::string word = when == DoseDay::kToday ? "TODAY" : "TOMORROW";
-    if (word == last_word_) return;
-    last_word_ = word;
-    list_.lines.emplace_back();
-    list_.lines.push_back(word + "'S SUGGESTED INSULIN DOSES");
-    list_.lines.emplace_back();
-  }
+  void Heading(DoseDay when) { headings_.AddFor(when, list_.lines); }
 
   const ExplanationData& data_;
   const AdviceDays days_;
   DoseList list_;
-  std::string last_word_;
+  DayHeadings headings_;
 };
 
 }  // namespace
 
 DoseList BuildDoseList(const ExplanationData& data, int choice) {
   DoseListBuilder builder(data);
-  for (int k = choice; k <= choice + 3; ++k) {
-    if (k <= 4) {
-      builder.DoseTime(DoseDay::kToday, k);
+  ForEachListedDose(choice, data.regimen, [&](DoseDay when, int s) {
+    if (s == 0) {
+      builder.BasalRateEntry(when);
     } else {
-      builder.DoseTime(DoseDay::kTomorrow, k - 4);
+      builder.DoseTime(when, s);
     }
-    if (data.regimen == 6 && k == 4) builder.BasalRateEntry(DoseDay::kToday);
-    if (data.regimen == 6 && k == 8) builder.BasalRateEntry(DoseDay::kTomorrow);
-  }
+  });
   return builder.Take();
 }
 

@@ -6,26 +6,21 @@ namespace glucoplan {
 
 ExplanationWindow::ExplanationWindow() { slot.fill(NoDataDay()); }
 
-std::string DayLabel(const Date& date) {
-  return std::string(MonthName(date.month).substr(0, 3)) + " " + std::to_string(date.day);
-}
-
 void LabelSlots(ExplanationWindow& window, const Date& today) {
-  window.label[0] = DayLabel(NextDay(today));
+  window.label[0] = ShortDate(NextDay(today));
   Date day = today;
   for (int k = 1; k <= kExplanationSlots; ++k) {
-    window.label[static_cast<std::size_t>(k)] = DayLabel(day);
+    window.label[static_cast<std::size_t>(k)] = ShortDate(day);
     day = PreviousDay(day);
   }
 }
 
 std::string ExplanationData::KindName(int column) const {
-  return KindOfColumn(column) == 3 ? intermediate_name : std::string("REGULAR");
+  return InsulinKindName(regimen, prescription.intermediate_insulin, KindOfColumn(column));
 }
 
 std::string ExplanationData::InsulinName(int column) const {
-  if (column == 13) return "basal rate";
-  return std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(column))]) + " " + KindName(column);
+  return DoseColumnName(regimen, prescription.intermediate_insulin, column);
 }
 
 ExplanationData MakeExplanationData(const ExplanationWindow& window, const Prescription& prescription,
@@ -34,9 +29,9 @@ ExplanationData MakeExplanationData(const ExplanationWindow& window, const Presc
   data.window = window;
   data.prescription = prescription;
   data.regimen = window[1].regimen;
-  data.mask = DayMask(data.regimen, BedtimeSupplementsShown(window[1], prescription));
+  data.mask = DayMask(ColumnView::kCalculation, data.regimen, BedtimeSupplementAllowed(window[1].sick, prescription));
   data.affected = AffectedGlucose(data.regimen, AffectedUse::kExplanation);
-  data.intermediate_name = std::string(TrimRight(IntermediateName(data.regimen, prescription)));
+  data.intermediate_name = InsulinKindName(data.regimen, prescription.intermediate_insulin, 3);
   data.heading = std::move(heading);
   return data;
 }

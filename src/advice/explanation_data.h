@@ -23,8 +23,6 @@ struct ExplanationWindow {
   const DayRecord& operator[](int k) const { return slot[static_cast<std::size_t>(k)]; }
 };
 
-// "Jan 5": the first three letters of the month name, a blank and the day.
-std::string DayLabel(const Date& date);
 // Labels of slots 0..8 for today's date (slot 0 is tomorrow, slot k is k-1 days before today).
 void LabelSlots(ExplanationWindow& window, const Date& today);
 
@@ -32,15 +30,14 @@ struct ExplanationData {
   ExplanationWindow window;
   Prescription prescription;
   int regimen = 0;             // today's
-  std::string mask;            // DayMask of today
+  std::string mask;            // DayMask of today in the calculation's view
   OneBased<int, 13> affected;  // AffectedGlucose(regimen, kExplanation)
   std::string intermediate_name;  // without trailing blanks
   std::string heading;         // name and "DATE: " line
 
   AdviceDays Days() const { return {window[2], window[1]}; }
-  // "REGULAR" (kinds 1 and 2) or the intermediate insulin's name.
+  // InsulinKindName and DoseColumnName of a column, for today's regimen.
   std::string KindName(int column) const;
-  // "basal rate" (column 13), or the dose time name, a blank and the kind name.
   std::string InsulinName(int column) const;
 };
 

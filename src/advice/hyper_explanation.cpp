@@ -222,7 +222,7 @@ int DaysSinceChangeFrom(const ExplanationWindow& window, int base_slot) {
   for (int k = 1; k <= kWindowDays && base_slot + k - 1 <= kExplanationSlots; ++k) {
     counted.slot[k] = window[base_slot + k - 1];
   }
-  return days_since_change(counted);
+  return DaysSinceChange(counted);
 }
 
 HyperEvaluation EvaluateHyperglycemia(const ExplanationData& data, const ExplainedDose& dose) {

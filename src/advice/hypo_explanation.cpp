@@ -150,8 +150,6 @@ std::vector<std::string> HypoglycemiaDetailLines(const ExplanationData& data, co
   reaction.Tab(35).Add("mild/mod/severe").Tab(53).Add(has_data && p >= 1 ? SeverityName(day.reaction[p]) : "not checked");
   lines.push_back(reaction.str());
   if (has_data && p >= 1 && day.reaction[p] != 0) AddCauseLines(lines, eval.item[3], 3, t);
-  lines.emplace_back();
-  lines.emplace_back("Press any key to continue");
   return lines;
 }
 

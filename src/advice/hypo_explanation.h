@@ -26,7 +26,7 @@ HypoEvaluation EvaluateHypoglycemia(const ExplanationData& data, const Explained
 
 // The screen through its question "Do you want a further explanation ...".
 std::vector<std::string> HypoglycemiaLines(const ExplanationData& data, const ExplainedDose& dose);
-// The details screen through "Press any key to continue".
+// The details screen (the dialogue then waits for any key).
 std::vector<std::string> HypoglycemiaDetailLines(const ExplanationData& data, const ExplainedDose& dose);
 
 // Names of the reaction severities 0..3 and the preventable causes 0..5 ("?" outside).

@@ -4,6 +4,7 @@
 #include "advice/advice_files.h"
 #include "advice/advice_screen.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -12,34 +13,32 @@ namespace {
 
 // The choice screen until a valid choice; returns it as typed (1..6).
 int AskDoseChoice(Console& screen, const std::string& heading, int regimen) {
-  for (;;) {
+  const auto choices = [&] {
     screen.Clear();
-    screen.PrintLine(heading);
-    screen.PrintLine("Suggested insulin doses:");
-    screen.PrintLine("Enter next insulin dose to take ( 1-" + std::to_string(HighestDoseChoice(regimen)) +
-                     ", Return = 1 )");
+    ShowLines(screen, {heading, "Suggested insulin doses:",
+                       "Enter next insulin dose to take ( 1-" + ShortestDigits(HighestDoseChoice(regimen)) +
+                           ", Return = 1 )"});
     screen.Locate(6, 1);
-    for (const std::string& entry : DoseChoiceEntries(regimen)) screen.PrintLine(entry);
+    ShowLines(screen, DoseChoiceEntries(regimen));
     screen.Locate(4, 1);
-    const int choice = ParseDoseChoice(screen.ReadLine(), regimen);
-    if (choice != 0) return choice;
-    screen.Bell();
-  }
+  };
+  return AskScreen(screen, choices, [&](std::string_view answer) -> std::optional<int> {
+    const int choice = ParseDoseChoice(answer, regimen);
+    if (choice == 0) return std::nullopt;
+    return choice;
+  });
 }
 
 }  // namespace
 
 ProgramId RunZAdvice(Suite& suite) {
   Console& screen = suite.screen;
-  auto opened = OpenAdviceFile(suite.files, suite.handover.patient_number, HeaderOnly::kNo);
+  auto opened = OpenPatient(suite.files, suite.handover.patient_number);
   if (!opened) return ShowProblem(suite, opened.problem(), ProgramId::ZMENU);
-  auto yesterday = ReadSlotDay(*opened, 2, NoDataDay());
-  if (!yesterday) return ShowProblem(suite, yesterday.problem(), ProgramId::ZMENU);
-  auto today = ReadSlotDay(*opened, 1, NoDataDay());
-  if (!today) return ShowProblem(suite, today.problem(), ProgramId::ZMENU);
+  const auto days = ReadYesterdayAndToday(*opened);
+  if (!days) return ShowProblem(suite, days.problem(), ProgramId::ZMENU);
 
-  const DoseScreenData data =
-      MakeDoseScreenData(AdviceDays{AdviceSlot(*yesterday), AdviceSlot(*today)}, opened->prescription);
+  const DoseScreenData data = MakeDoseScreenData(days->shown, opened->prescription);
   const std::string heading = NameAndDateLine(*opened, "Date: ");
 
   const int choice = LoweredDoseChoice(data.regimen, AskDoseChoice(screen, heading, data.regimen));
@@ -47,12 +46,9 @@ ProgramId RunZAdvice(Suite& suite) {
 
   screen.Clear();
   screen.PrintLine(heading);
-  for (const std::string& line : DoseScreenLines(data, choice)) screen.PrintLine(line);
-  for (const std::string& line : GlucosesToCheckLines(today->glucose_flag, choice)) screen.PrintLine(line);
-  screen.PrintLine();
-  screen.PrintLine("Press any key to continue");
-  screen.Print("? _");
-  screen.ReadKey();
+  ShowLines(screen, DoseScreenLines(data, choice));
+  ShowLines(screen, GlucosesToCheckLines(days->read.today.glucose_flag, choice));
+  PressAnyKey(screen, {.after = "? _"});
   return ProgramId::ZWHYMENU;
 }
 

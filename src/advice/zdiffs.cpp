@@ -4,6 +4,7 @@
 #include "advice/advice_files.h"
 #include "advice/comparison_lines.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -12,7 +13,7 @@ namespace {
 
 class ComparisonSession {
  public:
-  ComparisonSession(Suite& suite, AdviceFile& opened, DayRecord today, const ComparisonData& data)
+  ComparisonSession(Suite& suite, OpenedPatient& opened, DayRecord today, const ComparisonData& data)
       : suite_(suite), screen_(suite.screen), opened_(opened), today_(std::move(today)), data_(data) {}
 
   ProgramId Run() {
@@ -48,7 +49,8 @@ class ComparisonSession {
     return first_line_row;
   }
 
-  // A line number of a "DIFFERENT" line, or 0 to end.
+  // A line number of a "DIFFERENT" line, or 0 to end; a number of another line rings the bell
+  // alone (the note is for what is no number).
   int AskLineNumber(const std::vector<ComparisonLine>& lines) {
     for (;;) {
       screen_.BlankRow(3);
@@ -71,20 +73,15 @@ class ComparisonSession {
     return NumberEntry(row, supplement_column ? 5 : 4);
   }
 
-  // Digits only, up to highest; a refused entry rings with a message on the row below.
+  // Digits only, up to highest; a refused entry rings with a note on the row below.
   int NumberEntry(int row, int highest) {
-    for (;;) {
-      screen_.BlankRow(row);
-      if (const auto value = DigitsEntry(screen_.ReadLine(), highest)) return *value;
-      screen_.Bell();
-      screen_.BlankRow(row + 1);
-      screen_.Print("ILLEGAL VALUE - REENTER");
-    }
+    return AskLine(screen_, {.row = row, .refused_note = "ILLEGAL VALUE - REENTER"},
+                   [highest](std::string_view answer) { return DigitsEntry(answer, highest); });
   }
 
   Suite& suite_;
   Console& screen_;
-  AdviceFile& opened_;
+  OpenedPatient& opened_;
   DayRecord today_;  // the full record, written back when a reason changed
   const ComparisonData& data_;
 };
@@ -92,15 +89,12 @@ class ComparisonSession {
 }  // namespace
 
 ProgramId RunZDiffs(Suite& suite) {
-  auto opened = OpenAdviceFile(suite.files, suite.handover.patient_number, HeaderOnly::kYes);
+  auto opened = OpenPatient(suite.files, suite.handover.patient_number, {.prescription = PrescriptionPart::kHeader});
   if (!opened) return ShowProblem(suite, opened.problem(), ProgramId::ZMENU);
-  auto yesterday = ReadSlotDay(*opened, 2, NoDataDay());
-  if (!yesterday) return ShowProblem(suite, yesterday.problem(), ProgramId::ZMENU);
-  auto today = ReadSlotDay(*opened, 1, NoDataDay());
-  if (!today) return ShowProblem(suite, today.problem(), ProgramId::ZMENU);
-  const ComparisonData data =
-      MakeComparisonData(AdviceDays{AdviceSlot(*yesterday), AdviceSlot(*today)}, opened->prescription);
-  return ComparisonSession(suite, *opened, *today, data).Run();
+  const auto days = ReadYesterdayAndToday(*opened);
+  if (!days) return ShowProblem(suite, days.problem(), ProgramId::ZMENU);
+  const ComparisonData data = MakeComparisonData(days->shown, opened->prescription);
+  return ComparisonSession(suite, *opened, days->read.today, data).Run();
 }
 
 }  // namespace glucoplan

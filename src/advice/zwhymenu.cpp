@@ -9,17 +9,16 @@
 #include "advice/hyper_explanation.h"
 #include "advice/hypo_explanation.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 
 namespace glucoplan {
 
 namespace {
 
-// A typed whole number 0..highest (an empty entry is 0); nullopt when it is refused.
-std::optional<int> WholeNumberUpTo(std::string_view answer, int highest) {
-  const std::optional<double> value = ParseNumberAnswer(answer);
-  if (!value || !IsWholeNumber(*value) || *value < 0 || *value > highest) return std::nullopt;
-  return static_cast<int>(*value);
+// A typed whole number 0..highest (an empty entry is 0).
+auto UpTo(int highest) {
+  return [highest](std::string_view answer) { return WholeNumberAnswer(answer, 0, highest); };
 }
 
 class WhyMenuSession {
@@ -47,24 +46,20 @@ class WhyMenuSession {
   }
 
  private:
-  void Show(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) screen_.PrintLine(line);
-  }
+  void Show(const std::vector<std::string>& lines) { ShowLines(screen_, lines); }
 
   int MenuOption() {
-    for (;;) {
+    const auto menu = [&] {
       screen_.Clear();
-      screen_.PrintLine(data_.heading);
-      screen_.PrintLine("Enter explanation option ( 1 - 4 ) or RETURN to end");
+      Show({data_.heading, "Enter explanation option ( 1 - 4 ) or RETURN to end"});
       screen_.Locate(5, 1);
       Show({"0 = return to MAIN MENU", "1 = explain suggested INSULIN doses",
             "2 = explain suggested GLUCOSES to check",
             "3 = COMPARE choices of computer and patient and enter reason for differences",
             "4 = REDISPLAY suggested insulin doses"});
       screen_.Locate(3, 1);
-      if (const auto option = WholeNumberUpTo(screen_.ReadLine(), 4)) return *option;
-      screen_.Bell();
-    }
+    };
+    return AskScreen(screen_, menu, UpTo(4));
   }
 
   void DoseList() {
@@ -77,15 +72,9 @@ class WhyMenuSession {
       const int highest = static_cast<int>(list.entries.size());
       screen_.BlankRow(2);
       screen_.Print(DoseListPrompt(highest));
-      std::optional<int> entry;
-      for (;;) {
-        screen_.BlankRow(3);
-        entry = WholeNumberUpTo(screen_.ReadLine(), highest);
-        if (entry) break;
-        screen_.Bell();
-      }
-      if (*entry == 0) return;
-      const ExplainedDose& dose = list.entries[static_cast<std::size_t>(*entry - 1)];
+      const int entry = AskLine(screen_, {3}, UpTo(highest));
+      if (entry == 0) return;
+      const ExplainedDose& dose = list.entries[static_cast<std::size_t>(entry - 1)];
       if (IsSupplementColumn(dose.column)) {
         SupplementExplanation(dose);
       } else {
@@ -98,7 +87,7 @@ class WhyMenuSession {
     screen_.Clear();
     screen_.PrintLine(data_.heading);
     Show(SupplementExplanationLines(data_, dose));
-    screen_.ReadKey();
+    PressAnyKey(screen_);
   }
 
   void DoseExplanation(const ExplainedDose& dose) {
@@ -106,16 +95,9 @@ class WhyMenuSession {
       screen_.Clear();
       screen_.PrintLine(data_.heading);
       Show(ExplainDose(data_, dose).lines);
-      const int row = screen_.Row();
-      std::optional<int> topic;
-      for (;;) {
-        screen_.BlankRow(row);
-        topic = WholeNumberUpTo(screen_.ReadLine(), 2);
-        if (topic) break;
-        screen_.Bell();
-      }
-      if (*topic == 0) return;
-      if (*topic == 1) {
+      const int topic = AskLine(screen_, {}, UpTo(2));
+      if (topic == 0) return;
+      if (topic == 1) {
         Hypoglycemia(dose);
       } else {
         Hyperglycemia(dose);
@@ -123,17 +105,7 @@ class WhyMenuSession {
     }
   }
 
-  // Return, a blank or N: no; Y: yes; anything else is refused and asked again.
-  bool WantsFurtherExplanation() {
-    const int row = screen_.Row();
-    for (;;) {
-      screen_.BlankRow(row);
-      const std::string answer = screen_.ReadLine();
-      if (IsBlank(answer)) return false;
-      if (const auto yes = YesNoAnswer(answer)) return *yes;
-      screen_.Bell();
-    }
-  }
+  bool WantsFurtherExplanation() { return AskYesNo(screen_, AnswerAt{}, YesNo::kReturnIsNo); }
 
   void Hypoglycemia(const ExplainedDose& dose) {
     screen_.Clear();
@@ -141,7 +113,7 @@ class WhyMenuSession {
     if (!WantsFurtherExplanation()) return;
     screen_.Clear();
     Show(HypoglycemiaDetailLines(data_, dose));
-    screen_.ReadKey();
+    PressAnyKey(screen_);
   }
 
   void Hyperglycemia(const ExplainedDose& dose) {
@@ -161,7 +133,8 @@ class WhyMenuSession {
   }
 
   // The pause after a detail page: true to go on (the pause lines are blanked and writing goes
-  // on from the first of them), false for "0", which starts the details again.
+  // on from the first of them), false for "0", which starts the details again. Its prompt and
+  // answer share a row that moves up with the screen when the answer's Return scrolls it.
   bool Pause() {
     screen_.PrintLine();
     int prompt_row = screen_.Row();
@@ -187,9 +160,7 @@ class WhyMenuSession {
     screen_.PrintLine(data_.heading);
     Show(GlucoseReasonLines(data_));
     screen_.PrintLine();
-    screen_.PrintLine();
-    screen_.PrintLine("Press any key to continue");
-    screen_.ReadKey();
+    PressAnyKey(screen_);
   }
 
   Console& screen_;
@@ -200,16 +171,15 @@ class WhyMenuSession {
 }  // namespace
 
 ProgramId RunZWhyMenu(Suite& suite) {
-  auto opened = OpenAdviceFile(suite.files, suite.handover.patient_number, HeaderOnly::kNo);
+  auto opened = OpenPatient(suite.files, suite.handover.patient_number);
   if (!opened) return ShowProblem(suite, opened.problem(), ProgramId::ZMENU);
   ExplanationWindow window;
   for (int k = 1; k <= kExplanationSlots; ++k) {
-    auto day = ReadSlotDay(*opened, k, NoDataDay());
+    auto day = ReadSlotDay(*opened, k);
     if (!day) return ShowProblem(suite, day.problem(), ProgramId::ZMENU);
     window.slot[static_cast<std::size_t>(k)] = AdviceSlot(*day);
   }
-  const CalendarRecord& calendar = opened->calendar;
-  LabelSlots(window, Date{calendar.today_month, calendar.today_day, calendar.today_year, calendar.today_weekday});
+  LabelSlots(window, TodayOf(opened->calendar));
   // Started without a choice (not from ZADVICE): the list starts at today's breakfast.
   const int choice = suite.handover.next_dose_choice >= 1 && suite.handover.next_dose_choice <= 5
                          ? suite.handover.next_dose_choice

@@ -280,7 +280,7 @@ TEST(HyperExplanation, AllConditionsMetExactlyWhenTheCalculationIncreased) {
     HistoryWindow history = QuietWeek();
     Prescription rx = TypicalPrescription();
     c.change(history, rx);
-    const DayComputation computed = compute_day(history, rx);
+    const DayComputation computed = ComputeDay(history, rx);
     ExplanationWindow window;
     window.slot[1] = computed.day;
     for (int k = 2; k <= kWindowDays; ++k) window.slot[static_cast<std::size_t>(k)] = history.slot[k];

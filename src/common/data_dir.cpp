@@ -64,6 +64,32 @@ Expected<std::string> ReadWholeFile(const std::filesystem::path& path) {
 
 namespace {
 
+struct FileFault {
+  int countdown = 0;  // 0: disarmed
+  FaultEffect effect = FaultEffect::kFail;
+  int calls = 0;
+};
+
+FileFault& Fault() {
+  static FileFault fault;
+  return fault;
+}
+
+}  // namespace
+
+void SetFileFault(int nth_call, FaultEffect effect) { Fault() = {nth_call, effect, 0}; }
+
+int CountedFileCalls() { return Fault().calls; }
+
+bool FileCallFails(FileCall /*call*/) {
+  FileFault& fault = Fault();
+  ++fault.calls;
+  if (fault.countdown == 0 || --fault.countdown != 0) return false;
+  return fault.effect == FaultEffect::kFail;
+}
+
+namespace {
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -81,9 +107,9 @@ Status WriteThenRename(const std::filesystem::path& path, std::string_view bytes
   temporary += ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return UnwritableFile(path);
-  const bool written = WriteAll(fd, bytes) && (!synced || ::fsync(fd) == 0);
+  const bool written = !FileCallFails(FileCall::kWrite) && WriteAll(fd, bytes) && (!synced || ::fsync(fd) == 0);
   const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!written || !closed || FileCallFails(FileCall::kRename) || ::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return UnwritableFile(path);
   }
@@ -107,6 +133,13 @@ Status KeepBackupCopy(const std::filesystem::path& path) {
   std::filesystem::path backup = path;
   backup += ".BAK";
   return ReplaceFileAtomically(backup, *content);
+}
+
+Status DeleteFile(const std::filesystem::path& path) {
+  if (FileCallFails(FileCall::kDelete) || (::unlink(path.c_str()) != 0 && errno != ENOENT)) {
+    return FileProblem{fmt::format("The file {} could not be deleted.", path.filename().string())};
+  }
+  return Status::Ok();
 }
 
 }  // namespace glucoplan

@@ -1,5 +1,6 @@
-// The data folder and the names of its files, with the two ways files are written: a record
-// in place (patient data file) or a whole file replaced atomically (everything else).
+// The data folder and the names of its files, with the ways files change: a record written in
+// place (patient data file, patient_file.h), a whole file replaced atomically (everything else),
+// a copy kept before an overwrite, and a file deleted.
 #pragma once
 
 #include <filesystem>
@@ -41,11 +42,27 @@ Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view
 Status WriteOutputFile(const std::filesystem::path& path, std::string_view bytes);
 // Keeps a copy of an existing file as NAME.BAK before it is overwritten; nothing when absent.
 Status KeepBackupCopy(const std::filesystem::path& path);
+// Deletes a file; one that is not there counts as deleted.
+Status DeleteFile(const std::filesystem::path& path);
 bool FileExists(const std::filesystem::path& path);
 
 // "The file PATDAT3 is missing." and the like: the sentence every orderly message uses.
 FileProblem MissingFile(const std::filesystem::path& path);
 FileProblem DamagedFile(const std::filesystem::path& path, std::string_view what);
 FileProblem UnwritableFile(const std::filesystem::path& path);
+
+// ---------------------------------------------------------------- file faults, for tests only
+// Every call that changes a file is counted: each write of bytes (a whole file, records in
+// place, a file created), each rename and each delete. A test arms the countdown so that the
+// Nth counted call from then on fails as a full or broken disk would refuse it, and checks that
+// nothing is left half-done. Nothing outside the tests arms it.
+enum class FileCall { kWrite, kRename, kDelete };
+enum class FaultEffect { kFail };  // what the Nth call does
+// Arms the countdown (1: the next counted call) and restarts the count of calls; 0 disarms it.
+void SetFileFault(int nth_call, FaultEffect effect = FaultEffect::kFail);
+// The counted calls since the countdown was last set.
+int CountedFileCalls();
+// Asked by every counted call before it touches the file: true when this one is to fail.
+bool FileCallFails(FileCall call);
 
 }  // namespace glucoplan

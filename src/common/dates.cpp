@@ -7,8 +7,6 @@
 
 namespace glucoplan {
 
-CalendarTables LoadCalendarTables() { return {}; }
-
 int FullYear(int two_digit_year) { return two_digit_year < 80 ? 2000 + two_digit_year : 1900 + two_digit_year; }
 
 int NextYear(int two_digit_year) { return (two_digit_year + 1) % 100; }
@@ -22,15 +20,15 @@ bool IsLeapYear(int two_digit_year) { return two_digit_year % 4 == 0; }
 int MonthLength(int month, int two_digit_year) {
   if (month < 1 || month > 13) return 0;
   if (month == 2) return IsLeapYear(two_digit_year) ? 29 : 28;
-  return ML[static_cast<std::size_t>(month)];
+  return MONTH_LENGTHS[static_cast<std::size_t>(month)];
 }
 
 std::string_view MonthName(int month) {
-  return month >= 1 && month <= 12 ? MN[static_cast<std::size_t>(month)] : std::string_view();
+  return month >= 1 && month <= 12 ? MONTH_NAMES[static_cast<std::size_t>(month)] : std::string_view();
 }
 
 std::string_view DayName(int weekday) {
-  return weekday >= 0 && weekday <= 6 ? DN[static_cast<std::size_t>(weekday + 1)] : std::string_view();
+  return weekday >= 0 && weekday <= 6 ? DAY_NAMES[static_cast<std::size_t>(weekday + 1)] : std::string_view();
 }
 
 int Weekday(int month, int day, int year) { return WeekdayInYear(month, day, FullYear(year)); }
@@ -136,6 +134,10 @@ std::string FormatDate(int month, int day, int year) { return fmt::format("{:02}
 
 std::string FormatDate(const Date& date) { return FormatDate(date.month, date.day, date.year); }
 
+std::string ShortDate(const Date& date) {
+  return fmt::format("{} {}", MonthName(date.month).substr(0, 3), date.day);
+}
+
 std::string LongDate(const Date& date) {
   return fmt::format("{}, {} {}, {}", DayName(date.weekday), MonthName(date.month), date.day, FullYear(date.year));
 }
@@ -190,6 +192,37 @@ std::optional<Date> ParseBirthDate(std::string_view text, const FullDate& today)
   return birth;
 }
 
+Date SavedDate(const DayRecord& day) { return {day.saved_month, day.saved_day, day.saved_year, day.saved_weekday}; }
+
+void SetSavedDate(DayRecord& day, const Date& date) {
+  day.saved_month = date.month;
+  day.saved_day = date.day;
+  day.saved_year = date.year;
+  day.saved_weekday = date.weekday;
+}
+
+Date TodayOf(const CalendarRecord& c) {
+  return {c.today_month, c.today_day, c.today_year, Weekday(c.today_month, c.today_day, c.today_year)};
+}
+
+std::string TodayText(const CalendarRecord& calendar) { return FormatDate(TodayOf(calendar)); }
+
+void SetTodaysDate(CalendarRecord& c, const Date& date, int day_number) {
+  c.today_month = date.month;
+  c.today_day = date.day;
+  c.today_year = date.year;
+  c.today_weekday = date.weekday;
+  c.today_day_number = day_number;
+}
+
+std::optional<WindowDay> DayOfText(std::string_view text, const CalendarRecord& calendar) {
+  const auto date = ParseDate(text);
+  if (!date) return std::nullopt;
+  const int day_number = DateToDayNumber(date->month, date->day, date->year, calendar);
+  if (day_number == 0) return std::nullopt;
+  return WindowDay{*date, day_number};
+}
+
 std::string FirstDateText(const CalendarRecord& c) { return FormatDate(c.first_month, 1, c.first_year); }
 
 std::string LastDateText(const CalendarRecord& c) {
@@ -202,9 +235,9 @@ std::string LastDateText(const CalendarRecord& c) {
   return FormatDate(month, MonthLength(month, year), year);
 }
 
-ReportPeriod DefaultReportPeriod(const CalendarRecord& c, std::string_view first_date_text) {
+ReportPeriod DefaultReportPeriod(const CalendarRecord& c) {
   ReportPeriod period;
-  period.end_text = FormatDate(c.today_month, c.today_day, c.today_year);
+  period.end_text = TodayText(c);
   int month = c.today_month - 1;
   int year = c.today_year;
   if (month == 0) {
@@ -220,7 +253,7 @@ ReportPeriod DefaultReportPeriod(const CalendarRecord& c, std::string_view first
     }
   }
   if (FullYear(year) < FullYear(c.first_year) || (year == c.first_year && month < c.first_month)) {
-    period.start_text = std::string(first_date_text);
+    period.start_text = FirstDateText(c);
   } else {
     period.start_text = FormatDate(month, day, year);
   }

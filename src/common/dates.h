@@ -13,21 +13,15 @@
 
 namespace glucoplan {
 
-// Month lengths 1..13 with February 28 (entry 13 is January of the next year).
-inline constexpr std::array<int, 14> ML = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31};
-inline constexpr std::array<std::string_view, 8> DN = {
+// Month lengths 1..13 with February at 28 days (entry 13 is January of the next year); the
+// weekday names 1..7 from Sunday; the month names 1..12. MonthLength, DayName and MonthName
+// read them.
+inline constexpr std::array<int, 14> MONTH_LENGTHS = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31};
+inline constexpr std::array<std::string_view, 8> DAY_NAMES = {
     "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-inline constexpr std::array<std::string_view, 13> MN = {
+inline constexpr std::array<std::string_view, 13> MONTH_NAMES = {
     "",     "January", "February",  "March",   "April",    "May",     "June",
     "July", "August",  "September", "October", "November", "December"};
-
-struct CalendarTables {
-  std::array<int, 14> month_lengths = ML;
-  std::array<std::string_view, 8> day_names = DN;
-  std::array<std::string_view, 13> month_names = MN;
-};
-// The tables with February at 28 days. Files close themselves, so this only returns the tables.
-CalendarTables LoadCalendarTables();
 
 // The one place that decides the century of a two-digit year: 80-99 are 1980-1999, 00-79 are
 // 2000-2079.
@@ -67,6 +61,8 @@ int LastDayNumber(const CalendarRecord& calendar);
 Date DayNumberToWindowDate(int day_number, const CalendarRecord& calendar);
 std::string FormatDate(int month, int day, int year);
 std::string FormatDate(const Date& date);
+// "Jan 5": the first three letters of the month name, a blank and the day.
+std::string ShortDate(const Date& date);
 // "Monday, March 3, 1986", naming date.weekday.
 std::string LongDate(const Date& date);
 Date NextDay(const Date& date);
@@ -90,6 +86,28 @@ int BirthYear(const Date& birth, const FullDate& today);
 // the text or the date is not valid.
 std::optional<Date> ParseBirthDate(std::string_view text, const FullDate& today);
 
+// The date a day record was saved under (month 0 for a day never saved), its weekday as stored.
+Date SavedDate(const DayRecord& day);
+// Puts date into the day record's saved date bytes.
+void SetSavedDate(DayRecord& day, const Date& date);
+
+// "Today's date" of the calendar record, its weekday computed from the date (the stored weekday
+// of a new patient's calendar is 0, whatever day that was).
+Date TodayOf(const CalendarRecord& calendar);
+// Today's date as "MM/DD/YY".
+std::string TodayText(const CalendarRecord& calendar);
+// Makes date, day number day_number of the window, "Today's date" of the calendar record.
+void SetTodaysDate(CalendarRecord& calendar, const Date& date, int day_number);
+
+// A date held in the window of a calendar: the date and its day number.
+struct WindowDay {
+  Date date;
+  int day_number = 0;
+};
+// The day of a typed MM/DD/YY text in the window (the text as ParseDate takes it: blanks before
+// it are refused); nullopt when the text is no valid date or the window does not hold it.
+std::optional<WindowDay> DayOfText(std::string_view text, const CalendarRecord& calendar);
+
 // The first and last day of the window as "MM/DD/YY".
 std::string FirstDateText(const CalendarRecord& calendar);
 std::string LastDateText(const CalendarRecord& calendar);
@@ -99,6 +117,6 @@ struct ReportPeriod {
   std::string end_text;
 };
 // One month ending with today's date, not before the window's first day.
-ReportPeriod DefaultReportPeriod(const CalendarRecord& calendar, std::string_view first_date_text);
+ReportPeriod DefaultReportPeriod(const CalendarRecord& calendar);
 
 }  // namespace glucoplan

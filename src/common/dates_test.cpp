@@ -42,6 +42,11 @@ TEST(ParseDate, CenturyWeekdayLeapYearAndLongDate) {
       {"1/1/80", 1980, 2, true, "Tuesday, January 1, 1980"},
       {"12/31/99", 1999, 5, false, "Friday, December 31, 1999"},
       {"2/29/00", 2000, 2, true, "Tuesday, February 29, 2000"},
+      // January and February count in the year before: 1999 for these of 2000.
+      {"1/31/00", 2000, 1, true, "Monday, January 31, 2000"},
+      {"2/1/00", 2000, 2, true, "Tuesday, February 1, 2000"},
+      {"3/1/00", 2000, 3, true, "Wednesday, March 1, 2000"},
+      {"2/28/99", 1999, 0, false, "Sunday, February 28, 1999"},
       {"12/22/26", 2026, 2, false, "Tuesday, December 22, 2026"},
       {"1/15/27", 2027, 5, false, "Friday, January 15, 2027"},
       {"3/05/6", 2006, 0, false, "Sunday, March 5, 2006"},
@@ -59,6 +64,9 @@ TEST(ParseDate, CenturyWeekdayLeapYearAndLongDate) {
   }
   EXPECT_FALSE(ParseDate("2/29/01").has_value());
   EXPECT_FALSE(ParseDate("2/29/26").has_value());
+  EXPECT_FALSE(ParseDate("2/29/99").has_value());
+  EXPECT_EQ(MonthLength(2, 0), 29);  // 2000, the century year of the range, is a leap year
+  EXPECT_EQ(MonthLength(2, 99), 28);
 }
 
 // A hundred years of next days from 1/1/80: each weekday follows the one before, and the last
@@ -139,22 +147,21 @@ TEST(DefaultReportPeriod, OneMonthBackWithinTheWindow) {
   struct Case {
     int first_month, first_year;
     int today_month, today_day, today_year;
-    const char* first_date_text;
     const char* start;
   };
   const Case kCases[] = {
-      {1, 86, 3, 31, 86, "01/01/86", "03/01/86"},  // February 32 rolls to March 1
-      {10, 85, 1, 15, 86, "10/01/85", "12/16/85"},
-      {1, 86, 1, 15, 86, "01/01/86", "01/01/86"},  // before the window: its first day
-      {10, 99, 1, 15, 0, "10/01/99", "12/16/99"},
-      {10, 99, 10, 15, 99, "10/01/99", "10/01/99"},
+      {1, 86, 3, 31, 86, "03/01/86"},  // February 32 rolls to March 1
+      {10, 85, 1, 15, 86, "12/16/85"},
+      {1, 86, 1, 15, 86, "01/01/86"},  // before the window: its first day
+      {10, 99, 1, 15, 0, "12/16/99"},
+      {10, 99, 10, 15, 99, "10/01/99"},
   };
   for (const Case& c : kCases) {
     CalendarRecord calendar = Window(c.first_month, c.first_year, 0);
     calendar.today_month = c.today_month;
     calendar.today_day = c.today_day;
     calendar.today_year = c.today_year;
-    const ReportPeriod period = DefaultReportPeriod(calendar, c.first_date_text);
+    const ReportPeriod period = DefaultReportPeriod(calendar);
     EXPECT_EQ(period.start_text, c.start) << c.today_month << "/" << c.today_day << "/" << c.today_year;
     EXPECT_EQ(period.end_text, FormatDate(c.today_month, c.today_day, c.today_year));
   }
@@ -192,6 +199,7 @@ TEST(BirthYear, ADateAfterTodayIsOfThe1900s) {
       {"03/05/60", 1960, 6},
       {"01/01/00", 2000, 6},
       {"02/29/00", 2000, 2},
+      {"02/15/27", 1927, 2},  // February of a year of the 1900s
       {"12/31/79", 1979, 1},
       {"01/02/85", 1985, 3},
   };

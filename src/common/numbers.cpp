@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -76,7 +77,12 @@ bool IsWholeNumber(double value) { return std::fabs(value - std::round(value)) <
 
 bool HasAtMostOneDecimal(double value) { return IsWholeNumber(value * 10.0); }
 
-double one_decimal(double x) { return std::floor(x * 10.0 + 0.5 + 1e-9) / 10.0; }
+double OneDecimal(double x) { return std::floor(x * 10.0 + 0.5 + 1e-9) / 10.0; }
+
+long Tenths(double x) {
+  // Far beyond any dose, so that a value from a damaged file still rounds to a defined number.
+  return std::lround(std::clamp(x * 10.0, -1e12, 1e12));
+}
 
 PrintLine& PrintLine::Add(std::string_view text) {
   text_ += text;
@@ -122,6 +128,12 @@ std::optional<double> ParseNumberAnswer(std::string_view input) {
   double value = 0;
   std::from_chars(normal.data(), normal.data() + normal.size(), value);
   return negative ? -value : value;
+}
+
+std::optional<int> WholeNumberAnswer(std::string_view text, int lower, int upper) {
+  const auto value = ParseNumberAnswer(text);
+  if (!value || !IsWholeNumber(*value) || *value < lower || *value > upper) return std::nullopt;
+  return static_cast<int>(std::lround(*value));
 }
 
 }  // namespace glucoplan

@@ -28,7 +28,10 @@ std::string Picture(std::string_view picture, double value);
 bool IsWholeNumber(double value);
 bool HasAtMostOneDecimal(double value);
 // x rounded to one decimal, halves up.
-double one_decimal(double x);
+double OneDecimal(double x);
+// x in tenths, rounded to the nearest whole number (halves away from zero): a dose as the
+// patient data file holds it, exact for comparing and adding.
+long Tenths(double x);
 
 // A printed line built the way formatted printing places text: Tab(n) moves to print position
 // n (1-based) by blanks, NextZone() to the start of the next 14-column zone (always at least
@@ -55,5 +58,8 @@ inline constexpr int kPrintZoneWidth = 14;
 // digits (at most 9) with at most one "." and a leading "-" or "+". nullopt when the text is no
 // number, so a whole answer always fits an int.
 std::optional<double> ParseNumberAnswer(std::string_view text);
+// A typed whole number (ParseNumberAnswer, so an empty answer is 0) from lower to upper; nullopt
+// otherwise.
+std::optional<int> WholeNumberAnswer(std::string_view text, int lower, int upper);
 
 }  // namespace glucoplan

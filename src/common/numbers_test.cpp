@@ -63,10 +63,20 @@ TEST(ParseNumberAnswer, TypedNumbers) {
   EXPECT_TRUE(HasAtMostOneDecimal(*ParseNumberAnswer("1.2")));
 }
 
+// Doses compared and added as whole tenths: two decimals round to the nearer tenth, halves away
+// from zero.
+TEST(Tenths, RoundsToTheNearestTenth) {
+  EXPECT_EQ(Tenths(2.25), 23);
+  EXPECT_EQ(Tenths(-2.25), -23);
+  EXPECT_EQ(Tenths(2.24), 22);
+  EXPECT_EQ(Tenths(12.5), 125);
+  EXPECT_EQ(Tenths(0.1 + 0.2), 3);
+}
+
 TEST(OneDecimal, HalvesUp) {
-  EXPECT_DOUBLE_EQ(one_decimal(2.25), 2.3);
-  EXPECT_DOUBLE_EQ(one_decimal(0.15), 0.2);
-  EXPECT_DOUBLE_EQ(one_decimal(4.04), 4.0);
+  EXPECT_DOUBLE_EQ(OneDecimal(2.25), 2.3);
+  EXPECT_DOUBLE_EQ(OneDecimal(0.15), 0.2);
+  EXPECT_DOUBLE_EQ(OneDecimal(4.04), 4.0);
 }
 
 }  // namespace

@@ -40,9 +40,10 @@ Expected<PatientFile> OpenPatientFile(const DataDir& dir, int patient_number, Cr
     return FileProblem{fmt::format("There is no patient number {}.", patient_number)};
   }
   const int flags = O_RDWR | O_CLOEXEC | (create == CreateFile::kYes ? O_CREAT : 0);
-  const int fd = ::open(path.c_str(), flags, 0644);
+  const bool refused = create == CreateFile::kYes && FileCallFails(FileCall::kWrite);  // creating writes
+  const int fd = refused ? -1 : ::open(path.c_str(), flags, 0644);
   if (fd < 0) {
-    if (errno == ENOENT) return MissingFile(path);
+    if (!refused && errno == ENOENT) return MissingFile(path);
     return FileProblem{fmt::format("The file {} could not be opened.", path.filename().string())};
   }
   return PatientFile(fd, patient_number, path);
@@ -76,6 +77,7 @@ Status PatientFile::ReadRecords(int first_record, int count, unsigned char* out)
 }
 
 Status PatientFile::WriteRecords(int first_record, int count, const unsigned char* bytes) {
+  if (FileCallFails(FileCall::kWrite)) return UnwritableFile(path_);
   const std::size_t length = static_cast<std::size_t>(count) * kRecordLength;
   std::size_t done = 0;
   while (done < length) {

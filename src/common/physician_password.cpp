@@ -56,4 +56,9 @@ bool SetPassword(Settings& settings, std::string_view password) {
   return true;
 }
 
+Status SaveDefaultPasswordWhenUnset(Settings& settings) {
+  if (settings.Get(kPasswordHashKey) || !SetPassword(settings, kDefaultPassword)) return Status::Ok();
+  return settings.Save();
+}
+
 }  // namespace glucoplan

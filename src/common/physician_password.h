@@ -18,5 +18,8 @@ bool PasswordAccepts(const Settings& settings, std::string_view keys);
 bool IsValidNewPassword(std::string_view password);
 // Stores the hash of the password's capital form in the settings (not yet saved).
 bool SetPassword(Settings& settings, std::string_view password);
+// First-time setup: when the settings hold no password, the default's hash is stored and the
+// settings saved. A problem only when they cannot be saved.
+Status SaveDefaultPasswordWhenUnset(Settings& settings);
 
 }  // namespace glucoplan

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/numbers.h"
+
 namespace glucoplan {
 
 namespace {
@@ -12,10 +14,6 @@ void PutByte(RecordBytes& record, int position, int value) {
   record[static_cast<std::size_t>(position - 1)] = static_cast<unsigned char>(value & 0xFF);
 }
 
-int RoundToInt(double value) {
-  const double rounded = std::round(value);  // halves away from zero
-  return static_cast<int>(std::clamp(rounded, -32768.0, 32767.0));
-}
 
 }  // namespace
 
@@ -37,7 +35,7 @@ int GetInt16(const RecordBytes& record, int position) {
 }
 
 void PutTenths(RecordBytes& record, int position, double value) {
-  PutInt16(record, position, RoundToInt(value * 10.0));
+  PutInt16(record, position, static_cast<int>(std::clamp(Tenths(value), -32768L, 32767L)));
 }
 
 double GetTenths(const RecordBytes& record, int position) { return GetInt16(record, position) / 10.0; }

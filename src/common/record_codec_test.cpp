@@ -94,6 +94,22 @@ TEST(DayRecordCodec, RoundTripAndReadingRules) {
   EXPECT_EQ(DecodeDayRecord(bytes.part_a, b, false).diet[1], 2);
 }
 
+// A dose the calculation made with two decimals (a supplement of 2.25 units) is kept in tenths,
+// rounded with halves away from zero; a value beyond 16 bits keeps the largest the file holds.
+TEST(DayRecordCodec, DosesAreStoredInTenths) {
+  struct Case {
+    double dose;
+    int tenths;
+  };
+  const Case kCases[] = {{2.25, 23}, {-2.25, -23}, {2.24, 22}, {0.05, 1}, {-0.04, 0}, {1e9, 32767}, {-1e9, -32768}};
+  for (const Case& c : kCases) {
+    RecordBytes record = BlankRecord();
+    PutTenths(record, 1, c.dose);
+    EXPECT_EQ(GetInt16(record, 1), c.tenths) << c.dose;
+    EXPECT_DOUBLE_EQ(GetTenths(record, 1), c.tenths / 10.0) << c.dose;
+  }
+}
+
 TEST(DayRecordCodec, BlankDay) {
   const DayRecord blank = DayRecord::Blank();
   const DayRecordBytes bytes = EncodeDayRecord(blank);

@@ -28,12 +28,13 @@ inline constexpr int kInstructionLines = 15;
 
 // ---------------------------------------------------------------- registry (MASTER)
 
-enum class Mode : int { kSimple = 1, kAdvanced = 2 };
+inline constexpr int kSimpleMode = 1;
+inline constexpr int kAdvancedMode = 2;
 
 struct Registry {
   OneBased<char, kMaxPatients> slot_in_use{};  // 'Y' in use, 'N' free
   int current_patient = 0;                      // byte 100
-  int mode = 1;                                 // byte 101: 1 Simple, 2 Advanced
+  int mode = kSimpleMode;                       // byte 101: kSimpleMode or kAdvancedMode
 
   static Registry Empty();  // all slots 'N', current_patient 0, mode 1 (first-time setup)
   bool InUse(int slot) const { return slot >= 1 && slot <= kMaxPatients && slot_in_use[slot] == 'Y'; }
@@ -177,36 +178,6 @@ char CauseLetter(int code);  // '?' for a code outside 0..5
 inline constexpr std::array<std::string_view, 6> CAUSE_NAMES = {"none",    "activity", "diet",
                                                                 "insulin", "stress",   "other"};
 inline constexpr std::array<std::string_view, 4> SEVERITY_NAMES = {"none", "mild", "moderate", "severe"};
-
-// Day-grid column masks per regimen 1..7: 'Y' used, 'N' not part of the regimen, 'n' not applicable.
-inline constexpr std::array<std::string_view, 8> COLUMN_MASK = {
-    "",  // regimen 0 has no mask
-    "YYYNYNYYYNNNn", "YYYNYNYYNNNYn", "YYNYYNYYNNNYn", "YYYYYNYYYNNNn",
-    "YYYYYNYYNNNNn", "YYnYYnYYnNNnY", "YYYYYYYYYYYYn"};
-// The dose calculation's masks for regimens 1..6 ('Y'/'N').
-inline constexpr std::array<std::string_view, 7> REGIMEN_MASK = {
-    "", "YYYNYNYYYNNNN", "YYYNYNYYNNNYN", "YYNYYNYYNNNYN",
-    "YYYYYNYYYNNNN", "YYYYYNYYNNNNN", "YYNYYNYYNNNNY"};
-
-// The insulin columns the printed forms show per regimen 1..7 (the data summary lists them, the
-// daily worksheet gives each a box). Letter 11, the bedtime supplement, is 'Y' in every regimen;
-// each form decides it for the day.
-inline constexpr std::array<std::string_view, 8> WORKSHEET_MASK = {
-    "",  // no regimen 0
-    "YYYNYNYYYNYNN", "YYYNYNYYNNYYN", "YYNYYNYYNNYYN", "YYYYYNYYYNYNN",
-    "YYYYYNYYNNYNN", "YYNYYNYYNNYNY", "YYYYYYYYYYYYN"};
-inline constexpr bool HasWorksheetMask(int regimen) { return regimen >= 1 && regimen <= 7; }
-
-// Mask letter of column c (1..13) for a regimen; 'n' (not applicable) for a regimen outside 1..7.
-char ColumnMaskLetter(int regimen, int column);
-// REGIMEN_MASK letter; 'N' for a regimen outside 1..6.
-char RegimenMaskLetter(int regimen, int column);
-
-// Glucose time by which each column's dose is judged (0 none), before the per-regimen changes.
-inline constexpr std::array<int, 14> AFFECTED_GLUCOSE = {0, 4, 0, 6, 6, 0, 0, 8, 0, 2, 0, 0, 2, 2};
-
-// The responsible insulin column of period p (1..4) for any regimen value (0 and 7 included).
-int period_insulin(int regimen, int period);
 
 inline constexpr bool IsSupplementColumn(int c) { return c == 2 || c == 5 || c == 8 || c == 11; }
 inline constexpr int DoseTimeOfColumn(int c) { return (c - 1) / 3 + 1; }     // 1..4 (13 gives 5)

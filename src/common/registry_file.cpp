@@ -23,9 +23,9 @@ Expected<RegistryFile> OpenRegistry(const DataDir& dir) {
   return file;
 }
 
-Expected<RegistryFile> CreateRegistry(const DataDir& dir) {
+Expected<RegistryFile> CreateRegistry(const DataDir& dir, const Registry& registry) {
   RegistryFile file(dir.Path(DataDir::MasterName()));
-  file.registry = Registry::Empty();
+  file.registry = registry;
   if (Status status = file.Rewrite(); !status) return status.problem();
   return file;
 }

@@ -20,7 +20,7 @@ class RegistryFile {
 
  private:
   friend Expected<RegistryFile> OpenRegistry(const DataDir&);
-  friend Expected<RegistryFile> CreateRegistry(const DataDir&);
+  friend Expected<RegistryFile> CreateRegistry(const DataDir&, const Registry&);
   explicit RegistryFile(std::filesystem::path path) : path_(std::move(path)) {}
   std::filesystem::path path_;
   std::string on_disk_;  // the bytes last read or written
@@ -28,7 +28,7 @@ class RegistryFile {
 
 // Reads MASTER; missing or shorter than 101 bytes is a problem.
 Expected<RegistryFile> OpenRegistry(const DataDir& dir);
-// Writes a registry with no patients and Simple mode (first-time setup).
-Expected<RegistryFile> CreateRegistry(const DataDir& dir);
+// Writes a registry, by default one with no patients and Simple mode (first-time setup).
+Expected<RegistryFile> CreateRegistry(const DataDir& dir, const Registry& registry = Registry::Empty());
 
 }  // namespace glucoplan

@@ -14,7 +14,7 @@ struct FileProblem {
 };
 
 // Success, or the problem that stopped the operation.
-class Status {
+class [[nodiscard]] Status {
  public:
   Status() = default;
   Status(FileProblem problem) : problem_(std::move(problem)) {}  // NOLINT: implicit by design
@@ -32,7 +32,7 @@ class Status {
 
 // A value, or the problem that kept it from being produced.
 template <class T>
-class Expected {
+class [[nodiscard]] Expected {
  public:
   Expected(T value) : value_(std::move(value)) {}                   // NOLINT
   Expected(FileProblem problem) : problem_(std::move(problem)) {}   // NOLINT

@@ -53,6 +53,11 @@ std::optional<bool> YesNoAnswer(std::string_view answer) {
   return std::nullopt;
 }
 
+std::optional<bool> YesNoWithDefault(std::string_view answer) {
+  if (IsBlank(answer)) return false;
+  return YesNoAnswer(answer);
+}
+
 std::vector<std::string> WrapAtBlanks(std::string_view text, int width) {
   width = std::max(width, 1);
   std::vector<std::string> lines;

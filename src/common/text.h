@@ -29,5 +29,7 @@ namespace glucoplan {
 // A typed Y/N answer ("Y", "y", "N", "n", blanks around it ignored): true for yes, false for
 // no, nullopt for anything else.
 std::optional<bool> YesNoAnswer(std::string_view answer);
+// The same with a default of N: an empty or blank answer is no.
+std::optional<bool> YesNoWithDefault(std::string_view answer);
 
 }  // namespace glucoplan

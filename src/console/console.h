@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/keys.h"
+#include "common/keys.h"
 #include "console/text_screen.h"
 
 namespace glucoplan {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "console/display_text.h"
+#include "common/display_text.h"
+#include "common/text.h"
 #include "console/key_script.h"
 #include "console/problem_screen.h"
 #include "console/virtual_console.h"
@@ -98,17 +99,43 @@ namespace glucoplan {
 namespace {
 
 TEST(ProblemScreen, LongMessagesBreakAtBlanks) {
-  VirtualConsole console(std::vector<Key>{Key::Char(' ')});
-  Printer printer("/nonexistent", "");
-  DataDir dir("/nonexistent");
-  Settings settings = *Settings::Load("/nonexistent/glucoplan.conf");
-  Suite suite{console, printer, dir, settings, {}};
-  const std::string message = "The file PATDAT3 could not be updated; the copy made before the update is kept as "
-                              "PATDAT3.BAK and nothing else was changed.";
-  EXPECT_EQ(ShowProblem(suite, {message}, ProgramId::ZMENU), ProgramId::ZMENU);
-  EXPECT_EQ(console.RowText(1), "The file PATDAT3 could not be updated; the copy made before the update is kept");
-  EXPECT_EQ(console.RowText(2), "as PATDAT3.BAK and nothing else was changed.");
-  EXPECT_EQ(console.RowText(3), "You will be returned to the Main Menu.");
+  struct Case {
+    const char* message;
+    const char* row1;
+    const char* row2;
+  };
+  const Case kCases[] = {
+      // "entered" stands across column 79: cut there, it would lose its last letters to row 2.
+      {"The prescription of this patient names no insulin regimen yet; it must be entered before daily entry.",
+       "The prescription of this patient names no insulin regimen yet; it must be",
+       "entered before daily entry."},
+      {"The file PATDAT3 could not be updated; the copy made before the update is kept as PATDAT3.BAK and "
+       "nothing else was changed.",
+       "The file PATDAT3 could not be updated; the copy made before the update is kept",
+       "as PATDAT3.BAK and nothing else was changed."},
+  };
+  for (const Case& c : kCases) {
+    VirtualConsole console(std::vector<Key>{Key::Char(' ')});
+    Printer printer("/nonexistent", "");
+    DataDir dir("/nonexistent");
+    Settings settings = *Settings::Load("/nonexistent/glucoplan.conf");
+    Suite suite{console, printer, dir, settings, {}};
+    EXPECT_EQ(ShowProblem(suite, {c.message}, ProgramId::ZMENU), ProgramId::ZMENU);
+    EXPECT_EQ(console.RowText(1), c.row1);
+    EXPECT_EQ(console.RowText(2), c.row2);
+    EXPECT_EQ(console.RowText(3), "You will be returned to the Main Menu.");
+  }
+}
+
+// The box a test compares: every row to the right edge, the cursor's row and column marked.
+TEST(VirtualConsole, ScreenBoxMarksTheEdgeAndTheCursor) {
+  VirtualConsole console;
+  console.Print(std::string(79, 'x') + "y");
+  console.PrintAt(3, 1, "Enter");
+  const std::string box = console.ScreenBox();
+  const std::string blank_row = std::string(80, ' ') + "|\n";
+  EXPECT_EQ(box, std::string(79, 'x') + "y|\n" + blank_row + "Enter" + std::string(75, ' ') + "|<\n" +
+                     Repeat(blank_row, 22) + "     ^\n");
 }
 
 }  // namespace

@@ -1,62 +1,34 @@
 #include "console/dispatcher.h"
 
-#include <array>
-
-#include "common/text.h"
 #include "console/problem_screen.h"
 
 namespace glucoplan {
 
 namespace {
 
-struct ProgramEntry {
+struct ProgramRun {
   ProgramId id;
-  std::string_view name;
   ProgramId (*run)(Suite&);
-  std::string_view about;
 };
 
-constexpr ProgramEntry kPrograms[] = {
-#define PROGRAM(name, run, about) {ProgramId::name, #name, &run, about},
-#include "console/programs.def"
+constexpr ProgramRun kPrograms[] = {
+#define PROGRAM(name, run, about, start) {ProgramId::name, &run},
+#include "common/programs.def"
 #undef PROGRAM
 };
 
-const ProgramEntry* Find(ProgramId id) {
-  for (const ProgramEntry& entry : kPrograms) {
-    if (entry.id == id) return &entry;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-std::string_view ProgramName(ProgramId id) {
-  const ProgramEntry* entry = Find(id);
-  return entry ? entry->name : "EXIT";
-}
-
-std::string_view ProgramAbout(ProgramId id) {
-  const ProgramEntry* entry = Find(id);
-  return entry ? entry->about : "end of the suite";
-}
-
-std::optional<ProgramId> ProgramByName(std::string_view name) {
-  const std::string upper = ToUpper(name);
-  for (const ProgramEntry& entry : kPrograms) {
-    if (entry.name == upper) return entry.id;
-  }
-  return std::nullopt;
-}
-
 ProgramId RunProgram(Suite& suite, ProgramId id) {
-  const ProgramEntry* entry = Find(id);
-  if (entry == nullptr) return ProgramId::kExit;
-  suite.printer.SetProgram(entry->name);
-  const ProgramId next = entry->run(suite);
-  if (Status printed = suite.printer.EndJob(); !printed) {
-    ShowProblem(suite, printed.problem(), ProgramId::kExit);
+  const ProgramRun* entry = nullptr;
+  for (const ProgramRun& program : kPrograms) {
+    if (program.id == id) entry = &program;
   }
+  if (entry == nullptr) return ProgramId::kExit;
+  suite.printer.SetProgram(ProgramName(id));
+  const ProgramId next = entry->run(suite);
+  // The problem says where the suite goes on to, which is where it goes.
+  if (Status printed = suite.printer.EndJob(); !printed) return ShowProblem(suite, printed.problem(), next);
   return next;
 }
 

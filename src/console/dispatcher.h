@@ -1,7 +1,7 @@
 // Runs programs one after another: each returns the next program's id, until kExit.
 #pragma once
 
-#include "console/programs.h"
+#include "common/programs.h"
 #include "console/suite.h"
 
 namespace glucoplan {

@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 
 #include "common/data_dir.h"
-#include "console/display_text.h"
+#include "common/display_text.h"
 
 namespace glucoplan {
 

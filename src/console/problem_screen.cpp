@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "common/text.h"
+#include "console/prompts.h"
 
 namespace glucoplan {
 
@@ -23,11 +24,9 @@ ProgramId ShowProblem(Suite& suite, const FileProblem& problem, ProgramId next) 
   Console& screen = suite.screen;
   screen.Clear();
   screen.Bell();
-  for (const std::string& line : WrapAtBlanks(problem.message, kScreenCols - 1)) screen.PrintLine(line);
+  ShowLines(screen, WrapAtBlanks(problem.message, kScreenCols - 1));
   screen.PrintLine(WhereNext(next));
-  screen.PrintLine();
-  screen.PrintLine("Press any key to continue");
-  screen.ReadKey();
+  PressAnyKey(screen);
   return next;
 }
 
@@ -35,9 +34,7 @@ ProgramId ShowNotAvailable(Suite& suite, ProgramId program, ProgramId next) {
   Console& screen = suite.screen;
   screen.Clear();
   screen.PrintLine(fmt::format("{} ({}) is not available yet.", ProgramName(program), ProgramAbout(program)));
-  screen.PrintLine();
-  screen.PrintLine("Press any key to continue");
-  screen.ReadKey();
+  PressAnyKey(screen);
   return next;
 }
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "common/data_dir.h"
+#include "common/programs.h"
 #include "common/records.h"
 #include "common/settings.h"
 #include "console/console.h"
 #include "console/printer.h"
-#include "console/programs.h"
 
 namespace glucoplan {
 
@@ -18,5 +18,10 @@ struct Suite {
   Settings& settings;
   HandOver handover;
 };
+
+// Every program of common/programs.def: ProgramId RunZxxx(Suite&).
+#define PROGRAM(name, run, about, start) ProgramId run(Suite& suite);
+#include "common/programs.def"
+#undef PROGRAM
 
 }  // namespace glucoplan

@@ -11,7 +11,8 @@ namespace glucoplan {
 
 std::optional<int> TakePatientOption(VerbArguments& args) { return args.Number("--patient", 1, kMaxPatients); }
 
-std::optional<VerbPatient> OpenVerbPatient(const DataDir& dir, std::optional<int> chosen, VerbFailure* failure) {
+std::optional<VerbPatient> OpenVerbPatient(const DataDir& dir, std::optional<int> chosen, VerbFailure* failure,
+                                           PrescriptionPart prescription) {
   auto registry = OpenRegistry(dir);
   if (!registry) {
     *failure = {kExitError, registry.problem().message};
@@ -31,18 +32,13 @@ std::optional<VerbPatient> OpenVerbPatient(const DataDir& dir, std::optional<int
       return std::nullopt;
     }
   }
-  auto file = OpenPatientFile(dir, number);
-  if (!file) {
-    *failure = {kExitError, file.problem().message};
+  auto patient = OpenPatient(dir, number, {.calendar = true, .prescription = prescription});
+  if (!patient) {
+    *failure = {kExitError, patient.problem().message};
     return std::nullopt;
   }
-  auto header = file->ReadPatientHeader();
-  auto calendar = header ? file->ReadCalendarRecord() : Expected<CalendarRecord>(header.problem());
-  if (!calendar) {
-    *failure = {kExitError, calendar.problem().message};
-    return std::nullopt;
-  }
-  return VerbPatient{number, std::move(*file), *header, *calendar};
+  return VerbPatient{number, std::move(patient->file), patient->header, patient->calendar,
+                     std::move(patient->prescription)};
 }
 
 PeriodOptions TakePeriodOptions(VerbArguments& args) { return {args.Value("--from"), args.Value("--to")}; }

@@ -26,13 +26,14 @@ std::string VirtualConsole::ScreenBox() const {
   std::string text;
   for (int row = 1; row <= kScreenRows; ++row) {
     text += screen_.Text(row, 1, kScreenCols);
-    text += "|\n";
+    text += row == screen_.row() ? "|<\n" : "|\n";
   }
+  text += std::string(static_cast<std::size_t>(screen_.col() - 1), ' ') + "^\n";
   return text;
 }
 
 void VirtualConsole::BeginWait(WaitKind kind) {
-  Snapshot snapshot{kind == WaitKind::kLine, bells_since_wait_, ScreenText()};
+  Snapshot snapshot{kind == WaitKind::kLine, bells_since_wait_, ScreenText(), ScreenBox()};
   bells_since_wait_ = 0;
   if (transcript_ != nullptr) {
     *transcript_ << "--- wait " << (snapshot.line ? "line" : "key") << " bells=" << snapshot.bells << '\n'

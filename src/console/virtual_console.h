@@ -16,6 +16,7 @@ class VirtualConsole : public Console {
     bool line = false;  // a line wait (else a key wait)
     int bells = 0;      // bells since the previous wait
     std::string screen; // ScreenText() at the wait
+    std::string box;    // ScreenBox() at the wait
   };
 
   explicit VirtualConsole(std::vector<Key> script = {});
@@ -29,7 +30,9 @@ class VirtualConsole : public Console {
 
   // The 25 rows without trailing blanks, one per line.
   std::string ScreenText() const;
-  // The 25 rows padded to 80 columns with "|" at the right edge: ready to paste as an expectation.
+  // The 25 rows padded to 80 columns with "|" at the right edge, "<" after the edge of the
+  // cursor's row and a last line with "^" under the cursor's column: ready to paste as an
+  // expectation that pins trailing blanks and where the answer goes.
   std::string ScreenBox() const;
   std::string RowText(int row) const { return screen_.RowText(row); }
 

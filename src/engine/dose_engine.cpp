@@ -17,13 +17,7 @@ int SupplementTableFor(bool sick, int glucose_time) {
   return glucose_time < 8 ? 3 : 4;
 }
 
-bool BedtimeSupplementAllowed(const DayRecord& day, const Prescription& p) {
-  if (day.sick == 'N' && p.bedtime_supp_well == "N") return false;
-  if (day.sick == 'Y' && p.bedtime_supp_sick == "N") return false;
-  return true;
-}
-
-SupplementLookup lookup_supplement(const SupplementTable& table, int glucose) {
+SupplementLookup LookupSupplement(const SupplementTable& table, int glucose) {
   for (int row = 1; row <= 10; ++row) {
     const SupplementRow r = TableRow(table, row);
     if (r.high >= glucose) return {true, row, r.units};
@@ -31,7 +25,7 @@ SupplementLookup lookup_supplement(const SupplementTable& table, int glucose) {
   return {};
 }
 
-int days_since_change(const HistoryWindow& window) {
+int DaysSinceChange(const HistoryWindow& window) {
   const DayRecord& today = window.slot[1];
   const DayRecord& yesterday = window.slot[2];
   for (int k = 2; k <= kWindowDays; ++k) {
@@ -46,7 +40,7 @@ int days_since_change(const HistoryWindow& window) {
   return 6;
 }
 
-HyperglycemiaCount count_hyperglycemia(const HistoryWindow& window, const Prescription& p, int period) {
+HyperglycemiaCount CountHyperglycemia(const HistoryWindow& window, const Prescription& p, int period) {
   HyperglycemiaCount count;
   const int t = 2 * period;
   const int today_glucose = window.slot[1].glucose[t];
@@ -103,50 +97,50 @@ bool SuggestionsNeverComputed(const DayRecord& day) {
   return true;
 }
 
-DayComputation compute_day(const HistoryWindow& window, const Prescription& p, const ComputeOptions& options) {
+DayComputation ComputeDay(const HistoryWindow& window, const Prescription& p, const ComputeOptions& options) {
   DayComputation result;
   HistoryWindow w = window;
   DayRecord& day = w.slot[1];
   const DayRecord& yesterday = w.slot[2];
 
-  // Step 2: today's regimen default.
+  // Today's regimen default.
   if (options.default_regimen && day.regimen == 0) day.regimen = p.regimen;
 
-  // Step 3.
+  // Every suggestion and flag starts at 0.
   day.insulin_suggested.fill(0);
   day.glucose_flag.fill(0);
   const bool sick = day.sick == 'Y';
 
-  // Step 4: supplements.
+  // Supplements.
   for (int t = 2; t <= 8; t += 2) {
     if (IsMissing(day.glucose[t])) continue;
-    if (t == 8 && !BedtimeSupplementAllowed(day, p)) continue;
-    const SupplementLookup lookup = lookup_supplement(p.supplement_tables[SupplementTableFor(sick, t)], day.glucose[t]);
+    if (t == 8 && !BedtimeSupplementNotRefused(day.sick, p)) continue;
+    const SupplementLookup lookup = LookupSupplement(p.supplement_tables[SupplementTableFor(sick, t)], day.glucose[t]);
     day.insulin_suggested[t * 3 / 2 - 1] = lookup.units;
   }
 
-  // Step 5: hypoglycemia reduction.
+  // Hypoglycemia reduction.
   for (int period = 1; period <= 4; ++period) {
     if (!HasHypoglycemiaSign(day, p, period) || HasPreventableHypoglycemiaCause(day, p, period)) continue;
-    const int c = period_insulin(day.regimen, period);
+    const int c = PeriodInsulin(day.regimen, period);
     const double base = period == 1 ? yesterday.insulin_taken[c] : day.insulin_taken[c];
     day.insulin_suggested[c] = p.hypo_reduction[period];
     if (day.insulin_suggested[c] + base < 0) day.insulin_suggested[c] = -base;
     result.hypo_adjusted = true;
   }
 
-  // Step 6: hyperglycemia increase.
+  // Hyperglycemia increase, only when nothing was reduced.
   if (!result.hypo_adjusted) {
-    result.days_since_change = days_since_change(w);
+    result.days_since_change = DaysSinceChange(w);
     if (p.days_to_wait <= result.days_since_change) {
       for (int t = 2; t <= 8; t += 2) {
         const int period = t / 2;
-        const HyperglycemiaCount count = count_hyperglycemia(w, p, period);
+        const HyperglycemiaCount count = CountHyperglycemia(w, p, period);
         if (count.disqualified) continue;
         const HyperRule& rule = p.hyper_rule[period];
         if (count.n_high >= rule.hyper_high_count) {
           if (count.n_ok >= rule.hyper_no_hypo_count) {
-            day.insulin_suggested[period_insulin(day.regimen, period)] = rule.hyper_increase;
+            day.insulin_suggested[PeriodInsulin(day.regimen, period)] = rule.hyper_increase;
             result.increased_period = period;
             break;
           }
@@ -156,7 +150,7 @@ DayComputation compute_day(const HistoryWindow& window, const Prescription& p, c
     }
   }
 
-  // Step 7: total dose protection. A previous suggestion that was never computed (-100) is no
+  // Total dose protection. A previous suggestion that was never computed (-100) is no
   // dose: it counts as no change (0), so a negative supplement never becomes a large positive one.
   for (int c = 2; c <= 11; c += 3) {
     if (day.insulin_suggested[c] >= 0) continue;
@@ -167,7 +161,7 @@ DayComputation compute_day(const HistoryWindow& window, const Prescription& p, c
     if (day.insulin_suggested[c] + routine < 0) day.insulin_suggested[c] = -routine;
   }
 
-  // Step 8: glucoses to check.
+  // Glucoses to check.
   for (int t = 1; t <= 8; ++t) {
     if (Low(day.glucose[t], p, t)) day.glucose_flag[t] = 1;
     if (t % 2 == 0 && !IsMissing(day.glucose[t]) && day.glucose[t] > p.glucose_upper[t]) day.glucose_flag[t] = 1;

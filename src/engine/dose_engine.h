@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/records.h"
+#include "common/regimen.h"
 #include "engine/history_window.h"
 
 namespace glucoplan {
@@ -13,27 +14,24 @@ namespace glucoplan {
 // The supplement table (1..4) for a glucose time (2, 4, 6, 8) on a sick or well day.
 int SupplementTableFor(bool sick, int glucose_time);
 
-// The bedtime supplement is refused only by an "N" for the day's sick state ("N" well, "Y" sick).
-bool BedtimeSupplementAllowed(const DayRecord& day, const Prescription& prescription);
-
 struct SupplementLookup {
   bool found = false;  // false only for a table without a row covering the glucose (invalid)
   int row = 0;         // 1..10
   double units = 0;    // 0 when not found
 };
 // The first row whose high is at least the glucose (the low is not consulted).
-SupplementLookup lookup_supplement(const SupplementTable& table, int glucose);
+SupplementLookup LookupSupplement(const SupplementTable& table, int glucose);
 
 // Consecutive earlier days (from yesterday back) with day d's regimen and the same routine doses,
 // 0..6; an empty slot ends the count.
-int days_since_change(const HistoryWindow& window);
+int DaysSinceChange(const HistoryWindow& window);
 
 struct HyperglycemiaCount {
   int n_ok = 0;    // acceptable earlier-time glucoses
   int n_high = 0;  // high dose-time glucoses
   bool disqualified = false;
 };
-HyperglycemiaCount count_hyperglycemia(const HistoryWindow& window, const Prescription& prescription, int period);
+HyperglycemiaCount CountHyperglycemia(const HistoryWindow& window, const Prescription& prescription, int period);
 
 // Signs of hypoglycemia in period p of a day, and whether one of them has a preventable cause.
 bool HasHypoglycemiaSign(const DayRecord& day, const Prescription& prescription, int period);
@@ -57,8 +55,10 @@ struct DayComputation {
   int increased_period = 0;    // the period whose responsible insulin was increased (0 none)
 };
 
-// Steps 2 (regimen default) to 8 of the calculation for the day in slot 1 of the window.
-DayComputation compute_day(const HistoryWindow& window, const Prescription& prescription,
+// The calculation of the day in slot 1 of the window: its regimen (today's default), supplements,
+// the hypoglycemia reduction, the hyperglycemia increase, the total dose protection and the
+// glucoses to check.
+DayComputation ComputeDay(const HistoryWindow& window, const Prescription& prescription,
                            const ComputeOptions& options = {});
 
 }  // namespace glucoplan

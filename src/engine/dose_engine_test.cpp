@@ -302,7 +302,7 @@ TEST(ComputeDay, Rules) {
     Prescription prescription = EngineRx();
     ComputeOptions options;
     c.setup(window, prescription, options);
-    const DayComputation result = compute_day(window, prescription, options);
+    const DayComputation result = ComputeDay(window, prescription, options);
 
     OneBased<double, 13> want_suggested{};
     for (const auto& [column, units] : c.suggested) want_suggested[column] = units;
@@ -336,12 +336,12 @@ TEST(ComputeDay, RegimenZeroTakesThePrescriptionsOnlyForToday) {
 
   ComputeOptions today;
   today.default_regimen = true;
-  const DayComputation computed_today = compute_day(window, prescription, today);
+  const DayComputation computed_today = ComputeDay(window, prescription, today);
   EXPECT_EQ(computed_today.day.regimen, 2);
   EXPECT_EQ(computed_today.day.insulin_suggested[12], -2);
 
   // Yesterday keeps regimen 0, whose night insulin is column 9 (yesterday's dose 12).
-  const DayComputation computed_yesterday = compute_day(window, prescription);
+  const DayComputation computed_yesterday = ComputeDay(window, prescription);
   EXPECT_EQ(computed_yesterday.day.regimen, 0);
   EXPECT_EQ(computed_yesterday.day.insulin_suggested[9], -2);
   EXPECT_EQ(computed_yesterday.day.insulin_suggested[12], 0);
@@ -370,7 +370,7 @@ TEST(LookupSupplement, FirstRowWhoseHighCoversTheGlucose) {
   };
   for (const LookupCase& c : cases) {
     SCOPED_TRACE(c.glucose);
-    const SupplementLookup got = lookup_supplement(*c.table, c.glucose);
+    const SupplementLookup got = LookupSupplement(*c.table, c.glucose);
     EXPECT_EQ(got.found, c.found);
     EXPECT_EQ(got.row, c.row);
     EXPECT_EQ(got.units, c.units);
@@ -401,7 +401,7 @@ TEST(DaysSinceChange, CountsBackFromYesterday) {
     SCOPED_TRACE(c.name);
     HistoryWindow window = SteadyWeek();
     c.setup(window);
-    EXPECT_EQ(days_since_change(window), c.want);
+    EXPECT_EQ(DaysSinceChange(window), c.want);
   }
 }
 

@@ -13,21 +13,16 @@ constexpr int kRightPart = 55;  // column of the reaction cells and their headin
 std::string Dashes() { return std::string(79, '-'); }
 constexpr std::string_view kNoPriorDose = " ? - no prior insulin dose";
 
-std::string Digits(double value) { return std::string(Trim(NumberText(value))); }
-
-// The print form without its trailing blank: " 12", "-2.5".
-std::string Number(double value) { return NumberTextNoTrailingBlank(value); }
-
 std::string DateText(const DayRecord& day) {
-  return std::string(MonthName(day.saved_month)) + " " + Digits(day.saved_day) + ", " +
-         Digits(FullYear(day.saved_year)) + " ( " + std::string(DayName(day.saved_weekday)) + " )";
+  return std::string(MonthName(day.saved_month)) + " " + ShortestDigits(day.saved_day) + ", " +
+         ShortestDigits(FullYear(day.saved_year)) + " ( " + std::string(DayName(day.saved_weekday)) + " )";
 }
 
 // 5 characters: the glucose left-aligned in 3, then the cause letter when out of range.
 std::string GlucoseCell(const DayRecord& day, const Prescription& p, int t) {
   const int glucose = day.glucose[t];
   if (glucose == GLUCOSE_MISSING) return std::string(5, ' ');
-  std::string cell = PadRight(Digits(glucose), 3);
+  std::string cell = PadRight(ShortestDigits(glucose), 3);
   if (glucose > p.glucose_upper[t] || glucose < p.glucose_lower[t]) cell += CauseLetter(day.glucose_cause[t]);
   return PadRight(cell, 5);
 }
@@ -41,7 +36,7 @@ std::string DoseCell(const DayRecord& day, const std::string& mask, int c) {
 
 // 4 characters: a blank, the severity, the cause letter of a reaction.
 std::string ReactionCell(const DayRecord& day, int period) {
-  std::string cell = " " + Digits(day.reaction[period]);
+  std::string cell = " " + ShortestDigits(day.reaction[period]);
   if (day.reaction[period] != 0) cell += CauseLetter(day.reaction_cause[period]);
   return PadRight(cell, 4);
 }
@@ -52,8 +47,9 @@ std::string WithReaction(PrintLine line, const DayRecord& day, int period, std::
   return RightPart(std::move(line), "|" + ReactionCell(day, period) + "| " + std::string(name));
 }
 
+// The report writes ULTRALENTE in small letters.
 std::string IntermediateName(int regimen, const Prescription& p) {
-  return regimen == 4 || regimen == 5 ? "Ultralente" : p.intermediate_insulin;
+  return UsesUltralente(regimen) ? "Ultralente" : IntermediateInsulinName(regimen, p.intermediate_insulin);
 }
 
 // The lines under "TODAY'S SUGGESTED INSULIN DOSES:", with the doses of the day before as the
@@ -73,9 +69,9 @@ std::vector<std::string> DoseLines(const ReportDay& r, const std::string& mask) 
     const double supplement = day.insulin_suggested[c0 + 1];
     if (in(c0) == 'Y' || in(c0 + 1) == 'Y') {
       PrintLine line(PadRight(DOSE_TIME_NAMES[static_cast<std::size_t>(s)], 17));
-      line.Add("REGULAR").Add(supplement_known && prior ? Number(routine + supplement) : " ? ");
+      line.Add("REGULAR").Add(supplement_known && prior ? NumberTextNoTrailingBlank(routine + supplement) : " ? ");
       line.PadTo(32).Add("( ");
-      if (in(c0) != 'N') line.Add("Routine").Add(prior ? Number(routine) : kNoPriorDose);
+      if (in(c0) != 'N') line.Add("Routine").Add(prior ? NumberTextNoTrailingBlank(routine) : kNoPriorDose);
       if (in(c0 + 1) != 'N') {
         if (in(c0) == 'Y') line.Add(" plus ");
         if (in(c0) == 'Y' && !prior) {
@@ -86,26 +82,28 @@ std::vector<std::string> DoseLines(const ReportDay& r, const std::string& mask) 
         if (!supplement_known) {
           line.Add(" ? - no glucose");
         } else {
-          line.Add(supplement < 0 ? " " + Number(supplement) : Number(supplement));
+          line.Add(supplement < 0 ? " " + NumberTextNoTrailingBlank(supplement) : NumberTextNoTrailingBlank(supplement));
         }
       }
       lines.push_back(line.Add(" )").str());
     }
     if (in(c0 + 2) == 'Y') {
-      const double intermediate = s == 1 && day.regimen < 4 ? before.insulin_taken[3] + previous[3]
-                                                            : before.insulin_taken[c0 + 2] + day.insulin_suggested[c0 + 2];
+      // The breakfast intermediate's change was computed the day before unless it is a night insulin.
+      const double intermediate = s == 1 && !IsNightInsulin(day.regimen, 3)
+                                      ? before.insulin_taken[3] + previous[3]
+                                      : before.insulin_taken[c0 + 2] + day.insulin_suggested[c0 + 2];
       PrintLine line(std::string(17, ' '));
       line.Add(IntermediateName(day.regimen, r.prescription));
-      line.Add(prior ? Number(intermediate) : std::string(kNoPriorDose) + " ");
+      line.Add(prior ? NumberTextNoTrailingBlank(intermediate) : std::string(kNoPriorDose) + " ");
       lines.push_back(line.str());
     }
   }
   // The pump's basal rate follows the bedtime doses whether or not any were shown.
-  if (day.regimen == 6) {
+  if (UsesPump(day.regimen)) {
     PrintLine line(std::string(17, ' '));
     line.Add("BASAL RATE");
     if (prior) {
-      lines.push_back(line.Add(Number(before.insulin_taken[13] + day.insulin_suggested[13])).str());
+      lines.push_back(line.Add(NumberTextNoTrailingBlank(before.insulin_taken[13] + day.insulin_suggested[13])).str());
     } else {
       lines.push_back(line.Add(kNoPriorDose).str());
       lines.push_back(" ");
@@ -131,32 +129,16 @@ std::vector<std::string> ReportKeyLines() {
           Dashes()};
 }
 
-std::string ReportMask(const DayRecord& day, const Prescription& p) {
-  std::string mask(13, 'N');
-  for (int c = 1; c <= 13; ++c) {
-    const char letter = day.regimen == 7 ? ColumnMaskLetter(7, c) : RegimenMaskLetter(day.regimen, c);
-    mask[static_cast<std::size_t>(c - 1)] = letter == 'Y' ? 'Y' : 'N';
-  }
-  mask[10] = BedtimeSupplementAllowed(day, p) ? 'Y' : 'N';
-  return mask;
-}
-
 std::vector<std::string> ReportDayLines(const ReportDay& r) {
   const DayRecord& day = r.day;
   const Prescription& p = r.prescription;
-  const std::string mask = ReportMask(day, p);
-  const bool pump = day.regimen == 6;
+  const std::string mask = DayMask(ColumnView::kPrinted, day.regimen, BedtimeSupplementNotRefused(day.sick, p));
+  const bool pump = UsesPump(day.regimen);
   const auto glucose = [&](int t) { return GlucoseCell(day, p, t) + "|"; };
   const auto dose = [&](int c) { return DoseCell(day, mask, c) + "|"; };
 
-  std::string third_heading;
-  if (day.regimen == 4 || day.regimen == 5) {
-    third_heading = "Ultr|";
-  } else if (pump) {
-    third_heading = "|Basl|";
-  } else {
-    third_heading = PadRight(p.intermediate_insulin, 4) + "|";
-  }
+  const std::string heading = ThirdColumnHeading(day.regimen, p.intermediate_insulin);
+  const std::string third_heading = pump ? "|" + heading + "|" : heading + "|";
   const std::string separator_a = RightPart(
       PrintLine(std::string(13, ' ')).Add("|-----|-----|-----|").Add(pump ? "    |----|----||----|" : "    |----|----|----|"),
       "|----|");

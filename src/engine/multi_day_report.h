@@ -14,11 +14,6 @@ namespace glucoplan {
 // The key page, printed once before the first reported day.
 std::vector<std::string> ReportKeyLines();
 
-// The day's 13 column letters ('Y' part of the regimen, 'N' not): the regimen's mask with the
-// bedtime supplement (column 11) allowed or not for the day's sick state. A regimen without a
-// mask of its own (7) shows every column it may be entered in.
-std::string ReportMask(const DayRecord& day, const Prescription& prescription);
-
 struct ReportDay {
   std::string_view patient_name;
   const DayRecord& day;           // the day as computed
@@ -29,21 +24,5 @@ struct ReportDay {
 
 // The lines of one day, from the name and date to the closing line of dashes.
 std::vector<std::string> ReportDayLines(const ReportDay& report);
-
-// Pages of the printed report: the key and two days on the first page, three days on every
-// later one.
-class ReportPages {
- public:
-  void KeyPrinted() { counter_ = 1; }
-  // True when a form feed is to follow the day just printed.
-  bool DayPrinted() {
-    if (++counter_ < 3) return false;
-    counter_ = 0;
-    return true;
-  }
-
- private:
-  int counter_ = 0;
-};
 
 }  // namespace glucoplan

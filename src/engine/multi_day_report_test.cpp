@@ -87,13 +87,5 @@ TEST(MultiDayReport, UltralenteRegimensJudgeTheBreakfastDoseByToday) {
   EXPECT_EQ(doses[1], "                 Ultralente 9");
 }
 
-TEST(MultiDayReport, PageCounter) {
-  ReportPages pages;
-  pages.KeyPrinted();
-  std::string feeds;
-  for (int day = 1; day <= 8; ++day) feeds += pages.DayPrinted() ? 'F' : '.';
-  EXPECT_EQ(feeds, ".F..F..F");
-}
-
 }  // namespace
 }  // namespace glucoplan

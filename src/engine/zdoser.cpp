@@ -2,10 +2,10 @@
 // glucoses to check, warns when the doctor should be called, then starts the suggested doses.
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
+#include "engine/after_entry.h"
 #include "engine/call_doctor.h"
-#include "engine/dose_engine.h"
-#include "engine/history_window.h"
 
 namespace glucoplan {
 
@@ -21,45 +21,25 @@ void ShowCallDoctorMessages(Console& screen, const std::vector<CallDoctorMessage
       if (i + 1 == message.lines.size()) screen.Bell();
       screen.NewLine();
     }
-    screen.PrintLine();
-    screen.PrintLine("Press any key to continue");
-    screen.ReadKey();
+    PressAnyKey(screen);
   }
 }
 
 }  // namespace
 
 ProgramId RunZDoser(Suite& suite) {
-  auto file = OpenPatientFile(suite.files, suite.handover.patient_number);
-  if (!file) return ShowProblem(suite, file.problem(), ProgramId::ZMENU);
-  if (auto header = file->ReadPatientHeader(NameOnly::kYes); !header) {
-    return ShowProblem(suite, header.problem(), ProgramId::ZMENU);
-  }
-  auto calendar = file->ReadCalendarRecord();
-  if (!calendar) return ShowProblem(suite, calendar.problem(), ProgramId::ZMENU);
-  auto prescription = LoadPrescription(suite.files, suite.handover.patient_number);
-  if (!prescription) return ShowProblem(suite, prescription.problem(), ProgramId::ZMENU);
+  auto patient = OpenPatient(suite.files, suite.handover.patient_number);
+  if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
 
   Console& screen = suite.screen;
   screen.Clear();
   screen.PrintLine("Calculating suggested insulin doses");
-
-  // Yesterday is written before today's window is read, so today sees its fresh suggestions.
-  const int today = calendar->today_day_number;
-  for (int day = today - 1; day <= today; ++day) {
-    if (day < calendar->first_day_number) continue;
-    auto window = ReadHistoryWindow(*file, *calendar, day);
-    if (!window) return ShowProblem(suite, window.problem(), ProgramId::ZMENU);
-    ComputeOptions options;
-    if (day == today) {
-      ShowCallDoctorMessages(screen, CallDoctorMessages(CountCallDoctorEvents(*window), *prescription));
-      options.default_regimen = true;
-    }
-    const DayComputation computed = compute_day(*window, *prescription, options);
-    if (Status written = file->WriteDayRecord(day, *calendar, computed.day); !written) {
-      return ShowProblem(suite, written.problem(), ProgramId::ZMENU);
-    }
-  }
+  const Prescription& prescription = patient->prescription;
+  const Status computed =
+      RecomputeYesterdayAndToday(patient->file, patient->calendar, prescription, [&](const HistoryWindow& today) {
+        ShowCallDoctorMessages(screen, CallDoctorMessages(CountCallDoctorEvents(today), prescription));
+      });
+  if (!computed) return ShowProblem(suite, computed.problem(), ProgramId::ZMENU);
   return ProgramId::ZADVICE;
 }
 

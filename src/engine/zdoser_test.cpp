@@ -15,16 +15,6 @@ PatientSetup DoserPatient() {
   return setup;
 }
 
-DayRecord SavedDay(int month, int day, int year, int regimen = 1) {
-  DayRecord record = DayRecord::Blank();
-  record.saved_month = month;
-  record.saved_day = day;
-  record.saved_year = year;
-  record.saved_weekday = Weekday(month, day, year);
-  record.regimen = regimen;
-  return record;
-}
-
 // A whole screen: the rows given, then empty rows to 25.
 std::string ScreenOf(const std::vector<std::string>& rows) {
   std::string text;
@@ -35,13 +25,13 @@ std::string ScreenOf(const std::vector<std::string>& rows) {
 TEST(ZDoser, YesterdayIsWrittenBeforeTodayIsComputed) {
   FixtureDir fixture;
   fixture.AddPatient(1, DoserPatient());
-  DayRecord yesterday = SavedDay(1, 9, 86);
+  DayRecord yesterday = SavedDay("1/9/86", 1, Suggestions::kNeverComputed);
   yesterday.insulin_taken[1] = 3;
   yesterday.insulin_taken[9] = 1;
   yesterday.reaction[2] = 1;  // no cause: reduce the breakfast REGULAR
   yesterday.comment = PadRight("kept as it was", kCommentLength);
   fixture.WriteDay(1, "01/09/86", yesterday);
-  DayRecord today = SavedDay(1, 10, 86, 0);
+  DayRecord today = SavedDay("1/10/86", 0, Suggestions::kNeverComputed);
   today.glucose[2] = 60;
   fixture.WriteDay(1, "01/10/86", today);
   fixture.SetToday(1, "01/10/86");
@@ -72,11 +62,11 @@ TEST(ZDoser, YesterdayIsWrittenBeforeTodayIsComputed) {
 TEST(ZDoser, CallTheDoctorMessagesForTodayOnly) {
   FixtureDir fixture;
   fixture.AddPatient(1, DoserPatient());  // limits: 4 reactions, 2 sick days, 2 night reactions
-  DayRecord yesterday = SavedDay(1, 9, 86);
+  DayRecord yesterday = SavedDay("1/9/86", 1, Suggestions::kNeverComputed);
   yesterday.sick = 'Y';
   yesterday.reaction[1] = 1;
   fixture.WriteDay(1, "01/09/86", yesterday);
-  DayRecord today = SavedDay(1, 10, 86);
+  DayRecord today = SavedDay("1/10/86", 1, Suggestions::kNeverComputed);
   today.sick = 'Y';
   today.reaction = {{1, 2, 3, 1}};
   fixture.WriteDay(1, "01/10/86", today);
@@ -98,7 +88,7 @@ TEST(ZDoser, CallTheDoctorMessagesForTodayOnly) {
 TEST(ZDoser, FirstDayOfTheFileComputesTodayOnly) {
   FixtureDir fixture;
   fixture.AddPatient(1, DoserPatient());
-  DayRecord today = SavedDay(1, 1, 86);
+  DayRecord today = SavedDay("1/1/86", 1, Suggestions::kNeverComputed);
   today.glucose[2] = 60;  // -2 with no routine dose the day before: 0
   fixture.WriteDay(1, "01/01/86", today);
   fixture.SetToday(1, "01/01/86");

@@ -9,20 +9,9 @@ namespace {
 
 constexpr int M = GLUCOSE_MISSING;
 
-DayRecord SavedDay(std::string_view date_text, int regimen) {
-  const Date date = *ParseDate(date_text);
-  DayRecord day = DayRecord::Blank();
-  day.saved_month = date.month;
-  day.saved_day = date.day;
-  day.saved_year = date.year;
-  day.saved_weekday = date.weekday;
-  day.regimen = regimen;
-  return day;
-}
-
 // Regimen 1 doses and glucoses in range.
 DayRecord SteadyDay(std::string_view date_text) {
-  DayRecord day = SavedDay(date_text, 1);
+  DayRecord day = SavedDay(date_text, 1, Suggestions::kNeverComputed);
   day.glucose.fill(120);
   day.insulin_taken[1] = 10;
   day.insulin_taken[3] = 20;
@@ -31,12 +20,8 @@ DayRecord SteadyDay(std::string_view date_text) {
   return day;
 }
 
-PatientSetup MultiPatient() {
-  PatientSetup setup;
-  setup.name = "Mary Multiday";
-  setup.prescription = TypicalPrescription();  // regimen 1, bedtime supplements only when sick
-  return setup;
-}
+// Regimen 1, bedtime supplements only when sick.
+PatientSetup MultiPatient() { return TypicalPatient("Mary Multiday"); }
 
 // Four days reported from 01/06/86: two of regimen 1, one of regimen 6, a blank day, and a
 // regimen 6 day after it; the day before the range is computed too.
@@ -53,7 +38,7 @@ void WriteReportWeek(FixtureDir& fixture) {
   first.reaction_cause[3] = 1;
   fixture.WriteDay(1, "01/06/86", first);
 
-  DayRecord pump = SavedDay("01/07/86", 6);
+  DayRecord pump = SavedDay("01/07/86", 6, Suggestions::kNeverComputed);
   pump.sick = 'Y';
   pump.glucose = {{110, 130, 140, M, 120, 130, 140, 160}};
   pump.insulin_taken[1] = 4;
@@ -66,7 +51,7 @@ void WriteReportWeek(FixtureDir& fixture) {
 
   // 01/08/86 stays blank (regimen 0).
 
-  DayRecord after_blank = SavedDay("01/09/86", 6);
+  DayRecord after_blank = SavedDay("01/09/86", 6, Suggestions::kNeverComputed);
   after_blank.glucose = {{M, 120, M, 50, M, 120, M, M}};
   after_blank.insulin_taken[1] = 4;
   after_blank.insulin_taken[13] = .9;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/records.h"
-#include "console/keys.h"
+#include "common/keys.h"
 #include "entry/cell_rules.h"
 
 namespace glucoplan {
@@ -31,7 +31,6 @@ inline constexpr std::string_view kHighGlucoseAlert =
     "* * * Call your doctor IMMEDIATELY about your high glucose * * *";
 inline constexpr std::string_view kKetonesAlert =
     "* Call your doctor IMMEDIATELY about your high glucose with ketones *";
-inline constexpr std::string_view kPressAnyKey = "Press any key to continue";
 inline constexpr std::string_view kCauseChoices =
     "A = activity, D = diet, I = insulin, S = stress, O = other, RETURN OR N = None";
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "console/keys.h"
+#include "common/keys.h"
 #include "entry/cell_rules.h"
 
 namespace glucoplan {

@@ -1,6 +1,6 @@
 #include "entry/cell_order.h"
 
-#include <cmath>
+#include "common/numbers.h"
 
 namespace glucoplan {
 
@@ -11,7 +11,7 @@ constexpr CellGroup kGridOrder[] = {CellGroup::kGlucose, CellGroup::kInsulin, Ce
 constexpr CellGroup kOtherOrder[] = {CellGroup::kKetones, CellGroup::kActivity, CellGroup::kDiet,
                                      CellGroup::kComment, CellGroup::kWeight};
 
-bool DoseIsZero(const DayRecord& day, int column) { return std::lround(day.insulin_taken[column] * 10) == 0; }
+bool DoseIsZero(const DayRecord& day, int column) { return Tenths(day.insulin_taken[column]) == 0; }
 
 bool SkippedForward(CellId cell, const DayRecord& day, const EntryContext& context) {
   if (cell.group == CellGroup::kGlucose) {

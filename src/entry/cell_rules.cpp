@@ -4,14 +4,10 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
-#include "console/display_text.h"
 
 namespace glucoplan {
 
 namespace {
-
-// A number left-aligned without blanks around it: "150", "12.5", "-2", ".5".
-std::string BareNumber(double value) { return std::string(Trim(NumberTextNoLeadingBlank(value))); }
 
 char DigitChar(int value) { return value >= 0 && value <= 9 ? static_cast<char>('0' + value) : '?'; }
 
@@ -82,15 +78,6 @@ CellPlace PlaceOf(CellId cell) {
   return {};
 }
 
-std::string PcScreenText(std::string_view bytes) {
-  std::string shown;
-  for (char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    shown += (byte < 32 || byte == 127) ? std::string("?") : EncodeUtf8(Cp437ToUnicode(byte));
-  }
-  return shown;
-}
-
 std::string CellText(CellId cell, const DayRecord& day, const EntryContext& context) {
   const int i = cell.index;
   const Prescription& rx = context.prescription;
@@ -98,14 +85,14 @@ std::string CellText(CellId cell, const DayRecord& day, const EntryContext& cont
     case CellGroup::kGlucose: {
       const int value = day.glucose[i];
       if (value == GLUCOSE_MISSING) return std::string(5, ' ');
-      std::string text = PadRight(BareNumber(value), 4);
+      std::string text = PadRight(ShortestDigits(value), 4);
       const bool out_of_range = value < rx.glucose_lower[i] || value > rx.glucose_upper[i];
       return text + (out_of_range ? CauseLetter(day.glucose_cause[i]) : ' ');
     }
     case CellGroup::kInsulin: {
       const double dose = day.insulin_taken[i];
-      if (std::lround(dose * 10) == 0 && context.MaskLetter(i) == 'N') return std::string(4, kShade);
-      return PadRight(BareNumber(dose), 4);
+      if (Tenths(dose) == 0 && context.MaskLetter(i) == 'N') return std::string(4, kShade);
+      return PadRight(ShortestDigits(dose), 4);
     }
     case CellGroup::kReactions: {
       const int value = day.reaction[i];
@@ -119,7 +106,7 @@ std::string CellText(CellId cell, const DayRecord& day, const EntryContext& cont
     case CellGroup::kComment: return PadRight(day.comment, kCommentLength);
     case CellGroup::kWeight: {
       const int weight = WeightInUnit(day, context);
-      return weight == 0 ? std::string(3, ' ') : PadRight(BareNumber(weight), 3);
+      return weight == 0 ? std::string(3, ' ') : PadRight(ShortestDigits(weight), 3);
     }
   }
   return {};
@@ -226,7 +213,7 @@ std::optional<CellValue> ReadCellText(CellId cell, std::string_view text, const 
     case CellGroup::kInsulin: {
       const auto value = ReadNumber(usable);
       if (!value || *value < -10 || *value > 99 || !HasAtMostOneDecimal(*value)) return std::nullopt;
-      return CellValue{one_decimal(*value), ' ', {}};
+      return CellValue{OneDecimal(*value), ' ', {}};
     }
     case CellGroup::kReactions:
     case CellGroup::kActivity:

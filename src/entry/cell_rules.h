@@ -39,17 +39,15 @@ CellPlace PlaceOf(CellId cell);
 struct EntryContext {
   Prescription prescription;
   PatientHeader header;
-  std::string day_mask = std::string(13, 'n');  // COLUMN_MASK row with the day's letter 11
+  std::string day_mask = std::string(13, 'n');  // DayMask in the day grid's view
   bool autoreturn = false;
 
   char MaskLetter(int column) const { return day_mask[static_cast<std::size_t>(column - 1)]; }
 };
 
-// Cell texts are bytes of the PC character set, one byte a screen cell; the light shade of an
-// unused insulin column is PC character 176.
+// Cell texts are bytes of the PC character set, one byte a screen cell (PcScreenText shows
+// them); the light shade of an unused insulin column is PC character 176.
 inline constexpr char kShade = static_cast<char>(176);
-// The UTF-8 the console shows for such a text (control bytes as "?").
-std::string PcScreenText(std::string_view bytes);
 
 // The value of a cell as a text of the cell's width (the editor's starting text).
 std::string CellText(CellId cell, const DayRecord& day, const EntryContext& context);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/display_text.h"
+#include "common/text.h"
+
 namespace glucoplan {
 namespace {
 
@@ -30,6 +33,7 @@ TEST(CellRules, ReadingTextsOnReturn) {
   };
   const Case kCases[] = {
       {Glucose(2), "850  ", true, 850},
+      {Glucose(2), "999  ", true, 999},           // the highest glucose the cell takes
       {Glucose(2), "0    ", true, 0},
       {Glucose(2), "     ", true, -7},            // blank keeps the value
       {Glucose(2), "12  A", true, 12},             // the cause letter is not read
@@ -118,6 +122,21 @@ TEST(CellRules, TextsThatShowValues) {
   day.weight_pounds = 0;
   EXPECT_EQ(WeightLine(day, context), "     pounds   ");
   EXPECT_EQ(PcScreenText(std::string(2, kShade)), "\u2591\u2591");
+}
+
+// What a damaged file can put into a cell is shown safely by the cell's own text: a control
+// byte of the comment as "?", a cause code that names no cause as "?".
+TEST(CellRules, DamagedValuesShowAsQuestionMarks) {
+  const EntryContext context = Context();
+  DayRecord day = DayRecord::Blank();
+  day.comment = PadRight("ab\x07" "c\x1b[2J", kCommentLength);
+  day.glucose[2] = 260;
+  day.glucose_cause[2] = 9;
+  day.reaction[1] = 2;
+  day.reaction_cause[1] = 6;
+  EXPECT_EQ(PcScreenText(CellText({CellGroup::kComment, 1}, day, context)), PadRight("ab?c?[2J", kCommentLength));
+  EXPECT_EQ(CellText(Glucose(2), day, context), "260 ?");
+  EXPECT_EQ(CellText({CellGroup::kReactions, 1}, day, context), "2 ?");
 }
 
 }  // namespace

@@ -6,23 +6,22 @@ namespace glucoplan {
 
 namespace {
 
-// Every answer is checked as a date text, so a "Today's date" that is no date (a damaged
-// calendar record) is refused rather than written into a day.
-ChosenDate InWindow(const Date& date, const CalendarRecord& calendar) {
+// The day of a date text; invalid when the window does not hold it.
+ChosenDate InWindow(std::string_view text, const CalendarRecord& calendar) {
   ChosenDate chosen;
-  const auto checked = ParseDate(FormatDate(date));
-  if (!checked) return chosen;
-  chosen.date = *checked;
-  chosen.day_number = DateToDayNumber(checked->month, checked->day, checked->year, calendar);
-  chosen.valid = chosen.day_number != 0;
+  if (const auto day = DayOfText(text, calendar)) {
+    chosen.date = day->date;
+    chosen.day_number = day->day_number;
+    chosen.valid = true;
+  }
   return chosen;
 }
 
-}  // namespace
+// Every answer is checked as a date text, so a "Today's date" that is no date (a damaged
+// calendar record) is refused rather than written into a day.
+ChosenDate InWindow(const Date& date, const CalendarRecord& calendar) { return InWindow(FormatDate(date), calendar); }
 
-Date TodayOf(const CalendarRecord& c) {
-  return {c.today_month, c.today_day, c.today_year, Weekday(c.today_month, c.today_day, c.today_year)};
-}
+}  // namespace
 
 bool UpdateNoteDue(const CalendarRecord& c) {
   int last_month = c.first_month + 3;
@@ -37,7 +36,7 @@ bool UpdateNoteDue(const CalendarRecord& c) {
 std::vector<std::string> DateMenuLines(std::string_view patient_name, const HandOver& handover,
                                        const CalendarRecord& calendar, bool autoreturn) {
   const Date today = TodayOf(calendar);
-  const std::string today_text = FormatDate(today);
+  const std::string today_text = TodayText(calendar);
   std::vector<std::string> lines = {
       "Daily entry of insulin and glucose values for " + std::string(patient_name),
       "Valid dates are " + handover.first_date_text + " to " + handover.last_date_text,
@@ -93,9 +92,7 @@ ChosenDate ChooseTypedDate(std::string_view typed, const CalendarRecord& calenda
   if (answer == "0") return ChooseDate(DateAnswer::kMainMenu, calendar);
   if (answer == "+") return ChooseDate(DateAnswer::kNextDay, calendar);
   if (answer == "-") return ChooseDate(DateAnswer::kPastDay, calendar);
-  const auto date = ParseDate(typed);
-  if (!date) return {};
-  return InWindow(*date, calendar);
+  return InWindow(typed, calendar);
 }
 
 }  // namespace glucoplan

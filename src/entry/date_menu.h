@@ -8,12 +8,9 @@
 
 #include "common/dates.h"
 #include "common/records.h"
-#include "console/keys.h"
+#include "common/keys.h"
 
 namespace glucoplan {
-
-// "Today's date" of the calendar record, its weekday computed from the date.
-Date TodayOf(const CalendarRecord& calendar);
 
 // The note is due from the 7th of the window's last month on.
 bool UpdateNoteDue(const CalendarRecord& calendar);

@@ -1,7 +1,8 @@
 #include "entry/day_grid_layout.h"
 
+#include "common/regimen.h"
 #include "common/text.h"
-#include "console/display_text.h"
+#include "common/display_text.h"
 
 namespace glucoplan {
 
@@ -87,14 +88,9 @@ std::string TitleRow(std::string_view patient_name, const Date& date) {
   return PadRight(row, date_col - 1) + long_date;
 }
 
-std::string ThirdColumnHeading(int regimen, std::string_view intermediate_insulin) {
-  if (regimen == 4 || regimen == 5) return "Ultr";
-  return PadRight(intermediate_insulin.substr(0, 4), 4);
-}
-
 std::vector<std::string> DayGridLines(int regimen, std::string_view intermediate_insulin, bool advanced) {
   std::vector<std::u32string> rows(std::begin(kGrid), std::end(kGrid));
-  if (regimen == 6) {
+  if (UsesPump(regimen)) {
     for (int row = 5; row <= 14; ++row) Put(rows[row - kFirstRow], 47, kBasalColumn[row - 5]);
   } else {
     Put(rows[5 - kFirstRow], 48, DecodeDisplayText(ThirdColumnHeading(regimen, intermediate_insulin)));

@@ -13,10 +13,6 @@ namespace glucoplan {
 // Row 1: a blank and the patient name, the long date ending at column 79.
 std::string TitleRow(std::string_view patient_name, const Date& date);
 
-// The heading of the third insulin column: "Ultr" for regimens 4 and 5, else the first four
-// characters of the intermediate insulin's name.
-std::string ThirdColumnHeading(int regimen, std::string_view intermediate_insulin);
-
 // Rows 2 to 20 of the day grid. Regimen 6 has the basal rate column instead of the third one;
 // Simple mode shows no "F9 - Suggestions".
 std::vector<std::string> DayGridLines(int regimen, std::string_view intermediate_insulin, bool advanced);

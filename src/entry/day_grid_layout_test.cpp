@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/records.h"
-#include "console/display_text.h"
+#include "common/regimen.h"
+#include "common/display_text.h"
 #include "entry/cell_rules.h"
 
 namespace glucoplan {
@@ -21,7 +21,7 @@ TEST(DayGridLayout, EveryCellSitsInABlankBoxOfItsFrame) {
     for (const auto& line : lines) EXPECT_EQ(DecodeDisplayText(line).size(), 80u);
     for (CellGroup group : {CellGroup::kGlucose, CellGroup::kInsulin, CellGroup::kReactions, CellGroup::kSick}) {
       for (int i = 1; i <= CellsInGroup(group); ++i) {
-        if (group == CellGroup::kInsulin && ColumnMaskLetter(regimen, i) == 'n') continue;
+        if (group == CellGroup::kInsulin && ColumnLetter(ColumnView::kDayGrid, regimen, i) == 'n') continue;
         const CellPlace place = PlaceOf({group, i});
         for (int col = place.col; col < place.col + place.width; ++col) {
           EXPECT_EQ(At(lines, place.row, col), U' ') << "regimen " << regimen << " cell " << i << " col " << col;
@@ -43,14 +43,27 @@ TEST(DayGridLayout, EveryCellSitsInABlankBoxOfItsFrame) {
 }
 
 TEST(DayGridLayout, HeadingsAndModes) {
-  EXPECT_NE(DayGridLines(1, "INTERMEDIATE", true)[3].find("│Rout│Supp│INTE│"), std::string::npos);
-  EXPECT_NE(DayGridLines(2, "NPH ", true)[3].find("│Supp│NPH │"), std::string::npos);
-  EXPECT_NE(DayGridLines(4, "NPH ", true)[3].find("│Supp│Ultr│"), std::string::npos);
-  EXPECT_NE(DayGridLines(6, "NPH ", true)[3].find("│Supp││Basl│"), std::string::npos);
-  EXPECT_EQ(At(DayGridLines(6, "NPH ", true), 9, 48), U' ');  // no third column at lunch
-  EXPECT_NE(DayGridLines(1, "NPH ", true)[17].find("F9 - Suggestions"), std::string::npos);
-  EXPECT_EQ(DayGridLines(1, "NPH ", false)[17].find("F9"), std::string::npos);
-  EXPECT_EQ(OtherScreenLines(false)[17].find("F9"), std::string::npos);
+  struct Case {
+    int regimen;
+    const char* intermediate;
+    const char* row5;
+  };
+  const Case kCases[] = {
+      {1, "INTERMEDIATE", "║            │2-4am│Befor│After│    │Rout│Supp│INTE│  │Hypo│                   ║"},
+      {2, "NPH ", "║            │2-4am│Befor│After│    │Rout│Supp│NPH │  │Hypo│                   ║"},
+      {4, "NPH ", "║            │2-4am│Befor│After│    │Rout│Supp│Ultr│  │Hypo│                   ║"},
+      {6, "NPH ", "║            │2-4am│Befor│After│    │Rout│Supp││Basl│ │Hypo│                   ║"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(DayGridLines(c.regimen, c.intermediate, true)[3], c.row5) << c.regimen;
+  // No third column at lunch in regimen 6.
+  EXPECT_EQ(DayGridLines(6, "NPH ", true)[7],
+            "║ Lunch            │     │     │    │    │    │       │    │ Breakfast-lunch   ║");
+  const std::string with_f9 = "║  F6 - Other screen     F8 - New date      F9 - Suggestions     F10 - Done    ║";
+  const std::string without_f9 = "║  F6 - Other screen     F8 - New date                           F10 - Done    ║";
+  EXPECT_EQ(DayGridLines(1, "NPH ", true)[17], with_f9);
+  EXPECT_EQ(DayGridLines(1, "NPH ", false)[17], without_f9);
+  EXPECT_EQ(OtherScreenLines(true)[17], with_f9);
+  EXPECT_EQ(OtherScreenLines(false)[17], without_f9);
   EXPECT_EQ(TitleRow("Ann Example", {3, 3, 86, 1}),
             " Ann Example" + std::string(46, ' ') + "Monday, March 3, 1986");
   EXPECT_EQ(TitleRow("Ann Example", {3, 3, 86, 1}).size(), 79u);

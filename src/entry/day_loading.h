@@ -1,5 +1,5 @@
 // Opening a day for entry: the doses carried over from the previous day, the regimen now in
-// force, the date bytes of the day and its column mask with the bedtime supplement letter.
+// force and the date bytes of the day.
 #pragma once
 
 #include <string>
@@ -22,10 +22,5 @@ CarryDoses CarryFromSavedDay(const DayRecord& saved);
 // The day as it is entered: the regimen of the prescription, carried doses in the regimen's
 // used columns when the day was never saved, and the date of the day in the saved date bytes.
 DayRecord DayForEntry(DayRecord stored, const Date& date, int regimen, const CarryDoses& carry);
-
-// Whether the bedtime supplement column (11) is used for a day with this sick letter.
-bool BedtimeSupplementUsed(char sick, const Prescription& prescription);
-// The COLUMN_MASK row of the regimen with letter 11 set by the bedtime supplement rule.
-std::string DayMask(int regimen, char sick, const Prescription& prescription);
 
 }  // namespace glucoplan

@@ -44,17 +44,5 @@ TEST(DayLoading, OnlyANeverSavedDayTakesCarriedDosesInItsRegimensColumns) {
   EXPECT_EQ(DayForEntry(stored, date, 3, carry).insulin_taken[1], 6);
 }
 
-TEST(DayLoading, BedtimeSupplementLetter) {
-  Prescription rx;
-  rx.bedtime_supp_well = std::string("N");
-  rx.bedtime_supp_sick = std::string("Y");
-  EXPECT_EQ(DayMask(1, 'N', rx), "YYYNYNYYYNNNn");
-  EXPECT_EQ(DayMask(1, 'Y', rx), "YYYNYNYYYNYNn");
-  rx.bedtime_supp_sick = std::string("N");
-  EXPECT_EQ(DayMask(7, 'Y', rx), "YYYYYYYYYYNYn");
-  rx.bedtime_supp_well = std::string("Y");
-  EXPECT_EQ(DayMask(6, 'N', rx), "YYnYYnYYnNYnY");
-}
-
 }  // namespace
 }  // namespace glucoplan

@@ -1,12 +1,13 @@
 // ZLOGDAY: the daily entry. The date menu picks a day; the day grid (glucose, insulin taken,
 // reactions, sick) and the other screen (ketones, activity, diet, comment, weight) are filled
 // cell by cell with alerts and cause questions; F8, F9 and F10 save the day and go on.
-#include <cmath>
 #include <optional>
 
+#include "common/display_text.h"
 #include "common/library.h"
 #include "common/record_codec.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 #include "entry/alerts.h"
 #include "entry/cell_editor.h"
@@ -32,13 +33,13 @@ class DailyEntrySession {
   explicit DailyEntrySession(Suite& suite) : suite_(suite), screen_(suite.screen) {}
 
   ProgramId Run() {
-    if (auto problem = StartUp()) return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+    if (Status started = StartUp(); !started) return ShowProblem(suite_, started.problem(), ProgramId::ZMENU);
     for (;;) {
       const ChosenDate chosen = DateMenu();
       if (chosen.main_menu) return ProgramId::ZMENU;
-      if (auto problem = OpenDay(chosen)) return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+      if (Status opened = OpenDay(chosen); !opened) return ShowProblem(suite_, opened.problem(), ProgramId::ZMENU);
       const int leaving_key = EditDay();
-      if (auto problem = SaveDay()) return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+      if (Status saved = SaveDay(); !saved) return ShowProblem(suite_, saved.problem(), ProgramId::ZMENU);
       if (leaving_key == kNewDateKey) continue;
       screen_.Locate(1, 1);
       return leaving_key == kSuggestionsKey ? ProgramId::ZDOSER : ProgramId::ZMENU;
@@ -48,42 +49,33 @@ class DailyEntrySession {
  private:
   // ---------------------------------------------------------------- start and date menu
 
-  std::optional<FileProblem> StartUp() {
+  Status StartUp() {
     screen_.SetColors(Color::kBrightWhite, Color::kBlue);
-    auto file = OpenPatientFile(suite_.files, suite_.handover.patient_number);
-    if (!file) return file.problem();
-    auto header = file->ReadPatientHeader();
-    if (!header) return header.problem();
-    auto calendar = file->ReadCalendarRecord();
-    if (!calendar) return calendar.problem();
-    auto prescription = LoadPrescription(suite_.files, suite_.handover.patient_number);
-    if (!prescription) return prescription.problem();
+    auto patient = OpenPatient(suite_.files, suite_.handover.patient_number);
+    if (!patient) return patient.problem();
     auto registry = OpenRegistry(suite_.files);
     if (!registry) return registry.problem();
-    if (prescription->regimen < 1 || prescription->regimen > 7) {
+    if (!RegimenHasColumns(patient->prescription.regimen)) {
       // Without a regimen there are no dose columns, and a day saved under regimen 0 would read
       // as never saved.
       return FileProblem{"The prescription of this patient names no insulin regimen yet; "
                          "it must be entered before daily entry."};
     }
-    file_.emplace(std::move(*file));
-    calendar_ = *calendar;
-    context_.header = *header;
-    context_.prescription = *prescription;
-    context_.autoreturn = prescription->autoreturn == "Y";
-    if (context_.prescription.intermediate_insulin.size() < 4) {
-      context_.prescription.intermediate_insulin = PadRight(context_.prescription.intermediate_insulin, 4);
-    }
-    advanced_ = registry->registry.mode == static_cast<int>(Mode::kAdvanced);
+    file_.emplace(std::move(patient->file));
+    calendar_ = patient->calendar;
+    context_.header = patient->header;
+    context_.prescription = patient->prescription;
+    context_.autoreturn = context_.prescription.autoreturn == "Y";
+    advanced_ = registry->registry.mode == kAdvancedMode;
     // Started without the Main Menu's hand-over, the name and the window come from the file.
     // The hand-over itself is passed on unchanged.
-    patient_name_ = suite_.handover.patient_name.empty() ? header->name : suite_.handover.patient_name;
+    patient_name_ = suite_.handover.patient_name.empty() ? context_.header.name : suite_.handover.patient_name;
     window_ = suite_.handover;
     if (window_.first_date_text.empty()) window_.first_date_text = FirstDateText(calendar_);
     if (window_.last_date_text.empty()) window_.last_date_text = LastDateText(calendar_);
     last_saved_day_ = kNoDaySaved;
     carry_ = NoCarry();
-    return std::nullopt;
+    return Status::Ok();
   }
 
   // The menu until a date inside the window or "0" is chosen; refused dates beep and redraw it.
@@ -91,9 +83,7 @@ class DailyEntrySession {
     screen_.SetCursor(CursorShape::kUnderline);
     for (;;) {
       screen_.Clear();
-      for (const std::string& line : DateMenuLines(patient_name_, window_, calendar_, context_.autoreturn)) {
-        screen_.PrintLine(line);
-      }
+      ShowLines(screen_, DateMenuLines(patient_name_, window_, calendar_, context_.autoreturn));
       const ChosenDate chosen = context_.autoreturn ? DateByKey() : TypedDate();
       if (chosen.main_menu || chosen.valid) return chosen;
       screen_.Bell();
@@ -124,7 +114,7 @@ class DailyEntrySession {
 
   // ---------------------------------------------------------------- one day
 
-  std::optional<FileProblem> OpenDay(const ChosenDate& chosen) {
+  Status OpenDay(const ChosenDate& chosen) {
     date_ = chosen.date;
     day_number_ = chosen.day_number;
     if (day_number_ - 1 != last_saved_day_) {
@@ -137,10 +127,16 @@ class DailyEntrySession {
     }
     auto stored = file_->ReadDayRecord(day_number_, calendar_);
     if (!stored) return stored.problem();
+    stored_ = *stored;
     const int regimen = context_.prescription.regimen;
-    day_ = DayForEntry(*stored, date_, regimen, carry_);
-    context_.day_mask = DayMask(regimen, day_.sick, context_.prescription);
-    return std::nullopt;
+    day_ = DayForEntry(stored_, date_, regimen, carry_);
+    context_.day_mask = DayMaskOf(day_.sick);
+    return Status::Ok();
+  }
+
+  // The grid's columns for a day with this sick letter.
+  std::string DayMaskOf(char sick) const {
+    return DayMask(ColumnView::kDayGrid, context_.prescription.regimen, BedtimeSupplementAllowed(sick, context_.prescription));
   }
 
   // The day's cells until F8, F9 or F10; returns that key's number.
@@ -179,15 +175,19 @@ class DailyEntrySession {
     }
   }
 
-  std::optional<FileProblem> SaveDay() {
+  Status SaveDay() {
     carry_ = CarryFromSavedDay(day_);
     last_saved_day_ = day_number_;
     const DayToSave saved = PrepareSave(calendar_, day_, date_, day_number_, context_.prescription.regimen);
-    // The day first: "Today's date" moves only to a day that is in the file.
-    if (Status written = file_->WriteDayRecord(day_number_, calendar_, saved.day); !written) return written.problem();
-    if (Status written = file_->WriteCalendarRecord(saved.calendar); !written) return written.problem();
+    // The day first: "Today's date" moves only to a day that is in the file. When today's date
+    // cannot follow, the day goes back to what it was: a save is both or neither.
+    if (Status written = file_->WriteDayRecord(day_number_, calendar_, saved.day); !written) return written;
+    if (Status written = file_->WriteCalendarRecord(saved.calendar); !written) {
+      if (Status restored = file_->WriteDayRecord(day_number_, calendar_, stored_); !restored) return restored;
+      return written;
+    }
     calendar_ = saved.calendar;
-    return std::nullopt;
+    return Status::Ok();
   }
 
   // ---------------------------------------------------------------- screens
@@ -290,7 +290,7 @@ class DailyEntrySession {
     switch (cell.group) {
       case CellGroup::kGlucose: AcceptGlucose(i, static_cast<int>(value.number)); break;
       case CellGroup::kInsulin:
-        if (std::lround(value.number * 10) != std::lround(day_.insulin_taken[i] * 10)) day_.difference_reason[i] = 0;
+        if (Tenths(value.number) != Tenths(day_.insulin_taken[i])) day_.difference_reason[i] = 0;
         day_.insulin_taken[i] = value.number;
         break;
       case CellGroup::kReactions:
@@ -301,7 +301,7 @@ class DailyEntrySession {
         break;
       case CellGroup::kSick:
         day_.sick = value.letter;
-        context_.day_mask = DayMask(context_.prescription.regimen, day_.sick, context_.prescription);
+        context_.day_mask = DayMaskOf(day_.sick);
         ShowCell({CellGroup::kInsulin, 11});
         break;
       case CellGroup::kKetones:
@@ -346,9 +346,7 @@ class DailyEntrySession {
     screen_.Bell();
     screen_.Print(message);
     screen_.Bell();
-    screen_.BlankRow(kSecondPromptRow, kMessageLastCol);
-    screen_.Print(kPressAnyKey);
-    screen_.ReadKey();
+    PressAnyKey(screen_, {.row = kSecondPromptRow, .last_col = kMessageLastCol});
     screen_.BlankRow(kSecondPromptRow, kMessageLastCol);
   }
 
@@ -380,8 +378,9 @@ class DailyEntrySession {
   HandOver window_;  // the window's date texts for the date menu
   int last_saved_day_ = kNoDaySaved;
   CarryDoses carry_ = NoCarry();
-  // the day being entered
+  // the day being entered, and as it was read
   DayRecord day_;
+  DayRecord stored_;
   Date date_;
   int day_number_ = 0;
   bool on_grid_ = true;

@@ -3,18 +3,15 @@
 #include <sstream>
 
 #include "common/record_codec.h"
+#include "console/prompts.h"
 #include "entry/alerts.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
 namespace {
 
-PatientSetup Patient() {
-  PatientSetup setup;
-  setup.name = "Ann Example";
-  setup.prescription = TypicalPrescription();  // regimen 1, limits 70-150, call doctor 50/300/-/250
-  return setup;
-}
+// Regimen 1, limits 70-150, call doctor 50/300/-/250.
+PatientSetup Patient() { return TypicalPatient("Ann Example"); }
 
 ProgramRun Entry(FixtureDir& fixture, std::string_view keys) {
   return RunOneProgram(fixture, ProgramId::ZLOGDAY, keys, MenuHandOver(fixture, 1));
@@ -42,16 +39,6 @@ bool Showed(const ProgramRun& run, std::string_view text) {
   return false;
 }
 
-DayRecord SavedDay(const Date& date, int regimen) {
-  DayRecord day;
-  day.saved_month = date.month;
-  day.saved_day = date.day;
-  day.saved_year = date.year;
-  day.saved_weekday = date.weekday;
-  day.regimen = regimen;
-  return day;
-}
-
 // The keys of a whole day on both screens of regimen 1 (columns 1 2 3 5 7 8 9 in use).
 constexpr std::string_view kWholeGrid =
     "\n"                                          // date menu: today, 01/01/86
@@ -67,7 +54,7 @@ constexpr std::string_view kWholeOther =
     "150\n";                                       // weight in pounds
 
 DayRecord WholeDayExpected() {
-  DayRecord day = SavedDay({1, 1, 86, 3}, 1);
+  DayRecord day = SavedDay("1/1/86", 1, Suggestions::kNeverComputed);
   day.glucose = {{90, 120, 140, 100, 130, 110, 125, 135}};
   for (auto [column, dose] : {std::pair{1, 10.0}, {2, 2.0}, {3, 20.0}, {5, 5.0}, {7, 8.0}, {8, 1.0}, {9, 12.0}}) {
     day.insulin_taken[column] = dose;
@@ -106,6 +93,27 @@ TEST(ZLogDay, WholeDayTypedAndSavedIsReadBackExactly) {
   EXPECT_EQ(calendar.first_month, 1);
 }
 
+// A save that fails at the day record or at the calendar record after it leaves the file as it
+// was: the day's earlier record and today's date.
+TEST(ZLogDay, AFailedSaveLeavesThePreviousDayAndTodaysDate) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  DayRecord earlier = SavedDay("1/2/86", 1, Suggestions::kNeverComputed);
+  earlier.glucose[1] = 140;
+  fixture.WriteDay(1, "1/2/86", earlier);
+  const std::string before = fixture.ReadFile("PATDAT1");
+  for (int nth : {1, 2}) {
+    FileFaultAt fault(nth);
+    const ProgramRun run = Entry(fixture, "+\n/90\n<F10> ");
+    EXPECT_EQ(run.next, ProgramId::ZMENU) << nth;
+    EXPECT_TRUE(run.Showed("The file PATDAT1 could not be written.")) << nth;
+    EXPECT_EQ(fixture.ReadFile("PATDAT1"), before) << nth;
+  }
+  EXPECT_EQ(Entry(fixture, "+\n/90\n<F10>").next, ProgramId::ZMENU);
+  EXPECT_EQ(fixture.ReadDay(1, "1/2/86").glucose[1], 90);
+  EXPECT_EQ(fixture.Calendar(1).today_day, 2);
+}
+
 TEST(ZLogDay, ScreensOfAWholeDay) {
   FixtureDir fixture;
   fixture.AddPatient(1, Patient());
@@ -118,7 +126,7 @@ TEST(ZLogDay, ScreensOfAWholeDay) {
 TEST(ZLogDay, CarriedDosesFromThePreviousDayInTheFile) {
   FixtureDir fixture;
   fixture.AddPatient(1, Patient());
-  DayRecord previous = SavedDay({1, 1, 86, 3}, 1);
+  DayRecord previous = SavedDay("1/1/86", 1, Suggestions::kNeverComputed);
   for (int c = 1; c <= 13; ++c) previous.insulin_taken[c] = c + 0.5;
   fixture.WriteDay(1, "1/1/86", previous);
   DayRecord stored_next;  // never saved, with a supplement left in it
@@ -145,7 +153,7 @@ TEST(ZLogDay, CarriedDosesAfterSavingWithF8AndPlus) {
 TEST(ZLogDay, OverwriteAndClearFirst) {
   FixtureDir fixture;
   fixture.AddPatient(1, Patient());
-  DayRecord stored = SavedDay({1, 1, 86, 3}, 1);
+  DayRecord stored = SavedDay("1/1/86", 1, Suggestions::kNeverComputed);
   stored.glucose[1] = 150;
   stored.glucose[2] = 150;
   fixture.WriteDay(1, "1/1/86", stored);
@@ -196,7 +204,7 @@ TEST(ZLogDay, AlertsThenCauseForAHighGlucoseWithKetones) {
   setup.prescription.call_doctor[2] = 250;
   setup.prescription.call_doctor[4] = 240;
   fixture.AddPatient(1, setup);
-  DayRecord stored = SavedDay({1, 1, 86, 3}, 1);
+  DayRecord stored = SavedDay("1/1/86", 1, Suggestions::kNeverComputed);
   stored.ketones[1] = 'S';
   fixture.WriteDay(1, "1/1/86", stored);
   const ProgramRun run = Entry(fixture, "\n260\n  s<F1>\n");
@@ -305,7 +313,7 @@ TEST(ZLogDay, UnchangedDaySavedUnderTheRegimenNowInForce) {
   setup.prescription.regimen = 3;
   fixture.AddPatient(1, setup);
   fixture.SetToday(1, "1/5/86");
-  DayRecord stored = SavedDay({1, 4, 86, 6}, 2);
+  DayRecord stored = SavedDay("1/4/86", 2, Suggestions::kNeverComputed);
   stored.glucose[2] = 110;
   stored.glucose_flag = {{0, 1, 0, 1, 0, 0, 1, 0}};
   for (int c = 1; c <= 13; ++c) stored.insulin_suggested[c] = c % 2 == 0 ? -100 : c / 2.0;
@@ -321,7 +329,7 @@ TEST(ZLogDay, UnchangedDaySavedUnderTheRegimenNowInForce) {
 TEST(ZLogDay, ChangedDoseResetsItsReasonOnly) {
   FixtureDir fixture;
   fixture.AddPatient(1, Patient());
-  DayRecord stored = SavedDay({1, 1, 86, 3}, 1);
+  DayRecord stored = SavedDay("1/1/86", 1, Suggestions::kNeverComputed);
   stored.insulin_taken[1] = 10;
   stored.insulin_taken[3] = 20;
   stored.difference_reason[1] = 4;
@@ -365,7 +373,7 @@ TEST(ZLogDay, DateMenuKeysAndTypedDates) {
 TEST(ZLogDay, KetoneAlertFromTheOtherScreen) {
   FixtureDir fixture;
   fixture.AddPatient(1, Patient());
-  DayRecord stored = SavedDay({1, 1, 86, 3}, 1);
+  DayRecord stored = SavedDay("1/1/86", 1, Suggestions::kNeverComputed);
   stored.glucose[4] = 260;  // before lunch: period 2
   fixture.WriteDay(1, "1/1/86", stored);
   const ProgramRun run = Entry(fixture, "\n<F6>\nm\nx");
@@ -382,7 +390,7 @@ TEST(ZLogDay, BasalRateColumnOfRegimen6) {
   PatientSetup setup = Patient();
   setup.prescription.regimen = 6;
   fixture.AddPatient(1, setup);
-  DayRecord stored = SavedDay({1, 1, 86, 3}, 6);
+  DayRecord stored = SavedDay("1/1/86", 6, Suggestions::kNeverComputed);
   stored.insulin_taken[13] = 1.2;
   fixture.WriteDay(1, "1/1/86", stored);
   const ProgramRun run = Entry(fixture, "\n");

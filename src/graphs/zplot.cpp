@@ -1,6 +1,6 @@
 // ZPLOT is not built yet: it says so and returns.
 #include "console/problem_screen.h"
-#include "console/programs.h"
+#include "console/suite.h"
 
 namespace glucoplan {
 

@@ -72,20 +72,20 @@ std::vector<std::string> StatisticsTableLines(std::string_view patient_name, con
       TableRow("Values", stats, [](S s) { return Always(s.count); }),
       "",
       TableRow("Lowest", stats, [](S s) { return When(s.count > 0, s.lowest); }),
-      TableRow("25th %", stats, [](S s) { return When(s.HasQuartiles(), one_decimal(s.p25)); }),
-      TableRow("Median", stats, [](S s) { return When(s.HasQuartiles(), one_decimal(s.median)); }),
-      TableRow("75th %", stats, [](S s) { return When(s.HasQuartiles(), one_decimal(s.p75)); }),
+      TableRow("25th %", stats, [](S s) { return When(s.HasQuartiles(), OneDecimal(s.p25)); }),
+      TableRow("Median", stats, [](S s) { return When(s.HasQuartiles(), OneDecimal(s.median)); }),
+      TableRow("75th %", stats, [](S s) { return When(s.HasQuartiles(), OneDecimal(s.p75)); }),
       TableRow("Highest", stats, [](S s) { return When(s.count > 0, s.highest); }),
       "",
       TableRow("Mean", stats,
                [](S s) {
                  if (s.count <= 0) return std::optional<std::string>();
-                 return std::optional<std::string>(Picture(" ###.#", one_decimal(Mean(s))));
+                 return std::optional<std::string>(Picture(" ###.#", OneDecimal(Mean(s))));
                }),
       TableRow("Std dev", stats,
                [](S s) {
                  if (s.count < 2) return std::optional<std::string>();
-                 return std::optional<std::string>(Picture(" ###.#", one_decimal(StandardDeviation(s))));
+                 return std::optional<std::string>(Picture(" ###.#", OneDecimal(StandardDeviation(s))));
                }),
       "",
       "Limits:",

@@ -50,7 +50,7 @@ AnalysisWindow MakeWindow(int first_day, const CalendarRecord& calendar) {
   window.recent_first_day = std::max(window.last_day - (RECENT_DAYS - 1), calendar.first_day_number);
   window.first_date_text = DayNumberText(first_day, calendar);
   window.recent_date_text = DayNumberText(window.recent_first_day, calendar);
-  window.today_text = FormatDate(calendar.today_month, calendar.today_day, calendar.today_year);
+  window.today_text = TodayText(calendar);
   return window;
 }
 

@@ -16,12 +16,12 @@ constexpr std::array<std::string_view, 5> MEAL_NAMES = {"", "before breakfast", 
 
 int WholePercent(double x, double n) {
   if (n == 0) return 0;
-  return static_cast<int>(std::floor(one_decimal(100 * x / n) + 0.5));
+  return static_cast<int>(std::floor(OneDecimal(100 * x / n) + 0.5));
 }
 
 int OverallScore(int within, int above, int below, double checks_per_day, const SlotStats& total, int days) {
   // In tenths, so that 0.2 W - 0.3 A - 0.3 B + 4 r + 60 is exact before its floor.
-  const long tenths_of_checks = std::lround(checks_per_day * 10);
+  const long tenths_of_checks = Tenths(checks_per_day);
   const long tenths = 2L * within - 3L * above - 3L * below + 4 * tenths_of_checks + 600;
   int score = static_cast<int>(tenths >= 0 ? tenths / 10 : -((-tenths + 9) / 10));
   // recent / 14 against overall / days, compared without dividing.
@@ -85,20 +85,11 @@ std::string_view MonitoringGrade(double r, const SlotStats& total) {
   return "may be excessive";
 }
 
-int ControllingColumn(int regimen, int time_of_day) {
-  const int period = (time_of_day + 1) / 2;
-  // Only regimens 2 to 6 have columns of their own here; every other value is read as regimen 1.
-  return period_insulin(regimen >= 2 && regimen <= 6 ? regimen : 1, period);
-}
-
 std::string ControllingInsulinSentence(int column, int regimen, std::string_view intermediate_insulin) {
   if (column == 13) return "The basal rate controls this glucose";
   const int time = DoseTimeOfColumn(column);
   const int kind = KindOfColumn(column);
-  std::string kind_name = "REGULAR";
-  if (kind == 3) {
-    kind_name = regimen == 4 || regimen == 5 ? "ULTRALENTE" : std::string(TrimRight(intermediate_insulin));
-  }
+  const std::string kind_name = InsulinKindName(regimen, intermediate_insulin, kind);
   const std::string_view meal = time >= 1 && time <= 4 ? MEAL_NAMES[static_cast<std::size_t>(time)] : "";
   return "The " + std::string(meal) + " " + kind_name + " insulin controls this glucose";
 }

@@ -1,12 +1,14 @@
 // The fixed-threshold rules of the interpretation topics: percentages, the overall score and its
 // grade, the comments on medians, hypoglycemia advice, variability and monitoring grades, the
-// insulin that controls a time of day, and the interpretation menu's replies and topic cycle.
+// sentence naming the insulin that controls a time of day (ControllingColumn), and the
+// interpretation menu's replies and topic cycle.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "common/regimen.h"
 #include "interpretation/slot_stats.h"
 
 namespace glucoplan {
@@ -18,7 +20,7 @@ inline constexpr std::array<std::string_view, 8> TOPIC_NAMES = {
     "",         "Summary",     "Overall control", "Hypo glycemia", "Hyperglycemia",
     "Patterns", "Variability", "Adequacy of monitoring"};
 
-// x out of n as a whole-number percentage: one_decimal(100 x / n) rounded, halves up; 0 when n
+// x out of n as a whole-number percentage: OneDecimal(100 x / n) rounded, halves up; 0 when n
 // is 0.
 int WholePercent(double x, double n);
 
@@ -43,9 +45,6 @@ std::string_view VariabilityText(double interquartile_range);
 // The grade of the average number of checks per day r (one decimal).
 std::string_view MonitoringGrade(double checks_per_day, const SlotStats& total);
 
-// The dose column (1..13) that controls the glucose at a time of day (1..8) in a regimen; a
-// regimen outside 2..6 counts as regimen 1.
-int ControllingColumn(int regimen, int time_of_day);
 // "The before bedtime NPH insulin controls this glucose" and the like (trailing blanks of the
 // insulin's name left out); "The basal rate controls this glucose" for column 13.
 std::string ControllingInsulinSentence(int column, int regimen, std::string_view intermediate_insulin);

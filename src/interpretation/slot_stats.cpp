@@ -27,7 +27,7 @@ double StandardDeviation(const SlotStats& stats) {
   return std::sqrt(spread / (stats.count - 1));
 }
 
-double percentile(const GlucoseHistogram& histogram, double lowest, double position) {
+double Percentile(const GlucoseHistogram& histogram, double lowest, double position) {
   const double whole = std::floor(position);
   const double fraction = position - whole;
   double passed = 0;
@@ -52,12 +52,12 @@ void SetQuartiles(SlotStats& stats, const GlucoseHistogram& histogram) {
   if (!stats.HasQuartiles()) return;
   const double n = stats.count;
   const double p1 = 0.25 * n + 0.5;
-  stats.p25 = percentile(histogram, stats.lowest, p1);
-  stats.median = percentile(histogram, stats.lowest, 0.5 * n + 0.5);
-  stats.p75 = percentile(histogram, stats.lowest, n - p1 + 1);
+  stats.p25 = Percentile(histogram, stats.lowest, p1);
+  stats.median = Percentile(histogram, stats.lowest, 0.5 * n + 0.5);
+  stats.p75 = Percentile(histogram, stats.lowest, n - p1 + 1);
   const double tenth = 0.1 * n + 0.5;
-  stats.p10 = percentile(histogram, stats.lowest, tenth);
-  stats.p90 = percentile(histogram, stats.lowest, n - tenth + 1);
+  stats.p10 = Percentile(histogram, stats.lowest, tenth);
+  stats.p90 = Percentile(histogram, stats.lowest, n - tenth + 1);
 }
 
 // Counts one value (already capped) into its range class.

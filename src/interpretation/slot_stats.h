@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/numbers.h"  // one_decimal: every value shown to one decimal goes through it
+#include "common/numbers.h"  // OneDecimal: every value shown to one decimal goes through it
 #include "common/one_based.h"
 #include "common/records.h"
 
@@ -86,7 +86,7 @@ double StandardDeviation(const SlotStats& stats);
 // from INT(lowest) (never from above 450): at the first non-zero value v where INT(position) is
 // reached, v itself, or the interpolation toward the next non-zero value when the position lies
 // past v. 0 when the histogram holds fewer values than the position needs.
-double percentile(const GlucoseHistogram& histogram, double lowest, double position);
+double Percentile(const GlucoseHistogram& histogram, double lowest, double position);
 
 // The nine columns and the two cross-column results of a window.
 struct GlucoseStatistics {

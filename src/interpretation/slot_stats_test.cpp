@@ -52,8 +52,8 @@ TEST(SlotStats, QuartilesFromTheHistogramWalk) {
 TEST(SlotStats, PercentileStartsNoHigherThanTheCap) {
   GlucoseHistogram histogram;
   for (double g : {460.0, 500.0, 999.0}) histogram.Add(g);
-  EXPECT_EQ(percentile(histogram, 460, 2), 450);
-  EXPECT_EQ(percentile(histogram, 100, 4), 0);  // more than the histogram holds
+  EXPECT_EQ(Percentile(histogram, 460, 2), 450);
+  EXPECT_EQ(Percentile(histogram, 100, 4), 0);  // more than the histogram holds
 }
 
 TEST(SlotStats, CappedValuesAreWrittenBackIntoTheWindow) {

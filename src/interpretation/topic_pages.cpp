@@ -39,7 +39,7 @@ bool NoMedianAnywhere(const AnalysisResults& r) {
 std::vector<TopicPage> SummaryPages(const AnalysisResults& r) {
   const SlotStats& total = Total(r);
   const double n = total.count;
-  const double checks_per_day = one_decimal(n / r.window.days);
+  const double checks_per_day = OneDecimal(n / r.window.days);
   Lines lines = {
       WindowHeader(r),
       "Summary",
@@ -134,11 +134,11 @@ std::vector<TopicPage> OverallControlPages(const AnalysisResults& r) {
     page.push_back(PrintLine("Above  target range =").Number(WholePercent(s.above, s.count)).Add("%").str());
     if (s.above != 0) {
       page.push_back(PrintLine("     0 - 25 points above the range =")
-                         .Number(one_decimal(100 * s.above_25 / s.count)).Add("%").str());
+                         .Number(OneDecimal(100 * s.above_25 / s.count)).Add("%").str());
       page.push_back(PrintLine("    26 - 50 points above the range =")
-                         .Number(one_decimal(100 * s.above_50 / s.count)).Add("%").str());
+                         .Number(OneDecimal(100 * s.above_50 / s.count)).Add("%").str());
       page.push_back(PrintLine("    51 or more     above the range =")
-                         .Number(one_decimal(100 * s.above_51 / s.count)).Add("%").str());
+                         .Number(OneDecimal(100 * s.above_51 / s.count)).Add("%").str());
     }
     pages.push_back({page, PageEnd::kPressM});
   }
@@ -161,7 +161,7 @@ std::vector<TopicPage> HypoglycemiaPages(const AnalysisResults& r) {
       WindowHeader(r),
       "Hypo glycemia",
       "",
-      PrintLine("Low glucoses / week =").Number(one_decimal(7 * total.below / r.window.days)).str(),
+      PrintLine("Low glucoses / week =").Number(OneDecimal(7 * total.below / r.window.days)).str(),
       "",
       "Data from the past 2 weeks " + RecentSpan(r),
   };
@@ -281,7 +281,7 @@ std::vector<TopicPage> VariabilityPages(const AnalysisResults& r) {
 std::vector<TopicPage> MonitoringPages(const AnalysisResults& r) {
   const SlotStats& total = Total(r);
   const double days = r.window.days;
-  const double checks_per_day = one_decimal(total.count / days);
+  const double checks_per_day = OneDecimal(total.count / days);
   Lines lines = {
       WindowHeader(r),
       "",
@@ -294,7 +294,7 @@ std::vector<TopicPage> MonitoringPages(const AnalysisResults& r) {
   };
   for (int t = 1; t <= 8; ++t) {
     const SlotStats& s = r.stats.columns[t];
-    const double per_week = one_decimal(7 * s.count / days);
+    const double per_week = OneDecimal(7 * s.count / days);
     PrintLine line(Name(t));
     line.Tab(25).Add(" - average is").Number(per_week).Add("times/week ");
     if (per_week >= 4) {

@@ -4,6 +4,7 @@
 
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 #include "interpretation/analysis_screens.h"
 #include "interpretation/analysis_window.h"
@@ -21,7 +22,7 @@ class AnalysisSession {
 
   ProgramId Run() {
     screen_.SetColors(Color::kBrightWhite, Color::kBlue);
-    if (auto problem = StartUp()) return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+    if (Status started = StartUp(); !started) return ShowProblem(suite_, started.problem(), ProgramId::ZMENU);
     for (;;) {
       const std::optional<AnalysisWindow> window = ChooseWindow();
       if (!window) return ProgramId::ZMENU;
@@ -36,45 +37,34 @@ class AnalysisSession {
   enum class MenuExit { kChangeDates, kEnd };
 
   // The patient's file, header, calendar and prescription; a problem when one cannot be read.
-  std::optional<FileProblem> StartUp() {
-    const int patient = suite_.handover.patient_number;
-    auto file = OpenPatientFile(suite_.files, patient);
-    if (!file) return file.problem();
-    auto header = file->ReadPatientHeader(NameOnly::kYes);
-    if (!header) return header.problem();
-    auto calendar = file->ReadCalendarRecord();
-    if (!calendar) return calendar.problem();
-    if (!TodayInsideFile(*calendar)) {
-      return DamagedFile(suite_.files.Path(DataDir::PatientDataName(patient)),
+  Status StartUp() {
+    const int number = suite_.handover.patient_number;
+    auto patient = OpenPatient(suite_.files, number);
+    if (!patient) return patient.problem();
+    if (!TodayInsideFile(patient->calendar)) {
+      return DamagedFile(suite_.files.Path(DataDir::PatientDataName(number)),
                          "its today's date lies outside the months it holds");
     }
-    auto prescription = LoadPrescription(suite_.files, patient);
-    if (!prescription) return prescription.problem();
-    file_.emplace(std::move(*file));
-    calendar_ = *calendar;
-    prescription_ = std::move(*prescription);
-    results_.patient_name = header->name;
+    file_.emplace(std::move(patient->file));
+    calendar_ = patient->calendar;
+    prescription_ = std::move(patient->prescription);
+    results_.patient_name = patient->header.name;
     results_.regimen = prescription_.regimen;
     results_.intermediate_insulin = prescription_.intermediate_insulin;
-    return std::nullopt;
+    return Status::Ok();
   }
 
   // The window menu until a window the file can fill; nullopt for "0 = End".
   std::optional<AnalysisWindow> ChooseWindow() {
-    const std::string today = FormatDate(calendar_.today_month, calendar_.today_day, calendar_.today_year);
-    for (;;) {
+    const auto menu = [&] {
       screen_.Clear();
-      for (const std::string& line : WindowMenuLines(results_.patient_name, FirstDateText(calendar_), today)) {
-        screen_.PrintLine(line);
-      }
+      ShowLines(screen_, WindowMenuLines(results_.patient_name, FirstDateText(calendar_), TodayText(calendar_)));
       screen_.Locate(kWindowReplyRow, 1);
-      const std::optional<WindowKey> key = ParseWindowReply(screen_.ReadLine());
-      if (!key) {
-        screen_.Bell();
-        continue;
-      }
-      if (*key == WindowKey::kEnd) return std::nullopt;
-      const int first_day = RequestedFirstDay(*key, calendar_);
+    };
+    for (;;) {
+      const WindowKey key = AskScreen(screen_, menu, ParseWindowReply);
+      if (key == WindowKey::kEnd) return std::nullopt;
+      const int first_day = RequestedFirstDay(key, calendar_);
       if (first_day < calendar_.first_day_number) {
         screen_.Clear();
         screen_.Bell();
@@ -113,22 +103,25 @@ class AnalysisSession {
 
   void ShowTable() {
     screen_.Clear();
-    for (const std::string& line : StatisticsTableLines(results_.patient_name, results_.window, results_.stats)) {
-      screen_.PrintLine(line);
-    }
+    ShowLines(screen_, StatisticsTableLines(results_.patient_name, results_.window, results_.stats));
     PressReturn();
   }
 
   // The interpretation menu until "0" (kEnd) or a change of dates (kChangeDates).
   MenuExit InterpretationMenu() {
-    for (;;) {
+    const auto menu = [&] {
       screen_.Clear();
-      for (const std::string& line : InterpretationMenuLines(topics_.next_topic())) screen_.PrintLine(line);
+      ShowLines(screen_, InterpretationMenuLines(topics_.next_topic()));
       screen_.Locate(kMenuReplyRow, 1);
-      const MenuReply reply = ParseMenuReply(screen_.ReadLine());
+    };
+    for (;;) {
+      const MenuReply reply = AskScreen(screen_, menu, [](std::string_view answer) -> std::optional<MenuReply> {
+        const MenuReply reply = ParseMenuReply(answer);
+        if (reply.action == MenuAction::kRefused) return std::nullopt;
+        return reply;
+      });
       switch (reply.action) {
         case MenuAction::kRefused:
-          screen_.Bell();
           break;
         case MenuAction::kNextTopic:
           if (!RunTopic(topics_.TakeReturn())) return MenuExit::kChangeDates;
@@ -166,7 +159,7 @@ class AnalysisSession {
     if (total_count < kControlMinimumValues) {
       screen_.Clear();
       screen_.Bell();
-      for (const std::string& line : TooFewValuesLines(total_count)) screen_.PrintLine(line);
+      ShowLines(screen_, TooFewValuesLines(total_count));
       PressReturn();
       return false;
     }
@@ -176,7 +169,7 @@ class AnalysisSession {
     const std::string reply = screen_.ReadLine();
     if (reply == "Y" || reply == "y") {
       screen_.Clear();
-      for (const std::string& line : MedianInformationLines()) screen_.PrintLine(line);
+      ShowLines(screen_, MedianInformationLines());
       PressReturn();
     }
     return true;
@@ -185,16 +178,14 @@ class AnalysisSession {
   void PatternsNotAvailable() {
     screen_.Clear();
     screen_.PrintLine("Patterns (graphics) are not available yet.");
-    screen_.PrintLine();
-    screen_.PrintLine("Press any key to continue");
-    screen_.ReadKey();
+    PressAnyKey(screen_);
   }
 
   // The pages in turn; false when "M" at a page's prompt asked for the menu.
   bool ShowPages(const std::vector<TopicPage>& pages) {
     for (const TopicPage& page : pages) {
       screen_.Clear();
-      for (const std::string& line : page.lines) screen_.PrintLine(line);
+      ShowLines(screen_, page.lines);
       if (page.end == PageEnd::kPressReturn) {
         PressReturn();
       } else if (!PressM()) {

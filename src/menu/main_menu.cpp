@@ -20,7 +20,7 @@ int MainMenuState::MaxOption() const {
 }
 
 std::vector<std::string> MainMenuLines(const MainMenuState& state) {
-  const bool advanced = state.mode == 2;
+  const bool advanced = state.mode == kAdvancedMode;
   std::vector<std::string> lines = {
       std::string(kVersionLine),
       "Main Menu for " + state.patient_name,
@@ -51,12 +51,11 @@ std::vector<std::string> MainMenuLines(const MainMenuState& state) {
 }
 
 OptionChoice ChooseOption(std::string_view answer, const MainMenuState& state) {
-  const auto value = ParseNumberAnswer(answer);
-  if (!value || !IsWholeNumber(*value)) return {};
-  const int option = static_cast<int>(*value);
+  const auto typed = WholeNumberAnswer(answer, 0, state.MaxOption());
+  if (!typed) return {};
+  const int option = *typed;
   if (option == 0) return {OptionAction::kFinished};
-  if (option < 1 || option > state.MaxOption()) return {};
-  const bool simple = state.mode != 2;
+  const bool simple = state.mode != kAdvancedMode;
   switch (option) {
     case 1: return {OptionAction::kStartProgram, ProgramId::ZLOGDAY};
     case 2: return {OptionAction::kStartProgram, ProgramId::ZTALLY};

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "common/records.h"
-#include "console/programs.h"
+#include "common/programs.h"
 
 namespace glucoplan {
 
-inline constexpr std::string_view kVersionLine = "Glucoplan Version 86.1";
+inline constexpr std::string_view kVersionLine = "Glucoplan Version " GLUCOPLAN_VERSION;
 inline constexpr std::string_view kPlaceholderName = "Change to patient name@";
 
 struct StartPatient {
@@ -24,7 +24,7 @@ StartPatient ChooseStartPatient(const Registry& registry);
 
 struct MainMenuState {
   std::string patient_name;
-  int mode = 1;  // 1 Simple, 2 Advanced
+  int mode = kSimpleMode;  // or kAdvancedMode
   std::string suggestions_allowed = "N";
   bool more_than_one = false;
 

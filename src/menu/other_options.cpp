@@ -6,6 +6,7 @@
 
 #include "common/physician_password.h"
 #include "common/text.h"
+#include "console/prompts.h"
 #include "menu/other_options_screen.h"
 
 namespace glucoplan {
@@ -17,18 +18,15 @@ constexpr int kOptionRow = 14;
 void ShowOtherOptions(Suite& suite) {
   Console& screen = suite.screen;
   screen.Clear();
-  for (const std::string& line : OtherOptionsLines(suite.handover.patient_name, suite.handover.last_date_text)) {
-    screen.PrintLine(line);
-  }
+  ShowLines(screen, OtherOptionsLines(suite.handover.patient_name, suite.handover.last_date_text));
 }
 
 OtherOption ReadOtherOption(Console& screen) {
-  for (;;) {
-    screen.BlankRow(kOptionRow, 75);
-    const OtherOption option = ChooseOtherOption(screen.ReadLine());
-    if (option != OtherOption::kRefused) return option;
-    screen.Bell();
-  }
+  return AskLine(screen, {kOptionRow, 1, 75}, [](std::string_view answer) -> std::optional<OtherOption> {
+    const OtherOption option = ChooseOtherOption(answer);
+    if (option == OtherOption::kRefused) return std::nullopt;
+    return option;
+  });
 }
 
 // The physician notice and the five password keys; true when the password was given.

@@ -1,6 +1,5 @@
 #include "menu/other_options_screen.h"
 
-#include <cmath>
 
 #include "common/dates.h"
 #include "common/numbers.h"
@@ -47,9 +46,9 @@ std::vector<std::string> OtherOptionsLines(std::string_view patient_name, std::s
 }
 
 OtherOption ChooseOtherOption(std::string_view answer) {
-  const auto value = ParseNumberAnswer(answer);
-  if (!value || !IsWholeNumber(*value) || *value < 0 || *value > 4) return OtherOption::kRefused;
-  switch (std::lround(*value)) {
+  const auto option = WholeNumberAnswer(answer, 0, 4);
+  if (!option) return OtherOption::kRefused;
+  switch (*option) {
     case 0: return OtherOption::kMainMenu;
     case 1: return OtherOption::kProfile;
     case 2: return OtherOption::kUpdate;

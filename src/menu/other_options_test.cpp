@@ -7,12 +7,7 @@
 namespace glucoplan::testing {
 namespace {
 
-PatientSetup Patient() {
-  PatientSetup setup;
-  setup.name = "Olive Options";
-  setup.prescription = TypicalPrescription();
-  return setup;
-}
+PatientSetup Patient() { return TypicalPatient("Olive Options"); }
 
 TEST(OtherOptions, UpdateLineNamesTheLastMonth) {
   struct Case {

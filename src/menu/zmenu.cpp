@@ -4,6 +4,7 @@
 
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 #include "menu/main_menu.h"
 #include "menu/other_options.h"
@@ -25,7 +26,8 @@ class MainMenuSession {
   }
 
  private:
-  // Start-up steps 1-10; a program id when ZMENU ends here, nullopt when the menu is to be shown.
+  // The start: the registry, the patient to start with and the patient's files; a program id
+  // when ZMENU ends here, nullopt when the menu is to be shown.
   std::optional<ProgramId> StartUp() {
     screen_.SetColors(Color::kBrightWhite, Color::kBlue);
     screen_.Clear();
@@ -39,16 +41,14 @@ class MainMenuSession {
       screen_.Clear();
       screen_.Bell();
       screen_.PrintLine("No patients are currently on file, so a patient must be added");
-      screen_.PrintLine();
-      screen_.PrintLine("Press any key to continue");
-      screen_.ReadKey();
+      PressAnyKey(screen_);
       return ProgramId::ZROSTER;
     }
     state_.more_than_one = start.more_than_one;
     return SelectPatient(start.patient);
   }
 
-  // Start-up steps 5-10 for patient p (also the end of the patient list).
+  // Makes patient p current (also the end of the patient list).
   std::optional<ProgramId> SelectPatient(int patient) {
     const Selection chosen = TrySelectPatient(patient);
     return chosen ? chosen.next : chosen.error_next;
@@ -62,27 +62,23 @@ class MainMenuSession {
   };
 
   Selection TrySelectPatient(int patient) {
-    auto file = OpenPatientFile(suite_.files, patient);
-    Expected<PatientHeader> header = file ? file->ReadPatientHeader(NameOnly::kYes) : file.problem();
-    if (!header) return PatientUnreadable(header.problem());
+    // The prescription is read apart: one that cannot be read still shows the menu.
+    auto opened = OpenPatient(suite_.files, patient, {.prescription = PrescriptionPart::kNone});
+    if (!opened) return PatientUnreadable(opened.problem());
+    const std::string& name = opened->header.name;
     suite_.handover.patient_number = patient;
-    suite_.handover.patient_name = header->name;
-    if (header->name.compare(0, kPlaceholderName.size(), kPlaceholderName) == 0) {
+    suite_.handover.patient_name = name;
+    if (name.compare(0, kPlaceholderName.size(), kPlaceholderName) == 0) {
       return {true, ProgramId::ZPROFILE, std::nullopt};
     }
     registry_->registry.current_patient = patient;
     if (Status saved = registry_->Rewrite(); !saved) {
       return {false, std::nullopt, ShowProblem(suite_, saved.problem(), ProgramId::kExit)};
     }
-    auto calendar = file->ReadCalendarRecord();
-    if (!calendar) return PatientUnreadable(calendar.problem());
-    calendar_ = *calendar;
-    state_.patient_name = header->name;
-    if (auto problem = ReadPrescriptionHeader()) {
-      ShowProblem(suite_, *problem, ProgramId::ZMENU);
-    }
-    suite_.handover.first_date_text = FirstDateText(calendar_);
-    suite_.handover.last_date_text = LastDateText(calendar_);
+    state_.patient_name = name;
+    if (Status read = ReadPrescriptionHeader(); !read) ShowProblem(suite_, read.problem(), ProgramId::ZMENU);
+    suite_.handover.first_date_text = FirstDateText(opened->calendar);
+    suite_.handover.last_date_text = LastDateText(opened->calendar);
     if (auto failed = ForceSimpleUnlessAllowed()) return {false, std::nullopt, failed};
     return {};
   }
@@ -95,8 +91,8 @@ class MainMenuSession {
     return TrySelectPatient(other);
   }
 
-  // Step 7: the nine header items of the prescription; a problem leaves suggestions not allowed.
-  std::optional<FileProblem> ReadPrescriptionHeader() {
+  // The nine header items of the prescription; a problem leaves suggestions not allowed.
+  Status ReadPrescriptionHeader() {
     auto prescription =
         LoadPrescription(suite_.files, suite_.handover.patient_number, 0, HeaderOnly::kYes);
     if (!prescription) {
@@ -104,22 +100,22 @@ class MainMenuSession {
       return prescription.problem();
     }
     state_.suggestions_allowed = prescription->suggestions_allowed;
-    return std::nullopt;
+    return Status::Ok();
   }
 
-  // Steps 9-10: a prescription that does not allow suggestions forces Simple mode.
+  // A prescription that does not allow suggestions forces Simple mode.
   std::optional<ProgramId> ForceSimpleUnlessAllowed() {
     if (state_.suggestions_allowed != "Y") {
-      registry_->registry.mode = 1;
+      registry_->registry.mode = kSimpleMode;
       if (Status saved = registry_->Rewrite(); !saved) return ShowProblem(suite_, saved.problem(), ProgramId::kExit);
     }
-    state_.mode = registry_->registry.mode == 2 ? 2 : 1;
+    state_.mode = registry_->registry.mode == kAdvancedMode ? kAdvancedMode : kSimpleMode;
     return std::nullopt;
   }
 
   void ShowMenu() {
     screen_.Clear();
-    for (const std::string& line : MainMenuLines(state_)) screen_.PrintLine(line);
+    ShowLines(screen_, MainMenuLines(state_));
   }
 
   // The menu until an option leaves ZMENU (a program id) or "N" to the finish question (nullopt).
@@ -144,9 +140,9 @@ class MainMenuSession {
           ShowMenu();
           break;
         case OptionAction::kSwitchMode:
-          registry_->registry.mode = 3 - state_.mode;
+          registry_->registry.mode = state_.mode == kAdvancedMode ? kSimpleMode : kAdvancedMode;
           if (Status saved = registry_->Rewrite(); !saved) return ShowProblem(suite_, saved.problem(), ProgramId::kExit);
-          if (auto problem = ReadPrescriptionHeader()) ShowProblem(suite_, *problem, ProgramId::ZMENU);
+          if (Status read = ReadPrescriptionHeader(); !read) ShowProblem(suite_, read.problem(), ProgramId::ZMENU);
           if (auto failed = ForceSimpleUnlessAllowed()) return failed;
           ShowMenu();
           break;
@@ -162,12 +158,11 @@ class MainMenuSession {
 
   // One option from the answer row; refused answers beep and are asked again on the same row.
   OptionChoice ReadOption(int answer_row) {
-    for (;;) {
-      screen_.BlankRow(answer_row, 75);
-      const OptionChoice choice = ChooseOption(screen_.ReadLine(), state_);
-      if (choice.action != OptionAction::kRefused) return choice;
-      screen_.Bell();
-    }
+    return AskLine(screen_, {answer_row, 1, 75}, [&](std::string_view answer) -> std::optional<OptionChoice> {
+      const OptionChoice choice = ChooseOption(answer, state_);
+      if (choice.action == OptionAction::kRefused) return std::nullopt;
+      return choice;
+    });
   }
 
   // The patient list of option 11, 15 names a page; returns the chosen patient.
@@ -187,38 +182,22 @@ class MainMenuSession {
       next_slot = slot > kMaxPatients ? 1 : slot;
       screen_.PrintLine();
       screen_.PrintLine("Enter number (1-99) or RETURN for more patient names");
-      const int answer_row = screen_.Row();
-      for (;;) {
-        screen_.BlankRow(answer_row, 75);
-        const auto value = ParseNumberAnswer(screen_.ReadLine());
-        if (!value || !IsWholeNumber(*value)) {
-          screen_.Bell();
-          continue;
-        }
-        const int number = static_cast<int>(*value);
-        if (number == 0) break;
-        if (registry_->registry.InUse(number)) return number;
-        screen_.Bell();
-      }
+      // 0 (or RETURN) for the next page, or a patient in use.
+      const int number = AskLine(screen_, {.last_col = 75}, [&](std::string_view answer) -> std::optional<int> {
+        const auto number = WholeNumberAnswer(answer, 0, kMaxPatients);
+        if (!number || (*number != 0 && !registry_->registry.InUse(*number))) return std::nullopt;
+        return number;
+      });
+      if (number != 0) return number;
     }
   }
 
 
-  bool FinishedForNow() {
-    for (;;) {
-      screen_.Clear();
-      screen_.PrintLine(state_.patient_name);
-      screen_.PrintLine("Are you finished for now ( Y or N )");
-      const auto yes = YesNoAnswer(screen_.ReadLine());
-      if (yes) return *yes;
-      screen_.Bell();
-    }
-  }
+  bool FinishedForNow() { return AskYesNo(screen_, {state_.patient_name, "Are you finished for now ( Y or N )"}); }
 
   Suite& suite_;
   Console& screen_;
   std::optional<RegistryFile> registry_;
-  CalendarRecord calendar_;
   MainMenuState state_;
 };
 

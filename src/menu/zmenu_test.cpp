@@ -29,24 +29,34 @@ TEST(ZMenu, SimpleMenuScreen) {
   FixtureDir fixture;
   fixture.AddPatient(1, Named("Ann Example", "N"));
   const ScriptedRun run = RunScript(fixture, "");
-  EXPECT_EQ(run.LastScreen(),
-            "Glucoplan Version 86.1\n"
-            "Main Menu for Ann Example\n"
-            "\n"
-            " 1. DAILY ENTRY\n"
-            "\n"
-            " 2. Data Summary\n"
-            " 3.\n"
-            " 4.\n"
-            " 5. Graphs\n"
-            " 6. Worksheets\n"
-            " 7. Print computerized prescription\n"
-            " 8.\n"
-            "\n"
-            " 9. Other Options\n"
-            "\n"
-            "Enter option ( 1 - 9  or  RETURN to end )\n"
-            "?\n" + std::string(8, '\n'));
+  // The whole screen with its right edge, and the answer's place after "? " on row 17.
+  EXPECT_EQ(run.waits.back().box,
+            "Glucoplan Version 86.1                                                          |\n"
+            "Main Menu for Ann Example                                                       |\n"
+            "                                                                                |\n"
+            " 1. DAILY ENTRY                                                                 |\n"
+            "                                                                                |\n"
+            " 2. Data Summary                                                                |\n"
+            " 3.                                                                             |\n"
+            " 4.                                                                             |\n"
+            " 5. Graphs                                                                      |\n"
+            " 6. Worksheets                                                                  |\n"
+            " 7. Print computerized prescription                                             |\n"
+            " 8.                                                                             |\n"
+            "                                                                                |\n"
+            " 9. Other Options                                                               |\n"
+            "                                                                                |\n"
+            "Enter option ( 1 - 9  or  RETURN to end )                                       |\n"
+            "?                                                                               |<\n"
+            "                                                                                |\n"
+            "                                                                                |\n"
+            "                                                                                |\n"
+            "                                                                                |\n"
+            "                                                                                |\n"
+            "                                                                                |\n"
+            "                                                                                |\n"
+            "                                                                                |\n"
+            "  ^\n");
 }
 
 TEST(ZMenu, SuggestionsNotAllowedRefusesTenButTakesEleven) {

@@ -4,7 +4,7 @@
 #include "prescription/number_entry.h"
 #include "prescription/plan_prompts.h"
 #include "prescription/plan_screens.h"
-#include "prescription/prescription_file.h"
+#include "common/prescription_file.h"
 
 namespace glucoplan {
 
@@ -18,12 +18,11 @@ constexpr int kToneHz = 400;
 int ReadLineNumber(Console& screen) {
   screen.BlankRow(1, kAnswerRowEnd);
   screen.Print("Enter line number to edit (1-15), or 0 to end");
-  for (;;) {
-    screen.BlankRow(2, kAnswerRowEnd);
-    const auto number = CheckNumberAnswer(screen.ReadLine(), 0, kInstructionLines, NumberMode::kWhole);
-    if (number) return static_cast<int>(*number);
-    screen.Bell();
-  }
+  return AskLine(screen, PlanAnswerRow(2), [](std::string_view answer) -> std::optional<int> {
+    const auto number = CheckNumberAnswer(answer, 0, kInstructionLines, NumberMode::kWhole);
+    if (!number) return std::nullopt;
+    return static_cast<int>(*number);
+  });
 }
 
 void EditLine(Console& screen, std::string* line, int row) {

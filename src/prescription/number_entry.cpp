@@ -40,9 +40,4 @@ std::optional<double> CheckNumberAnswer(std::string_view answer, double lower, d
   return value == 0 ? 0.0 : value;  // no "-0"
 }
 
-std::optional<bool> YesNoWithDefault(std::string_view answer) {
-  if (IsBlank(answer)) return false;
-  return YesNoAnswer(answer);
-}
-
 }  // namespace glucoplan

@@ -1,5 +1,5 @@
-// What the prescription editor accepts as a typed answer: numbers within bounds, whole or with
-// one decimal, and the Y/N answers with a default of N. No dialogue here, only the checks.
+// What the prescription editor accepts as a typed number: within bounds, whole or with one
+// decimal. No dialogue here, only the check.
 #pragma once
 
 #include <optional>
@@ -13,9 +13,5 @@ enum class NumberMode { kWhole, kDecimal };
 // at least one digit (an empty answer is 0), from lower to upper inclusive, whole or with at most
 // one decimal as mode says. nullopt when the answer is refused.
 std::optional<double> CheckNumberAnswer(std::string_view answer, double lower, double upper, NumberMode mode);
-
-// A Y/N answer whose default is N: empty or blank, "n" or "N" give false, "y" or "Y" true;
-// nullopt for anything else.
-std::optional<bool> YesNoWithDefault(std::string_view answer);
 
 }  // namespace glucoplan

@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "common/numbers.h"
+#include "common/regimen.h"
 #include "common/text.h"
-#include "reports/report_pager.h"
+#include "reports/report_text.h"
 
 namespace glucoplan {
 
@@ -25,9 +26,6 @@ std::string_view At(const auto& table, int index) { return table[static_cast<std
 
 // The intermediate insulin's name as written in running text (without the file's padding).
 std::string InsulinName(const Prescription& p) { return std::string(TrimRight(p.intermediate_insulin)); }
-
-// Regimens 1..6 name a responsible insulin for each period; regimen 7 and any other value none.
-bool DefinesResponsibleInsulin(int regimen) { return regimen >= 1 && regimen <= 6; }
 
 }  // namespace
 
@@ -49,9 +47,8 @@ namespace {
 
 // "BEFORE DINNER NPH", "BEFORE BREAKFAST REGULAR": the slot and kind of a dose column 1..12.
 std::string ColumnName(int column, const Prescription& p) {
-  std::string kind = "REGULAR";
-  if (KindOfColumn(column) == 3) kind = p.regimen == 4 || p.regimen == 5 ? "ULTRALENTE" : InsulinName(p);
-  return std::string(At(kSlotNames, DoseTimeOfColumn(column))) + " " + kind;
+  return std::string(At(kSlotNames, DoseTimeOfColumn(column))) + " " +
+         InsulinKindName(p.regimen, p.intermediate_insulin, KindOfColumn(column));
 }
 
 // Call-the-doctor glucose limits: two places and a point, three from 100 on.
@@ -71,7 +68,7 @@ void SectionOne(const PlanPrintoutInput& in, std::vector<std::string>& out) {
   }
   const bool allowed = p.suggestions_allowed == "Y";
   out.push_back(std::string("    Insulin suggestions ") + (allowed ? "ARE " : "are NOT ") + "available" +
-                (allowed && in.mode != 2 ? " but only for the ADVANCED status." : "."));
+                (allowed && in.mode != kAdvancedMode ? " but only for the ADVANCED status." : "."));
 }
 
 void TargetsAndCallDoctor(const Prescription& p, std::vector<std::string>& out) {
@@ -136,7 +133,7 @@ void SupplementTables(const Prescription& p, std::vector<std::string>& out) {
     PrintLine line;
     TableValues(line, tables[1], r, 14);
     line.Tab(20).Add("|");
-    BedtimeCell(line, p, 2, r, p.bedtime_supp_well == "Y", same_2_1);
+    BedtimeCell(line, p, 2, r, BedtimeSupplementAllowed('N', p), same_2_1);
     line.Tab(39).Add("||");
     if (all_same) {
       if (r == 1) line.Add("       SAME");
@@ -144,7 +141,7 @@ void SupplementTables(const Prescription& p, std::vector<std::string>& out) {
       TableValues(line, tables[3], r, 54);
     }
     line.Tab(60).Add("|");
-    BedtimeCell(line, p, 4, r, p.bedtime_supp_sick == "Y", same_4_3);
+    BedtimeCell(line, p, 4, r, BedtimeSupplementAllowed('Y', p), same_4_3);
     out.push_back(line.str());
   }
 }
@@ -158,7 +155,7 @@ void HypoReductions(const Prescription& p, std::vector<std::string>& out) {
     return;
   }
   for (int period = 1; period <= 4; ++period) {
-    const int column = period_insulin(p.regimen, period);
+    const int column = PeriodInsulin(p.regimen, period);
     const double magnitude = std::fabs(p.hypo_reduction[period]);
     out.push_back(PrintLine(At(kPeriodNames, period))
                       .Tab(35)
@@ -195,7 +192,7 @@ void IncreaseRules(const PlanPrintoutInput& in, std::vector<std::string>& out) {
       const int late = 2 * period;
       const int early = late - 1;
       const HyperRule& rule = p.hyper_rule[period];
-      const int column = period_insulin(p.regimen, period);
+      const int column = PeriodInsulin(p.regimen, period);
       const std::string days = NumberText(rule.hyper_days);
       out.push_back(std::string(At(kPeriodNames, period)) + " - Increase the " +
                     (column == 13 ? std::string("Basal Rate") : ColumnName(column, p) + " insulin"));
@@ -228,7 +225,7 @@ void IncreaseRules(const PlanPrintoutInput& in, std::vector<std::string>& out) {
 void ShortForm(const PlanPrintoutInput& in, std::vector<std::string>& out) {
   const Prescription& p = in.prescription;
   const auto& cd = p.call_doctor;
-  const bool advanced = in.mode == 2;
+  const bool advanced = in.mode == kAdvancedMode;
   SectionOne(in, out);
   out.push_back("");
   out.push_back("II. Target range for before breakfast glucose is" + NumberText(p.glucose_lower[2]) + "to" +
@@ -259,7 +256,7 @@ void ShortForm(const PlanPrintoutInput& in, std::vector<std::string>& out) {
 }
 
 void LongForm(const PlanPrintoutInput& in, std::vector<std::string>& out) {
-  const bool advanced = in.mode == 2;
+  const bool advanced = in.mode == kAdvancedMode;
   SectionOne(in, out);
   TargetsAndCallDoctor(in.prescription, out);
   if (advanced) {

@@ -15,7 +15,7 @@ enum class PlanForm { kShort, kLong };
 struct PlanPrintoutInput {
   std::string name;         // the 30-character name field
   std::string doctor_name;  // the 30-character doctor field of the patient header
-  int mode = 1;             // 1 Simple (no tables, no reductions, no increase rules), 2 Advanced
+  int mode = kSimpleMode;   // Simple: no tables, no reductions, no increase rules
   Prescription prescription;
   Instructions instructions = BlankInstructions();
 };
@@ -24,7 +24,7 @@ struct PlanPrintoutInput {
 // " REGULAR and NPH at breakfast and dinner ".
 std::string RegimenText(const Prescription& p);
 
-// The printed lines; each page ends with a line kFormFeedLine (report_pager.h).
+// The printed lines; each page ends with a line kFormFeedLine (report_text.h).
 std::vector<std::string> BuildPlanPrintout(const PlanPrintoutInput& input, PlanForm form);
 
 }  // namespace glucoplan

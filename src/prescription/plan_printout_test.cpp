@@ -6,7 +6,7 @@
 
 #include "common/text.h"
 #include "fixture.h"
-#include "reports/report_pager.h"
+#include "reports/report_text.h"
 
 namespace glucoplan::testing {
 namespace {

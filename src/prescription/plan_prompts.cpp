@@ -14,41 +14,16 @@ void ShowPlanTitle(Console& screen, std::string_view patient_name) {
 }
 
 double ReadPlanNumber(Console& screen, int answer_row, double lower, double upper, NumberMode mode) {
-  for (;;) {
-    screen.BlankRow(answer_row, kAnswerRowEnd);
-    const auto value = CheckNumberAnswer(screen.ReadLine(), lower, upper, mode);
-    if (value) return *value;
-    screen.Bell();
-    screen.BlankRow(answer_row + 1, kAnswerRowEnd);
-    screen.Print("Illegal value - reenter");
-  }
-}
-
-bool ReadYesNoWithDefault(Console& screen, int answer_row) {
-  for (;;) {
-    screen.BlankRow(answer_row, kAnswerRowEnd);
-    const auto yes = YesNoWithDefault(screen.ReadLine());
-    if (yes) return *yes;
-    screen.Bell();
-  }
-}
-
-bool ReadStrictYesNo(Console& screen, int answer_row) {
-  for (;;) {
-    screen.BlankRow(answer_row, kAnswerRowEnd);
-    const auto yes = YesNoAnswer(screen.ReadLine());
-    if (yes) return *yes;
-    screen.Bell();
-  }
+  AnswerAt at = PlanAnswerRow(answer_row);
+  at.refused_note = "Illegal value - reenter";
+  return AskLine(screen, at, [&](std::string_view answer) { return CheckNumberAnswer(answer, lower, upper, mode); });
 }
 
 void ShowCheckFailure(Console& screen, int row, std::string_view message) {
   screen.Bell();
   screen.BlankRow(row, kAnswerRowEnd);
   screen.Print(message);
-  screen.BlankRow(row + 1, kAnswerRowEnd);
-  screen.Print("Press any key to continue");
-  screen.ReadKey();
+  PressAnyKey(screen, {.row = row + 1, .last_col = kAnswerRowEnd});
 }
 
 ProgramId ShowProblemBackToEditor(Suite& suite, const FileProblem& problem) {

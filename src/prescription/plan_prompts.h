@@ -1,17 +1,22 @@
-// The answer rows every screen of the prescription editor uses: the title, the number entry with
-// its "Illegal value - reenter" message, the Y/N entries and the wait for any key.
+// What every screen of the prescription editor shares: the title, its answer rows (cleared to
+// column 75), the number entry with its "Illegal value - reenter" note, the check failure that
+// waits for a key, and the orderly message that goes back to the editor.
 #pragma once
 
 #include <string_view>
 
 #include "common/result.h"
 #include "console/console.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 #include "prescription/number_entry.h"
 
 namespace glucoplan {
 
 inline constexpr int kAnswerRowEnd = 75;  // answer rows are cleared up to this column
+
+// The editor's answer row `row`.
+inline AnswerAt PlanAnswerRow(int row) { return {row, 1, kAnswerRowEnd}; }
 
 // Clears the screen, "Computerized prescription for " + name on row 1, row 2 blank; the cursor
 // is left at the start of row 3.
@@ -21,13 +26,7 @@ void ShowPlanTitle(Console& screen, std::string_view patient_name);
 // shows "Illegal value - reenter" on the row below. Returns the accepted value.
 double ReadPlanNumber(Console& screen, int answer_row, double lower, double upper, NumberMode mode);
 
-// A Y/N entry with default N on answer_row; refused answers beep and are asked again.
-bool ReadYesNoWithDefault(Console& screen, int answer_row);
-
-// A strict Y/N entry ("y" and "n" taken as "Y" and "N") on answer_row.
-bool ReadStrictYesNo(Console& screen, int answer_row);
-
-// Beeps, shows message on row and "Press any key to continue" below it, and waits for a key.
+// Beeps, shows message on row and PressAnyKey below it.
 void ShowCheckFailure(Console& screen, int row, std::string_view message);
 
 // The orderly message for a file the prescription programs could not read or write, saying that

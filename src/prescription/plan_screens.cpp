@@ -3,33 +3,24 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "common/regimen.h"
 #include "common/text.h"
 #include "prescription/supplement_table_rules.h"
 
 namespace glucoplan {
 
-void DerivePeriodInsulin(int regimen, PeriodInsulin* columns) {
-  if (regimen == 7) return;
-  for (int p = 1; p <= 4; ++p) (*columns)[p] = period_insulin(regimen, p);
-}
-
-PeriodInsulin StartingPeriodInsulin(int regimen) {
-  PeriodInsulin columns;
-  for (int p = 1; p <= 4; ++p) columns[p] = period_insulin(regimen, p);
+PeriodColumns StartingPeriodColumns(int regimen) {
+  PeriodColumns columns;
+  for (int p = 1; p <= 4; ++p) columns[p] = PeriodInsulin(regimen, p);
   return columns;
 }
 
-std::string InsulinKindName(const Prescription& p, int kind) {
-  if (kind != 3) return "REGULAR";
-  if (p.regimen == 4 || p.regimen == 5) return "ULTRALENTE";
-  return std::string(TrimRight(p.intermediate_insulin));
+void DerivePeriodColumns(int regimen, PeriodColumns* columns) {
+  if (DefinesResponsibleInsulin(regimen)) *columns = StartingPeriodColumns(regimen);
 }
 
 std::string ResponsibleInsulinName(const Prescription& p, int column) {
-  if (column == 13) return "basal rate";
-  if (column < 1 || column > 12) return "";
-  return std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(column))]) + " " +
-         InsulinKindName(p, KindOfColumn(column));
+  return DoseColumnName(p.regimen, p.intermediate_insulin, column);
 }
 
 std::string RegimenText(int regimen, std::string_view abbreviation) {
@@ -161,7 +152,7 @@ std::vector<std::string> HyperScreenLines(const Prescription& p, int period, int
   };
 }
 
-std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodInsulin& period_insulin) {
+std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodColumns& columns) {
   std::vector<std::string> lines = {
       "Reduction in insulin dose for hypoglycemia",
       PrintLine("No.  Time of Day").NextZone().Add("Responsible Insulin").NextZone().Add("Reduction").str(),
@@ -174,7 +165,7 @@ std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodInsu
                         .NextZone();
     // A name too long for the room before the reduction goes on to the next row, in its zone.
     const int name_column = row.Length() + 1;
-    const auto name_rows = WrapAtBlanks(ResponsibleInsulinName(p, period_insulin[period]),
+    const auto name_rows = WrapAtBlanks(ResponsibleInsulinName(p, columns[period]),
                                         kReductionColumn - name_column);
     lines.push_back(row.Add(name_rows[0]).Tab(kReductionColumn).Number(std::fabs(p.hypo_reduction[period])).str());
     for (std::size_t i = 1; i < name_rows.size(); ++i) {

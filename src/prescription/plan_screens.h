@@ -11,19 +11,15 @@
 
 namespace glucoplan {
 
-using PeriodInsulin = OneBased<int, 4>;  // the responsible dose column of each period
+using PeriodColumns = OneBased<int, 4>;  // the responsible dose column of each period
 
-// The responsible columns of the regimen; a regimen 7 has none of its own, so the columns
-// already held are kept (left as they are).
-void DerivePeriodInsulin(int regimen, PeriodInsulin* columns);
-// The columns to start with: the regimen's, or for regimen 7 those the shared table gives.
-PeriodInsulin StartingPeriodInsulin(int regimen);
+// The responsible columns of the regimen; a regimen that defines none of its own (7) keeps the
+// columns already held.
+void DerivePeriodColumns(int regimen, PeriodColumns* columns);
+// The columns to start with: the regimen's, or for regimen 7 those PeriodInsulin gives.
+PeriodColumns StartingPeriodColumns(int regimen);
 
-// Kind 1 (and 2) "REGULAR"; kind 3 "ULTRALENTE" in regimens 4 and 5, else the intermediate
-// insulin's name without its trailing blanks.
-std::string InsulinKindName(const Prescription& p, int kind);
-// "basal rate" for column 13, else the time slot name, a blank and the kind name of the column;
-// "" for a column outside 1..13.
+// The DoseColumnName of a responsible column for the prescription's regimen.
 std::string ResponsibleInsulinName(const Prescription& p, int column);
 
 // The text after " (" on the main screen's regimen row; "" for a regimen outside 1..7.
@@ -57,7 +53,7 @@ std::vector<std::string> HyperScreenLines(const Prescription& p, int period, int
 
 // Item 13 from row 3; a responsible insulin's name that would reach the reduction at column 60
 // goes on to the next row, so the table may be longer than the four period rows.
-std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodInsulin& period_insulin);
+std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodColumns& columns);
 
 // Item 11: the table screen of table s (1..4) from row 3, the listed rows included.
 std::vector<std::string> SupplementTableLines(const SupplementTable& table, int s);

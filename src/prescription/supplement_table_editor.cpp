@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/regimen.h"
 #include "prescription/plan_prompts.h"
 #include "prescription/plan_screens.h"
 #include "prescription/supplement_table_rules.h"
@@ -21,9 +22,9 @@ class SupplementTableSession {
 
   void Run() {
     Visit(1, 0);
-    if (p_.bedtime_supp_well != "N") Visit(2, 1);
+    if (BedtimeSupplementNotRefused('N', p_)) Visit(2, 1);
     Visit(3, 1);
-    if (p_.bedtime_supp_sick != "N") Visit(4, 3);
+    if (BedtimeSupplementNotRefused('Y', p_)) Visit(4, 3);
   }
 
  private:
@@ -40,7 +41,7 @@ class SupplementTableSession {
     ShowPlanTitle(screen_, patient_name_);
     screen_.PrintLine("Are supplements for " + TableName(s) + " the same as for " + TableName(other));
     screen_.PrintLine("Enter Y or N, RETURN = N");
-    return ReadYesNoWithDefault(screen_, screen_.Row());
+    return AskYesNo(screen_, PlanAnswerRow(screen_.Row()), YesNo::kReturnIsNo);
   }
 
   // The table screen until the table passes its checks (true) or has to start over (false).
@@ -75,7 +76,7 @@ class SupplementTableSession {
   void ShowTable(int s) {
     const SupplementTable& table = p_.supplement_tables[s];
     ShowPlanTitle(screen_, patient_name_);
-    for (const std::string& line : SupplementTableLines(table, s)) screen_.PrintLine(line);
+    ShowLines(screen_, SupplementTableLines(table, s));
     screen_.BlankRow(kPromptRow, kAnswerRowEnd);
     screen_.Print(SupplementTablePrompt(table));
   }

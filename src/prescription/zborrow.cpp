@@ -50,51 +50,44 @@ class BorrowSession {
   // 's', 'p', or 0 for RETURN.
   char FirstQuestion() {
     screen_.Clear();
-    screen_.PrintLine(name_);
-    screen_.PrintLine("Enter S for stock prescriptions, P for patient names, or Return to end");
-    const int row = screen_.Row();
-    for (;;) {
-      screen_.BlankRow(row, kAnswerRowEnd);
-      const std::string answer = ToLower(Trim(screen_.ReadLine()));
+    ShowLines(screen_, {name_, "Enter S for stock prescriptions, P for patient names, or Return to end"});
+    return AskLine(screen_, PlanAnswerRow(screen_.Row()), [](std::string_view typed) -> std::optional<char> {
+      const std::string answer = ToLower(Trim(typed));
       if (answer.empty()) return 0;
       if (answer == "s" || answer == "p") return answer[0];
-      screen_.Bell();
-    }
+      return std::nullopt;
+    });
   }
 
   // ZPLAN after a copy or a problem; nullopt for the first question again.
   std::optional<ProgramId> StockChoice() {
-    int level = 0;
-    for (;;) {
+    const auto levels = [&] {
       screen_.Clear();
-      const char* const levels[] = {"Stock prescriptions", "", "1 = Tightest", "2 = Somewhat tight", "3 = Medium",
-                                    "4 = Somewhat loose", "5 = Loosest", "", "0 = End"};
+      const char* const lines[] = {"Stock prescriptions", "", "1 = Tightest", "2 = Somewhat tight", "3 = Medium",
+                                   "4 = Somewhat loose", "5 = Loosest", "", "0 = End"};
       int row = 6;
-      for (const char* line : levels) screen_.PrintAt(row++, 1, line);
+      for (const char* line : lines) screen_.PrintAt(row++, 1, line);
       screen_.PrintAt(1, 1, name_);
       screen_.PrintAt(2, 1, "Enter desired level of control ( 1-5 or 0 to end )");
       screen_.BlankRow(3, kAnswerRowEnd);
-      const auto answer = CheckNumberAnswer(screen_.ReadLine(), 0, 5, NumberMode::kWhole);
-      if (answer) {
-        level = static_cast<int>(*answer);
-        break;
-      }
-      screen_.Bell();
-    }
+    };
+    const int level = AskScreen(screen_, levels, [](std::string_view answer) -> std::optional<int> {
+      const auto level = CheckNumberAnswer(answer, 0, 5, NumberMode::kWhole);
+      if (!level) return std::nullopt;
+      return static_cast<int>(*level);
+    });
     if (level == 0) return std::nullopt;
     screen_.BlankRow(2, kAnswerRowEnd);
     screen_.Print("Do you want to use stock prescription" + NumberText(level));
     screen_.BlankRow(3, kAnswerRowEnd);
     screen_.Print("Enter Y or N, Return = No");
-    if (!ReadYesNoWithDefault(screen_, 4)) return std::nullopt;
+    if (!AskYesNo(screen_, PlanAnswerRow(4), YesNo::kReturnIsNo)) return std::nullopt;
 
-    auto prescription = LoadPrescription(suite_.files, patient_, level);
-    if (!prescription) return ShowProblemBackToEditor(suite_, prescription.problem());
-    auto lines = LoadFreeText(suite_.files, patient_, level);
-    if (!lines) return ShowProblemBackToEditor(suite_, lines.problem());
+    auto stock = LoadPrescriptionFiles(suite_.files, patient_, level);
+    if (!stock) return ShowProblemBackToEditor(suite_, stock.problem());
     screen_.Clear();
     screen_.PrintLine("saving stock prescription" + NumberText(level) + "for " + name_);
-    return SaveCopy(*prescription, *lines);
+    return SaveCopy(*stock);
   }
 
   // ZPLAN after a copy or a problem; nullopt for the first question again (100).
@@ -107,22 +100,23 @@ class BorrowSession {
       const ListingPage page = NextListingPage(registry, patient_, start);
       const int row = ShowListing(page);
       start = page.next_slot;
-      for (;;) {
-        screen_.BlankRow(row, kAnswerRowEnd);
-        const auto answer = CheckNumberAnswer(screen_.ReadLine(), 0, 100, NumberMode::kWhole);
-        const int slot = answer ? static_cast<int>(*answer) : -1;
-        if (slot == 0) break;  // the next page, or from slot 1 after slot 99
-        if (slot == 100) return std::nullopt;
-        if (MayBorrowFrom(registry, patient_, slot)) {
-          const OtherPatient other = Describe(slot);
-          if (!other.unusable) {
-            if (Confirmed(other)) return Copy(slot, other);
-            start = 1;
-            break;
-          }
-        }
-        screen_.Bell();
-      }
+      // 0 for the next page (from slot 1 after slot 99), 100 for none, or a patient whose files
+      // can be copied.
+      OtherPatient other;
+      const int slot = AskLine(screen_, PlanAnswerRow(row), [&](std::string_view answer) -> std::optional<int> {
+        const auto number = CheckNumberAnswer(answer, 0, 100, NumberMode::kWhole);
+        if (!number) return std::nullopt;
+        const int slot = static_cast<int>(*number);
+        if (slot == 0 || slot == 100) return slot;
+        if (!MayBorrowFrom(registry, patient_, slot)) return std::nullopt;
+        other = Describe(slot);
+        if (other.unusable) return std::nullopt;
+        return slot;
+      });
+      if (slot == 0) continue;
+      if (slot == 100) return std::nullopt;
+      if (Confirmed(other)) return Copy(slot, other);
+      start = 1;
     }
   }
 
@@ -177,34 +171,26 @@ class BorrowSession {
 
   bool Confirmed(const OtherPatient& other) {
     screen_.Clear();
-    screen_.PrintLine("Do you want to use the computerized prescription of " + std::string(TrimRight(other.name)));
-    screen_.PrintLine("for " + std::string(TrimRight(name_)) + " ( Y or N )");
-    const int row = screen_.Row();
-    for (;;) {
-      screen_.BlankRow(row, kAnswerRowEnd);
-      const auto yes = YesNoAnswer(screen_.ReadLine());
-      if (yes) return *yes;
-      screen_.Bell();
-    }
+    ShowLines(screen_, {"Do you want to use the computerized prescription of " + std::string(TrimRight(other.name)),
+                        "for " + std::string(TrimRight(name_)) + " ( Y or N )"});
+    return AskYesNo(screen_, PlanAnswerRow(screen_.Row()));
   }
 
   ProgramId Copy(int slot, const OtherPatient& other) {
     screen_.Clear();
     screen_.PrintLine("loading prescription for " + other.name);
-    auto prescription = LoadPrescription(suite_.files, slot);
-    if (!prescription) return ShowProblemBackToEditor(suite_, prescription.problem());
-    auto lines = LoadFreeText(suite_.files, slot);
-    if (!lines) return ShowProblemBackToEditor(suite_, lines.problem());
+    auto copied = LoadPrescriptionFiles(suite_.files, slot);
+    if (!copied) return ShowProblemBackToEditor(suite_, copied.problem());
     screen_.Clear();
     screen_.PrintLine("saving prescription for " + name_);
-    return SaveCopy(*prescription, *lines);
+    return SaveCopy(*copied);
   }
 
   // Both files of the current patient, then the editor.
-  ProgramId SaveCopy(const Prescription& prescription, const Instructions& lines) {
-    Status saved = SavePrescription(suite_.files, prescription, patient_);
-    if (saved) saved = SaveFreeText(suite_.files, lines, patient_);
-    if (!saved) return ShowProblemBackToEditor(suite_, saved.problem());
+  ProgramId SaveCopy(const PrescriptionFiles& copy) {
+    if (Status saved = SavePrescriptionFiles(suite_.files, copy, patient_); !saved) {
+      return ShowProblemBackToEditor(suite_, saved.problem());
+    }
     return ProgramId::ZPLAN;
   }
 

@@ -26,9 +26,9 @@ class PlanEditor {
   explicit PlanEditor(Suite& suite) : suite_(suite), screen_(suite.screen), patient_(suite.handover.patient_number) {}
 
   ProgramId Run() {
-    if (auto problem = Start()) {
+    if (Status started = Start(); !started) {
       suite_.handover.setup_sequence = 0;  // the setup chain ends at the Main Menu
-      return ShowProblem(suite_, *problem, ProgramId::ZMENU);
+      return ShowProblem(suite_, started.problem(), ProgramId::ZMENU);
     }
     for (;;) {
       const int answer_row = ShowMainScreen();
@@ -55,26 +55,20 @@ class PlanEditor {
  private:
   // The patient's name, prescription and instructions; a never filled-in prescription is
   // replaced by stock prescription 3. The problem of the first file that cannot be read.
-  std::optional<FileProblem> Start() {
-    auto file = OpenPatientFile(suite_.files, patient_);
-    if (!file) return file.problem();
-    auto header = file->ReadPatientHeader(NameOnly::kYes);
-    if (!header) return header.problem();
-    name_ = header->name;
-    auto prescription = LoadPrescription(suite_.files, patient_);
-    if (!prescription) return prescription.problem();
-    auto lines = LoadFreeText(suite_.files, patient_);
-    if (!lines) return lines.problem();
-    if (prescription->NeverFilledIn()) {
-      prescription = LoadPrescription(suite_.files, patient_, kStockForNewPrescription);
-      if (!prescription) return prescription.problem();
-      lines = LoadFreeText(suite_.files, patient_, kStockForNewPrescription);
-      if (!lines) return lines.problem();
+  Status Start() {
+    auto patient = OpenPatient(suite_.files, patient_, {.calendar = false, .instructions = true});
+    if (!patient) return patient.problem();
+    name_ = patient->header.name;
+    p_ = std::move(patient->prescription);
+    lines_ = std::move(patient->instructions);
+    if (p_.NeverFilledIn()) {
+      auto stock = LoadPrescriptionFiles(suite_.files, patient_, kStockForNewPrescription);
+      if (!stock) return stock.problem();
+      p_ = std::move(stock->prescription);
+      lines_ = std::move(stock->instructions);
     }
-    p_ = std::move(*prescription);
-    lines_ = std::move(*lines);
-    period_insulin_ = StartingPeriodInsulin(p_.regimen);
-    return std::nullopt;
+    period_columns_ = StartingPeriodColumns(p_.regimen);
+    return Status::Ok();
   }
 
   ProgramId Leave() {
@@ -93,7 +87,7 @@ class PlanEditor {
 
   // Prints lines from the cursor on and returns the row below them.
   int PrintLines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) screen_.PrintLine(line);
+    ShowLines(screen_, lines);
     return screen_.Row();
   }
 
@@ -106,6 +100,15 @@ class PlanEditor {
     return static_cast<int>(std::lround(ReadPlanNumber(screen_, row, lower, upper, NumberMode::kWhole)));
   }
 
+  // A screen of numbered items under the title and the question which to correct on prompt_row;
+  // the line typed, 0 for none.
+  int AskLineToCorrect(const std::vector<std::string>& lines, int prompt_row, int highest) {
+    Title();
+    PrintLines(lines);
+    PrintRow(prompt_row, "Enter line no. to correct ( 1 - " + ShortestDigits(highest) + ", RETURN = none )");
+    return ReadWhole(prompt_row + 1, 0, highest);
+  }
+
   // The main screen; returns the answer row.
   int ShowMainScreen() {
     Title();
@@ -115,16 +118,13 @@ class PlanEditor {
   void DateOfChange() {
     Title();
     const int row = PrintLines({"Enter today's date in MM/DD/YY format ( RETURN = " + p_.date_of_change + " )"});
-    for (;;) {
-      screen_.BlankRow(row, kAnswerRowEnd);
-      const std::string answer = screen_.ReadLine();
-      if (IsBlank(answer)) return;
-      if (ParseDate(answer)) {
-        p_.date_of_change = std::string(TrimRight(answer));
-        return;
-      }
-      screen_.Bell();
-    }
+    // RETURN keeps the date (an empty text here).
+    const std::string date = AskLine(screen_, PlanAnswerRow(row), [](std::string_view answer) -> std::optional<std::string> {
+      if (IsBlank(answer)) return "";
+      if (!ParseDate(answer)) return std::nullopt;
+      return std::string(TrimRight(answer));
+    });
+    if (!date.empty()) p_.date_of_change = date;
   }
 
   void Regimen() {
@@ -140,38 +140,31 @@ class PlanEditor {
       Title();
       const int row = PrintLines({"Enter whether illegal insulins ( not part of this regimen ) are allowed",
                                   "* * If yes, then suggestions are NOT allowed * *", "Enter Y or N, Return = N"});
-      const bool illegal = ReadYesNoWithDefault(screen_, row);
+      const bool illegal = AskYesNo(screen_, PlanAnswerRow(row), YesNo::kReturnIsNo);
       p_.illegal_insulins_allowed = illegal ? "Y" : "N";
       if (illegal) p_.suggestions_allowed = "N";
     }
-    DerivePeriodInsulin(p_.regimen, &period_insulin_);
+    DerivePeriodColumns(p_.regimen, &period_columns_);
   }
 
   void IntermediateName() {
     if (p_.regimen >= 4 && p_.regimen <= 6) return;
     Title();
     const int row = PrintLines({"Enter name of intermediate acting insulin", "  ********************"});
-    for (;;) {
-      screen_.BlankRow(row, kAnswerRowEnd);
-      std::string answer = screen_.ReadLine();
+    const std::string name = AskLine(screen_, PlanAnswerRow(row), [](std::string_view typed) -> std::optional<std::string> {
       // Leading blanks would not come back from the file, so the name starts at its first
       // character; a comma would end the name in the file and shift every item after it.
+      std::string answer(typed);
       answer.erase(0, std::min(answer.size(), answer.find_first_not_of(' ')));
-      if (answer.size() > kIntermediateNameLength || answer.find(',') != std::string::npos) {
-        screen_.Bell();
-        continue;
-      }
-      p_.intermediate_insulin = answer.size() <= 1 ? Prescription::NewPatient().intermediate_insulin : answer;
-      return;
-    }
+      if (answer.size() > kIntermediateNameLength || answer.find(',') != std::string::npos) return std::nullopt;
+      return answer;
+    });
+    p_.intermediate_insulin = name.size() <= 1 ? Prescription::NewPatient().intermediate_insulin : name;
   }
 
   void Limits() {
     for (;;) {
-      Title();
-      PrintLines(LimitsScreenLines(p_));
-      PrintRow(16, "Enter line no. to correct ( 1 - 16, RETURN = none )");
-      const int n = ReadWhole(17, 0, 16);
+      const int n = AskLineToCorrect(LimitsScreenLines(p_), 16, 16);
       if (n == 0) return;
       const int t = (n + 1) / 2;
       const std::string time(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]);
@@ -188,17 +181,14 @@ class PlanEditor {
       if (t == 1) {
         screen_.BlankRow(5, kAnswerRowEnd);
         PrintRow(6, "Do you want to use this limit for all time periods ( Y or N, RETURN = No )");
-        if (ReadYesNoWithDefault(screen_, 7)) (lower ? p_.glucose_lower : p_.glucose_upper).fill(value);
+        if (AskYesNo(screen_, PlanAnswerRow(7), YesNo::kReturnIsNo)) (lower ? p_.glucose_lower : p_.glucose_upper).fill(value);
       }
     }
   }
 
   void CallDoctor() {
     for (;;) {
-      Title();
-      PrintLines(CallDoctorScreenLines(p_));
-      PrintRow(12, "Enter line no. to correct ( 1 - 6, RETURN = none )");
-      const int slot = ReadWhole(13, 0, 6);
+      const int slot = AskLineToCorrect(CallDoctorScreenLines(p_), 12, 6);
       if (slot == 0) return;
       const CallDoctorSlot& rule = CALL_DOCTOR_SLOTS[slot];
       Title();
@@ -211,7 +201,7 @@ class PlanEditor {
     if (p_.illegal_insulins_allowed == "Y" || p_.regimen == 7) return;
     Title();
     PrintRow(3, "Enter whether insulin suggestions are allowed ( Y or N, RETURN = N )");
-    p_.suggestions_allowed = ReadYesNoWithDefault(screen_, 4) ? "Y" : "N";
+    p_.suggestions_allowed = AskYesNo(screen_, PlanAnswerRow(4), YesNo::kReturnIsNo) ? "Y" : "N";
   }
 
   void SaveAsStock() {
@@ -224,10 +214,10 @@ class PlanEditor {
       Title();
       PrintLines({"Do you want to save this data as stock prescription number" + NumberText(level),
                   "Enter Y or N, Return = No"});
-      if (!ReadYesNoWithDefault(screen_, 5)) continue;
-      Status saved = SavePrescription(suite_.files, p_, patient_, level);
-      if (saved) saved = SaveFreeText(suite_.files, lines_, patient_, level);
-      if (!saved) ShowProblemBackToEditor(suite_, saved.problem());
+      if (!AskYesNo(screen_, PlanAnswerRow(5), YesNo::kReturnIsNo)) continue;
+      if (Status saved = SavePrescriptionFiles(suite_.files, {p_, lines_}, patient_, level); !saved) {
+        ShowProblemBackToEditor(suite_, saved.problem());
+      }
       return;
     }
   }
@@ -241,15 +231,12 @@ class PlanEditor {
 
   void BedtimeSupplements() {
     for (;;) {
-      Title();
-      PrintLines(BedtimeScreenLines(p_));
-      PrintRow(8, "Enter line no. to correct ( 1 - 2, RETURN = none )");
-      const int line = ReadWhole(9, 0, 2);
+      const int line = AskLineToCorrect(BedtimeScreenLines(p_), 8, 2);
       if (line == 0) return;
       Title();
       PrintRow(3, line == 1 ? "Are bedtime supplements allowed when well? ( Y or N )"
                             : "Are bedtime supplements allowed when sick? ( Y or N )");
-      (line == 1 ? p_.bedtime_supp_well : p_.bedtime_supp_sick) = ReadStrictYesNo(screen_, 4) ? "Y" : "N";
+      (line == 1 ? p_.bedtime_supp_well : p_.bedtime_supp_sick) = AskYesNo(screen_, PlanAnswerRow(4)) ? "Y" : "N";
     }
   }
 
@@ -257,10 +244,7 @@ class PlanEditor {
     constexpr int kPromptRow = 13;
     for (int period = 1; period <= 4;) {
       HyperRule& rule = p_.hyper_rule[period];
-      Title();
-      PrintLines(HyperScreenLines(p_, period, period_insulin_[period]));
-      PrintRow(kPromptRow, "Enter line no. to correct ( 1 - 4, RETURN = none )");
-      const int line = ReadWhole(kPromptRow + 1, 0, 4);
+      const int line = AskLineToCorrect(HyperScreenLines(p_, period, period_columns_[period]), kPromptRow, 4);
       if (line == 0) {
         if (const auto fault = CheckHyperRule(rule)) {
           ShowCheckFailure(screen_, kPromptRow, *fault);
@@ -297,11 +281,11 @@ class PlanEditor {
 
   void HypoglycemiaTables() {
     for (;;) {
-      Title();
-      // Row 11 below the four period rows; lower when a long insulin name took a row more.
-      const int prompt_row = PrintLines(HypoScreenLines(p_, period_insulin_)) + 1;
-      PrintRow(prompt_row, "Enter line no. to correct ( 1 - 4, RETURN = none )");
-      const int period = ReadWhole(prompt_row + 1, 0, 4);
+      // A row below the table that starts on row 3: row 11 below the four period rows, lower when
+      // a long insulin name took a row more.
+      const std::vector<std::string> lines = HypoScreenLines(p_, period_columns_);
+      const int prompt_row = static_cast<int>(lines.size()) + 4;
+      const int period = AskLineToCorrect(lines, prompt_row, 4);
       if (period == 0) return;
       screen_.BlankRow(prompt_row + 2, kAnswerRowEnd);
       PrintRow(prompt_row, "Enter reduction for " + std::string(PERIOD_LONG_NAMES[static_cast<std::size_t>(period)]) +
@@ -323,7 +307,7 @@ class PlanEditor {
   std::string name_;
   Prescription p_;
   Instructions lines_;
-  PeriodInsulin period_insulin_;
+  PeriodColumns period_columns_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // form, as the current mode allows; the menu comes back after each printout until "0".
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 #include "prescription/plan_printout.h"
 #include "reports/report_pager.h"
@@ -12,50 +13,40 @@ namespace {
 
 // The form asked for at the menu; nullopt for "0". Anything else beeps and shows the menu again.
 std::optional<PlanForm> AskForm(Console& screen, const std::string& name) {
-  for (;;) {
-    screen.Clear();
-    screen.PrintLine("Computerized prescription print program for " + name);
-    screen.PrintLine();
-    screen.PrintLine("1 = Short form");
-    screen.PrintLine("2 = Long form");
-    screen.PrintLine();
-    screen.PrintLine("Enter the form to print ( 0 = main menu )");
-    const std::string typed = screen.ReadLine();
-    const std::string_view answer = Trim(typed);
-    if (answer == "0") return std::nullopt;
-    if (answer == "1") return PlanForm::kShort;
-    if (answer == "2") return PlanForm::kLong;
-    screen.Bell();
-  }
+  return AskScreen(screen,
+                   {"Computerized prescription print program for " + name, "", "1 = Short form", "2 = Long form", "",
+                    "Enter the form to print ( 0 = main menu )"},
+                   [](std::string_view typed) -> std::optional<std::optional<PlanForm>> {
+                     const std::string_view answer = Trim(typed);
+                     if (answer == "0") return std::optional<PlanForm>();
+                     if (answer == "1") return PlanForm::kShort;
+                     if (answer == "2") return PlanForm::kLong;
+                     return std::nullopt;
+                   });
 }
 
 }  // namespace
 
 ProgramId RunZPlanOut(Suite& suite) {
   Console& screen = suite.screen;
-  const int patient = suite.handover.patient_number;
-  auto file = OpenPatientFile(suite.files, patient);
-  if (!file) return ShowProblem(suite, file.problem(), ProgramId::ZMENU);
-  const auto header = file->ReadPatientHeader();
-  if (!header) return ShowProblem(suite, header.problem(), ProgramId::ZMENU);
+  const auto patient =
+      OpenPatient(suite.files, suite.handover.patient_number, {.calendar = false, .instructions = true});
+  if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
   const auto registry = OpenRegistry(suite.files);
   if (!registry) return ShowProblem(suite, registry.problem(), ProgramId::ZMENU);
-  const auto prescription = LoadPrescription(suite.files, patient);
-  if (!prescription) return ShowProblem(suite, prescription.problem(), ProgramId::ZMENU);
-  const auto instructions = LoadFreeText(suite.files, patient);
-  if (!instructions) return ShowProblem(suite, instructions.problem(), ProgramId::ZMENU);
 
+  const std::string& name = patient->header.name;
   PlanPrintoutInput input;
-  input.name = header->name;
-  input.doctor_name = header->doctor_name;
-  input.mode = registry->registry.mode == 2 ? 2 : 1;
-  input.prescription = *prescription;
-  input.instructions = *instructions;
+  input.name = name;
+  input.doctor_name = patient->header.doctor_name;
+  input.mode = registry->registry.mode == kAdvancedMode ? kAdvancedMode : kSimpleMode;
+  input.prescription = patient->prescription;
+  input.instructions = patient->instructions;
   for (;;) {
-    const auto form = AskForm(screen, header->name);
+    const auto form = AskForm(screen, name);
     if (!form) return ProgramId::ZMENU;
     screen.Clear();
-    screen.PrintLine("Printing computerized prescription for " + header->name);
+    screen.PrintLine("Printing computerized prescription for " + name);
     ReportPager pager(screen, suite.printer, ReportOutput::kPrinterOnly);
     pager.Lines(BuildPlanPrintout(input, *form));
     if (Status printed = pager.EndPrintout(); !printed) ShowProblem(suite, printed.problem(), ProgramId::ZPLANOUT);

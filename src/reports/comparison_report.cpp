@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "common/dates.h"
 #include "common/numbers.h"
+#include "common/regimen.h"
 #include "common/text.h"
 #include "reports/report_text.h"
 
@@ -10,26 +12,16 @@ namespace glucoplan {
 
 namespace {
 
-// A number in the numeric print form without its trailing blank: " 12", "-1", " 2.5".
-std::string Num(double value) { return NumberTextNoTrailingBlank(value); }
 double Units(long tenths) { return static_cast<double>(tenths) / 10.0; }
 
 bool Computed(const DayRecord& day) {
   return day.regimen != 0 && Tenths(day.insulin_suggested[6]) != Tenths(SUGGESTION_NEVER_COMPUTED);
 }
 
-// A night insulin's change is known only after the next morning's glucose, so it is compared
-// with yesterday's dose plus today's suggestion.
-bool NightInsulin(int column, int regimen) {
-  return column == 9 || column == 12 || column == 13 || (column == 3 && (regimen == 4 || regimen == 5));
-}
-
 // The type of a routine column. A long intermediate insulin name is cut to the 13 characters
 // that fit before the dose column.
 std::string RoutineType(int column, int regimen, const Prescription& p) {
-  if (KindOfColumn(column) == 1) return "REGULAR";
-  if (regimen == 4 || regimen == 5) return "ULTRALENTE";
-  return std::string(TrimRight(p.intermediate_insulin).substr(0, 13));
+  return InsulinKindName(regimen, p.intermediate_insulin, KindOfColumn(column)).substr(0, 13);
 }
 
 class Comparer {
@@ -59,13 +51,15 @@ void CompareRoutine(const DayRecord& previous, const DayRecord& day, std::size_t
                     Comparer& comparer, std::vector<std::string>& rows) {
   for (int c = 1; c <= 13; ++c) {
     if (IsSupplementColumn(c)) continue;
-    const double added = NightInsulin(c, day.regimen) ? day.insulin_suggested[c] : previous.insulin_suggested[c];
+    // A night insulin's change is known only after the next morning's glucose, so it is compared
+    // with yesterday's dose plus today's suggestion.
+    const double added = IsNightInsulin(day.regimen, c) ? day.insulin_suggested[c] : previous.insulin_suggested[c];
     const long suggested = Tenths(previous.insulin_taken[c]) + Tenths(added);
     const long taken = Tenths(day.insulin_taken[c]);
-    if (RegimenMaskLetter(day.regimen, c) != 'Y' && suggested == 0 && taken == 0) continue;
+    if (ColumnLetter(ColumnView::kCalculation, day.regimen, c) != 'Y' && suggested == 0 && taken == 0) continue;
     long difference = 0;
     if (!comparer.Compare(index, c, day.difference_reason[c], taken, suggested, &difference)) continue;
-    PrintLine row(DayDate(day));
+    PrintLine row(ShortDate(SavedDate(day)));
     row.Add("  ");
     if (c == 13) {
       row.Add("basal rate");
@@ -73,8 +67,8 @@ void CompareRoutine(const DayRecord& previous, const DayRecord& day, std::size_t
       row.Add(PadRight(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(c))], 17))
           .Add(RoutineType(c, day.regimen, p));
     }
-    row.PadTo(38).Add(Num(Units(taken))).PadTo(46).Add(Num(Units(suggested)));
-    row.PadTo(60).Add(Num(Units(difference))).PadTo(72).Add(Num(day.difference_reason[c]));
+    row.PadTo(38).Add(NumberTextNoTrailingBlank(Units(taken))).PadTo(46).Add(NumberTextNoTrailingBlank(Units(suggested)));
+    row.PadTo(60).Add(NumberTextNoTrailingBlank(Units(difference))).PadTo(72).Add(NumberTextNoTrailingBlank(day.difference_reason[c]));
     rows.push_back(row.str());
   }
 }
@@ -82,8 +76,7 @@ void CompareRoutine(const DayRecord& previous, const DayRecord& day, std::size_t
 void CompareSupplements(const DayRecord& day, std::size_t index, const Prescription& p, Comparer& comparer,
                         std::vector<std::string>& rows) {
   const bool sick = day.sick == 'Y';
-  const bool bedtime_allowed =
-      (day.sick == 'N' && p.bedtime_supp_well == "Y") || (day.sick == 'Y' && p.bedtime_supp_sick == "Y");
+  const bool bedtime_allowed = BedtimeSupplementAllowed(day.sick, p);
   for (int c : {2, 5, 8, 11}) {
     const int s = (c + 1) / 3;
     const long taken = Tenths(day.insulin_taken[c]);
@@ -91,20 +84,20 @@ void CompareSupplements(const DayRecord& day, std::size_t index, const Prescript
     const long suggested = Tenths(day.insulin_suggested[c]);
     long difference = 0;
     if (!comparer.Compare(index, c, day.difference_reason[c], taken, suggested, &difference)) continue;
-    PrintLine row(DayDate(day));
+    PrintLine row(ShortDate(SavedDate(day)));
     row.Add("  ").Add(s == 4 ? "bedtime" : DOSE_TIME_NAMES[static_cast<std::size_t>(s)].substr(7));
     if (day.glucose[2 * s] != GLUCOSE_MISSING) {
       const char* table = sick ? (s == 4 ? "Sick-bedtime" : "Sick-meals") : (s == 4 ? "Well-bedtime" : "Well-meals");
-      row.PadTo(23).Add(Num(day.glucose[2 * s])).PadTo(32).Add(table);
+      row.PadTo(23).Add(NumberTextNoTrailingBlank(day.glucose[2 * s])).PadTo(32).Add(table);
     }
-    row.PadTo(46).Add(Num(Units(taken))).PadTo(54).Add(Num(Units(suggested)));
-    row.PadTo(65).Add(Num(Units(difference))).PadTo(74).Add(Num(day.difference_reason[c]));
+    row.PadTo(46).Add(NumberTextNoTrailingBlank(Units(taken))).PadTo(54).Add(NumberTextNoTrailingBlank(Units(suggested)));
+    row.PadTo(65).Add(NumberTextNoTrailingBlank(Units(difference))).PadTo(74).Add(NumberTextNoTrailingBlank(day.difference_reason[c]));
     rows.push_back(row.str());
   }
 }
 
 std::string Percentage(int count, int total) {
-  return Num(static_cast<double>(RoundedMean(1000L * count, total)) / 10.0);
+  return NumberTextNoTrailingBlank(static_cast<double>(RoundedMean(1000L * count, total)) / 10.0);
 }
 
 }  // namespace
@@ -136,17 +129,14 @@ ComparisonReports CompareDoses(const ComparisonInput& input) {
 std::vector<std::string> ComparisonPageHeader(ComparisonKind kind, int threshold, std::string_view name,
                                               std::string_view start_text, std::string_view end_text, int page) {
   const bool routine = kind == ComparisonKind::kRoutine;
-  const std::string page_text = "Page" + Num(page);
+  const std::string page_text = "Page" + NumberTextNoTrailingBlank(page);
   const std::string title =
       routine ? std::string(21, ' ') + "COMPARISON REPORT FOR ROUTINE INSULIN" + std::string(12, ' ') + page_text
               : std::string(19, ' ') + "COMPARISON REPORT FOR SUPPLEMENTAL INSULIN" + std::string(10, ' ') + page_text;
   const std::string threshold_line =
       threshold == 0 ? std::string(26, ' ') + "( All differences printed )"
-                     : std::string(18, ' ') + "( Differences more than" + Num(threshold) + " units are printed )";
-  const std::size_t double_blank = name.find("  ");
-  const long p = double_blank == std::string_view::npos ? 30 : static_cast<long>(double_blank) + 1;
-  // 40 - p/2 blanks, rounded with halves upward: (80 - p) / 2 rounded.
-  const long blanks = RoundedMean(80 - p, 2);
+                     : std::string(18, ' ') + "( Differences more than" + NumberTextNoTrailingBlank(threshold) + " units are printed )";
+  const int blanks = CentringBlanks(TitleNameLength(name));
   const std::string name_line = std::string(static_cast<std::size_t>(blanks), ' ') + std::string(name);
   const std::string dates_line = std::string(30, ' ') + std::string(start_text) + " to " + std::string(end_text);
   if (routine) {
@@ -165,11 +155,11 @@ std::vector<std::string> ComparisonSummary(ComparisonKind kind, const Comparison
                                     "3 = incorrect computerized prescription, 4 = computer error"};
   if (kind == ComparisonKind::kSupplemental) lines.push_back("5 = anticipatory supplement");
   lines.push_back("");
-  lines.push_back("Number of days =" + Num(days));
-  lines.push_back("Total insulin doses =" + Num(stats.compared));
+  lines.push_back("Number of days =" + NumberTextNoTrailingBlank(days));
+  lines.push_back("Total insulin doses =" + NumberTextNoTrailingBlank(stats.compared));
   if (stats.compared != 0) {
     const auto share = [&](std::string_view label, int count) {
-      return std::string(label) + Num(count) + " (" + Percentage(count, stats.compared) + "% )";
+      return std::string(label) + NumberTextNoTrailingBlank(count) + " (" + Percentage(count, stats.compared) + "% )";
     };
     lines.push_back(share("Doses with no difference =", stats.no_difference));
     lines.push_back(share("Doses with difference of 1 unit  or less =", stats.within_1));

@@ -16,8 +16,8 @@ ComparisonInput Input(std::vector<DayRecord> days, int threshold = 0) {
 }
 
 TEST(CompareDoses, TheFilesFirstDayOnlyBecomesThePreviousDay) {
-  DayRecord first = DataDay("01/01/86", 1);
-  DayRecord second = DataDay("01/02/86", 1);
+  DayRecord first = SavedDay("01/01/86", 1);
+  DayRecord second = SavedDay("01/02/86", 1);
   first.insulin_taken[1] = 10;
   first.insulin_suggested[1] = 2;
   second.insulin_taken[1] = 10;
@@ -27,7 +27,7 @@ TEST(CompareDoses, TheFilesFirstDayOnlyBecomesThePreviousDay) {
   EXPECT_EQ(from_first_day.routine.rows[0].substr(0, 7), "Jan 2  ");
   EXPECT_EQ(from_first_day.routine.stats.compared, 4);  // columns 1, 3, 7 and 9 of regimen 1
 
-  input.day_before = DataDay("12/31/85", 1);
+  input.day_before = SavedDay("12/31/85", 1);
   input.day_before->insulin_taken[1] = 9;
   EXPECT_EQ(CompareDoses(input).routine.rows.size(), 2u);
 }
@@ -47,8 +47,8 @@ TEST(CompareDoses, NightInsulinAddsTodaysSuggestionOtherRoutineInsulinYesterdays
       {6, 13, "basal rate                      14      15"},
   };
   for (const Case& c : cases) {
-    DayRecord yesterday = DataDay("01/05/86", c.regimen);
-    DayRecord today = DataDay("01/06/86", c.regimen);
+    DayRecord yesterday = SavedDay("01/05/86", c.regimen);
+    DayRecord today = SavedDay("01/06/86", c.regimen);
     yesterday.insulin_taken[c.column] = 10;
     yesterday.insulin_suggested[c.column] = 1;
     today.insulin_suggested[c.column] = 5;
@@ -62,8 +62,8 @@ TEST(CompareDoses, NightInsulinAddsTodaysSuggestionOtherRoutineInsulinYesterdays
 }
 
 TEST(CompareDoses, ColumnOutsideTheRegimenIsComparedOnlyWhenUsed) {
-  DayRecord yesterday = DataDay("01/05/86", 1);
-  DayRecord today = DataDay("01/06/86", 1);
+  DayRecord yesterday = SavedDay("01/05/86", 1);
+  DayRecord today = SavedDay("01/06/86", 1);
   ComparisonInput input = Input({today});
   input.day_before = yesterday;
   EXPECT_EQ(CompareDoses(input).routine.stats.compared, 4);  // the four columns of regimen 1, all 0
@@ -75,8 +75,8 @@ TEST(CompareDoses, ColumnOutsideTheRegimenIsComparedOnlyWhenUsed) {
 }
 
 TEST(CompareDoses, ThresholdDecidesWhatIsPrintedNotWhatIsCounted) {
-  DayRecord yesterday = DataDay("01/05/86", 1);
-  DayRecord today = DataDay("01/06/86", 1);
+  DayRecord yesterday = SavedDay("01/05/86", 1);
+  DayRecord today = SavedDay("01/06/86", 1);
   yesterday.insulin_taken = {{10, 0, 20, 0, 0, 0, 8, 0, 12}};
   today.insulin_taken = {{11, 0, 21.5, 0, 0, 0, 8, 0, 15}};  // differences 1, 1.5, 0, 3
   today.difference_reason[9] = 3;
@@ -103,7 +103,7 @@ TEST(CompareDoses, ThresholdDecidesWhatIsPrintedNotWhatIsCounted) {
 }
 
 TEST(CompareDoses, SupplementsIncludingAForbiddenBedtimeDoseThatWasTaken) {
-  DayRecord sick = DataDay("01/06/86", 1);
+  DayRecord sick = SavedDay("01/06/86", 1);
   sick.sick = 'Y';  // bedtime supplements are not allowed when sick
   sick.glucose[2] = 210;
   sick.insulin_taken[2] = 3;
@@ -121,11 +121,11 @@ TEST(CompareDoses, SupplementsIncludingAForbiddenBedtimeDoseThatWasTaken) {
 }
 
 TEST(CompareDoses, DayWithoutSuggestionsAndTheDayAfterItAreNotCompared) {
-  DayRecord before = DataDay("01/05/86", 1);
-  DayRecord computed = DataDay("01/06/86", 1);
-  DayRecord not_computed = DataDay("01/07/86", 1);
+  DayRecord before = SavedDay("01/05/86", 1);
+  DayRecord computed = SavedDay("01/06/86", 1);
+  DayRecord not_computed = SavedDay("01/07/86", 1);
   not_computed.insulin_suggested.fill(SUGGESTION_NEVER_COMPUTED);
-  DayRecord after = DataDay("01/08/86", 1);
+  DayRecord after = SavedDay("01/08/86", 1);
   ComparisonInput input = Input({computed, not_computed, after});
   input.day_before = before;
   const auto reports = CompareDoses(input);

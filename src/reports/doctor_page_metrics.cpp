@@ -4,10 +4,10 @@
 #include <set>
 
 #include "common/numbers.h"
+#include "common/regimen.h"
 #include "common/text.h"
 #include "interpretation/interpretation_rules.h"
 #include "prescription/plan_printout.h"
-#include "prescription/plan_screens.h"
 #include "reports/report_text.h"
 
 namespace glucoplan {
@@ -46,15 +46,15 @@ ReadingMetrics Readings(const DoctorPageInput& input, const SlotStats& total) {
     }
   }
   for (std::size_t k = 0; k < r.range_counts.size(); ++k) r.range_percents[k] = WholePercent(r.range_counts[k], r.count);
-  if (!input.days.empty()) r.per_day = one_decimal(total.count / static_cast<double>(input.days.size()));
+  if (!input.days.empty()) r.per_day = OneDecimal(total.count / static_cast<double>(input.days.size()));
   if (!r.HasMean()) return r;
   const double mean = Mean(total);
-  r.mean = one_decimal(mean);
-  r.estimated_a1c = one_decimal(EstimatedA1c(mean));
+  r.mean = OneDecimal(mean);
+  r.estimated_a1c = OneDecimal(EstimatedA1c(mean));
   if (r.HasSpread()) {
     const double deviation = StandardDeviation(total);
-    r.standard_deviation = one_decimal(deviation);
-    r.variation_percent = one_decimal(100 * deviation / mean);
+    r.standard_deviation = OneDecimal(deviation);
+    r.variation_percent = OneDecimal(100 * deviation / mean);
   }
   return r;
 }
@@ -95,8 +95,8 @@ InsulinMetrics Insulin(const DoctorPageInput& input) {
   }
   if (m.days_with_data > 0) {
     const double days = m.days_with_data;
-    m.daily_total = one_decimal(static_cast<double>(total_tenths) / 10.0 / days);
-    for (int g = 1; g <= 4; ++g) m.group_means[g] = one_decimal(static_cast<double>(group_tenths[g]) / 10.0 / days);
+    m.daily_total = OneDecimal(static_cast<double>(total_tenths) / 10.0 / days);
+    for (int g = 1; g <= 4; ++g) m.group_means[g] = OneDecimal(static_cast<double>(group_tenths[g]) / 10.0 / days);
   }
 
   ComparisonInput comparison;
@@ -132,8 +132,9 @@ PrescriptionBrief Brief(const DoctorPageInput& input) {
   const Prescription& p = input.prescription;
   PrescriptionBrief brief;
   brief.regimen = p.regimen;
-  if (p.regimen >= 1 && p.regimen <= 7) brief.regimen_text = std::string(Trim(RegimenText(p)));
-  brief.insulins = p.regimen == 6 ? InsulinKindName(p, 1) : InsulinKindName(p, 1) + " and " + InsulinKindName(p, 3);
+  if (RegimenHasColumns(p.regimen)) brief.regimen_text = std::string(Trim(RegimenText(p)));
+  brief.insulins = InsulinKindName(p.regimen, p.intermediate_insulin, 1);
+  if (!UsesPump(p.regimen)) brief.insulins += " and " + InsulinKindName(p.regimen, p.intermediate_insulin, 3);
   brief.date_of_change = std::string(Trim(p.date_of_change));
   brief.days_to_wait = p.days_to_wait;
   brief.suggestions_allowed = p.suggestions_allowed == "Y";
@@ -146,16 +147,14 @@ PrescriptionBrief Brief(const DoctorPageInput& input) {
     const DayRecord& day = input.days[i];
     if (!HasData(day)) continue;
     brief.routine_date = DateOfDay(input, i);
-    Prescription named = p;
-    named.regimen = day.regimen;
     for (int c = 1; c <= 13; ++c) {
       if (IsSupplementColumn(c)) continue;
-      if (ColumnMaskLetter(day.regimen, c) != 'Y' && Tenths(day.insulin_taken[c]) == 0) continue;
+      if (ColumnLetter(ColumnView::kDayGrid, day.regimen, c) != 'Y' && Tenths(day.insulin_taken[c]) == 0) continue;
       if (c == 13) {
         brief.routine_doses.push_back({c, "pump", "basal rate", day.insulin_taken[c]});
       } else {
         brief.routine_doses.push_back({c, std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(c))]),
-                                       InsulinKindName(named, KindOfColumn(c)), day.insulin_taken[c]});
+                                       InsulinKindName(day.regimen, p.intermediate_insulin, KindOfColumn(c)), day.insulin_taken[c]});
       }
     }
     break;

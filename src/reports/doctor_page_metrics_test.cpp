@@ -15,7 +15,7 @@ DoctorPageInput Period(const std::vector<int>& values, int days) {
   input.first_date = *ParseDate("01/06/86");
   Date date = input.first_date;
   for (int i = 0; i < days; ++i) {
-    input.days.push_back(DataDay(FormatDate(date), 1));
+    input.days.push_back(SavedDay(FormatDate(date), 1));
     date = NextDay(date);
   }
   for (std::size_t k = 0; k < values.size(); ++k) input.days[k / 8].glucose[static_cast<int>(k % 8) + 1] = values[k];
@@ -129,7 +129,7 @@ TEST(DoctorPageMetrics, InsulinMeansAndDosesTakenOtherThanSuggested) {
   first.difference_reason[8] = 5;
   DayRecord& third = input.days[2];
   third.insulin_taken = {{11, -1, 20, 0, 0, 0, 8, 0, 12}};
-  input.day_before = DataDay("01/05/86", 1);
+  input.day_before = SavedDay("01/05/86", 1);
   input.day_before->insulin_taken = {{10, 0, 20, 0, 0, 0, 8, 0, 12}};
   input.day_before->insulin_suggested[1] = 1;  // 11 is suggested for 01/06, 10 taken, reason 1
   first.difference_reason[1] = 1;

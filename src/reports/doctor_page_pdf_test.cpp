@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/open_patient.h"
 #include "doctor_page_fixture.h"
 #include "reports/doctor_page_input.h"
 
@@ -29,10 +30,10 @@ std::string CommandOutput(const std::string& command) {
 
 // The fixture patient's page of the suite's default period (01/05/86 to 02/04/86).
 DoctorPage FixturePage(const FixtureDir& fixture, GlucoseUnit unit, Paper paper) {
-  auto patient = OpenReportPatient(fixture.dir(), 1);
-  ReportRange range{patient->defaults.start_text, patient->defaults.end_text, 0, 0};
-  range.start_day = HeldDayNumber(range.start_text, patient->calendar);
-  range.end_day = HeldDayNumber(range.end_text, patient->calendar);
+  auto patient = OpenPatient(fixture.dir(), 1);
+  const ReportPeriod period = DefaultReportPeriod(patient->calendar);
+  const ReportRange range{period.start_text, period.end_text, DayOfText(period.start_text, patient->calendar)->day_number,
+                          DayOfText(period.end_text, patient->calendar)->day_number};
   DoctorPage page;
   page.patient_name = patient->header.name;
   page.first_date = *ParseDate(range.start_text);

@@ -12,7 +12,7 @@ double InUnit(double mg_per_dl, GlucoseUnit unit) {
 }
 
 std::string GlucoseText(double mg_per_dl, GlucoseUnit unit) {
-  const double value = one_decimal(InUnit(mg_per_dl, unit));
+  const double value = OneDecimal(InUnit(mg_per_dl, unit));
   if (unit == GlucoseUnit::kMgPerDl) return ShortestDigits(value);
   return std::string(Trim(Picture("####.#", value)));
 }

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "console/display_text.h"
+#include "common/display_text.h"
 
 namespace glucoplan {
 

@@ -12,7 +12,6 @@
 #include "console/verb_arguments.h"
 #include "console/verb_patient.h"
 #include "console/verbs.h"
-#include "prescription/prescription_file.h"
 #include "reports/doctor_page_input.h"
 #include "reports/doctor_page_pdf.h"
 
@@ -54,19 +53,17 @@ int RunReport(VerbContext& context) {
   if (out && out->empty()) return Refuse(context, kExitUsage, "--out needs a file name");
 
   VerbFailure failure;
-  auto patient = OpenVerbPatient(context.files, chosen, &failure);
+  auto patient = OpenVerbPatient(context.files, chosen, &failure, PrescriptionPart::kWhole);
   if (!patient) return Refuse(context, failure.exit_status, failure.message);
   // Without dates the period is the suite's default report period, one month back to today.
-  const ReportPeriod defaults = DefaultReportPeriod(patient->calendar, FirstDateText(patient->calendar));
+  const ReportPeriod defaults = DefaultReportPeriod(patient->calendar);
   if (!period.from) period.from = defaults.start_text;
   if (!period.to) period.to = defaults.end_text;
   const auto days = ResolvePeriod(period, patient->calendar, &failure);
   if (!days) return Refuse(context, failure.exit_status, failure.message);
 
-  auto prescription = LoadPrescription(context.files, patient->number);
-  if (!prescription) return Refuse(context, kExitError, prescription.problem().message);
   const ReportRange range{*period.from, *period.to, days->first_day, days->last_day};
-  auto input = ReadDoctorPageInput(patient->file, patient->calendar, *prescription, range);
+  auto input = ReadDoctorPageInput(patient->file, patient->calendar, patient->prescription, range);
   if (!input) return Refuse(context, kExitError, input.problem().message);
 
   page.patient_name = patient->header.name;

@@ -2,87 +2,78 @@
 
 #include <algorithm>
 
-#include "prescription/prescription_file.h"
-
 #include "common/numbers.h"
 #include "common/text.h"
+#include "console/prompts.h"
 
 namespace glucoplan {
 
-Expected<ReportPatient> OpenReportPatient(const DataDir& dir, int patient_number) {
-  auto file = OpenPatientFile(dir, patient_number);
-  if (!file) return file.problem();
-  auto header = file->ReadPatientHeader();
-  if (!header) return header.problem();
-  auto calendar = file->ReadCalendarRecord();
-  if (!calendar) return calendar.problem();
-  auto prescription = LoadPrescription(dir, patient_number);
-  if (!prescription) return prescription.problem();
-  const ReportPeriod defaults = DefaultReportPeriod(*calendar, FirstDateText(*calendar));
-  return ReportPatient{std::move(*file), *header, *calendar, *prescription, defaults};
-}
-
-int HeldDayNumber(std::string_view text, const CalendarRecord& calendar) {
-  const auto date = ParseDate(Trim(text));
-  if (!date) return 0;
-  return DateToDayNumber(date->month, date->day, date->year, calendar);
-}
-
 namespace {
 
-// One date question; the answer without blanks around it, or the default for an empty one.
-std::string AskDate(Console& screen, std::string_view heading, std::string_view valid_from,
-                    std::string_view last_held, std::string_view prompt, std::string_view default_text) {
-  screen.Clear();
-  screen.PrintLine(heading);
-  screen.PrintLine("Valid dates are " + std::string(valid_from) + " to " + std::string(last_held));
-  screen.PrintLine(prompt);
-  const std::string typed = screen.ReadLine();
+// A date question's answer: without blanks around it, or the default for an empty one.
+std::string DateAnswer(std::string_view typed, std::string_view default_text) {
   const std::string_view answer = Trim(typed);
-  return answer.empty() ? std::string(default_text) : std::string(answer);
+  return std::string(answer.empty() ? default_text : answer);
 }
 
 }  // namespace
 
-std::optional<ReportRange> AskReportRange(Console& screen, std::string_view heading, const CalendarRecord& calendar,
-                                          const ReportPeriod& defaults) {
-  const std::string first_held = FirstDateText(calendar);
+std::optional<ReportRange> AskReportRange(Console& screen, const DateQuestions& questions,
+                                          const CalendarRecord& calendar, const ReportPeriod& defaults) {
   const std::string last_held = LastDateText(calendar);
+  const auto question = [&](const std::string& second_line, const std::string& prompt) {
+    return [&screen, &questions, second_line, prompt] {
+      screen.Clear();
+      ShowLines(screen, questions.heading);
+      ShowLines(screen, {second_line, prompt});
+    };
+  };
+  const auto start_question =
+      question(std::string(questions.valid_label) + FirstDateText(calendar) + " to " + last_held,
+               "Enter beginning date in MM/DD/YY format ( Return = " + defaults.start_text + ", 0 = end )");
   for (;;) {
     ReportRange range;
-    range.start_text = AskDate(screen, heading, first_held, last_held,
-                               "Enter beginning date in MM/DD/YY format ( Return = " + defaults.start_text +
-                                   ", 0 = end )",
-                               defaults.start_text);
-    if (range.start_text == "0") return std::nullopt;
-    range.start_day = HeldDayNumber(range.start_text, calendar);
-    if (range.start_day == 0) {
-      screen.Bell();
-      continue;
-    }
-    for (;;) {
-      range.end_text = AskDate(screen, heading, range.start_text, last_held,
-                               "Enter ending date in MM/DD/YY format ( Return = " + defaults.end_text + " )",
-                               defaults.end_text);
-      range.end_day = HeldDayNumber(range.end_text, calendar);
-      if (range.end_day != 0) break;
-      screen.Bell();
-    }
-    if (range.end_day >= range.start_day) return range;
+    // "0", or a date the file holds.
+    const std::optional<WindowDay> start =
+        AskScreen(screen, start_question, [&](std::string_view typed) -> std::optional<std::optional<WindowDay>> {
+          range.start_text = DateAnswer(typed, defaults.start_text);
+          if (range.start_text == "0") return std::optional<WindowDay>();
+          if (const auto day = DayOfText(range.start_text, calendar)) return day;
+          return std::nullopt;
+        });
+    if (!start) return std::nullopt;
+    range.start_day = start->day_number;
+    const int limit = questions.max_days_after_start;
+    const std::string end_second_line =
+        limit != 0 ? "Beginning date is " + FormatDate(start->date) + "; ending date must be within" + NumberText(limit) +
+                         "days"
+                   : std::string(questions.valid_label) + range.start_text + " to " + last_held;
+    const auto end_question =
+        question(end_second_line, "Enter ending date in MM/DD/YY format ( Return = " + defaults.end_text + " )");
+    range.end_day = AskScreen(screen, end_question, [&](std::string_view typed) -> std::optional<int> {
+      range.end_text = DateAnswer(typed, defaults.end_text);
+      const auto end = DayOfText(range.end_text, calendar);
+      if (!end) return std::nullopt;
+      return end->day_number;
+    });
+    const bool within_limit = limit == 0 || range.end_day <= range.start_day + limit;
+    if (range.end_day >= range.start_day && within_limit) return range;
     screen.Bell();
   }
 }
 
-ReportOutput AskReportOutput(Console& screen, std::string_view heading, std::string_view prompt) {
-  for (;;) {
-    screen.Clear();
-    screen.PrintLine(heading);
-    screen.PrintLine(prompt);
-    const auto value = ParseNumberAnswer(screen.ReadLine());
-    if (value && (*value == 0 || *value == 1)) return ReportOutput::kScreen;
-    if (value && *value == 2) return ReportOutput::kScreenAndPrinter;
-    screen.Bell();
-  }
+std::optional<ReportOutput> AskReportOutput(Console& screen, std::string_view heading, std::string_view prompt,
+                                            bool new_dates) {
+  return AskScreen(screen, {std::string(heading), std::string(prompt)},
+                   [new_dates](std::string_view answer) -> std::optional<std::optional<ReportOutput>> {
+                     // Compared as typed: a long number is refused, never converted to an int.
+                     const auto value = ParseNumberAnswer(answer);
+                     if (!value) return std::nullopt;
+                     if (*value == 0 || *value == 1) return ReportOutput::kScreen;
+                     if (*value == 2) return ReportOutput::kScreenAndPrinter;
+                     if (*value == 3 && new_dates) return std::optional<ReportOutput>();
+                     return std::nullopt;
+                   });
 }
 
 Expected<std::vector<DayRecord>> ReadRangeDays(const PatientFile& file, const CalendarRecord& calendar, int first_day,

@@ -17,18 +17,6 @@
 
 namespace glucoplan {
 
-// What both reports read at their start: the patient data file with its header and calendar,
-// the prescription, and the default report period.
-struct ReportPatient {
-  PatientFile file;
-  PatientHeader header;
-  CalendarRecord calendar;
-  Prescription prescription;
-  ReportPeriod defaults;
-};
-// Fails with the problem of the first file that cannot be read.
-Expected<ReportPatient> OpenReportPatient(const DataDir& dir, int patient_number);
-
 struct ReportRange {
   std::string start_text;  // as typed (blanks around it dropped) or the default
   std::string end_text;
@@ -37,20 +25,27 @@ struct ReportRange {
   int Days() const { return end_day - start_day + 1; }
 };
 
-// The day number of a date text held in the window; 0 when the text is no valid date or the
-// date is not held in the file.
-int HeldDayNumber(std::string_view text, const CalendarRecord& calendar);
+// What the two date questions of a report say, and how long a range may be.
+struct DateQuestions {
+  std::vector<std::string> heading;               // the first lines of both screens
+  std::string_view valid_label = "Valid dates are ";  // before the first and last valid dates
+  // The most days the end may lie after the beginning (0: no limit). With a limit the ending
+  // date's screen names it instead of the valid dates.
+  int max_days_after_start = 0;
+};
 
-// The two date questions, each on a cleared screen that begins with heading: the beginning date
-// (Return = the default start, "0" = back to the Main Menu) and the ending date (Return = the
-// default end). A bad or not-held date beeps and asks again; an end before the start beeps and
-// asks for the beginning date again. nullopt when "0" was answered.
-std::optional<ReportRange> AskReportRange(Console& screen, std::string_view heading, const CalendarRecord& calendar,
-                                          const ReportPeriod& defaults);
+// The two date questions, each on a cleared screen: the beginning date (Return = the default
+// start, "0" = back to the Main Menu) and the ending date (Return = the default end). A bad or
+// not-held date beeps and asks again; an end before the start (or past the limit) beeps and asks
+// for the beginning date again. nullopt when "0" was answered.
+std::optional<ReportRange> AskReportRange(Console& screen, const DateQuestions& questions,
+                                          const CalendarRecord& calendar, const ReportPeriod& defaults);
 
 // The output question on a cleared screen that begins with heading: 1 (or 0, or Return) for the
-// screen, 2 for the printer; anything else beeps and asks again.
-ReportOutput AskReportOutput(Console& screen, std::string_view heading, std::string_view prompt);
+// screen, 2 for the printer, and with new_dates 3 to ask for the dates again (nullopt); anything
+// else beeps and asks again.
+std::optional<ReportOutput> AskReportOutput(Console& screen, std::string_view heading, std::string_view prompt,
+                                            bool new_dates = false);
 
 // The day records first_day..last_day in order; fails when one cannot be read.
 Expected<std::vector<DayRecord>> ReadRangeDays(const PatientFile& file, const CalendarRecord& calendar, int first_day,

@@ -19,19 +19,6 @@ inline Prescription ReportPrescription() {
   return p;
 }
 
-// A day with data (saved date, regimen) and computed suggestions of 0.
-inline DayRecord DataDay(std::string_view date_text, int regimen) {
-  const Date date = *ParseDate(date_text);
-  DayRecord day;
-  day.saved_month = date.month;
-  day.saved_day = date.day;
-  day.saved_year = date.year;
-  day.saved_weekday = date.weekday;
-  day.regimen = regimen;
-  day.insulin_suggested.fill(0);
-  return day;
-}
-
 // Patient 1, "Test Patient", with data on 01/06, 01/07 (sick), 01/09 (regimen 1) and 01/10,
 // 01/11 (regimen 2); 01/08 holds no data.
 inline void AddReportPatient(FixtureDir& fixture) {
@@ -39,7 +26,7 @@ inline void AddReportPatient(FixtureDir& fixture) {
   setup.prescription = ReportPrescription();
   fixture.AddPatient(1, setup);
 
-  DayRecord a = DataDay("01/06/86", 1);
+  DayRecord a = SavedDay("01/06/86", 1);
   a.glucose[2] = 250;
   a.glucose_cause[2] = 1;
   a.glucose[3] = 180;
@@ -66,7 +53,7 @@ inline void AddReportPatient(FixtureDir& fixture) {
   a.comment = "Long walk after lunch, then a big dinner";
   fixture.WriteDay(1, "01/06/86", a);
 
-  DayRecord b = DataDay("01/07/86", 1);
+  DayRecord b = SavedDay("01/07/86", 1);
   b.sick = 'Y';
   b.glucose[2] = 210;
   b.glucose[4] = 60;
@@ -92,7 +79,7 @@ inline void AddReportPatient(FixtureDir& fixture) {
   b.comment = "Sick with the flu";
   fixture.WriteDay(1, "01/07/86", b);
 
-  DayRecord d = DataDay("01/09/86", 1);
+  DayRecord d = SavedDay("01/09/86", 1);
   d.glucose[2] = 140;
   d.glucose[4] = 130;
   d.glucose[6] = 95;
@@ -104,7 +91,7 @@ inline void AddReportPatient(FixtureDir& fixture) {
   d.insulin_taken[9] = 13;
   fixture.WriteDay(1, "01/09/86", d);
 
-  DayRecord e = DataDay("01/10/86", 2);
+  DayRecord e = SavedDay("01/10/86", 2);
   e.glucose[2] = 145;
   e.glucose[6] = 155;
   e.glucose_cause[6] = 2;
@@ -120,7 +107,7 @@ inline void AddReportPatient(FixtureDir& fixture) {
   e.difference_reason[12] = 3;
   fixture.WriteDay(1, "01/10/86", e);
 
-  DayRecord f = DataDay("01/11/86", 2);
+  DayRecord f = SavedDay("01/11/86", 2);
   f.glucose[2] = 130;
   f.glucose[6] = 140;
   f.glucose[8] = 110;

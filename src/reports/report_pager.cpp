@@ -1,5 +1,7 @@
 #include "reports/report_pager.h"
 
+#include "console/prompts.h"
+
 namespace glucoplan {
 
 ReportPager::ReportPager(Console& screen, Printer& printer, ReportOutput output, PagingRules rules)
@@ -72,6 +74,12 @@ void ReportPager::FormFeed() {
   printed_ = true;
 }
 
+void ReportPager::EndBlock() {
+  if (rules_.blocks_per_page == 0 || ++blocks_ < rules_.blocks_per_page) return;
+  blocks_ = 0;
+  FormFeed();
+}
+
 void ReportPager::ScreenPause() {
   PauseOnScreen();
   if (!rules_.pause_clears_screen) return;
@@ -85,9 +93,7 @@ void ReportPager::ScreenPause() {
 
 void ReportPager::PauseOnScreen() {
   if (!ToScreen()) return;
-  screen_.PrintLine();
-  screen_.PrintLine("Press any key to continue");
-  screen_.ReadKey();
+  PressAnyKey(screen_);
   screen_count_ = 0;
 }
 

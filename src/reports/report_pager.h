@@ -11,6 +11,7 @@
 #include "common/result.h"
 #include "console/console.h"
 #include "console/printer.h"
+#include "reports/report_text.h"
 
 namespace glucoplan {
 
@@ -20,31 +21,23 @@ enum class ReportOutput {
   kPrinterOnly,       // printed only (forms and printouts)
 };
 
-// A line that stands for a form feed in a list of printed lines.
-inline constexpr std::string_view kFormFeedLine = "\f";
-
 struct PagingRules {
   // Counted lines that fill a printed page; the line that fills it is followed by a form feed
   // and the page header of the next page. 0: pages end only where the report says.
   int page_lines = 0;
   // A full page starts the next page (with its header, no form feed) on the screen too.
   bool pages_on_screen = false;
-  // Counted lines the screen holds before "Press any key to continue". 0: no pauses.
+  // Counted lines the screen holds before a pause (PauseOnScreen). 0: no pauses.
   int screen_lines = 0;
   // After such a pause the screen is cleared and the title block shown again; otherwise the
   // lines simply go on below the pause.
   bool pause_clears_screen = false;
+  // Blocks (EndBlock) a printed page holds before a form feed, whatever their lines. 0: none.
+  int blocks_per_page = 0;
 };
 
 // The title block of a page, given its number.
 using TitleBlock = std::function<std::vector<std::string>(int page)>;
-
-// The lines of one section of a report: the headings are shown below the title block on every
-// page of the section.
-struct ReportSection {
-  std::vector<std::string> headings;
-  std::vector<std::string> lines;
-};
 
 class ReportPager {
  public:
@@ -74,8 +67,10 @@ class ReportPager {
   // A line that is shown and printed but counted neither on the page nor on the screen.
   void Note(std::string_view text);
   void FormFeed();
+  // A block of lines ended: the page that holds blocks_per_page of them ends with a form feed.
+  void EndBlock();
 
-  // With screen output: a blank line, "Press any key to continue" and a key.
+  // With screen output: PressAnyKey.
   void PauseOnScreen();
   // With screen output: a key (nothing is shown).
   void WaitKeyOnScreen();
@@ -99,6 +94,7 @@ class ReportPager {
   int page_ = 0;
   int page_count_ = 0;    // counted lines on the current page
   int screen_count_ = 0;  // counted lines since the screen was cleared or paused
+  int blocks_ = 0;        // blocks on the current printed page
   bool printed_ = false;  // something was printed in this printout
 };
 

@@ -1,10 +1,6 @@
 #include "reports/report_text.h"
 
-#include <cmath>
-
-#include "common/dates.h"
-#include "common/numbers.h"
-#include "common/text.h"
+#include <algorithm>
 
 namespace glucoplan {
 
@@ -16,12 +12,12 @@ ReportLine& ReportLine::Place(int column, std::string_view text) {
   return *this;
 }
 
-std::string DayDate(const DayRecord& day) {
-  return std::string(MonthName(day.saved_month).substr(0, 3)) + NumberTextNoTrailingBlank(day.saved_day);
+int CentringBlanks(int length) { return std::max(40 - static_cast<int>(RoundedMean(length, 2)), 0); }
+
+int TitleNameLength(std::string_view name) {
+  const std::size_t double_blank = name.find("  ");
+  return double_blank == std::string_view::npos ? 29 : static_cast<int>(double_blank);
 }
-
-
-long Tenths(double units) { return std::lround(units * 10.0); }
 
 long RoundedMean(long sum, long count) {
   // floor((2 sum + count) / (2 count)), with the division rounding down for negative sums too.

@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "common/records.h"
+#include "common/regimen.h"
 #include "reports/report_text.h"
 
 namespace glucoplan {
@@ -14,23 +15,18 @@ namespace glucoplan {
 namespace {
 
 const std::string kRule(79, '-');
-constexpr std::string_view kNoColumns = "NNNNNNNNNNNNN";
 
-// The regimen's list of dose columns; none for a regimen outside 1..7, so that every dose of
-// such a day shows among the illegal doses instead of under headings that do not fit it.
-std::string_view RegimenList(int regimen) { return HasWorksheetMask(regimen) ? WORKSHEET_MASK[regimen] : kNoColumns; }
-
-// The regimen's list for one day: the bedtime supplement (character 11) is listed unless the
-// prescription forbids it for the day's sick state.
-std::string DayList(const DayRecord& day, const Prescription& prescription) {
-  std::string list(RegimenList(day.regimen));
-  if (list[10] == 'Y') {
-    const bool forbidden = (day.sick == 'N' && prescription.bedtime_supp_well == "N") ||
-                           (day.sick == 'Y' && prescription.bedtime_supp_sick == "N");
-    list[10] = forbidden ? 'N' : 'Y';
-  }
-  return list;
+// The columns listed for a day, the bedtime supplement as the day allows it. A regimen without
+// columns lists none, so that every dose of such a day shows among the illegal doses instead of
+// under headings that do not fit it.
+std::string DayList(int regimen, bool bedtime_supplement) {
+  return RegimenHasColumns(regimen) ? DayMask(ColumnView::kPrinted, regimen, bedtime_supplement) : std::string(13, 'N');
 }
+std::string DayList(const DayRecord& day, const Prescription& p) {
+  return DayList(day.regimen, BedtimeSupplementNotRefused(day.sick, p));
+}
+// The regimen's own list: every column a day of it may show.
+std::string RegimenList(int regimen) { return DayList(regimen, true); }
 
 bool Listed(std::string_view list, int column) { return list[static_cast<std::size_t>(column - 1)] == 'Y'; }
 
@@ -97,7 +93,7 @@ ReportSection GlucoseSection(const TallyInput& input) {
   for (const DayRecord& day : input.days) {
     if (day.regimen == 0) continue;
     ReportLine row;
-    row.Place(1, DayDate(day));
+    row.Place(1, ShortDate(SavedDate(day)));
     for (int t = 1; t <= 8; ++t) {
       const int value = day.glucose[t];
       if (value == GLUCOSE_MISSING) continue;
@@ -135,7 +131,7 @@ std::string RegimenLine(int regimen) { return "Insulin regimen: " + NumberTextNo
 std::vector<std::string> InsulinHeadings(int regimen, const Prescription& p) {
   const auto lines = RegimenHeadings(regimen, PadRight(p.Abbreviation(), 3));
   std::vector<std::string> headings = {std::string(34, ' ') + "INSULIN DOSES", RegimenLine(regimen)};
-  if (HasWorksheetMask(regimen)) headings.insert(headings.end(), lines.begin(), lines.end());
+  if (RegimenHasColumns(regimen)) headings.insert(headings.end(), lines.begin(), lines.end());
   headings.push_back(kRule);
   return headings;
 }
@@ -143,14 +139,14 @@ std::vector<std::string> InsulinHeadings(int regimen, const Prescription& p) {
 // One insulin table for a run of consecutive data days of the same regimen.
 ReportSection InsulinBlock(const std::vector<const DayRecord*>& block, const Prescription& p) {
   const int regimen = block.front()->regimen;
-  const std::string_view regimen_list = RegimenList(regimen);
+  const std::string regimen_list = RegimenList(regimen);
   ReportSection section{InsulinHeadings(regimen, p), {}};
   OneBased<Accumulator, 13> columns{};
   long total_tenths = 0;
   for (const DayRecord* day : block) {
     const std::string day_list = DayList(*day, p);
     ReportLine row;
-    row.Place(1, DayDate(*day));
+    row.Place(1, ShortDate(SavedDate(*day)));
     for (int c = 1; c <= 13; ++c) {
       if (!Listed(regimen_list, c) || !Listed(day_list, c)) continue;
       const double dose = day->insulin_taken[c];
@@ -196,7 +192,7 @@ ReportSection IllegalSection(const std::vector<const DayRecord*>& data_days, con
   for (const DayRecord* day : data_days) {
     const std::string list = DayList(*day, p);
     ReportLine row;
-    row.Place(1, DayDate(*day));
+    row.Place(1, ShortDate(SavedDate(*day)));
     bool shown = false;
     for (int c = 1; c <= 12; ++c) {
       const double dose = day->insulin_taken[c];
@@ -220,7 +216,7 @@ ReportSection OtherDataSection(const std::vector<const DayRecord*>& data_days, c
                         {}};
   for (const DayRecord* day : data_days) {
     ReportLine row;
-    row.Place(1, DayDate(*day));
+    row.Place(1, ShortDate(SavedDate(*day)));
     for (int p = 1; p <= 4; ++p) {
       row.Place(3 * p + 5, OneDigit(day->reaction[p]));
       if (day->reaction[p] != 0) row.Place(3 * p + 6, std::string(1, CauseLetter(day->reaction_cause[p])));
@@ -254,12 +250,11 @@ ReportSection OtherDataSection(const std::vector<const DayRecord*>& data_days, c
 
 std::vector<std::string> TallyTitleBlock(std::string_view name, std::string_view start_text,
                                          std::string_view end_text, int page) {
-  const std::size_t double_blank = name.find("  ");
-  const int l = double_blank == std::string_view::npos ? 29 : static_cast<int>(double_blank);
-  const int h = static_cast<int>(RoundedMean(l + 12, 2));
-  return {std::string(static_cast<std::size_t>(std::max(40 - h, 0)), ' ') + "SUMMARY FOR " +
-              std::string(name.substr(0, static_cast<std::size_t>(l))) +
-              std::string(static_cast<std::size_t>(std::max(28 - h, 0)), ' ') + "Page" +
+  const int length = TitleNameLength(name);
+  const std::string title = "SUMMARY FOR " + std::string(name.substr(0, static_cast<std::size_t>(length)));
+  const int blanks = CentringBlanks(static_cast<int>(title.size()));
+  return {std::string(static_cast<std::size_t>(blanks), ' ') + title +
+              std::string(static_cast<std::size_t>(std::max(blanks - 12, 0)), ' ') + "Page" +
               NumberTextNoTrailingBlank(page),
           std::string(26, ' ') + "FOR DAYS " + std::string(start_text) + " to " + std::string(end_text)};
 }

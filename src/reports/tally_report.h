@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/records.h"
-#include "reports/report_pager.h"
+#include "reports/report_text.h"
 
 namespace glucoplan {
 

@@ -28,7 +28,7 @@ std::string LineStarting(const ReportSection& section, std::string_view text) {
 }
 
 TEST(TallyReport, GlucoseCellsCarryCauseLettersOnlyOutOfRange) {
-  DayRecord day = DataDay("01/06/86", 1);
+  DayRecord day = SavedDay("01/06/86", 1);
   day.glucose[2] = 250;  // above 150, activity
   day.glucose_cause[2] = 1;
   day.glucose[6] = 85;  // below 90, no cause given
@@ -43,9 +43,9 @@ TEST(TallyReport, GlucoseCellsCarryCauseLettersOnlyOutOfRange) {
 }
 
 TEST(TallyReport, ARegimenChangeStartsABlockAndDaysWithoutDataDoNot) {
-  DayRecord first = DataDay("01/06/86", 1);
-  DayRecord again = DataDay("01/08/86", 1);
-  DayRecord pump = DataDay("01/09/86", 6);
+  DayRecord first = SavedDay("01/06/86", 1);
+  DayRecord again = SavedDay("01/08/86", 1);
+  DayRecord pump = SavedDay("01/09/86", 6);
   first.insulin_taken[1] = 10;
   again.insulin_taken[1] = 11;  // 10.5 on average: rounds up to 11
   pump.insulin_taken[13] = 0.8;
@@ -62,12 +62,12 @@ TEST(TallyReport, ARegimenChangeStartsABlockAndDaysWithoutDataDoNot) {
 }
 
 TEST(TallyReport, ForbiddenBedtimeSupplementIsBlankAndListedAsIllegal) {
-  DayRecord sick = DataDay("01/10/86", 2);
+  DayRecord sick = SavedDay("01/10/86", 2);
   sick.sick = 'Y';  // bedtime supplements are not allowed when sick
   sick.insulin_taken[11] = 2;
   sick.insulin_taken[12] = 14;
   sick.insulin_taken[2] = -1.5;
-  DayRecord well = DataDay("01/11/86", 2);
+  DayRecord well = SavedDay("01/11/86", 2);
   well.insulin_taken[11] = 1;
   const auto sections = BuildTallyReport(Input({sick, well}));
   ASSERT_EQ(sections.size(), 3u);
@@ -82,7 +82,7 @@ TEST(TallyReport, ForbiddenBedtimeSupplementIsBlankAndListedAsIllegal) {
 }
 
 TEST(TallyReport, PumpDoseInTheBedtimeIntermediateColumnIsIllegal) {
-  DayRecord pump = DataDay("01/06/86", 6);
+  DayRecord pump = SavedDay("01/06/86", 6);
   pump.insulin_taken[12] = 4;
   const auto sections = BuildTallyReport(Input({pump}));
   ASSERT_EQ(sections.size(), 3u);
@@ -97,9 +97,9 @@ TEST(TallyReport, RangeWithoutData) {
 }
 
 TEST(TallyReport, OtherDataCommentTakesASecondLineOnlyWhenItsSecondHalfIsUsed) {
-  DayRecord shorter = DataDay("01/06/86", 1);
+  DayRecord shorter = SavedDay("01/06/86", 1);
   shorter.comment = PadRight("Sick with the flu", kCommentLength);
-  DayRecord longer = DataDay("01/07/86", 1);
+  DayRecord longer = SavedDay("01/07/86", 1);
   longer.comment = "Long walk after lunch, then a big dinner";
   TallyInput input = Input({shorter, longer});
   input.other_data = true;

@@ -2,6 +2,7 @@
 // and whether to print, then shows (and prints) the summary; "0" for the first date ends it.
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 #include "reports/report_dialogue.h"
 #include "reports/report_pager.h"
@@ -15,34 +16,26 @@ namespace {
 constexpr PagingRules kTallyPaging{.page_lines = 60, .pages_on_screen = false, .screen_lines = 20,
                                    .pause_clears_screen = true};
 
-bool AskOtherData(Console& screen) {
-  for (;;) {
-    screen.Clear();
-    screen.PrintLine("Do you want to print hypoglycemic reactions, sick, ketones, activity,");
-    screen.PrintLine("diet and weight data and comments ( Y or N, Return = No )");
-    const std::string answer = screen.ReadLine();
-    if (IsBlank(answer)) return false;
-    if (const auto yes = YesNoAnswer(answer)) return *yes;
-    screen.Bell();
-  }
-}
-
 }  // namespace
 
 ProgramId RunZTally(Suite& suite) {
   Console& screen = suite.screen;
-  auto patient = OpenReportPatient(suite.files, suite.handover.patient_number);
+  auto patient = OpenPatient(suite.files, suite.handover.patient_number);
   if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
-  const ReportPatient& p = *patient;
+  const OpenedPatient& p = *patient;
+  const ReportPeriod defaults = DefaultReportPeriod(p.calendar);
   const std::string heading = "Summary for " + p.header.name;
 
   for (;;) {
-    const auto range = AskReportRange(screen, heading, p.calendar, p.defaults);
+    const auto range = AskReportRange(screen, {.heading = {heading}}, p.calendar, defaults);
     if (!range) return ProgramId::ZMENU;
     TallyInput input;
-    input.other_data = AskOtherData(screen);
+    input.other_data = AskYesNo(screen,
+                                {"Do you want to print hypoglycemic reactions, sick, ketones, activity,",
+                                 "diet and weight data and comments ( Y or N, Return = No )"},
+                                YesNo::kReturnIsNo);
     const ReportOutput output =
-        AskReportOutput(screen, heading, "Enter 1 for screen display, 2 for line printer, RETURN = screen");
+        *AskReportOutput(screen, heading, "Enter 1 for screen display, 2 for line printer, RETURN = screen");
     auto days = ReadRangeDays(p.file, p.calendar, range->start_day, range->end_day);
     if (!days) return ShowProblem(suite, days.problem(), ProgramId::ZMENU);
     input.name = p.header.name;

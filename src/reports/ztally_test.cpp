@@ -58,7 +58,7 @@ TEST(ZTally, ScreenPausesKeepThePageNumberAndPrintedPagesRaiseIt) {
   for (int month : {2, 3}) {
     for (int day = 1; day <= 28; ++day) {
       const std::string date = std::to_string(month) + "/" + std::to_string(day) + "/86";
-      DayRecord record = DataDay(date, 1);
+      DayRecord record = SavedDay(date, 1);
       record.glucose[2] = 100 + day;
       fixture.WriteDay(1, date, record);
     }

@@ -3,6 +3,7 @@
 // comparisons with their summaries; "0" for the first date ends it.
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 #include "reports/comparison_report.h"
 #include "reports/report_dialogue.h"
@@ -17,19 +18,14 @@ constexpr PagingRules kComparisonPaging{.page_lines = 60, .pages_on_screen = tru
                                         .pause_clears_screen = false};
 
 int AskThreshold(Console& screen, std::string_view heading) {
-  for (;;) {
+  const auto question = [&] {
     screen.Clear();
-    screen.PrintLine(heading);
-    screen.PrintLine("Enter how large insulin differences must be to be printed");
-    screen.PrintAt(6, 1, "0 = any difference");
-    screen.PrintAt(7, 1, "1 = more than 1 unit");
-    screen.PrintAt(8, 1, "2 = more than 2 units");
-    screen.PrintAt(9, 1, "3 = more than 3 units");
+    ShowLines(screen, {std::string(heading), "Enter how large insulin differences must be to be printed"});
+    screen.Locate(6, 1);
+    ShowLines(screen, {"0 = any difference", "1 = more than 1 unit", "2 = more than 2 units", "3 = more than 3 units"});
     screen.Locate(3, 1);
-    const auto value = ParseNumberAnswer(screen.ReadLine());
-    if (value && IsWholeNumber(*value) && *value >= 0 && *value <= 3) return static_cast<int>(*value);
-    screen.Bell();
-  }
+  };
+  return AskScreen(screen, question, [](std::string_view answer) { return WholeNumberAnswer(answer, 0, 3); });
 }
 
 void SendReport(ReportPager& pager, ComparisonKind kind, const ComparisonPart& part, const ComparisonInput& input,
@@ -48,24 +44,24 @@ void SendReport(ReportPager& pager, ComparisonKind kind, const ComparisonPart& p
 
 ProgramId RunZVersus(Suite& suite) {
   Console& screen = suite.screen;
-  auto patient = OpenReportPatient(suite.files, suite.handover.patient_number);
+  auto patient = OpenPatient(suite.files, suite.handover.patient_number);
   if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
-  const ReportPatient& p = *patient;
+  const OpenedPatient& p = *patient;
+  const ReportPeriod defaults = DefaultReportPeriod(p.calendar);
   const std::string heading = "COMPARISON REPORTS for " + p.header.name;
 
   for (;;) {
-    const auto range = AskReportRange(screen, heading, p.calendar, p.defaults);
+    const auto range = AskReportRange(screen, {.heading = {heading}}, p.calendar, defaults);
     if (!range) return ProgramId::ZMENU;
     ComparisonInput input;
     input.prescription = p.prescription;
     input.threshold = AskThreshold(screen, heading);
     const ReportOutput output =
-        AskReportOutput(screen, heading, "Enter 1 for screen display, 2 for line printer ( RETURN = screen )");
+        *AskReportOutput(screen, heading, "Enter 1 for screen display, 2 for line printer ( RETURN = screen )");
     if (output != ReportOutput::kScreen) {
       screen.Clear();
       screen.PrintLine("Turn printer on");
-      screen.PrintLine("Press any key to continue");
-      screen.ReadKey();
+      PressAnyKey(screen, {.blank_row = false});
     }
     auto days = ReadRangeWithDayBefore(p.file, p.calendar, *range);
     if (!days) return ShowProblem(suite, days.problem(), ProgramId::ZMENU);

@@ -64,7 +64,7 @@ void AddDifferingDays(FixtureDir& fixture, bool last_day_without_row, int last_d
   fixture.SetToday(1, "01/31/86");
   for (int day = 1; day <= last_day; ++day) {
     const std::string date = "01/" + std::to_string(day) + "/86";
-    DayRecord record = DataDay(date, 1);
+    DayRecord record = SavedDay(date, 1);
     record.insulin_taken[1] = 10;
     record.insulin_taken[7] = 8;
     record.insulin_suggested[1] = 1;

@@ -3,7 +3,8 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "common/records.h"
-#include "reports/report_pager.h"
+#include "common/regimen.h"
+#include "reports/report_text.h"
 
 namespace glucoplan {
 
@@ -18,14 +19,9 @@ struct Layout {
 
 Layout LayoutOf(const Prescription& p) {
   Layout layout;
-  layout.pump = p.regimen == 6;
-  if (p.regimen == 4 || p.regimen == 5) {
-    layout.third_heading = "Ultr|";
-  } else if (layout.pump) {
-    layout.third_heading = "|Basl|";
-  } else {
-    layout.third_heading = PadRight(p.intermediate_insulin, 4) + "|";
-  }
+  layout.pump = UsesPump(p.regimen);
+  const std::string heading = ThirdColumnHeading(p.regimen, p.intermediate_insulin);
+  layout.third_heading = layout.pump ? "|" + heading + "|" : heading + "|";
   layout.rule_a = layout.pump ? "|----|----||----|" : "|----|----|----|";
   layout.rule_b = layout.pump ? "|----|----|" : "|----|----|----|";
   return layout;
@@ -130,8 +126,10 @@ void DayBlock(const WorksheetInput& in, const Layout& layout, const OneBased<std
 }  // namespace
 
 OneBased<std::string, 13> WorksheetCells(const Prescription& p) {
-  std::string mask = HasWorksheetMask(p.regimen) ? std::string(WORKSHEET_MASK[p.regimen]) : std::string(13, 'Y');
-  if (p.bedtime_supp_sick == "N" && p.bedtime_supp_well == "N") mask[10] = 'N';
+  // The worksheet serves well and sick days alike.
+  const bool bedtime = BedtimeSupplementNotRefused('N', p) || BedtimeSupplementNotRefused('Y', p);
+  const std::string mask = RegimenHasColumns(p.regimen) ? DayMask(ColumnView::kPrinted, p.regimen, bedtime)
+                                                        : std::string(13, 'Y');
   OneBased<std::string, 13> cells;
   for (int c = 1; c <= 13; ++c) cells[c] = mask[static_cast<std::size_t>(c - 1)] == 'N' ? "****" : "    ";
   return cells;

@@ -21,7 +21,7 @@ struct WorksheetInput {
 // regimen outside 1..7 blocks nothing.
 OneBased<std::string, 13> WorksheetCells(const Prescription& prescription);
 
-// The lines of one page, ending with a line kFormFeedLine (report_pager.h).
+// The lines of one page, ending with a line kFormFeedLine (report_text.h).
 std::vector<std::string> BuildWorksheetPage(const WorksheetInput& input);
 
 }  // namespace glucoplan

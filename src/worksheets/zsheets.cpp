@@ -2,6 +2,7 @@
 // section, 1 to 50 pages at a time; a page count of 0 returns to the Main Menu.
 #include "common/library.h"
 #include "console/problem_screen.h"
+#include "console/prompts.h"
 #include "console/suite.h"
 #include "reports/report_pager.h"
 #include "worksheets/worksheet_page.h"
@@ -11,51 +12,34 @@ namespace glucoplan {
 namespace {
 
 bool AskExtraSection(Console& screen, const std::string& heading) {
-  for (;;) {
-    screen.Clear();
-    screen.PrintLine(heading);
-    screen.PrintLine("Do you want a worksheet for activity, diet, comments and weight");
-    screen.PrintLine("Enter Y or N, Return = no");
-    const std::string answer = screen.ReadLine();
-    if (IsBlank(answer)) return false;
-    if (const auto yes = YesNoAnswer(answer)) return *yes;
-    screen.Bell();
-  }
+  return AskYesNo(screen,
+                  {heading, "Do you want a worksheet for activity, diet, comments and weight", "Enter Y or N, Return = no"},
+                  YesNo::kReturnIsNo);
 }
 
-// 1..50 pages, or 0 for the Main Menu; anything else beeps and asks again.
+// 1..50 pages, or 0 for the Main Menu.
 int AskPages(Console& screen, const std::string& heading, bool extra) {
-  for (;;) {
-    screen.Clear();
-    screen.PrintLine(heading);
-    screen.PrintLine(std::string("Enter number of pages (") + (extra ? "2" : "4") +
-                     " days/page) to print (1-50, 0 = return to main menu )");
-    const auto value = ParseNumberAnswer(screen.ReadLine());
-    if (value && IsWholeNumber(*value) && *value >= 0 && *value <= 50) return static_cast<int>(*value);
-    screen.Bell();
-  }
+  return AskScreen(screen,
+                   {heading, std::string("Enter number of pages (") + (extra ? "2" : "4") +
+                                 " days/page) to print (1-50, 0 = return to main menu )"},
+                   [](std::string_view answer) { return WholeNumberAnswer(answer, 0, 50); });
 }
 
 }  // namespace
 
 ProgramId RunZSheets(Suite& suite) {
   Console& screen = suite.screen;
-  const int patient = suite.handover.patient_number;
-  auto file = OpenPatientFile(suite.files, patient);
-  if (!file) return ShowProblem(suite, file.problem(), ProgramId::ZMENU);
-  const auto header = file->ReadPatientHeader(NameOnly::kYes);
-  if (!header) return ShowProblem(suite, header.problem(), ProgramId::ZMENU);
-  const auto prescription = LoadPrescription(suite.files, patient, 0, HeaderOnly::kYes);
-  if (!prescription) return ShowProblem(suite, prescription.problem(), ProgramId::ZMENU);
-  const std::string heading = "Daily worksheet for " + header->name;
+  const auto patient = OpenPatient(suite.files, suite.handover.patient_number,
+                                   {.calendar = false, .prescription = PrescriptionPart::kHeader});
+  if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
+  const std::string heading = "Daily worksheet for " + patient->header.name;
 
   for (;;) {
-    WorksheetInput input{header->name, *prescription, AskExtraSection(screen, heading)};
+    WorksheetInput input{patient->header.name, patient->prescription, AskExtraSection(screen, heading)};
     const int pages = AskPages(screen, heading, input.extra);
     if (pages == 0) return ProgramId::ZMENU;
     screen.Clear();
-    screen.PrintLine("Turn the printer on");
-    screen.PrintLine("Press any key to start printing");
+    ShowLines(screen, {"Turn the printer on", "Press any key to start printing"});
     screen.ReadKey();
     screen.Clear();
     const std::vector<std::string> page = BuildWorksheetPage(input);

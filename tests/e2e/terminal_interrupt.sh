@@ -22,7 +22,8 @@ for _ in $(seq 1 600); do
 done
 tmux capture-pane -p -t "$session" | grep -q "No patients are currently on file"
 tmux send-keys -t "$session" C-c
-for _ in $(seq 1 600); do [ -f "$work/status" ] && break; sleep 0.1; done
-grep -q "exit=130" "$work/status"
+# The shell creates the file before echo fills it: wait for the line itself.
+for _ in $(seq 1 600); do grep -q "^exit=" "$work/status" 2>/dev/null && break; sleep 0.1; done
+grep -q "^exit=130$" "$work/status"
 cmp "$work/MASTER.before" "$work/data/MASTER"
 echo "interrupt ended the suite cleanly"

@@ -1,4 +1,4 @@
-#include "prescription/prescription_file.h"
+#include "common/prescription_file.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,10 @@ Prescription Sample() {
 TEST(PrescriptionText, RoundTripAndNumberForms) {
   const Prescription p = Sample();
   const std::string text = FormatPrescription(p);
-  EXPECT_NE(text.find("NPH-HUMAN-INSULIN-20,"), std::string::npos);
-  EXPECT_NE(text.find("-2.5  0  0  0  0  0  1  2  3  .5 "), std::string::npos);
+  // The header items, the first glucose limit pair split at the next print zone, and the
+  // reductions and increase rules of the four periods at the end.
+  EXPECT_TRUE(text.starts_with("Y,Y,Y, 3  1 3/5/86,NPH-HUMAN-INSULIN-20,N,N, 151         69 ")) << text;
+  EXPECT_TRUE(text.ends_with("-2.5  0  0  0  0  0  1  2  3  .5 " + Repeat(" 0 ", 10))) << text;
   Prescription back;
   ASSERT_TRUE(ParsePrescription(text, HeaderOnly::kNo, &back, kPath));
   EXPECT_EQ(back, p);

@@ -1,4 +1,4 @@
-#include "console/display_text.h"
+#include "common/display_text.h"
 
 namespace glucoplan {
 
@@ -53,24 +53,29 @@ char32_t Cp437ToUnicode(unsigned char code) {
   return code;
 }
 
+char32_t ShownPcCharacter(unsigned char code) { return code < 32 || code == 127 ? U'?' : Cp437ToUnicode(code); }
+
 std::u32string DecodeDisplayText(std::string_view text) {
   std::u32string result;
   result.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
     char32_t code_point = 0;
-    if (byte < 0x80) {
-      result += (byte < 32 || byte == 127) ? U'?' : static_cast<char32_t>(byte);
-      ++i;
-    } else if (const std::size_t length = Utf8SequenceLength(text, i, &code_point); length > 0) {
-      result += (code_point < 0xA0) ? U'?' : code_point;
+    if (const std::size_t length = byte < 0x80 ? 0 : Utf8SequenceLength(text, i, &code_point); length > 0) {
+      result += (code_point < 0xA0) ? U'?' : code_point;  // a C1 control character
       i += length;
     } else {
-      result += Cp437ToUnicode(byte);
+      result += ShownPcCharacter(byte);
       ++i;
     }
   }
   return result;
+}
+
+std::string PcScreenText(std::string_view bytes) {
+  std::string shown;
+  for (char c : bytes) shown += EncodeUtf8(ShownPcCharacter(static_cast<unsigned char>(c)));
+  return shown;
 }
 
 std::string EncodeUtf8(char32_t c) {

@@ -1,4 +1,4 @@
-#include "prescription/prescription_file.h"
+#include "common/prescription_file.h"
 
 #include <charconv>
 #include <cmath>
@@ -220,6 +220,20 @@ Expected<Instructions> LoadFreeText(const DataDir& dir, int patient_number, int 
 Status SaveFreeText(const DataDir& dir, const Instructions& lines, int patient_number, int stock_number) {
   return ReplaceFileAtomically(dir.Path(DataDir::FreeTextName(patient_number, stock_number)),
                                FormatFreeText(lines));
+}
+
+Expected<PrescriptionFiles> LoadPrescriptionFiles(const DataDir& dir, int patient_number, int stock_number) {
+  auto prescription = LoadPrescription(dir, patient_number, stock_number);
+  if (!prescription) return prescription.problem();
+  auto instructions = LoadFreeText(dir, patient_number, stock_number);
+  if (!instructions) return instructions.problem();
+  return PrescriptionFiles{std::move(*prescription), std::move(*instructions)};
+}
+
+Status SavePrescriptionFiles(const DataDir& dir, const PrescriptionFiles& files, int patient_number,
+                             int stock_number) {
+  if (Status saved = SavePrescription(dir, files.prescription, patient_number, stock_number); !saved) return saved;
+  return SaveFreeText(dir, files.instructions, patient_number, stock_number);
 }
 
 }  // namespace glucoplan

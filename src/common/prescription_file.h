@@ -32,4 +32,14 @@ Status SavePrescription(const DataDir& dir, const Prescription& prescription, in
 Expected<Instructions> LoadFreeText(const DataDir& dir, int patient_number, int stock_number = 0);
 Status SaveFreeText(const DataDir& dir, const Instructions& lines, int patient_number, int stock_number = 0);
 
+// A prescription with its additional instructions, as they are copied between patients and the
+// stock prescriptions: loaded and saved together (the prescription first).
+struct PrescriptionFiles {
+  Prescription prescription;
+  Instructions instructions = BlankInstructions();
+};
+Expected<PrescriptionFiles> LoadPrescriptionFiles(const DataDir& dir, int patient_number, int stock_number = 0);
+Status SavePrescriptionFiles(const DataDir& dir, const PrescriptionFiles& files, int patient_number,
+                             int stock_number = 0);
+
 }  // namespace glucoplan

@@ -9,12 +9,18 @@ namespace glucoplan {
 
 // The characters of text as Unicode code points, made safe as above.
 std::u32string DecodeDisplayText(std::string_view text);
+// Bytes of the PC character set, one screen cell a byte (the cells of the day grid), as UTF-8;
+// control bytes become "?" as above.
+std::string PcScreenText(std::string_view bytes);
 std::string EncodeUtf8(char32_t code_point);
 std::string EncodeUtf8(std::u32string_view text);
 // DecodeDisplayText then EncodeUtf8: printable UTF-8.
 std::string DisplayText(std::string_view text);
 // The Unicode character of a PC character set code (0..255).
 char32_t Cp437ToUnicode(unsigned char code);
+// The character shown for a byte of the PC character set: "?" for a control byte (below 32, or
+// 127), else Cp437ToUnicode.
+char32_t ShownPcCharacter(unsigned char code);
 
 inline constexpr char32_t kLightShade = U'\u2591';   // PC character 176
 inline constexpr char32_t kSmallSquare = U'\u25A0';  // PC character 254

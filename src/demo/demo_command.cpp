@@ -1,0 +1,57 @@
+// `glucoplan --data DIR demo [--seed N]`: fills a folder without an installation with three
+// made-up patients and four months of their days, and says what it made. A folder that holds a
+// registry is refused and left as it is.
+#include <fmt/format.h>
+
+#include "common/dates.h"
+#include "common/text.h"
+#include "console/exit_status.h"
+#include "console/verb_arguments.h"
+#include "console/verbs.h"
+#include "demo/demo_data.h"
+#include "demo/demo_files.h"
+#include "prescription/plan_screens.h"
+
+namespace glucoplan {
+
+int RunDemoCommand(VerbContext& context) {
+  VerbArguments arguments(context.args);
+  const std::optional<int> seed = arguments.Number("--seed", 0, 999999999);
+  if (const std::string problem = arguments.Finish(); !problem.empty()) {
+    context.err << "glucoplan: demo: " << problem << "\n";
+    return kExitUsage;
+  }
+  const DataDir& files = context.files;
+  if (FileExists(files.Path(DataDir::MasterName()))) {
+    context.err << "glucoplan: demo: the folder " << files.root().string()
+                << " holds an installation already (MASTER); demo data go into a folder without one\n";
+    return kExitError;
+  }
+  const Expected<DemoData> made = MakeDemoData(seed ? static_cast<std::uint64_t>(*seed) : kDefaultDemoSeed);
+  if (!made) {
+    context.err << "glucoplan: demo: " << made.problem().message << "\n";
+    return kExitError;
+  }
+  const DemoData& data = *made;
+  if (Status written = WriteDemoData(files, context.settings, data); !written) {
+    context.err << "glucoplan: demo: " << written.problem().message << "\n";
+    return kExitError;
+  }
+
+  context.out << "Demo data in " << files.root().string() << ", in Advanced mode:\n";
+  for (const DemoPatient& patient : data.patients) {
+    const CalendarRecord& calendar = patient.calendar;
+    const std::string today = FormatDate(calendar.today_month, calendar.today_day, calendar.today_year);
+    context.out << fmt::format("  patient {}  {}\n", patient.number, TrimRight(patient.header.name));
+    context.out << fmt::format("             regimen {} ({}\n", patient.prescription.regimen,
+                               RegimenText(patient.prescription.regimen, patient.prescription.Abbreviation()));
+    context.out << fmt::format("             days {} to {} entered; today's date {}\n", FirstDateText(calendar),
+                               today, today);
+  }
+  context.out << "The names are made up; nothing in these files is medical advice.\n"
+                 "Start the suite on them with: glucoplan --data "
+              << files.root().string() << "\n";
+  return kExitOk;
+}
+
+}  // namespace glucoplan
