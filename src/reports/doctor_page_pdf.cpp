@@ -417,39 +417,58 @@ class PageLayout {
 
     // Routine doses of the last day with data.
     double y = top + 19;
-    const double label_width = 76;
     c_.Text(left_, y, "Routine doses", Style(7.5, true));
     if (!p.routine_date) {
       c_.Text(left_, y + 9, "no day with data", Style(6.5, false, kGrey));
     } else {
       c_.Text(left_, y + 9, "on " + FormatDate(*p.routine_date), Style(6.5, false, kGrey));
-      const double cell = std::min(62.0, (Width() - label_width) / std::max<double>(1, p.routine_doses.size()));
-      double x = left_ + label_width;
-      std::vector<PageCanvas::PlacedText> times;
-      std::vector<PageCanvas::PlacedText> doses;
+      std::vector<std::pair<std::string, std::string>> cells;
       for (const RoutineDose& dose : p.routine_doses) {
-        times.push_back({x, y, dose.time});
-        doses.push_back({x, y + 9, dose.insulin + " " + ShortestDigits(dose.units)});
-        x += cell;
+        cells.emplace_back(dose.time, dose.insulin + " " + ShortestDigits(dose.units));
       }
-      c_.Texts(times, Style(6.5, false, kGrey));
-      c_.Texts(doses, Style(7.5, true));
+      LabelledRow(y, cells, 62);
     }
 
     // Target ranges by time of day, under the same eight names as the chart.
     y += 24;
     c_.Text(left_, y, "Target range", Style(7.5, true));
     c_.Text(left_, y + 9, Unit(), Style(6.5, false, kGrey));
-    const double cell = (Width() - label_width) / 8;
-    std::vector<PageCanvas::PlacedText> times;
-    std::vector<PageCanvas::PlacedText> limits;
+    std::vector<std::pair<std::string, std::string>> cells;
     for (int t = 1; t <= 8; ++t) {
-      const double x = left_ + label_width + (t - 1) * cell;
-      times.push_back({x, y, std::string(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)])});
-      limits.push_back({x, y + 9, Glucose(p.lower[t]) + "\u2013" + Glucose(p.upper[t])});
+      cells.emplace_back(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)],
+                         Glucose(p.lower[t]) + "\u2013" + Glucose(p.upper[t]));
     }
-    c_.Texts(times, Style(6.5, false, kGrey));
-    c_.Texts(limits, Style(7.5, true));
+    LabelledRow(y, cells, (Width() - kRowLabelWidth) / 8);
+  }
+
+  // A row of cells right of a row label, each a grey name over a bold value. A cell is at least
+  // min_cell wide and wider when its texts need it; a row that would not fit is set smaller.
+  static constexpr double kRowLabelWidth = 76;
+  void LabelledRow(double y, const std::vector<std::pair<std::string, std::string>>& cells, double min_cell) {
+    constexpr double kGap = 6;
+    TextStyle name_style = Style(6.5, false, kGrey);
+    TextStyle value_style = Style(7.5, true);
+    std::vector<double> widths;
+    double total = 0;
+    for (const auto& [name, value] : cells) {
+      const double needed = std::max(c_.TextWidth(name, name_style), c_.TextWidth(value, value_style)) + kGap;
+      widths.push_back(std::max(min_cell, needed));
+      total += widths.back();
+    }
+    const double room = Width() - kRowLabelWidth;
+    const double scale = total > room ? room / total : 1.0;
+    name_style.size *= scale;
+    value_style.size *= scale;
+    std::vector<PageCanvas::PlacedText> names;
+    std::vector<PageCanvas::PlacedText> values;
+    double x = left_ + kRowLabelWidth;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      names.push_back({x, y, cells[i].first});
+      values.push_back({x, y + 9, cells[i].second});
+      x += widths[i] * scale;
+    }
+    c_.Texts(names, name_style);
+    c_.Texts(values, value_style);
   }
 
   // --- the daily strip
