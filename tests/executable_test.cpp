@@ -42,6 +42,7 @@ TEST(Executable, HelpVersionAndBadArguments) {
   EXPECT_NE(help.output.find("ZLOGDAY"), std::string::npos);
   EXPECT_NE(help.output.find("--script"), std::string::npos);
   EXPECT_NE(help.output.find("  report     a one-page PDF"), std::string::npos);
+  EXPECT_NE(help.output.find("[--units mg|mmol]"), std::string::npos);
   const ExeRun version = Glucoplan("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output, "glucoplan 86.1\n");
