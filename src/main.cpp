@@ -1,6 +1,6 @@
 // The command line: runs the suite on the terminal, or headless on the virtual screen with a
-// key script and a transcript, runs one of the commands of console/verbs.def, and sets the
-// physician password.
+// key script and a transcript, runs one of the commands of console/verbs.def (installing the
+// screen dump is one), and sets the physician password.
 #include <termios.h>
 #include <unistd.h>
 
@@ -21,11 +21,13 @@
 #include "common/text.h"
 #include "console/dispatcher.h"
 #include "console/exit_status.h"
+#include "console/graphics_snapshots.h"
 #include "console/key_script.h"
-#include "console/screen_print.h"
 #include "console/terminal_console.h"
 #include "console/verbs.h"
 #include "console/virtual_console.h"
+#include "screendump/print_screen_routine.h"
+#include "screendump/zgrdump.h"
 
 namespace glucoplan {
 namespace {
@@ -34,6 +36,7 @@ struct Options {
   std::string data_dir = ".";
   std::optional<std::string> script;
   std::optional<std::string> transcript;
+  std::optional<std::string> snapshots;
   ProgramId program = ProgramId::ZMENU;
   bool program_given = false;
   bool set_password = false;
@@ -63,6 +66,8 @@ void PrintUsage(std::ostream& out) {
          "  glucoplan --data DIR --script KEYS [--transcript FILE] [PROGRAM]\n"
          "  glucoplan --data DIR --script-file FILE [--transcript FILE] [PROGRAM]\n"
          "      run headless on the virtual screen with a key script\n"
+         "  --snapshots FOLDER (with either): every graphics screen shown at an input wait\n"
+         "      is saved there as NNN-PROGRAM.png (NNN counts the pictures of the run)\n"
          "  glucoplan --data DIR COMMAND [OPTIONS]\n"
          "      run one command without the terminal (below)\n"
          "  glucoplan --data DIR --set-password\n"
@@ -121,6 +126,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
       auto v = value("--transcript");
       if (!v) return kExitUsage;
       options->transcript = *v;
+    } else if (arg == "--snapshots") {
+      auto v = value("--snapshots");
+      if (!v) return kExitUsage;
+      options->snapshots = *v;
     } else if (arg == "--set-password") {
       options->set_password = true;
     } else if (const VerbEntry* verb = VerbByName(arg); verb != nullptr && !options->verb) {
@@ -275,8 +284,8 @@ int Main(int argc, char** argv) {
     return kExitError;
   }
   if (options.verb) {
-    if (options.script || options.transcript || options.program_given) {
-      std::cerr << "glucoplan: " << options.verb->name << " takes no --script, --transcript or PROGRAM\n";
+    if (options.script || options.transcript || options.snapshots || options.program_given) {
+      std::cerr << "glucoplan: " << options.verb->name << " takes no --script, --transcript, --snapshots or PROGRAM\n";
       return kExitUsage;
     }
     VerbContext context{files, *settings, options.verb_args, std::cout, std::cerr};
@@ -288,6 +297,28 @@ int Main(int argc, char** argv) {
     }
   }
   Printer printer(files.PrintoutDir(), settings->Get(kPrinterKey).value_or(""));
+  // The screen dump's state for the whole run, when it is installed.
+  std::optional<ScreenDumpState> screen_dump;
+  if (ScreenDumpInstalled(*settings)) screen_dump.emplace();
+  ScreenDumpState* const resident_dump = screen_dump ? &*screen_dump : nullptr;
+  std::optional<GraphicsSnapshots> snapshots;
+  if (options.snapshots) {
+    snapshots.emplace(*options.snapshots);
+    if (auto problem = snapshots->Prepare()) {
+      std::cerr << "glucoplan: " << *problem << "\n";
+      return kExitUsage;
+    }
+  }
+  // Pictures of the graphics screens, when asked for; a picture that could not be written is
+  // reported once the run is over.
+  const auto take_snapshots = [&](Console& console) {
+    if (!snapshots) return;
+    console.SetGraphicsWaitHandler(
+        [&](const GraphicsScreen& screen, std::string_view program) { snapshots->Take(screen, program); });
+  };
+  const auto report_snapshots = [&] {
+    if (snapshots && snapshots->first_problem()) std::cerr << "glucoplan: " << *snapshots->first_problem() << "\n";
+  };
 
   if (options.script) {
     std::optional<KeyScriptError> script_error;
@@ -298,8 +329,11 @@ int Main(int argc, char** argv) {
     }
     VirtualConsole console(std::move(keys));
     Suite suite{console, printer, files, *settings, {}};
-    console.SetPrintScreenHandler([&](KeyCode) { PrintTextScreen(console.screen(), printer); });
-    return RunScripted(options, suite, console);
+    SetPrintScreenRoutine(console, printer, resident_dump);
+    take_snapshots(console);
+    const int status = RunScripted(options, suite, console);
+    report_snapshots();
+    return status;
   }
 
   TerminalConsole::InstallInterruptHandlers();
@@ -310,10 +344,12 @@ int Main(int argc, char** argv) {
     return kExitError;
   }
   Suite suite{*console, printer, files, *settings, {}};
-  console->SetPrintScreenHandler([&](KeyCode) { PrintTextScreen(console->screen(), printer); });
+  SetPrintScreenRoutine(*console, printer, resident_dump);
+  take_snapshots(*console);
   const TerminalOutcome outcome = RunOnTerminal(options, suite);
   console.reset();  // the terminal is restored before anything more is printed
   if (!outcome.message.empty()) std::cerr << outcome.message << "\n";
+  report_snapshots();
   return outcome.status;
 }
 

@@ -53,6 +53,15 @@ TEST(Executable, HelpVersionAndBadArguments) {
   EXPECT_EQ(roster.status, 2);
   EXPECT_NE(roster.output.find("ZROSTER is started from the Main Menu"), std::string::npos);
   EXPECT_EQ(Glucoplan("--data /tmp --script '<F99>'").status, 2);
+  // A snapshot folder that cannot be made is refused before anything runs.
+  FixtureDir fixture;
+  fixture.AddPatient(1);
+  ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "plain", "x"));
+  const ExeRun snapshots = Glucoplan("--data " + Quote(fixture.root().string()) + " --snapshots " +
+                                     Quote((fixture.root() / "plain" / "pictures").string()) + " --script x");
+  EXPECT_EQ(snapshots.status, 2);
+  EXPECT_NE(snapshots.output.find("snapshot folder"), std::string::npos) << snapshots.output;
+  EXPECT_NE(Glucoplan("--help").output.find("--snapshots"), std::string::npos);
 }
 
 TEST(Executable, FirstTimeSetupOnAnEmptyFolderAndTranscript) {
@@ -153,6 +162,30 @@ TEST(Executable, DemoFolderShowsItsDataInTheSuite) {
   EXPECT_EQ(*ReadWholeFile(folder / "PATDAT1"), before);
 
   EXPECT_EQ(Glucoplan(data + " demo").status, 1);  // the folder has an installation now
+}
+
+TEST(Executable, ZGrDumpInstallsTheScreenDumpWithItsBanner) {
+  FixtureDir fixture;
+  ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "glucoplan.conf", "printer = lp\n"));
+  const std::string dir = Quote(fixture.root().string());
+  const std::string banner =
+      "Epson MX-80 GRAFTRAX Screen Printer.\n"
+      "    Left Sh. PrtSc. = LARGE GRAPHICS\n"
+      "   Right Sh. PrtSc. = small graphics\n"
+      "Text Screen Uses Regular ROM Routine\n";
+  const ExeRun first = Glucoplan("--data " + dir + " zgrdump");
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(first.output, banner);
+  EXPECT_EQ(fixture.ReadFile("glucoplan.conf"), "printer = lp\nscreen_dump = on\n");
+  // Again: the banner, and the settings are left as they are.
+  const auto written = std::filesystem::last_write_time(fixture.root() / "glucoplan.conf");
+  const ExeRun again = Glucoplan("--data " + dir + " ZGRDUMP");
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.output, banner);
+  EXPECT_EQ(std::filesystem::last_write_time(fixture.root() / "glucoplan.conf"), written);
+  // It runs on its own.
+  EXPECT_EQ(Glucoplan("--data " + dir + " --script x zgrdump").status, 2);
+  EXPECT_NE(Glucoplan("--help").output.find("zgrdump"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -151,5 +152,15 @@ HandOver MenuHandOver(const FixtureDir& fixture, int patient_number) {
 }
 
 std::string FixtureDir::ReadFile(std::string_view name) const { return Must(ReadWholeFile(dir_.Path(name))); }
+
+std::vector<std::filesystem::path> FilesWithExtension(const std::filesystem::path& dir, std::string_view extension) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+    if (entry.path().extension() == extension) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
 
 }  // namespace glucoplan::testing

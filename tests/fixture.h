@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/library.h"
 
@@ -75,6 +76,9 @@ class FixtureDir {
   DataDir dir_;
   RegistryFile registry_;
 };
+
+// The files of a folder with the extension (".prn"), sorted by name; none when it is missing.
+std::vector<std::filesystem::path> FilesWithExtension(const std::filesystem::path& dir, std::string_view extension);
 
 // The hand-over a program started from the Main Menu gets for patient n.
 HandOver MenuHandOver(const FixtureDir& fixture, int patient_number);

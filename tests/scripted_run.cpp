@@ -10,6 +10,8 @@
 #include "console/key_script.h"
 #include "console/printer.h"
 #include "console/suite.h"
+#include "screendump/print_screen_routine.h"
+#include "screendump/zgrdump.h"
 
 namespace glucoplan::testing {
 
@@ -58,6 +60,9 @@ void RecordRun(FixtureDir& fixture, std::string_view keys, HandOver handover, Ru
   Printer printer(fixture.dir().PrintoutDir(), "");
   auto settings = *Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
   Suite suite{console, printer, fixture.dir(), settings, std::move(handover)};
+  // Print Screen as the executable serves it.
+  ScreenDumpState dump;
+  SetPrintScreenRoutine(console, printer, ScreenDumpInstalled(settings) ? &dump : nullptr);
   try {
     body(suite);
   } catch (const InputEnded&) {

@@ -1,6 +1,7 @@
 // The settings of a data folder, DIR/glucoplan.conf: plain "key = value" lines ("#" starts a
-// comment). Known keys: password_hash (the physician password, hashed) and printer (a command
-// that receives each print job on its input).
+// comment). Known keys: password_hash (the physician password, hashed), printer (a command
+// that receives each print job on its input) and screen_dump ("on" once the screen dump is
+// installed).
 #pragma once
 
 #include <filesystem>
@@ -32,5 +33,6 @@ class Settings {
 
 inline constexpr std::string_view kPasswordHashKey = "password_hash";
 inline constexpr std::string_view kPrinterKey = "printer";
+inline constexpr std::string_view kScreenDumpKey = "screen_dump";
 
 }  // namespace glucoplan

@@ -6,22 +6,85 @@
 
 namespace glucoplan {
 
-void Console::Print(std::string_view text) { screen_.Print(DecodeDisplayText(text)); }
+void Console::SetVideoMode(VideoMode mode) {
+  if (mode == mode_) return;
+  mode_ = mode;
+  if (mode_ == VideoMode::kGraphics) graphics_.Clear();
+}
+
+void Console::Clear() {
+  if (ShowsGraphics()) {
+    graphics_.Clear();
+  } else {
+    screen_.Clear();
+  }
+}
+
+void Console::Locate(int row, int col) {
+  if (ShowsGraphics()) {
+    graphics_.Locate(row, col);
+  } else {
+    screen_.Locate(row, col);
+  }
+}
+
+void Console::NewLine() {
+  if (ShowsGraphics()) {
+    graphics_.NewLine();
+  } else {
+    screen_.NewLine();
+  }
+}
+
+void Console::PrintCells(std::u32string_view text) {
+  if (ShowsGraphics()) {
+    graphics_.Print(text);
+  } else {
+    screen_.Print(text);
+  }
+}
+
+void Console::Print(std::string_view text) { PrintCells(DecodeDisplayText(text)); }
 
 void Console::PrintLine(std::string_view text) {
   Print(text);
-  screen_.NewLine();
+  NewLine();
 }
 
 void Console::PrintAt(int row, int col, std::string_view text) {
-  screen_.Locate(row, col);
+  Locate(row, col);
   Print(text);
 }
 
 void Console::BlankRow(int row, int last_col) {
-  screen_.Locate(row, 1);
-  screen_.Print(std::u32string(static_cast<std::size_t>(last_col), U' '));
-  screen_.Locate(row, 1);
+  Locate(row, 1);
+  PrintCells(std::u32string(static_cast<std::size_t>(last_col), U' '));
+  Locate(row, 1);
+}
+
+void Console::StartWait(WaitKind kind) {
+  wait_kind_ = kind;
+  if (ShowsGraphics() && graphics_wait_) graphics_wait_(graphics_, program_name_);
+  BeginWait(kind);
+}
+
+void Console::ShowNotice(std::string_view text) {
+  if (!before_notice_) before_notice_ = ScreensShown{screen_, graphics_};
+  const int row = Row();
+  const int col = Col();
+  BlankRow(kScreenRows);
+  std::u32string cells = DecodeDisplayText(text);
+  if (cells.size() > kScreenCols) cells.resize(kScreenCols);
+  PrintCells(cells);
+  Locate(row, col);
+  notice_to_show_ = true;
+}
+
+void Console::TakeBackNotice() {
+  if (!before_notice_) return;
+  screen_ = before_notice_->text;
+  graphics_ = before_notice_->graphics;
+  before_notice_.reset();
 }
 
 Key Console::NextKey() {
@@ -33,6 +96,7 @@ Key Console::NextKey() {
     } else {
       key = NextRawKey();
     }
+    TakeBackNotice();
     if (key.code == KeyCode::kEscape) {
       const Key next = pending_.empty() ? NextRawKey() : pending_.front();
       if (!pending_.empty()) pending_.pop_front();
@@ -44,6 +108,10 @@ Key Console::NextKey() {
     }
     if (key.IsPrintScreen()) {
       if (print_screen_) print_screen_(key.code);
+      if (notice_to_show_) {
+        notice_to_show_ = false;
+        BeginWait(wait_kind_);  // the wait goes on with the notice shown
+      }
       continue;
     }
     return key;
@@ -51,37 +119,37 @@ Key Console::NextKey() {
 }
 
 Key Console::ReadKey() {
-  BeginWait(WaitKind::kKey);
+  StartWait(WaitKind::kKey);
   return NextKey();
 }
 
 std::string Console::ReadLine() {
   Print("? ");
-  BeginWait(WaitKind::kLine);
-  const int row = screen_.row();
-  const int start_col = screen_.col();
+  StartWait(WaitKind::kLine);
+  const int row = Row();
+  const int start_col = Col();
   // The answer stays on its row; the last column is left free so the cursor never wraps.
   const int room = std::max(0, kScreenCols - start_col);
   std::string text;
   for (;;) {
     const Key key = NextKey();
     if (key.IsReturn()) {
-      screen_.NewLine();
+      NewLine();
       return text;
     }
     if (key.IsBackspace()) {
       if (!text.empty()) {
         text.pop_back();
-        screen_.Locate(row, start_col + static_cast<int>(text.size()));
-        screen_.Print(U" ");
-        screen_.Locate(row, start_col + static_cast<int>(text.size()));
+        Locate(row, start_col + static_cast<int>(text.size()));
+        PrintCells(U" ");
+        Locate(row, start_col + static_cast<int>(text.size()));
       }
     } else if (key.IsChar()) {
       if (static_cast<int>(text.size()) >= room) {
         Bell();
       } else {
         text += key.ch;
-        screen_.Print(std::u32string(1, static_cast<char32_t>(key.ch)));
+        PrintCells(std::u32string(1, static_cast<char32_t>(key.ch)));
       }
     }
   }

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "common/display_text.h"
@@ -35,6 +37,37 @@ TEST(TextScreen, WrapsAndScrollsRowsOneToTwentyFour) {
   console.Locate(25, 75);
   console.Print("0123456789");  // row 25 is cut, not wrapped
   EXPECT_EQ(console.RowText(25), std::string(74, ' ') + "012345");
+}
+
+TEST(Console, GraphicsScreenTakesTheTextWhileItIsShown) {
+  VirtualConsole console(Keys("x<CR>y"));
+  std::ostringstream transcript;
+  console.SetTranscript(&transcript);
+  std::vector<std::string> pictures;
+  console.SetGraphicsWaitHandler([&](const GraphicsScreen&, std::string_view program) {
+    pictures.push_back(std::string(program));
+  });
+  console.SetProgramName("ZPLOT");
+  console.PrintAt(3, 5, "text screen");
+  console.SetVideoMode(VideoMode::kGraphics);
+  EXPECT_EQ(console.video_mode(), VideoMode::kGraphics);
+  EXPECT_EQ(console.ScreenText(), std::string(25, '\n'));  // shown cleared
+  console.PrintAt(2, 1, "on graphics");
+  console.graphics().Line(0, 0, 15, 0);
+  EXPECT_EQ(console.Row(), 2);
+  EXPECT_EQ(console.Col(), 12);
+  EXPECT_EQ(console.ReadLine(), "x");  // the answer line too
+  EXPECT_EQ(console.graphics().PrintedAt(2, 14), U'x');
+  console.SetVideoMode(VideoMode::kText);
+  EXPECT_EQ(console.RowText(3), "    text screen");  // as it was left
+  EXPECT_EQ(console.Row(), 3);
+  EXPECT_EQ(console.Col(), 16);
+  console.ReadKey();
+  EXPECT_EQ(pictures, std::vector<std::string>{"ZPLOT"});  // the text screen's wait takes none
+  EXPECT_EQ(transcript.str().substr(0, transcript.str().find('\n', transcript.str().find('\n') + 1) + 1),
+            "--- wait line graphics bells=0\n\u2809\u2809\n");
+  EXPECT_NE(transcript.str().find("\non graphics?\n"), std::string::npos);
+  EXPECT_NE(transcript.str().find("--- wait key bells=0\n"), std::string::npos);
 }
 
 TEST(DisplayText, FileBytesAreMadeSafe) {

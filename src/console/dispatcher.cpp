@@ -26,6 +26,7 @@ ProgramId RunProgram(Suite& suite, ProgramId id) {
   }
   if (entry == nullptr) return ProgramId::kExit;
   suite.printer.SetProgram(ProgramName(id));
+  suite.screen.SetProgramName(ProgramName(id));
   const ProgramId next = entry->run(suite);
   // The problem says where the suite goes on to, which is where it goes.
   if (Status printed = suite.printer.EndJob(); !printed) return ShowProblem(suite, printed.problem(), next);

@@ -1,9 +1,14 @@
 // The line printer. Each print job is kept as it is printed and, when the job ends, becomes a
 // file under DIR/printout/ named by date, time and program, or is piped to the configured
-// printer command (kept as a file when the command fails).
+// printer command (kept as a file when the command fails). Jobs of printer codes (the screen
+// dump's bit images) go the same way, apart from the text, each with a picture of its paper.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,10 +16,11 @@
 
 namespace glucoplan {
 
-// A path for a new file under printout_dir named by the clock and what made it,
-// YYYY-MM-DD_HHMMSS_NAME.EXTENSION, with -2, -3 ... after NAME while that file exists.
-std::filesystem::path NewPrintoutPath(const std::filesystem::path& printout_dir, std::string_view name,
-                                      std::string_view extension);
+// A name for new files under printout_dir, by the clock and what made them, without the
+// extension: YYYY-MM-DD_HHMMSS_NAME, with -2, -3 ... after NAME while a file of that name with
+// one of the extensions exists.
+std::filesystem::path NewPrintoutStem(const std::filesystem::path& printout_dir, std::string_view name,
+                                      std::initializer_list<std::string_view> extensions);
 
 class Printer {
  public:
@@ -36,14 +42,30 @@ class Printer {
   // Where the last finished job went: the file, or the command.
   const std::string& LastDestination() const { return last_destination_; }
 
- private:
-  std::filesystem::path NewJobPath() const;
+  // A job of printer codes, byte by byte, apart from any open job of text: false when the
+  // printer did not take the byte (it timed out).
+  bool SendCode(std::uint8_t byte);
+  struct CodeJobEnd {
+    bool answered = true;  // false: the printer timed out, or its command failed or left bytes unread
+    Status saved;          // a problem when the job's file or its picture could not be written
+  };
+  // Ends the job of codes (nothing to do when it holds no byte): piped to the command, or kept
+  // as DIR/printout/STAMP_PROGRAM.prn when there is none or it failed; beside it, either way,
+  // the picture of the paper the printer makes of it, STAMP_PROGRAM.png.
+  CodeJobEnd EndCodeJob(std::string_view program);
+  // Test seam: from now on the printer takes the first `bytes` bytes of each job of codes and
+  // then times out.
+  void TimeOutAfter(std::size_t bytes) { time_out_after_ = bytes; }
 
+ private:
   std::filesystem::path printout_dir_;
   std::string command_;
   std::string program_ = "GLUCOPLAN";
   std::string job_;
   std::string last_destination_;
+  std::string code_job_;
+  bool code_job_cut_ = false;
+  std::optional<std::size_t> time_out_after_;
 };
 
 }  // namespace glucoplan

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "common/text.h"
 #include "console/prompts.h"
 
@@ -26,14 +24,6 @@ ProgramId ShowProblem(Suite& suite, const FileProblem& problem, ProgramId next) 
   screen.Bell();
   ShowLines(screen, WrapAtBlanks(problem.message, kScreenCols - 1));
   screen.PrintLine(WhereNext(next));
-  PressAnyKey(screen);
-  return next;
-}
-
-ProgramId ShowNotAvailable(Suite& suite, ProgramId program, ProgramId next) {
-  Console& screen = suite.screen;
-  screen.Clear();
-  screen.PrintLine(fmt::format("{} ({}) is not available yet.", ProgramName(program), ProgramAbout(program)));
   PressAnyKey(screen);
   return next;
 }

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "console/graphics_view.h"
+
 namespace glucoplan {
 
 namespace {
@@ -103,7 +105,9 @@ void TerminalConsole::Present() {
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int col = 1; col <= kScreenCols; ++col) {
       const std::size_t index = static_cast<std::size_t>((row - 1) * kScreenCols + col - 1);
-      const Cell& cell = screen_.At(row, col);
+      // The graphics screen shows as white on black cells, as the PC's two colours were.
+      const Cell cell = ShowsGraphics() ? Cell{GraphicsCellCharacter(graphics_, row, col), Color::kWhite, Color::kBlack}
+                                        : screen_.At(row, col);
       if (impl.drawn_valid && impl.drawn[index] == cell) continue;
       wchar_t text[2] = {static_cast<wchar_t>(cell.ch), 0};
       const bool menu_colors = impl.menu_colors_default && cell.fg == Color::kBrightWhite && cell.bg == Color::kBlue;
@@ -125,7 +129,7 @@ void TerminalConsole::Present() {
     curs_set(shape == static_cast<int>(CursorShape::kHidden) ? 0 : shape == static_cast<int>(CursorShape::kBlock) ? 2 : 1);
     impl.shown_cursor = shape;
   }
-  wmove(stdscr, screen_.row() - 1, screen_.col() - 1);
+  wmove(stdscr, Row() - 1, Col() - 1);
   wrefresh(stdscr);
 }
 

@@ -1,6 +1,7 @@
 // The console on a real terminal through ncursesw: the 80 x 25 screen drawn at the top left
-// (only changed cells are sent), keypad and function keys, colours, the bell. A terminal smaller
-// than 80 x 25 gets a message until it is made larger.
+// (only changed cells are sent; the graphics screen as braille and text cells), keypad and
+// function keys, colours, the bell. A terminal smaller than 80 x 25 gets a message until it is
+// made larger.
 #pragma once
 
 #include <array>

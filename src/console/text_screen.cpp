@@ -21,30 +21,32 @@ void TextScreen::Locate(int row, int col) {
   wrap_pending_ = false;
 }
 
-void TextScreen::ScrollUp() {
+void TextScreen::ScrollUp(PrintObserver* observer) {
   std::copy(cells_.begin() + kScreenCols, cells_.begin() + kScrollRows * kScreenCols, cells_.begin());
   std::fill(cells_.begin() + (kScrollRows - 1) * kScreenCols, cells_.begin() + kScrollRows * kScreenCols,
             Cell{U' ', fg_, bg_});
+  if (observer != nullptr) observer->Scrolled();
 }
 
-void TextScreen::NewLine() {
+void TextScreen::NewLine(PrintObserver* observer) {
   wrap_pending_ = false;
   col_ = 1;
   if (row_ >= kScrollRows) {
-    ScrollUp();
+    ScrollUp(observer);
     row_ = kScrollRows;
   } else {
     ++row_;
   }
 }
 
-void TextScreen::Print(std::u32string_view text) {
+void TextScreen::Print(std::u32string_view text, PrintObserver* observer) {
   for (char32_t c : text) {
     if (wrap_pending_) {
       if (row_ == kScreenRows) return;  // row 25 never wraps or scrolls
-      NewLine();
+      NewLine(observer);
     }
     cells_[Index(row_, col_)] = Cell{c, fg_, bg_};
+    if (observer != nullptr) observer->Printed(row_, col_, c);
     if (col_ == kScreenCols) {
       wrap_pending_ = true;
     } else {

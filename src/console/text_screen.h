@@ -31,13 +31,24 @@ struct Cell {
 
 class TextScreen {
  public:
+  // Told where each printed character lands and when rows 1-24 scroll: the graphics screen
+  // keeps its points in step with its text cells this way.
+  class PrintObserver {
+   public:
+    virtual void Printed(int row, int col, char32_t ch) = 0;
+    virtual void Scrolled() = 0;
+
+   protected:
+    ~PrintObserver() = default;
+  };
+
   TextScreen();
 
   void Clear();  // every cell blank in the current colours, cursor at 1,1
   void Locate(int row, int col);  // 1-based; clamped to the screen
   // Prints at the cursor (text already made safe for display), advancing the cursor.
-  void Print(std::u32string_view text);
-  void NewLine();
+  void Print(std::u32string_view text, PrintObserver* observer = nullptr);
+  void NewLine(PrintObserver* observer = nullptr);
   void SetColors(Color fg, Color bg);
   void SetCursorShape(CursorShape shape) { cursor_shape_ = shape; }
 
@@ -54,7 +65,7 @@ class TextScreen {
   static std::size_t Index(int row, int col) {
     return static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1));
   }
-  void ScrollUp();
+  void ScrollUp(PrintObserver* observer);
 
   std::array<Cell, kScreenRows * kScreenCols> cells_;
   int row_ = 1;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/text.h"
+
 namespace glucoplan {
 
 namespace {
@@ -18,8 +20,9 @@ constexpr VerbEntry kVerbs[] = {
 std::span<const VerbEntry> AllVerbs() { return {kVerbs, std::size(kVerbs) - 1}; }
 
 const VerbEntry* VerbByName(std::string_view name) {
+  const std::string lower = ToLower(name);
   for (const VerbEntry& verb : AllVerbs()) {
-    if (verb.name == name) return &verb;
+    if (verb.name == lower) return &verb;
   }
   return nullptr;
 }

@@ -33,7 +33,7 @@ struct VerbEntry {
 };
 
 std::span<const VerbEntry> AllVerbs();
-// The command of a name as typed (small letters); nullptr when there is none.
+// The command of a name as typed (any case, as the programs); nullptr when there is none.
 const VerbEntry* VerbByName(std::string_view name);
 
 }  // namespace glucoplan

@@ -1,5 +1,8 @@
 #include "console/virtual_console.h"
 
+#include "common/display_text.h"
+#include "console/graphics_view.h"
+
 namespace glucoplan {
 
 VirtualConsole::VirtualConsole(std::vector<Key> script) : script_(std::move(script)) {}
@@ -13,10 +16,14 @@ void VirtualConsole::Bell() {
 
 void VirtualConsole::Tone(int /*frequency_hz*/, int /*ticks*/) { ++tones_; }
 
+std::string VirtualConsole::RowText(int row) const {
+  return ShowsGraphics() ? GraphicsRowText(graphics_, row) : screen_.RowText(row);
+}
+
 std::string VirtualConsole::ScreenText() const {
   std::string text;
   for (int row = 1; row <= kScreenRows; ++row) {
-    text += screen_.RowText(row);
+    text += RowText(row);
     text += '\n';
   }
   return text;
@@ -25,18 +32,25 @@ std::string VirtualConsole::ScreenText() const {
 std::string VirtualConsole::ScreenBox() const {
   std::string text;
   for (int row = 1; row <= kScreenRows; ++row) {
-    text += screen_.Text(row, 1, kScreenCols);
-    text += row == screen_.row() ? "|<\n" : "|\n";
+    if (ShowsGraphics()) {
+      std::u32string cells;
+      for (int col = 1; col <= kScreenCols; ++col) cells += GraphicsCellCharacter(graphics_, row, col);
+      text += EncodeUtf8(cells);
+    } else {
+      text += screen_.Text(row, 1, kScreenCols);
+    }
+    text += row == Row() ? "|<\n" : "|\n";
   }
-  text += std::string(static_cast<std::size_t>(screen_.col() - 1), ' ') + "^\n";
+  text += std::string(static_cast<std::size_t>(Col() - 1), ' ') + "^\n";
   return text;
 }
 
 void VirtualConsole::BeginWait(WaitKind kind) {
-  Snapshot snapshot{kind == WaitKind::kLine, bells_since_wait_, ScreenText(), ScreenBox()};
+  Snapshot snapshot{kind == WaitKind::kLine, ShowsGraphics(), bells_since_wait_, ScreenText(), ScreenBox()};
   bells_since_wait_ = 0;
   if (transcript_ != nullptr) {
-    *transcript_ << "--- wait " << (snapshot.line ? "line" : "key") << " bells=" << snapshot.bells << '\n'
+    *transcript_ << "--- wait " << (snapshot.line ? "line" : "key") << (snapshot.graphics ? " graphics" : "")
+                 << " bells=" << snapshot.bells << '\n'
                  << snapshot.screen;
     transcript_->flush();
   }

@@ -1,5 +1,6 @@
 // The console of tests and scripted runs: an 80 x 25 cell grid, keys from a script, and a
-// transcript of the screen at each input wait. Running out of keys ends the run.
+// transcript of the screen at each input wait (a graphics screen as the terminal shows it).
+// Running out of keys ends the run.
 #pragma once
 
 #include <ostream>
@@ -14,6 +15,7 @@ class VirtualConsole : public Console {
  public:
   struct Snapshot {
     bool line = false;  // a line wait (else a key wait)
+    bool graphics = false;  // the graphics screen was shown
     int bells = 0;      // bells since the previous wait
     std::string screen; // ScreenText() at the wait
     std::string box;    // ScreenBox() at the wait
@@ -28,13 +30,13 @@ class VirtualConsole : public Console {
   void Bell() override;
   void Tone(int frequency_hz, int ticks) override;
 
-  // The 25 rows without trailing blanks, one per line.
+  // The 25 rows of the screen shown, without trailing blanks, one per line.
   std::string ScreenText() const;
   // The 25 rows padded to 80 columns with "|" at the right edge, "<" after the edge of the
   // cursor's row and a last line with "^" under the cursor's column: ready to paste as an
   // expectation that pins trailing blanks and where the answer goes.
   std::string ScreenBox() const;
-  std::string RowText(int row) const { return screen_.RowText(row); }
+  std::string RowText(int row) const;
 
   int total_bells() const { return total_bells_; }
   int tones() const { return tones_; }

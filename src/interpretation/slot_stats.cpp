@@ -45,10 +45,15 @@ double Percentile(const GlucoseHistogram& histogram, double lowest, double posit
   return 0;
 }
 
-namespace {
+void CountValue(SlotStats& stats, double recorded) {
+  stats.highest = std::max(stats.highest, recorded);
+  stats.lowest = std::min(stats.lowest, recorded);
+  stats.count += 1;
+  stats.sum += recorded;
+  stats.sum_sq += recorded * recorded;
+}
 
-// The three quartiles, and the 10th and 90th percentiles, of a column with at least three values.
-void SetQuartiles(SlotStats& stats, const GlucoseHistogram& histogram) {
+void SetOrderStatistics(SlotStats& stats, const GlucoseHistogram& histogram) {
   if (!stats.HasQuartiles()) return;
   const double n = stats.count;
   const double p1 = 0.25 * n + 0.5;
@@ -58,7 +63,13 @@ void SetQuartiles(SlotStats& stats, const GlucoseHistogram& histogram) {
   const double tenth = 0.1 * n + 0.5;
   stats.p10 = Percentile(histogram, stats.lowest, tenth);
   stats.p90 = Percentile(histogram, stats.lowest, n - tenth + 1);
+  if (n < kStandardErrorMinimum) return;
+  const double low = (n - std::sqrt(n)) * 0.5 + 0.5;
+  stats.se_low = Percentile(histogram, stats.lowest, low);
+  stats.se_high = Percentile(histogram, stats.lowest, n - low);
 }
+
+namespace {
 
 // Counts one value (already capped) into its range class.
 void Classify(SlotStats& stats, double g, bool recent) {
@@ -79,6 +90,8 @@ void Classify(SlotStats& stats, double g, bool recent) {
   }
 }
 
+}  // namespace
+
 void AddIntoTotal(SlotStats& total, const SlotStats& column) {
   total.count += column.count;
   total.sum += column.sum;
@@ -96,8 +109,6 @@ void AddIntoTotal(SlotStats& total, const SlotStats& column) {
   total.highest = std::max(total.highest, column.highest);
 }
 
-}  // namespace
-
 GlucoseStatistics ComputeStatistics(WindowGlucose& glucose, const OneBased<int, 8>& glucose_lower,
                                     const OneBased<int, 8>& glucose_upper) {
   GlucoseStatistics result;
@@ -114,11 +125,7 @@ GlucoseStatistics ComputeStatistics(WindowGlucose& glucose, const OneBased<int, 
     for (int i = 1; i <= days; ++i) {
       double g = glucose.value(t, i);
       if (g == GLUCOSE_MISSING) continue;
-      stats.highest = std::max(stats.highest, g);
-      stats.lowest = std::min(stats.lowest, g);
-      stats.count += 1;
-      stats.sum += g;
-      stats.sum_sq += g * g;
+      CountValue(stats, g);
       if (g > GLUCOSE_CAP) {
         glucose.value(t, i) = GLUCOSE_CAP;
         g = GLUCOSE_CAP;
@@ -130,7 +137,7 @@ GlucoseStatistics ComputeStatistics(WindowGlucose& glucose, const OneBased<int, 
       Classify(stats, g, recent);
     }
     stats.above = stats.above_25 + stats.above_50 + stats.above_51;
-    SetQuartiles(stats, histogram);
+    SetOrderStatistics(stats, histogram);
     AddIntoTotal(result.columns[TOTAL_COLUMN], stats);
     if (stats.median > highest_median) {
       highest_median = stats.median;
@@ -146,7 +153,7 @@ GlucoseStatistics ComputeStatistics(WindowGlucose& glucose, const OneBased<int, 
   SlotStats& total = result.columns[TOTAL_COLUMN];
   total.lower_limit = glucose_lower[2];
   total.upper_limit = glucose_upper[2];
-  SetQuartiles(total, total_histogram);
+  SetOrderStatistics(total, total_histogram);
   return result;
 }
 

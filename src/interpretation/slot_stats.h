@@ -73,9 +73,14 @@ struct SlotStats {
   double count_recent = 0;  // the same three counts over the last RECENT_DAYS days of the window
   double low_recent = 0;
   double high_recent = 0;
+  double se_low = 0;   // the values at positions L and n - L, L = (n - sqrt(n)) / 2 + 1/2: the
+  double se_high = 0;  // graphs' standard-error box; 0 while count < kStandardErrorMinimum
 
   bool HasQuartiles() const { return count >= 3; }
 };
+
+// A column's standard-error values need this many values.
+inline constexpr int kStandardErrorMinimum = 10;
 
 // The mean of the recorded values; 0 when there is none.
 double Mean(const SlotStats& stats);
@@ -87,6 +92,14 @@ double StandardDeviation(const SlotStats& stats);
 // reached, v itself, or the interpolation toward the next non-zero value when the position lies
 // past v. 0 when the histogram holds fewer values than the position needs.
 double Percentile(const GlucoseHistogram& histogram, double lowest, double position);
+
+// Counts one value as recorded into count, sum, sum_sq, lowest and highest.
+void CountValue(SlotStats& stats, double recorded);
+// p25, median, p75, p10 and p90 from the histogram of the column's capped values (count >= 3), and
+// se_low and se_high (count >= kStandardErrorMinimum); the others stay 0.
+void SetOrderStatistics(SlotStats& stats, const GlucoseHistogram& histogram);
+// Adds a column's counts and sums into the Total column and merges lowest and highest.
+void AddIntoTotal(SlotStats& total, const SlotStats& column);
 
 // The nine columns and the two cross-column results of a window.
 struct GlucoseStatistics {

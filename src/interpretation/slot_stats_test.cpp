@@ -49,6 +49,30 @@ TEST(SlotStats, QuartilesFromTheHistogramWalk) {
   }
 }
 
+TEST(SlotStats, StandardErrorValuesFromTenValuesOn) {
+  // 16 values: L = (16 - 4) / 2 + 1/2 = 6.5, so se_low lies between the 6th and 7th value and
+  // se_high between the 9th and 10th.
+  SlotStats stats;
+  GlucoseHistogram histogram;
+  for (int v = 1; v <= 16; ++v) {
+    CountValue(stats, 10.0 * v);
+    histogram.Add(10.0 * v);
+  }
+  SetOrderStatistics(stats, histogram);
+  EXPECT_DOUBLE_EQ(stats.se_low, 65);
+  EXPECT_DOUBLE_EQ(stats.se_high, 95);
+  SlotStats nine;
+  GlucoseHistogram few;
+  for (int v = 1; v <= 9; ++v) {
+    CountValue(nine, v);
+    few.Add(v);
+  }
+  SetOrderStatistics(nine, few);
+  EXPECT_EQ(nine.median, 5);
+  EXPECT_EQ(nine.se_low, 0);  // fewer than ten values: none
+  EXPECT_EQ(nine.se_high, 0);
+}
+
 TEST(SlotStats, PercentileStartsNoHigherThanTheCap) {
   GlucoseHistogram histogram;
   for (double g : {460.0, 500.0, 999.0}) histogram.Add(g);

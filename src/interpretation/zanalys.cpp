@@ -9,6 +9,7 @@
 #include "interpretation/analysis_screens.h"
 #include "interpretation/analysis_window.h"
 #include "interpretation/interpretation_rules.h"
+#include "interpretation/pattern_charts.h"
 #include "interpretation/slot_stats.h"
 #include "interpretation/topic_pages.h"
 
@@ -148,7 +149,7 @@ class AnalysisSession {
       case 2: return OverallControl();
       case 3: ShowPages(HypoglycemiaPages(results_)); return true;
       case 4: ShowPages(HyperglycemiaPages(results_)); return true;
-      case kPatternsTopic: PatternsNotAvailable(); return true;
+      case kPatternsTopic: ShowPatterns(); return true;
       case 6: ShowPages(VariabilityPages(results_)); return true;
       default: ShowPages(MonitoringPages(results_)); return true;
     }
@@ -175,10 +176,25 @@ class AnalysisSession {
     return true;
   }
 
-  void PatternsNotAvailable() {
-    screen_.Clear();
-    screen_.PrintLine("Patterns (graphics) are not available yet.");
-    PressAnyKey(screen_);
+  // The four pattern charts on the graphics screen, the whole-day page in two steps; "M" at a
+  // prompt, or Return after the last page, goes back to the menu on the text screen.
+  void ShowPatterns() {
+    const PatternInput input = MakePatternInput(results_);
+    screen_.SetVideoMode(VideoMode::kGraphics);
+    GraphicsScreen& chart = screen_.graphics();
+    const MedianPlot whole_day = DrawPatternPage(chart, input, PatternPage::kWholeDay);
+    const auto page = [&](PatternPage shown) {
+      DrawPatternPage(chart, input, shown);
+      return PressM();
+    };
+    if (PressM()) {
+      DrawFlatnessText(chart, whole_day);
+      if (PressM() && page(PatternPage::kBeforeMeals) && page(PatternPage::kNighttime)) {
+        DrawPatternPage(chart, input, PatternPage::kAfterMeals);
+        PressReturn();
+      }
+    }
+    screen_.SetVideoMode(VideoMode::kText);
   }
 
   // The pages in turn; false when "M" at a page's prompt asked for the menu.

@@ -66,8 +66,8 @@ TEST(ZAnalys, EveryTopicInTurnAndBackToTheFirst) {
   FixtureDir fixture;
   TwoWeeksPatient(fixture);
   // Table; 1 summary; 2 overall control (list, two times and total, medians "y"); 3 two pages;
-  // 4 three pages; 5 a key; 6; 7; then RETURN opens the summary again.
-  const ProgramRun run = Analyse(fixture, "\n\n" "\n\n" "\n\n\n\n\ny\n\n" "\n\n\n" "\n\n\n\n" "\nx" "\n\n" "\n\n"
+  // 4 three pages; 5 five pages; 6; 7; then RETURN opens the summary again.
+  const ProgramRun run = Analyse(fixture, "\n\n" "\n\n" "\n\n\n\n\ny\n\n" "\n\n\n" "\n\n\n\n" "\n\n\n\n\n\n" "\n\n" "\n\n"
                                           "\n\n" "0\n");
   EXPECT_EQ(run.next, ProgramId::ZMENU);
   EXPECT_FALSE(run.keys_ran_out);
@@ -81,7 +81,7 @@ TEST(ZAnalys, EveryTopicInTurnAndBackToTheFirst) {
   EXPECT_TRUE(showed("For example, the median of 1, 4 and 10 is 4."));
   EXPECT_TRUE(showed("Hypoglycemic reactions = 2 ( preventable = 1 )"));
   EXPECT_TRUE(showed("Worst period is before breakfast with median of 145"));
-  EXPECT_TRUE(showed("Patterns (graphics) are not available yet."));
+  EXPECT_TRUE(showed("AFTER MEAL PATTERN"));
   EXPECT_TRUE(showed("Variability of glucose values"));
   EXPECT_TRUE(showed("Adequacy of monitoring blood glucose"));
   EXPECT_EQ(run.bells, 0);
@@ -98,6 +98,28 @@ TEST(ZAnalys, PressMReturnsToTheMenuAndOtherRepliesBeep) {
   EXPECT_NE(run.waits[4].screen.find("Interpretation menu"), std::string::npos);
   EXPECT_EQ(run.waits[5].bells, 1);
   EXPECT_EQ(run.next, ProgramId::ZMENU);
+}
+
+TEST(ZAnalys, PatternPagesOnTheGraphicsScreenAndMBackToTheTextMenu) {
+  FixtureDir fixture;
+  TwoWeeksPatient(fixture);
+  // Table; topic 5: the whole day and its flatness, before meals, bedtime to fasting, after meals;
+  // topic 5 again, "M" at its first prompt.
+  const ProgramRun run = Analyse(fixture, "\n\n5\n\n\n\n\n\n5\nm\n0\n");
+  ASSERT_EQ(run.next, ProgramId::ZMENU);
+  ASSERT_EQ(run.waits.size(), 11u);
+  std::string pages;
+  for (std::size_t i = 3; i <= 7; ++i) {
+    EXPECT_TRUE(run.waits[i].graphics) << i;
+    pages += run.waits[i].screen + "--- wait\n";
+  }
+  EXPECT_EQ(CompareWithGolden("zanalys_patterns.txt", pages), "");
+  for (std::size_t menu : {8u, 10u}) {
+    EXPECT_FALSE(run.waits[menu].graphics);
+    EXPECT_NE(run.waits[menu].screen.find("Interpretation menu"), std::string::npos);
+  }
+  EXPECT_TRUE(run.waits[9].graphics);
+  EXPECT_EQ(run.bells, 0);
 }
 
 TEST(ZAnalys, ShortFileAsksForAShorterWindowAndReadsOnlyItsOwnDays) {

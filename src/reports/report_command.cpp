@@ -80,7 +80,7 @@ int RunReport(VerbContext& context) {
   } else {
     std::error_code error;
     std::filesystem::create_directories(context.files.PrintoutDir(), error);
-    path = NewPrintoutPath(context.files.PrintoutDir(), "REPORT", "pdf");
+    path = NewPrintoutStem(context.files.PrintoutDir(), "REPORT", {".pdf"}).string() + ".pdf";
   }
   if (Status written = WriteOutputFile(path, pdf); !written) {
     return Refuse(context, kExitError, written.problem().message);
