@@ -44,11 +44,6 @@ const std::filesystem::path& FullWindowFolder() {
   return window.fixture.root();
 }
 
-void BM_VersionFloor(benchmark::State& state) {
-  for (auto _ : state) Spawn({GLUCOPLAN_EXE, "--version"});
-}
-BENCHMARK(BM_VersionFloor)->Unit(benchmark::kMillisecond);
-
 void BM_ReportOf123Days(benchmark::State& state) {
   const std::string folder = FullWindowFolder().string();
   const std::string out = folder + "/report.pdf";

@@ -1,7 +1,9 @@
 // Whole-process timing of the Main Menu: a scripted start on a folder of 99 patients, the patient
 // list paged through to its end and the suite ended, against `glucoplan --version` as the floor.
 #include <benchmark/benchmark.h>
+
 #include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "spawn_process.h"
@@ -27,11 +29,6 @@ const testing::FixtureDir& NinetyNinePatients() {
   static const NinetyNine folder;
   return folder.fixture;
 }
-
-void BM_VersionFloor(benchmark::State& state) {
-  for (auto _ : state) Spawn({GLUCOPLAN_EXE, "--version"});
-}
-BENCHMARK(BM_VersionFloor)->Unit(benchmark::kMillisecond);
 
 void BM_MainMenuWithPatientList(benchmark::State& state) {
   const std::string folder = NinetyNinePatients().root().string();

@@ -120,6 +120,24 @@ TEST(Executable, ASecondStartOnTheSameFolderIsRefused) {
   EXPECT_EQ(fixture.ReadFile("MASTER").size(), 128u);  // untouched
 }
 
+TEST(Executable, ExportAndImportCommands) {
+  FixtureDir fixture;
+  fixture.AddPatient(1);
+  DayRecord day = SavedDay("1/6/86", 1, Suggestions::kNeverComputed);
+  day.glucose[2] = 140;
+  fixture.WriteDay(1, "1/6/86", day);
+  const std::string dir = Quote(fixture.root().string());
+  const std::string csv = Quote((fixture.root() / "days.csv").string());
+
+  const ExeRun exported = Glucoplan("--data " + dir + " export --out " + csv);
+  EXPECT_EQ(exported.status, 0) << exported.output;
+  const ExeRun imported = Glucoplan("--data " + dir + " import " + csv + " --dry-run");
+  EXPECT_EQ(imported.status, 0) << imported.output;
+  EXPECT_NE(imported.output.find("0 days added, 0 changed, 1 the same; nothing was written"), std::string::npos);
+  EXPECT_EQ(Glucoplan("--data " + dir + " import").status, 2);
+  EXPECT_NE(Glucoplan("--help").output.find("export"), std::string::npos);
+}
+
 TEST(Executable, SetPasswordStoresOnlyAHash) {
   FixtureDir fixture;
   const std::string dir = Quote(fixture.root().string());

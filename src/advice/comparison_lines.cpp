@@ -76,6 +76,8 @@ std::vector<std::string> ReasonMenuLines(bool supplement_column) {
   return lines;
 }
 
+int HighestReasonCode(int column) { return IsSupplementColumn(column) ? 5 : 4; }
+
 std::optional<int> DigitsEntry(std::string_view answer, int highest) {
   const std::string_view text = Trim(answer);
   // Leading zeros are digits like any other ("005" is 5); the value stops growing once it is

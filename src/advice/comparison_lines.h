@@ -41,6 +41,9 @@ inline constexpr std::string_view kComparisonHeadings[] = {
 
 // The reason menu: codes 0 to 4, and 5 for a supplement column.
 std::vector<std::string> ReasonMenuLines(bool supplement_column);
+// The highest reason code column c (1..13) can hold: 5 (anticipatory supplement) for a
+// supplement column, else 4.
+int HighestReasonCode(int column);
 
 // A typed entry of digits only (blanks around it ignored; empty is 0) not above highest;
 // nullopt when it is refused.

@@ -25,7 +25,7 @@ class ComparisonSession {
       if (n == 0) break;
       const ComparisonLine& line = lines[static_cast<std::size_t>(n - 1)];
       screen_.PrintAt(first_line_row + n - 1, 1, "*");
-      today_.difference_reason[line.column] = AskReason(IsSupplementColumn(line.column));
+      today_.difference_reason[line.column] = AskReason(line.column);
       changed = true;
     }
     if (changed) {
@@ -63,14 +63,14 @@ class ComparisonSession {
     }
   }
 
-  int AskReason(bool supplement_column) {
-    const std::vector<std::string> menu = ReasonMenuLines(supplement_column);
+  int AskReason(int column) {
+    const std::vector<std::string> menu = ReasonMenuLines(IsSupplementColumn(column));
     int row = 3;
     for (const std::string& line : menu) {
       screen_.BlankRow(row);
       screen_.PrintAt(row++, 1, line);
     }
-    return NumberEntry(row, supplement_column ? 5 : 4);
+    return NumberEntry(row, HighestReasonCode(column));
   }
 
   // Digits only, up to highest; a refused entry rings with a note on the row below.

@@ -180,6 +180,10 @@ Date PreviousDay(const Date& date) {
   return previous;
 }
 
+std::string IsoDate(const Date& date) {
+  return fmt::format("{:04}-{:02}-{:02}", FullYear(date.year), date.month, date.day);
+}
+
 int BirthYear(const Date& birth, const FullDate& today) {
   const int year = FullYear(birth.year);
   if (FullDate{year, birth.month, birth.day} > today) return 1900 + birth.year;

@@ -65,6 +65,8 @@ std::string FormatDate(const Date& date);
 std::string ShortDate(const Date& date);
 // "Monday, March 3, 1986", naming date.weekday.
 std::string LongDate(const Date& date);
+// "1986-03-03": ISO 8601 with the full year of the century rule.
+std::string IsoDate(const Date& date);
 Date NextDay(const Date& date);
 Date PreviousDay(const Date& date);
 

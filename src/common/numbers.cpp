@@ -10,39 +10,46 @@ namespace glucoplan {
 
 namespace {
 
-// Shortest digits of |value| as a single-precision real, without a zero before the point.
-std::string MagnitudeDigits(double value) {
+// The print form: the sign (before), the shortest digits of |value| as a single-precision real
+// without a zero before the point, and what follows; built in one piece.
+std::string PrintForm(double value, const char* positive_sign, const char* after) {
   const float magnitude = std::fabs(static_cast<float>(value));
   char buffer[64];
-  std::to_chars_result result;
-  if (magnitude >= 1e7f || (magnitude != 0 && magnitude < 1e-6f)) {
-    result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  char* out = buffer;
+  for (const char* c = static_cast<float>(value) < 0 ? "-" : positive_sign; *c; ++c) *out++ = *c;
+  const long tenths = magnitude < 1e5f ? static_cast<long>(static_cast<double>(magnitude) * 10.0 + 0.5) : -1;
+  if (tenths >= 0 && static_cast<float>(static_cast<double>(tenths) / 10.0) == magnitude) {
+    // At most six digits with one decimal: the shortest digits are those of the tenths, so the
+    // common values need no real-number conversion.
+    if (tenths >= 10 || tenths == 0) out = std::to_chars(out, buffer + sizeof buffer, tenths / 10).ptr;
+    if (tenths % 10 != 0) {
+      *out++ = '.';
+      *out++ = static_cast<char>('0' + tenths % 10);
+    }
   } else {
-    result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed);
+    char* digits = out;
+    const auto format = magnitude >= 1e7f || (magnitude != 0 && magnitude < 1e-6f) ? std::chars_format::scientific
+                                                                                   : std::chars_format::fixed;
+    out = std::to_chars(out, buffer + sizeof buffer - 4, magnitude, format).ptr;
+    if (out - digits > 1 && digits[0] == '0' && digits[1] == '.') {
+      std::copy(digits + 1, out, digits);
+      --out;
+    }
+    for (char* c = digits; c < out; ++c) *c = *c == 'e' ? 'E' : *c;
   }
-  std::string digits(buffer, result.ptr);
-  if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
-  for (char& c : digits) c = c == 'e' ? 'E' : c;
-  return digits;
+  for (const char* c = after; *c; ++c) *out++ = *c;
+  return std::string(buffer, out);
 }
-
-bool IsNegative(double value) { return static_cast<float>(value) < 0; }
 
 }  // namespace
 
-std::string NumberText(double value) {
-  return (IsNegative(value) ? "-" : " ") + MagnitudeDigits(value) + " ";
-}
+std::string NumberText(double value) { return PrintForm(value, " ", " "); }
 
-std::string NumberTextNoLeadingBlank(double value) {
-  return (IsNegative(value) ? "-" : "") + MagnitudeDigits(value) + " ";
-}
+std::string NumberTextNoLeadingBlank(double value) { return PrintForm(value, "", " "); }
 
-std::string ShortestDigits(double value) { return (IsNegative(value) ? "-" : "") + MagnitudeDigits(value); }
+std::string ShortestDigits(double value) { return PrintForm(value, "", ""); }
 
-std::string NumberTextNoTrailingBlank(double value) {
-  return (IsNegative(value) ? "-" : " ") + MagnitudeDigits(value);
-}
+std::string NumberTextNoTrailingBlank(double value) { return PrintForm(value, " ", ""); }
 
 std::string Picture(std::string_view picture, double value) {
   const auto first = picture.find_first_of("#.");
@@ -114,19 +121,24 @@ std::optional<double> ParseNumberAnswer(std::string_view input) {
   }
   int digits = 0;
   int points = 0;
+  long whole = 0;  // the value when there is no point
   for (char c : text) {
     if (c == '.') {
       ++points;
     } else if (c >= '0' && c <= '9') {
-      ++digits;
+      if (++digits <= 9) whole = whole * 10 + (c - '0');
     } else {
       return std::nullopt;
     }
   }
   if (digits == 0 || points > 1 || digits > 9) return std::nullopt;  // stays well inside an int
-  std::string normal = "0" + std::string(text) + (text.back() == '.' ? "0" : "");
+  if (points == 0) return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
   double value = 0;
-  std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  const auto direct = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (direct.ec != std::errc() || direct.ptr != text.data() + text.size()) {
+    const std::string normal = "0" + std::string(text) + (text.back() == '.' ? "0" : "");  // ".5" and "5." too
+    std::from_chars(normal.data(), normal.data() + normal.size(), value);
+  }
   return negative ? -value : value;
 }
 

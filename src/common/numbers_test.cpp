@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text.h"
+
 namespace glucoplan {
 namespace {
 
@@ -13,12 +15,16 @@ TEST(NumberText, PrintForm) {
   const Case kCases[] = {
       {0, " 0 "},     {5, " 5 "},         {-2.5, "-2.5 "},  {.5, " .5 "},      {-.5, "-.5 "},
       {12.5, " 12.5 "}, {150, " 150 "},   {-1000, "-1000 "}, {0.1 + 0.2, " .3 "}, {-0.0, " 0 "},
-      {98.7, " 98.7 "}, {32767, " 32767 "},
+      {98.7, " 98.7 "}, {32767, " 32767 "}, {.05, " .05 "}, {99999.9, " 99999.9 "}, {123456, " 123456 "},
+      {-3276.8, "-3276.8 "}, {1e-7, " 1E-07 "},
   };
   for (const Case& c : kCases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
   EXPECT_EQ(NumberTextNoLeadingBlank(-2), "-2 ");
   EXPECT_EQ(NumberTextNoLeadingBlank(8), "8 ");
   EXPECT_EQ(NumberTextNoTrailingBlank(12.5), " 12.5");
+  for (const Case& c : kCases) EXPECT_EQ(ShortestDigits(c.value), std::string(Trim(c.text))) << c.value;
+  EXPECT_EQ(ShortestDigits(9999999), "9999999");
+  EXPECT_EQ(ShortestDigits(1e7), "1E+07");
 }
 
 TEST(Picture, RightAlignedFields) {
@@ -52,6 +58,8 @@ TEST(ParseNumberAnswer, TypedNumbers) {
   EXPECT_EQ(ParseNumberAnswer("7."), 7.0);
   EXPECT_FALSE(ParseNumberAnswer("abc"));
   EXPECT_FALSE(ParseNumberAnswer("1.2.3"));
+  EXPECT_EQ(ParseNumberAnswer("+999999999"), 999999999.0);
+  EXPECT_FALSE(ParseNumberAnswer("1234567890123456789012345"));
   EXPECT_FALSE(ParseNumberAnswer("1-"));
   EXPECT_FALSE(ParseNumberAnswer("."));
   EXPECT_FALSE(ParseNumberAnswer("1 2"));

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fmt/format.h>
@@ -60,6 +61,29 @@ int DayRecordNumber(int day_number, const CalendarRecord& calendar) {
   const int offset = day_number - calendar.first_day_number;
   if (offset < 0 || offset >= kDaysPerFile) return 0;
   return offset * 2 + 3;
+}
+
+Status ReplaceDayRecords(const DataDir& dir, int patient_number, const CalendarRecord& calendar,
+                         std::span<const NumberedDay> days) {
+  const auto path = dir.Path(DataDir::PatientDataName(patient_number));
+  auto bytes = ReadWholeFile(path);
+  if (!bytes) return bytes.problem();
+  for (const NumberedDay& numbered : days) {
+    const int record_number = DayRecordNumber(numbered.day_number, calendar);
+    if (record_number == 0) {
+      return FileProblem{fmt::format("Day {} is not held in the file {}.", numbered.day_number, path.filename().string())};
+    }
+    const auto offset = static_cast<std::size_t>(record_number - 1) * kRecordLength;
+    if (bytes->size() < offset + 2 * kRecordLength) {
+      return DamagedFile(path, fmt::format("it ends before record {}", record_number + 1));
+    }
+    const DayRecordBytes encoded = EncodeDayRecord(numbered.day);
+    std::copy(encoded.part_a.begin(), encoded.part_a.end(), bytes->begin() + static_cast<std::ptrdiff_t>(offset));
+    std::copy(encoded.part_b.begin(), encoded.part_b.end(),
+              bytes->begin() + static_cast<std::ptrdiff_t>(offset + kRecordLength));
+  }
+  if (Status backup = KeepBackupCopy(path); !backup) return backup;
+  return ReplaceFileAtomically(path, *bytes);
 }
 
 Status PatientFile::ReadRecords(int first_record, int count, unsigned char* out) const {

@@ -2,6 +2,7 @@
 // per day. Records are read and written whole, 85 bytes each, through an open file.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "common/data_dir.h"
@@ -52,6 +53,16 @@ Expected<PatientFile> OpenPatientFile(const DataDir& dir, int patient_number, Cr
 // The 30-character name of patient n for a list of patients; when the file cannot be read, a
 // short mark saying so instead, so that a list never stops at one damaged patient.
 std::string ListedPatientName(const DataDir& dir, int patient_number);
+
+struct NumberedDay {
+  int day_number = 0;
+  DayRecord day;
+};
+// Writes the days into PATDATn (records of other days, header and calendar unchanged) by one
+// atomic replacement of the whole file, keeping the previous file as a backup. Fails, changing
+// nothing, when the file cannot be read or written or does not hold one of the days.
+Status ReplaceDayRecords(const DataDir& dir, int patient_number, const CalendarRecord& calendar,
+                         std::span<const NumberedDay> days);
 
 // Record number of part A of a day; 0 when the day number lies outside the 123 day slots.
 int DayRecordNumber(int day_number, const CalendarRecord& calendar);

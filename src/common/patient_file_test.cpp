@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
+#include "common/record_codec.h"
 #include "common/registry_file.h"
+#include "fixture.h"
 
 namespace glucoplan {
 namespace {
@@ -64,6 +66,31 @@ TEST_F(PatientFileTest, MissingAndDamagedFilesGiveProblems) {
   ASSERT_FALSE(calendar);
   EXPECT_NE(calendar.problem().message.find("PATDAT5 is damaged"), std::string::npos);
   EXPECT_EQ(std::filesystem::file_size(root_ / "PATDAT5"), 85u);  // the failed read wrote nothing
+}
+
+TEST(ReplaceDayRecords, RewritesOnlyThoseDaysAndKeepsABackup) {
+  testing::FixtureDir fixture;
+  fixture.AddPatient(3);
+  const CalendarRecord calendar = fixture.Calendar(3);  // January 1986: day numbers 1..123
+  const std::string before = fixture.ReadFile("PATDAT3");
+  DayRecord day = testing::SavedDay("1/2/86");
+  day.comment = std::string(40, 'x');
+  const NumberedDay days[] = {{2, day}, {123, day}};
+  ASSERT_TRUE(ReplaceDayRecords(fixture.dir(), 3, calendar, days));
+
+  const std::string after = fixture.ReadFile("PATDAT3");
+  const auto encoded = EncodeDayRecord(day);
+  const std::string day_bytes = std::string(encoded.part_a.begin(), encoded.part_a.end()) +
+                                std::string(encoded.part_b.begin(), encoded.part_b.end());
+  std::string expected = before;
+  expected.replace(4 * 85, 170, day_bytes);    // day 2: records 5 and 6
+  expected.replace(246 * 85, 170, day_bytes);  // day 123: records 247 and 248
+  EXPECT_EQ(after, expected);
+  EXPECT_EQ(fixture.ReadFile("PATDAT3.BAK"), before);
+
+  const NumberedDay outside[] = {{2, DayRecord::Blank()}, {124, day}};
+  EXPECT_FALSE(ReplaceDayRecords(fixture.dir(), 3, calendar, outside));
+  EXPECT_EQ(fixture.ReadFile("PATDAT3"), after);  // nothing written
 }
 
 TEST_F(PatientFileTest, RegistryCreateOpenAndShortFile) {

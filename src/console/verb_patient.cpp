@@ -37,8 +37,7 @@ std::optional<VerbPatient> OpenVerbPatient(const DataDir& dir, std::optional<int
     *failure = {kExitError, patient.problem().message};
     return std::nullopt;
   }
-  return VerbPatient{number, std::move(patient->file), patient->header, patient->calendar,
-                     std::move(patient->prescription)};
+  return VerbPatient{std::move(*patient), number};
 }
 
 PeriodOptions TakePeriodOptions(VerbArguments& args) { return {args.Value("--from"), args.Value("--to")}; }
@@ -48,17 +47,14 @@ namespace {
 // The day number of an option's date; 0 with *failure set when it is no date of the window.
 int OptionDay(std::string_view option, const std::string& text, const CalendarRecord& calendar,
               VerbFailure* failure) {
-  const auto date = ParseDate(text);
-  if (!date) {
+  if (const auto day = DayOfText(text, calendar)) return day->day_number;
+  if (!ParseDate(text)) {
     *failure = {kExitUsage, fmt::format("{} takes a date as MM/DD/YY, not \"{}\"", option, text)};
-    return 0;
-  }
-  const int day = DateToDayNumber(date->month, date->day, date->year, calendar);
-  if (day == 0) {
+  } else {
     *failure = {kExitUsage, fmt::format("{} {} is not held in the patient's file. Valid dates are {} to {}", option,
                                         text, FirstDateText(calendar), LastDateText(calendar))};
   }
-  return day;
+  return 0;
 }
 
 }  // namespace

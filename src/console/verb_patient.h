@@ -8,7 +8,6 @@
 
 #include "common/data_dir.h"
 #include "common/open_patient.h"
-#include "common/patient_file.h"
 #include "common/records.h"
 #include "console/verb_arguments.h"
 
@@ -20,19 +19,16 @@ struct VerbFailure {
   std::string message;
 };
 
-struct VerbPatient {
+// The patient as OpenPatient opens it (data file, header, calendar; the prescription as asked)
+// and its number.
+struct VerbPatient : OpenedPatient {
   int number = 0;
-  PatientFile file;
-  PatientHeader header;
-  CalendarRecord calendar;
-  Prescription prescription;  // read only when asked for
 };
 
 // Takes `--patient N` (1..99) from the arguments; nullopt when it is not given.
 std::optional<int> TakePatientOption(VerbArguments& args);
-// The chosen patient, or (nullopt) the one the Main Menu would start with, opened through
-// OpenPatient: its header and calendar read, and its prescription as asked. nullopt with
-// *failure set when the registry or a file cannot be read, there is no patient, or the chosen
+// The chosen patient, or (nullopt) the one the Main Menu would start with, opened. nullopt with
+// *failure set when the registry or the file cannot be read, there is no patient, or the chosen
 // number is not in use.
 std::optional<VerbPatient> OpenVerbPatient(const DataDir& dir, std::optional<int> chosen, VerbFailure* failure,
                                            PrescriptionPart prescription = PrescriptionPart::kNone);

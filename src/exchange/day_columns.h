@@ -1,0 +1,68 @@
+// The columns of a day in the CSV exchange format, each named once: which field of the day
+// record it carries, the text of its value, and how a text becomes its value again (by the daily
+// entry's own cell rules wherever the entry takes the value). Pure.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/records.h"
+
+namespace glucoplan {
+
+enum class DayField {
+  kDate, kWeekday, kSaved, kRegimen, kSick,
+  kGlucose, kGlucoseCause, kMeasureNext,
+  kDoseTaken, kDoseSuggested, kDifferenceReason,
+  kReaction, kReactionCause, kKetones, kDiet, kActivity,
+  kWeight, kWeightUnit, kComment,
+};
+
+struct DayColumn {
+  std::string name;
+  DayField field = DayField::kDate;
+  int index = 0;  // glucose time, insulin column, period or diet item; 0 for a single field
+};
+
+// Every column, in the order of an exported header.
+const std::vector<DayColumn>& DayColumns();
+// nullptr when no column has the name.
+const DayColumn* DayColumnNamed(std::string_view name);
+
+// What the columns need besides the day: the window (for the dates) and the patient's unit.
+struct DayContext {
+  CalendarRecord calendar;
+  char weight_unit = 'K';                // 'P' pounds, anything else kilograms
+  std::vector<std::string> window_dates;  // the ISO date of each day of the window, in order
+
+  // The window's day number of an ISO date text; 0 when the window does not hold it.
+  int DayNumberOf(std::string_view iso_date) const;
+  const std::string& IsoDateOf(int day_number) const;
+};
+DayContext MakeDayContext(const CalendarRecord& calendar, char weight_unit);
+
+// The text of a column for day number day_number holding day.
+std::string ColumnText(const DayColumn& column, int day_number, const DayRecord& day, const DayContext& context);
+
+// True when the column shows the same text for both days of day number day_number (the same
+// as comparing ColumnText, without making the texts where the values alone tell).
+bool SameColumnText(const DayColumn& column, int day_number, const DayRecord& a, const DayRecord& b,
+                    const DayContext& context);
+
+// What a row says that is settled only once the whole row is read (the date a day was saved
+// with, and the weight pair). Each member is set when its column is in the row.
+struct RowFacts {
+  std::optional<bool> saved;
+  std::optional<int> weekday;      // -1: empty
+  std::optional<int> weight;       // in weight_unit; 0: not entered
+  std::optional<char> weight_unit;  // ' ': empty
+};
+
+// Takes the text of a column other than the date into day (or facts); the reason when the text
+// is refused, as "\"TEXT\" is no ...".
+std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view text, DayRecord& day,
+                                      RowFacts& facts);
+
+}  // namespace glucoplan

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "common/library.h"
+#include "console/verbs.h"
+#include "exchange/exchange_test_days.h"
+#include "fixture.h"
+
+namespace glucoplan {
+namespace {
+
+using testing::FixtureDir;
+
+struct Command {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+Command RunVerb(FixtureDir& fixture, int (*verb)(VerbContext&), std::vector<std::string> args) {
+  auto settings = Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
+  std::ostringstream out, err;
+  VerbContext context{fixture.dir(), *settings, std::move(args), out, err};
+  const int status = verb(context);
+  return {status, out.str(), err.str()};
+}
+
+// Patient n in an October 1986 window, kilograms as the unit, the two test days saved and a
+// day never saved that holds suggestions all the same.
+void AddPatientWithDays(FixtureDir& fixture, int n, bool with_days = true) {
+  testing::PatientSetup setup;
+  setup.name = "Kim Export";
+  setup.first_month = 10;
+  setup.first_year = 86;
+  setup.header.weight_unit = 'K';
+  setup.header.usually_checked = Filled<char, 8>('Y');
+  setup.header.birth_month = 3;
+  fixture.AddPatient(n, setup);
+  if (!with_days) return;
+  fixture.WriteDay(n, "10/14/86", testing::EveryFieldDay());
+  fixture.WriteDay(n, "1/31/87", testing::NeverComputedDay());
+  DayRecord unsaved = DayRecord::Blank();
+  unsaved.insulin_suggested.fill(2);
+  fixture.WriteDay(n, "10/15/86", unsaved);
+}
+
+std::string WriteCsv(FixtureDir& fixture, std::string_view name, std::string_view text) {
+  const std::string path = (fixture.root() / name).string();
+  EXPECT_TRUE(ReplaceFileAtomically(path, text));
+  return path;
+}
+
+TEST(ExchangeCommands, RoundTripsKeepEveryByte) {
+  FixtureDir fixture;
+  AddPatientWithDays(fixture, 1);
+  const std::string patient_file = fixture.ReadFile("PATDAT1");
+
+  const Command exported = RunVerb(fixture, RunExport, {});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.err, "");
+  EXPECT_EQ(std::count(exported.out.begin(), exported.out.end(), '\n'), 3);  // header and the two saved days
+  const std::string csv = WriteCsv(fixture, "days.csv", exported.out);
+
+  // Back into the same patient: every day the same, the file not even rewritten.
+  const Command same = RunVerb(fixture, RunImport, {csv});
+  ASSERT_EQ(same.status, 0) << same.err;
+  EXPECT_EQ(same.out, csv + " into patient 1 (Kim Export): 0 days added, 0 changed, 2 the same; PATDAT1 is left as "
+                            "it was\n");
+  EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file);
+  EXPECT_FALSE(FileExists(fixture.dir().Path("PATDAT1.BAK")));
+
+  // Into a new patient with the same window, and out again: the same text, the same day bytes.
+  AddPatientWithDays(fixture, 2, false);
+  const Command added = RunVerb(fixture, RunImport, {"--patient", "2", csv});
+  ASSERT_EQ(added.status, 0) << added.err;
+  EXPECT_EQ(added.out, "added   1986-10-14\nadded   1987-01-31\n" + csv +
+                           " into patient 2 (Kim Export): 2 days added, 0 changed, 0 the same; written to PATDAT2\n");
+  const std::string out_path = (fixture.root() / "again.csv").string();
+  const Command again = RunVerb(fixture, RunExport, {"--out", out_path});  // the registry's current patient
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, "Exported 2 days of patient 2 (Kim Export) to " + out_path + "\n");
+  EXPECT_EQ(*ReadWholeFile(out_path), exported.out);
+  const std::string copy = fixture.ReadFile("PATDAT2");
+  for (int n : {13, 122}) {  // October 14 and January 31: records 29-30 and 247-248
+    const std::size_t at = static_cast<std::size_t>(n * 2 + 2) * kRecordLength;
+    EXPECT_EQ(copy.substr(at, 2 * kRecordLength), patient_file.substr(at, 2 * kRecordLength)) << n;
+  }
+
+  // One day of the period, every day of it with --all-days (the day never saved comes back too).
+  const Command one = RunVerb(fixture, RunExport, {"--patient", "1", "--from", "10/14/86", "--to", "10/15/86"});
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 2);
+  const Command all = RunVerb(fixture, RunExport, {"--patient", "1", "--all-days"});
+  EXPECT_NE(all.out.find("\r\n1986-10-15,,N,0,N,,,,,,,,,0,"), std::string::npos);
+  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 124);
+  EXPECT_EQ(RunVerb(fixture, RunImport, {"--patient", "1", WriteCsv(fixture, "all.csv", all.out)}).status, 0);
+  EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file);
+}
+
+TEST(ExchangeCommands, NothingIsWrittenOnAnErrorOrADryRun) {
+  FixtureDir fixture;
+  AddPatientWithDays(fixture, 1);
+  const std::string patient_file = fixture.ReadFile("PATDAT1");
+
+  const std::string bad = WriteCsv(fixture, "bad.csv",
+                                   "date,glucose_bedtime,regular_routine_breakfast\r\n"
+                                   "1986-10-14,95,4\r\n"
+                                   "1986-10-16,2000,4\r\n"
+                                   "1987-02-01,95,4\r\n");
+  const Command refused = RunVerb(fixture, RunImport, {bad});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "glucoplan: " + bad + ", row 3, glucose_bedtime: \"2000\" is no glucose the daily entry "
+                         "takes (0 to 999; empty when not measured)\n"
+                         "glucoplan: " + bad + ", row 4, date: \"1987-02-01\" is no date held in the patient's file "
+                         "(YYYY-MM-DD). Valid dates are 1986-10-01 to 1987-01-31\n"
+                         "glucoplan: nothing was written to PATDAT1\n");
+  EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file);
+
+  const std::string good = WriteCsv(fixture, "good.csv",
+                                    "date,glucose_bedtime,regular_routine_breakfast\n"
+                                    "1986-10-14,95,4\n"
+                                    "1986-10-16,,2\n");
+  const Command dry = RunVerb(fixture, RunImport, {good, "--dry-run"});
+  ASSERT_EQ(dry.status, 0) << dry.err;
+  EXPECT_EQ(dry.out, "changed 1986-10-14: glucose_bedtime, regular_routine_breakfast\nadded   1986-10-16\n"
+                     "Dry run, " + good + " into patient 1 (Kim Export): 1 day added, 1 changed, 0 the same; "
+                     "nothing was written\n");
+  EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file);
+
+  const Command imported = RunVerb(fixture, RunImport, {good});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(fixture.ReadFile("PATDAT1.BAK"), patient_file);
+  DayRecord expected = testing::EveryFieldDay();
+  expected.glucose[8] = 95;
+  expected.insulin_taken[1] = 4;
+  EXPECT_EQ(fixture.ReadDay(1, "10/14/86"), expected);
+  const DayRecord added = fixture.ReadDay(1, "10/16/86");
+  EXPECT_TRUE(added.Saved());
+  EXPECT_EQ(added.insulin_taken[1], 2);
+  EXPECT_EQ(added.insulin_suggested, DayRecord::Blank().insulin_suggested);
+}
+
+TEST(ExchangeCommands, AFailedWriteLeavesThePatientFileAsItWas) {
+  FixtureDir fixture;
+  AddPatientWithDays(fixture, 1);
+  const std::string patient_file = fixture.ReadFile("PATDAT1");
+  const std::string csv = WriteCsv(fixture, "one.csv", "date,glucose_bedtime\n1986-10-14,95\n");
+  struct Case {
+    int nth_call;  // the backup's write and rename, then the new file's
+    const char* file;
+  };
+  for (const Case& c : {Case{1, "PATDAT1.BAK"}, Case{2, "PATDAT1.BAK"}, Case{3, "PATDAT1"}, Case{4, "PATDAT1"}}) {
+    const testing::FileFaultAt fault(c.nth_call);
+    const Command run = RunVerb(fixture, RunImport, {csv});
+    EXPECT_EQ(run.status, 1) << c.nth_call;
+    EXPECT_EQ(run.err, fmt::format("glucoplan: The file {} could not be written. Nothing was imported.\n", c.file));
+    EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file) << c.nth_call;
+  }
+  EXPECT_EQ(RunVerb(fixture, RunImport, {csv}).status, 0);
+  EXPECT_EQ(fixture.ReadDay(1, "10/14/86").glucose[8], 95);
+}
+
+TEST(ExchangeCommands, ArgumentsAndPatientsRefused) {
+  FixtureDir fixture;
+  AddPatientWithDays(fixture, 1);
+  struct Case {
+    int (*verb)(VerbContext&);
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  };
+  const Case kCases[] = {
+      {RunExport, {"--patient", "5"}, 2, "glucoplan: export: patient 5 is not in use\n"},
+      {RunExport, {"--from", "09/30/86"}, 2,
+       "glucoplan: export: --from 09/30/86 is not held in the patient's file. Valid dates are 10/01/86 to 01/31/87\n"},
+      {RunExport, {"--to", "2/30/87"}, 2, "glucoplan: export: --to takes a date as MM/DD/YY, not \"2/30/87\"\n"},
+      {RunExport, {"--from", "11/2/86", "--to", "11/1/86"}, 2, "glucoplan: export: --from 11/2/86 is after --to 11/1/86\n"},
+      {RunExport, {"--paper"}, 2, "glucoplan: export: unknown argument \"--paper\"\n"},
+      {RunImport, {}, 2, "glucoplan: import: name the CSV file to read\n"},
+      {RunImport, {"a.csv", "b.csv"}, 2, "glucoplan: import: only one file at a time\n"},
+      {RunImport, {"--patient", "7", "a.csv"}, 2, "glucoplan: import: patient 7 is not in use\n"},
+      {RunImport, {(fixture.root() / "none.csv").string()}, 1, "glucoplan: The file none.csv is missing.\n"},
+  };
+  for (const Case& c : kCases) {
+    const Command run = RunVerb(fixture, c.verb, c.args);
+    EXPECT_EQ(run.status, c.status) << c.err;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+}  // namespace
+}  // namespace glucoplan

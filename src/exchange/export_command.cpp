@@ -1,0 +1,58 @@
+// `glucoplan --data DIR export [--patient N] [--from MM/DD/YY] [--to MM/DD/YY] [--out FILE]
+// [--all-days]`: a patient's days as CSV text on standard output or in FILE.
+#include <fmt/format.h>
+
+#include "common/text.h"
+#include "console/exit_status.h"
+#include "console/verb_arguments.h"
+#include "console/verb_patient.h"
+#include "console/verbs.h"
+#include "exchange/day_export.h"
+#include "reports/report_dialogue.h"
+
+namespace glucoplan {
+
+int RunExport(VerbContext& context) {
+  VerbArguments args(context.args);
+  const std::optional<int> chosen = TakePatientOption(args);
+  const PeriodOptions period_options = TakePeriodOptions(args);
+  const std::optional<std::string> out_path = args.Value("--out");
+  const bool all_days = args.Flag("--all-days");
+  if (const std::string error = args.Finish(); !error.empty()) {
+    context.err << "glucoplan: export: " << error << "\n";
+    return kExitUsage;
+  }
+  VerbFailure failure;
+  auto patient = OpenVerbPatient(context.files, chosen, &failure);
+  const auto period = patient ? ResolvePeriod(period_options, patient->calendar, &failure) : std::nullopt;
+  if (!period) {
+    context.err << "glucoplan: export: " << failure.message << "\n";
+    return failure.exit_status;
+  }
+  const auto days = ReadRangeDays(patient->file, patient->calendar, period->first_day, period->last_day);
+  if (!days) {
+    context.err << "glucoplan: " << days.problem().message << "\n";
+    return kExitError;
+  }
+  const DayContext day_context = MakeDayContext(patient->calendar, patient->header.weight_unit);
+  const ExportText exported = ExportDays(*days, period->first_day, day_context, all_days);
+  if (!exported.problem.empty()) {
+    context.err << fmt::format("glucoplan: the file {} cannot be exported exactly: {}; nothing was written\n",
+                               DataDir::PatientDataName(patient->number), exported.problem);
+    return kExitError;
+  }
+  if (!out_path || *out_path == "-") {
+    context.out << exported.text << std::flush;
+    return kExitOk;
+  }
+  if (const Status written = ReplaceFileAtomically(*out_path, exported.text); !written) {
+    context.err << "glucoplan: " << written.problem().message << "\n";
+    return kExitError;
+  }
+  context.out << fmt::format("Exported {} {} of patient {} ({}) to {}\n", exported.rows,
+                             exported.rows == 1 ? "day" : "days", patient->number, TrimRight(patient->header.name),
+                             *out_path);
+  return kExitOk;
+}
+
+}  // namespace glucoplan
