@@ -43,6 +43,9 @@ TextStyle Style(double size, bool bold = false, Rgb colour = kInk, Align align =
 
 std::string Whole(int value) { return ShortestDigits(value); }
 
+// "1 day", "30 days".
+std::string Days(int count) { return Whole(count) + (count == 1 ? " day" : " days"); }
+
 // "before breakfast" in two lines ("before", "breakfast"); short names stay on one.
 std::pair<std::string, std::string> TwoLineName(std::string_view name) {
   const std::size_t blank = name.find(' ');
@@ -100,8 +103,7 @@ class PageLayout {
     c_.Text(left_, 52, name, Style(16, true));
     c_.Text(right_, 46, "Glucose and insulin report", Style(10, true, kGrey, Align::kRight));
     c_.Text(right_, 57, "Printed " + page_.printed_date, Style(7.5, false, kGrey, Align::kRight));
-    const std::string days = Whole(m_.days) + (m_.days == 1 ? " day, " : " days, ") + Whole(m_.days_with_data) +
-                             " with data";
+    const std::string days = Days(m_.days) + ", " + Whole(m_.days_with_data) + " with data";
     const std::string period = LongDate(page_.first_date) + " to " + LongDate(page_.last_date);
     c_.Text(left_, 67, period, Style(10, true));
     c_.Text(left_ + c_.TextWidth(period, Style(10, true)) + 6, 67, "(" + days + ")", Style(7.5, false, kGrey));
@@ -232,7 +234,7 @@ class PageLayout {
         {"Mean glucose", r.HasMean() ? Glucose(r.mean) + " " + Unit() : none, n},
         {"Standard deviation", r.HasSpread() ? Glucose(r.standard_deviation) + " " + Unit() : none, n},
         {"CV (goal 36% or less)", r.HasSpread() ? PercentText(r.variation_percent) : none, n},
-        {"Readings per day", OneDecimalText(r.per_day), Whole(m_.days) + (m_.days == 1 ? " day" : " days")},
+        {"Readings per day", OneDecimalText(r.per_day), Days(m_.days)},
         {"Estimated A1C *", r.HasMean() ? PercentText(r.estimated_a1c) : none, n},
     };
     double y = top + 30;
@@ -356,8 +358,7 @@ class PageLayout {
     const double x0 = lows_right_ + 22;
     const double width = right_ - x0;
     SectionTitle(x0, top + 6, "Insulin",
-                 "mean units per day with data (" + Whole(m.days_with_data) +
-                     (m.days_with_data == 1 ? " day)" : " days)"));
+                 "mean units per day with data (" + Days(m.days_with_data) + ")");
     double y = top + 20;
     const double value_right = x0 + 150;
     const std::string none = "\u2013";
@@ -384,7 +385,7 @@ class PageLayout {
       return;
     }
     y = Paragraph(x0, y, width,
-                  "On " + Whole(m.days_different) + " of " + Whole(m.days_compared) + " days compared: " +
+                  "On " + Whole(m.days_different) + " of " + Days(m.days_compared) + " compared: " +
                       Whole(m.doses_different) + " of " + Whole(m.routine.compared + m.supplemental.compared) +
                       " doses differed.",
                   text, 9.5);
