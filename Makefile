@@ -1,14 +1,31 @@
 # The two set-up commands: `make run` builds and starts the suite on local-data/ (created, with
 # first-time setup, on the first start); `make test` builds and runs every test, plainly and under
 # AddressSanitizer and UndefinedBehaviorSanitizer. `make demo` starts the suite on demo-data/,
-# filled with three made-up patients on the first start.
+# filled with three made-up patients on the first start. `make install PREFIX=...` installs the
+# suite (default /usr/local; DESTDIR is honoured) and `make package` builds a Debian package in
+# the build folder.
+# Beside them, run once by CI: `make crash-check` (each save path killed at every
+# file-changing call, under strace) and `make fuzz` / `make fuzz-check` (the libFuzzer
+# harnesses of tests/fuzz/, built with clang, run briefly).
 BUILD ?= build
 SANITIZED ?= build-sanitized
 DATA ?= local-data
 DEMO ?= demo-data
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all build run demo test test-plain test-sanitized bench clean
+FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 12
+FUZZERS := prescription instructions registry patient_record settings key_script
+# The harnesses are .cc files: the normal build (every tests/*.cpp) never sees them.
+# The readers of outside bytes and what they need: the common library and the key script parser.
+FUZZ_SOURCES := $(filter-out %_test.cpp,$(wildcard src/common/*.cpp)) src/console/key_script.cpp
+FUZZ_OBJECTS := $(FUZZ_SOURCES:src/%.cpp=$(FUZZ)/obj/%.o)
+FUZZ_CXXFLAGS := -std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined \
+  -fno-sanitize-recover=undefined -Isrc -DGLUCOPLAN_VERSION='"fuzz"' -DGLUCOPLAN_STOCK_DIR='"data/stock"'
+
+.PHONY: all build run demo test test-plain test-sanitized bench install package clean crash-check fuzz \
+        fuzz-check
 
 all: build
 
@@ -34,10 +51,44 @@ test-sanitized:
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/glucoplan_*.deb
+
 bench:
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLUCOPLAN_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	./bench/run_all.sh build-bench
 
+crash-check: build
+	python3 tests/crash_check.py $(BUILD)/glucoplan
+
+fuzz: $(FUZZERS:%=$(FUZZ)/%_fuzz)
+
+.SECONDARY: $(FUZZ_OBJECTS)
+
+$(FUZZ)/obj/%.o: src/%.cpp
+	@mkdir -p $(dir $@)
+	clang++ $(FUZZ_CXXFLAGS) -fsanitize=fuzzer-no-link -c $< -o $@
+
+$(FUZZ)/%_fuzz: tests/fuzz/%_fuzz.cc $(FUZZ_OBJECTS)
+	clang++ $(FUZZ_CXXFLAGS) -fsanitize=fuzzer $< $(FUZZ_OBJECTS) -lfmt -lsodium -o $@
+
+# Each harness for FUZZ_SECONDS on a copy of its seeds (tests/fuzz/seeds/NAME, and for the
+# prescription and instruction readers the stock files), so the seeds stay as they are.
+fuzz-check: fuzz
+	@set -e; for name in $(FUZZERS); do \
+	  corpus=$(FUZZ)/corpus/$$name; rm -rf $$corpus; mkdir -p $$corpus; \
+	  cp tests/fuzz/seeds/$$name/* $$corpus/; \
+	  case $$name in prescription) cp data/stock/PARAMS-* $$corpus/;; instructions) cp data/stock/FREES* $$corpus/;; esac; \
+	  echo "fuzz $$name: $(FUZZ_SECONDS) s"; \
+	  $(FUZZ)/$${name}_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ)/$${name}- -print_final_stats=0 $$corpus >$(FUZZ)/$$name.log 2>&1 \
+	    || { tail -40 $(FUZZ)/$$name.log; exit 1; }; \
+	  grep -E "^#[0-9]+.*DONE" $(FUZZ)/$$name.log || tail -1 $(FUZZ)/$$name.log; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(SANITIZED) build-bench
+	rm -rf $(BUILD) $(SANITIZED) build-bench $(FUZZ)

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "admin/stock_files.h"
 #include "common/data_dir.h"
 #include "common/folder_lock.h"
 #include "common/physician_password.h"
@@ -73,12 +75,9 @@ void PrintUsage(std::ostream& out) {
          "  glucoplan --data DIR --set-password\n"
          "      change the physician password\n"
          "  glucoplan --help | --version\n\n"
-         "DIR holds MASTER, PATDATn, PARAMn, FREEPn, the stock prescriptions and printout/\n"
-         "(default: the current folder; it is created when missing).\n"
-         "Key scripts: characters stand for themselves, a line end is Return; <CR> <BS> <ESC>\n"
-         "<F1>..<F10> <LT> <PRTSC-L> <PRTSC-R> <PRTSC-B> name keys.\n"
-         "Exit status: 0 ended normally, 1 error, 2 bad arguments, 3 key script ran out,\n"
-         "130 interrupted.\n\n"
+         "DIR is the data folder (default: the current folder; created when missing).\n"
+         "The keys, key scripts, files, settings and exit statuses are in the manual page:\n"
+         "  man glucoplan      (in the source tree: man -l docs/glucoplan.1)\n\n"
          "PROGRAM is "
       << CommandLinePrograms(" or ")
       << "; the other programs are started from the Main Menu.\n\n"
@@ -201,7 +200,14 @@ int SetPasswordCommand(Settings& settings) {
   return kExitOk;
 }
 
-std::filesystem::path ShippedStockDir() { return GLUCOPLAN_STOCK_DIR; }
+// The stock prescriptions of an installed suite lie beside its executable; a suite run from its
+// build folder reads the source tree's.
+std::filesystem::path ShippedStockDir() {
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  return FindShippedStock(error ? std::filesystem::path() : executable, GLUCOPLAN_INSTALLED_STOCK,
+                          GLUCOPLAN_STOCK_DIR);
+}
 
 int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& console) {
   std::ofstream file;
@@ -260,6 +266,9 @@ TerminalOutcome RunOnTerminal(const Options& options, Suite& suite) {
 
 int Main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
+  // A write beyond a file size limit fails like any other write (and is reported so) instead
+  // of ending the suite with the terminal left raw.
+  std::signal(SIGXFSZ, SIG_IGN);
   Options options;
   if (auto status = ParseOptions(argc, argv, &options)) return *status;
 
@@ -270,6 +279,17 @@ int Main(int argc, char** argv) {
     return kExitError;
   }
   const DataDir files(options.data_dir, ShippedStockDir());
+  // Everything below, the password command included, runs under the folder's lock.
+  const FolderLock lock(files.root());
+  if (!lock.locked()) {
+    std::cerr << "glucoplan: " << lock.Problem(options.data_dir) << "\n";
+    return kExitError;
+  }
+  // What a run killed part-way left: a pair of files half replaced, temporary files.
+  if (Status finished = FinishInterruptedChanges(files); !finished) {
+    std::cerr << "glucoplan: " << finished.problem().message << "\n";
+    return kExitError;
+  }
   auto settings = Settings::Load(files.Path(DataDir::SettingsName()));
   if (!settings) {
     std::cerr << "glucoplan: " << settings.problem().message << "\n";
@@ -277,12 +297,6 @@ int Main(int argc, char** argv) {
   }
   if (options.set_password) return SetPasswordCommand(*settings);
 
-  const FolderLock lock(files.root());
-  if (!lock.locked()) {
-    std::cerr << "glucoplan: another Glucoplan is already running on the data folder " << options.data_dir
-              << "\n";
-    return kExitError;
-  }
   if (options.verb) {
     if (options.script || options.transcript || options.snapshots || options.program_given) {
       std::cerr << "glucoplan: " << options.verb->name << " takes no --script, --transcript, --snapshots or PROGRAM\n";

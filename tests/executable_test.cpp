@@ -43,6 +43,7 @@ TEST(Executable, HelpVersionAndBadArguments) {
   EXPECT_NE(help.output.find("--script"), std::string::npos);
   EXPECT_NE(help.output.find("  report     a one-page PDF"), std::string::npos);
   EXPECT_NE(help.output.find("[--units mg|mmol]"), std::string::npos);
+  EXPECT_NE(help.output.find("man glucoplan"), std::string::npos);
   const ExeRun version = Glucoplan("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output, "glucoplan 86.1\n");
@@ -111,7 +112,7 @@ TEST(Executable, MainMenuEndsWithZeroAndYes) {
 
 TEST(Executable, ASecondStartOnTheSameFolderIsRefused) {
   FixtureDir fixture;
-  const int fd = ::open((fixture.root() / "glucoplan.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  const int fd = ::open(fixture.root().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
   const ExeRun run = Glucoplan("--data " + Quote(fixture.root().string()) + " --script " + Quote("0\nY\n"));
   ::close(fd);
@@ -136,6 +137,54 @@ TEST(Executable, ExportAndImportCommands) {
   EXPECT_NE(imported.output.find("0 days added, 0 changed, 1 the same; nothing was written"), std::string::npos);
   EXPECT_EQ(Glucoplan("--data " + dir + " import").status, 2);
   EXPECT_NE(Glucoplan("--help").output.find("export"), std::string::npos);
+}
+
+// The lock is on the folder itself: no file of the folder can be deleted to let a second suite
+// in, and the password command waits for no one either.
+TEST(Executable, TheLockIsOnTheFolderAndCoversTheSetPasswordCommand) {
+  FixtureDir fixture;
+  const int fd = ::open(fixture.root().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  std::filesystem::remove(fixture.root() / "glucoplan.lock");
+  const std::string settings = fixture.ReadFile("glucoplan.conf");
+  const ExeRun run = Glucoplan("--data " + Quote(fixture.root().string()) + " --set-password");
+  ::close(fd);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("already running on the data folder"), std::string::npos) << run.output;
+  EXPECT_EQ(fixture.ReadFile("glucoplan.conf"), settings);
+}
+
+// A folder the suite cannot write is reported as such, not as a suite running there.
+TEST(Executable, AReadOnlyFolderIsReportedAsSuch) {
+  if (::geteuid() == 0) GTEST_SKIP() << "every folder is writable for root";
+  FixtureDir fixture;
+  std::filesystem::permissions(fixture.root(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const ExeRun run = Glucoplan("--data " + Quote(fixture.root().string()) + " --script " + Quote("0\nY\n"));
+  std::filesystem::permissions(fixture.root(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("is read-only"), std::string::npos) << run.output;
+}
+
+// Beyond a file size limit a write fails like any other: the update says the file could not be
+// copied or written and the suite goes on, the terminal (here the transcript) intact, the file as it was.
+TEST(Executable, AWriteBeyondTheFileSizeLimitIsReportedAsAFailedWrite) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, {});
+  const std::string before = fixture.ReadFile("PATDAT1");
+  // 16 blocks of 512 bytes: less than a patient data file.
+  const std::string command = "ulimit -f 16; " + std::string(GLUCOPLAN_EXE) + " --data " + Quote(fixture.root().string()) +
+                              " --script " + Quote("9\n2\nY\n 0\nY\n");
+  ExeRun limited;
+  FILE* pipe = ::popen(("sh -c " + Quote(command) + " 2>&1 </dev/null").c_str(), "r");
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) limited.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << limited.output;
+  EXPECT_NE(limited.output.find("The file PATDAT1 could not be"), std::string::npos) << limited.output;
+  EXPECT_NE(limited.output.find("--- end: suite ended"), std::string::npos);
+  EXPECT_EQ(fixture.ReadFile("PATDAT1"), before);
 }
 
 TEST(Executable, SetPasswordStoresOnlyAHash) {

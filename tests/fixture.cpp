@@ -1,9 +1,11 @@
 #include "fixture.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <stdexcept>
 
 #include "admin/new_patient.h"
@@ -79,7 +81,40 @@ DayRecord SavedDay(std::string_view date_text, int regimen, Suggestions suggesti
   return day;
 }
 
-FixtureDir::FixtureDir() : dir_(NewTemporaryFolder()), registry_(Must(CreateRegistry(dir_))) {}
+FixtureDir::FixtureDir() : dir_(NewTemporaryFolder()), registry_(Must(CreateRegistry(dir_))) {
+  WriteFile(DataDir::SettingsName(), std::string(kDefaultPasswordLine) + "\n");
+}
+
+std::vector<std::string> FixtureDir::Backups(std::string_view name) const {
+  std::vector<std::string> contents;
+  for (const auto& path : BackupCopies(dir_.Path(name))) contents.push_back(Must(ReadWholeFile(path)));
+  return contents;
+}
+
+bool RunKilledAtCall(int nth_call, const std::function<void()>& change) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("no fork");
+  if (child == 0) {
+    SetFileFault(nth_call, FaultEffect::kEndProcess);
+    try {
+      change();
+    } catch (...) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != kFaultExitStatus)) {
+    throw std::runtime_error("the change ended otherwise than killed or finished");
+  }
+  return WEXITSTATUS(status) == kFaultExitStatus;
+}
+
+void FixtureDir::WriteFile(std::string_view name, std::string_view bytes) const {
+  Must(ReplaceFileAtomically(dir_.Path(name), bytes));
+}
 
 FixtureDir::~FixtureDir() {
   std::error_code error;
@@ -87,7 +122,6 @@ FixtureDir::~FixtureDir() {
 }
 
 void FixtureDir::AddPatient(int number, const PatientSetup& setup) {
-  auto file = Must(OpenPatientFile(dir_, number, CreateFile::kYes));
   PatientHeader header = setup.header;
   header.name = PadRight(setup.name, kNameLength);
   if (setup.profile_entered && !header.ProfileEntered()) {
@@ -100,12 +134,7 @@ void FixtureDir::AddPatient(int number, const PatientSetup& setup) {
     header.birth_year = 60;
     header.birth_weekday = 6;
   }
-  Must(file.WritePatientHeader(header));
-  const CalendarRecord calendar = NewPatientCalendar(setup.first_month, setup.first_year);
-  Must(file.WriteCalendarRecord(calendar));
-  for (int n = calendar.first_day_number; n < calendar.first_day_number + kDaysPerFile; ++n) {
-    Must(file.WriteDayRecord(n, calendar, DayRecord::Blank()));
-  }
+  Must(WritePatientFile(dir_, number, PatientFileImage(header, NewPatientCalendar(setup.first_month, setup.first_year))));
   Must(SavePrescriptionFiles(dir_, {setup.prescription, BlankInstructions()}, number));
   registry_.registry.slot_in_use[number] = 'Y';
   registry_.registry.current_patient = number;

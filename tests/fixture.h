@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,9 +53,19 @@ class FileFaultAt {
   FileFaultAt& operator=(const FileFaultAt&) = delete;
 };
 
+// The settings line first-time setup writes: the hash of the default password MAPLE.
+inline constexpr std::string_view kDefaultPasswordLine =
+    "password_hash = $argon2id$v=19$m=65536,t=2,p=1$ktxxzDcQ6NrA0L+lA5a6pA$5Hu4B2CYzeltqmFxtS6DTLz7PFXInwkJ1Tnyahfl2XQ";
+
+// Runs change in a child process that ends (as killed) at its Nth counted file call; returns true
+// when it ended there, false when change finished before its Nth call.
+bool RunKilledAtCall(int nth_call, const std::function<void()>& change);
+
 class FixtureDir {
  public:
-  FixtureDir();  // a new empty folder under the temporary folder, with a registry of no patients
+  // A new empty folder under the temporary folder, with a registry of no patients and the
+  // settings first-time setup leaves (kDefaultPasswordLine).
+  FixtureDir();
   ~FixtureDir();  // removes the folder
   FixtureDir(const FixtureDir&) = delete;
   FixtureDir& operator=(const FixtureDir&) = delete;
@@ -71,6 +83,9 @@ class FixtureDir {
   CalendarRecord Calendar(int number) const;
   DayRecord ReadDay(int number, std::string_view date_text) const;
   std::string ReadFile(std::string_view name) const;
+  void WriteFile(std::string_view name, std::string_view bytes) const;
+  // The dated copies in backup/ of a file, oldest first.
+  std::vector<std::string> Backups(std::string_view name) const;
 
  private:
   DataDir dir_;

@@ -12,7 +12,7 @@
 namespace glucoplan {
 
 // Files an earlier patient of the slot left behind (after a second first-time setup) are kept
-// as .BAK copies first. on_day hears of each blank day before it is written (day number and
+// in backup/ first. on_day hears of each blank day before it is written (day number and
 // the last one), for a progress line. The first problem stops the writing.
 Status WriteNewPatientFiles(const DataDir& dir, int patient_number, std::string_view name, int first_month,
                             int first_year, const std::function<void(int day, int last)>& on_day = {});

@@ -1,5 +1,7 @@
 #include "admin/stock_files.h"
 
+#include <vector>
+
 namespace glucoplan {
 
 Status InstallStockFiles(const DataDir& dir) {
@@ -9,12 +11,24 @@ Status InstallStockFiles(const DataDir& dir) {
       const auto target = dir.Path(name);
       const auto source = dir.shipped_stock() / name;
       if (FileExists(target) || !FileExists(source)) continue;
-      auto content = ReadWholeFile(source);
+      auto content = ReadWholeFile(source, kLargestTextFile);
       if (!content) return content.problem();
       if (Status copied = ReplaceFileAtomically(target, *content); !copied) return copied;
     }
   }
   return Status::Ok();
+}
+
+std::filesystem::path FindShippedStock(const std::filesystem::path& executable,
+                                       const std::filesystem::path& installed_relative,
+                                       const std::filesystem::path& build_tree) {
+  std::vector<std::filesystem::path> candidates;
+  if (!executable.empty()) candidates.push_back((executable.parent_path() / installed_relative).lexically_normal());
+  candidates.push_back(build_tree);
+  for (const auto& folder : candidates) {
+    if (!folder.empty() && FileExists(folder / DataDir::PrescriptionName(0, 1))) return folder;
+  }
+  return {};
 }
 
 }  // namespace glucoplan

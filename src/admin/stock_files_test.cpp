@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cmath>
 
 #include <fmt/format.h>
@@ -7,6 +9,8 @@
 #include "admin/stock_files.h"
 #include "prescription/hyper_rule_check.h"
 #include "prescription/supplement_table_rules.h"
+#include "console/key_script.h"
+#include "console/suite.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -120,22 +124,134 @@ TEST(ZInstall, CopiesTheStockFilesThatAreMissingOnly) {
   }
 }
 
-TEST(ZInstall, SetupRunAgainKeepsTheListOfPatients) {
+// An installed executable reads the stock beside it (bin/../share/glucoplan/stock), the build's
+// executable the source tree's; a folder without the stock is passed over.
+TEST(ShippedStock, InstalledFolderFirstThenTheBuildTree) {
   FixtureDir fixture;
-  fixture.AddPatient(1, {});
+  const auto installed = fixture.root() / "prefix" / "share" / "glucoplan" / "stock";
+  const auto build_tree = fixture.root() / "source" / "data" / "stock";
+  const auto executable = fixture.root() / "prefix" / "bin" / "glucoplan";
+  const std::filesystem::path relative = "../share/glucoplan/stock";
+  struct Case {
+    bool installed_has_stock;
+    bool build_tree_has_stock;
+    std::filesystem::path expected;
+  };
+  const Case kCases[] = {
+      {true, true, installed},
+      {true, false, installed},
+      {false, true, build_tree},
+      {false, false, {}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << c.installed_has_stock << c.build_tree_has_stock);
+    for (const auto& [folder, has] : {std::pair{installed, c.installed_has_stock}, {build_tree, c.build_tree_has_stock}}) {
+      std::filesystem::remove_all(folder);
+      std::filesystem::create_directories(folder);
+      if (has) ASSERT_TRUE(ReplaceFileAtomically(folder / "PARAMS-1", "stock 1"));
+    }
+    EXPECT_EQ(FindShippedStock(executable, relative, build_tree), c.expected);
+  }
+  // Where the executable's own path is unknown only the build tree is looked at.
+  EXPECT_EQ(FindShippedStock({}, relative, build_tree), std::filesystem::path());
+}
+
+// The folder's files by name, for comparing a whole folder before and after.
+std::map<std::string, std::string> FilesOf(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = *ReadWholeFile(entry.path());
+  }
+  return files;
+}
+
+std::vector<std::filesystem::path> SetupBackupFolders(const FixtureDir& fixture) {
+  std::vector<std::filesystem::path> folders;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(fixture.dir().BackupDir(), error)) {
+    if (entry.is_directory() && entry.path().filename().string().starts_with("setup-")) folders.push_back(entry.path());
+  }
+  return folders;
+}
+
+// On a folder with patients, setup is behind the physician password, asked before its warning,
+// and moves the registry and every patient file into a dated folder under backup/ before it
+// writes anything; run again on the now empty folder it asks no password and moves nothing.
+TEST(ZInstall, SetupRunAgainAsksThePasswordAndKeepsEveryPatientFile) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, TypicalPatient("First"));
   fixture.AddPatient(3, {});
-  const std::string with_patients = fixture.ReadFile("MASTER");
+  const auto before = FilesOf(fixture.root());
 
-  EXPECT_EQ(RunOneProgram(fixture, ProgramId::ZINSTALL, "N\n").next, ProgramId::kExit);
-  EXPECT_EQ(fixture.ReadFile("MASTER"), with_patients);
+  for (const char* refused : {"\nCEDAR", "0\n", "\nMAPLE" "N\n"}) {
+    EXPECT_EQ(RunOneProgram(fixture, ProgramId::ZINSTALL, refused).next, ProgramId::kExit) << refused;
+    EXPECT_EQ(FilesOf(fixture.root()), before) << refused;
+  }
+  const ProgramRun setup = RunOneProgram(fixture, ProgramId::ZINSTALL, "\nMAPLEx\nY\n");
+  EXPECT_NE(setup.waits[0].screen.find("these programs are for physicians only"), std::string::npos);
+  EXPECT_EQ(setup.next, ProgramId::ZROSTER);
+  EXPECT_EQ(setup.handover.patient_number, kSetupSignal);
+  EXPECT_EQ(OpenRegistry(fixture.dir())->registry.CountInUse(), 0);
+  const auto folders = SetupBackupFolders(fixture);
+  ASSERT_EQ(folders.size(), 1u);
+  const auto kept = FilesOf(folders[0]);
+  for (const char* name : {"MASTER", "PATDAT1", "PARAM1", "FREEP1", "PATDAT3", "PARAM3", "FREEP3"}) {
+    EXPECT_EQ(kept.at(name), before.at(name)) << name;
+    if (std::string_view(name) != "MASTER") EXPECT_FALSE(FileExists(fixture.dir().Path(name))) << name;
+  }
 
-  for (int run = 1; run <= 2; ++run) {  // the second run finds an empty registry: nothing to keep
-    SCOPED_TRACE(run);
-    const ProgramRun setup = RunOneProgram(fixture, ProgramId::ZINSTALL, "x\nY\n");
-    EXPECT_EQ(setup.next, ProgramId::ZROSTER);
-    EXPECT_EQ(setup.handover.patient_number, kSetupSignal);
-    EXPECT_EQ(OpenRegistry(fixture.dir())->registry.CountInUse(), 0);
-    EXPECT_EQ(fixture.ReadFile("MASTER.BAK"), with_patients);
+  const ProgramRun again = RunOneProgram(fixture, ProgramId::ZINSTALL, "Y\n");
+  EXPECT_EQ(again.next, ProgramId::ZROSTER);
+  EXPECT_EQ(SetupBackupFolders(fixture).size(), 1u);
+}
+
+// Killed at any file call, setup (here run again: a registry of no patients, the files of a
+// patient of an earlier setup still there) leaves either no registry, so that ZMENU offers setup
+// again, or the whole new folder; the old patient file is whole in the folder or in its backup.
+TEST(ZInstall, SetupKilledAtAnyCallIsOfferedAgain) {
+  const auto prepare = [](FixtureDir& fixture) {
+    fixture.AddPatient(1, TypicalPatient("First"));
+    fixture.registry() = Registry::Empty();
+    fixture.registry().mode = kAdvancedMode;  // tells the old registry from the new one
+    fixture.SaveRegistry();
+  };
+  bool finished = false;
+  for (int nth = 1; !finished; ++nth) {
+    FixtureDir fixture;
+    prepare(fixture);
+    const std::string patient = fixture.ReadFile("PATDAT1");
+    const DataDir dir(fixture.root(), GLUCOPLAN_STOCK_DIR);
+    finished = !RunKilledAtCall(nth, [&] {
+      std::optional<KeyScriptError> error;
+      VirtualConsole console(ParseKeyScript("Y\n", &error));
+      Printer printer(dir.PrintoutDir(), "");
+      Settings settings = *Settings::Load(dir.Path(DataDir::SettingsName()));
+      Suite suite{console, printer, dir, settings, {}};
+      RunZInstall(suite);
+    });
+    ASSERT_TRUE(FinishInterruptedChanges(dir));
+    std::vector<std::string> copies;
+    if (FileExists(dir.Path("PATDAT1"))) copies.push_back(fixture.ReadFile("PATDAT1"));
+    for (const auto& folder : SetupBackupFolders(fixture)) {
+      if (FileExists(folder / "PATDAT1")) copies.push_back(*ReadWholeFile(folder / "PATDAT1"));
+    }
+    ASSERT_EQ(copies.size(), 1u) << nth;
+    EXPECT_EQ(copies[0], patient) << nth;
+    if (FileExists(dir.Path("MASTER"))) {
+      const auto registry = OpenRegistry(dir);
+      ASSERT_TRUE(registry) << nth;
+      EXPECT_EQ(registry->registry.CountInUse(), 0) << nth;
+      if (registry->registry.mode == kAdvancedMode) continue;  // the old one: killed at once
+      // The new registry, written last: the stock files are all there.
+      for (int level = 1; level <= kStockLevels; ++level) {
+        for (const std::string& name : {DataDir::PrescriptionName(0, level), DataDir::FreeTextName(0, level)}) {
+          EXPECT_EQ(fixture.ReadFile(name), *ReadWholeFile(kShipped.Path(name))) << nth << name;
+        }
+      }
+    } else {
+      EXPECT_EQ(RunOneProgram(fixture, ProgramId::ZMENU, "").next, ProgramId::ZINSTALL) << nth;
+    }
+    ASSERT_LT(nth, 60);
   }
 }
 

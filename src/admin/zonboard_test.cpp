@@ -97,6 +97,9 @@ TEST(ZOnboard, ASlotReusedAfterSetupKeepsTheOldFilesAsBackups) {
   day.saved_month = 1;
   day.glucose[2] = 180;
   fixture.WriteDay(1, "1/20/86", day);
+  Instructions lines = BlankInstructions();
+  lines[1] = PadRight("Call before noon", kInstructionLength);
+  ASSERT_TRUE(SaveFreeText(fixture.dir(), lines, 1));
   const std::string old_patient = fixture.ReadFile("PATDAT1");
   const std::string old_prescription = fixture.ReadFile("PARAM1");
   const std::string old_instructions = fixture.ReadFile("FREEP1");
@@ -105,16 +108,17 @@ TEST(ZOnboard, ASlotReusedAfterSetupKeepsTheOldFilesAsBackups) {
 
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZONBOARD, "1\n86\nY\n", NewPatientHandOver(1));
   ASSERT_EQ(run.next, ProgramId::ZPLAN);
-  EXPECT_EQ(fixture.ReadFile("PATDAT1.BAK"), old_patient);
-  EXPECT_EQ(fixture.ReadFile("PARAM1.BAK"), old_prescription);
-  EXPECT_EQ(fixture.ReadFile("FREEP1.BAK"), old_instructions);
+  EXPECT_EQ(fixture.Backups("PATDAT1").back(), old_patient);
+  EXPECT_EQ(fixture.Backups("PARAM1").back(), old_prescription);
+  EXPECT_EQ(fixture.Backups("FREEP1").back(), old_instructions);
   EXPECT_EQ(fixture.ReadDay(1, "1/20/86"), DayRecord::Blank());
   EXPECT_EQ(fixture.ReadFile("PARAM1"), NewPatientPrescriptionText());
 }
 
 // A set-up that fails at any of its file calls (the patient data file, the prescription, the
-// instructions, the registry itself) ends with the orderly message and leaves the registry as it
-// was: the patient is registered only once every file is there.
+// instructions, the registry itself), as on a full disk, ends with the orderly message and
+// leaves the registry as it was: the patient is registered only once every file is there, and
+// no patient data file is left in part (none, or the whole new one).
 TEST(ZOnboard, AFailedSetUpLeavesTheRegistryAsItWas) {
   int calls = 0;
   {
@@ -123,15 +127,26 @@ TEST(ZOnboard, AFailedSetUpLeavesTheRegistryAsItWas) {
     ASSERT_EQ(RunOneProgram(fixture, ProgramId::ZONBOARD, "1\n86\nY\n", NewPatientHandOver(1)).next, ProgramId::ZPLAN);
     calls = CountedFileCalls();
   }
-  ASSERT_GT(calls, kDaysPerFile);
+  ASSERT_GT(calls, 8);
   for (int nth = 1; nth <= calls; ++nth) {
     FixtureDir fixture;
     const std::string before = fixture.ReadFile("MASTER");
     FileFaultAt fault(nth);
     const ProgramRun run = RunOneProgram(fixture, ProgramId::ZONBOARD, "1\n86\nY\n ", NewPatientHandOver(1));
+    if (run.next == ProgramId::ZPLAN) {
+      // The failed call was a folder's sync after a rename: the file was in place, the set-up
+      // went on and is whole.
+      EXPECT_TRUE(OpenRegistry(fixture.dir())->registry.InUse(1)) << nth;
+      EXPECT_TRUE(OpenPatientFile(fixture.dir(), 1)) << nth;
+      EXPECT_TRUE(LoadPrescriptionFiles(fixture.dir(), 1)) << nth;
+      continue;
+    }
     ASSERT_EQ(run.next, ProgramId::ZMENU) << nth;
     EXPECT_TRUE(run.Showed("could not be")) << nth;
     EXPECT_EQ(fixture.ReadFile("MASTER"), before) << nth;
+    if (FileExists(fixture.dir().Path("PATDAT1"))) {
+      EXPECT_TRUE(OpenPatientFile(fixture.dir(), 1)) << nth;
+    }
   }
 }
 

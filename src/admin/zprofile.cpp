@@ -44,7 +44,9 @@ class ProfileSession {
     ChooseLines();
 
     const PatientHeader saved_header = HeaderFromProfile(values_, birth_);
-    if (Status written = patient->file.WritePatientHeader(saved_header); !written) {
+    Status written = patient->file.WritePatientHeader(saved_header);
+    if (written) written = patient->file.Sync();
+    if (!written) {
       return ShowProblem(suite_, written.problem(), ProgramId::ZMENU);
     }
     suite_.handover.patient_name = saved_header.name;

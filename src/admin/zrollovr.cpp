@@ -16,26 +16,27 @@ void ShowProgress(Console& screen, const std::string& what, int day, int last) {
   screen.Print(what + NumberText(day) + "of" + NumberText(last));
 }
 
-Status Update(Suite& suite, PatientFile& file, const CalendarRecord& old) {
+// The whole new file is built in memory from the old one and then replaces it atomically (the
+// old file kept in backup/): a failure or a crash at any point leaves the old window or the new
+// one, never old days under new dates.
+Status Update(Suite& suite, const CalendarRecord& old) {
   Console& screen = suite.screen;
   const std::string& name = suite.handover.patient_name;
+  auto image = PatientFileImage::Read(suite.files, suite.handover.patient_number);
+  if (!image) return image.status();
   const RolloverPlan plan = PlanRollover(old);
   screen.Clear();
   for (int day = plan.moved_first; day <= plan.moved_last; ++day) {
     ShowProgress(screen, name + " - transferring data for day", day, plan.moved_last);
-    auto record = file.ReadDayRecord(day, old);
-    if (!record) return record.status();
-    if (Status written = file.WriteDayRecord(day - plan.moved_first + old.first_day_number, old, *record); !written) {
-      return written;
-    }
+    image->CopyDay(day, day - plan.moved_first + old.first_day_number, old);
   }
-  if (Status written = file.WriteCalendarRecord(plan.calendar); !written) return written;
+  image->SetCalendar(plan.calendar);
   screen.Clear();
   for (int day = plan.blank_first; day <= plan.blank_last; ++day) {
     ShowProgress(screen, name + " - initializing data for day", day, plan.blank_last);
-    if (Status written = file.WriteDayRecord(day, plan.calendar, DayRecord::Blank()); !written) return written;
+    image->SetDay(day, plan.calendar, DayRecord::Blank());
   }
-  return Status::Ok();
+  return WritePatientFile(suite.files, suite.handover.patient_number, *image);
 }
 
 }  // namespace
@@ -47,13 +48,8 @@ ProgramId RunZRollovr(Suite& suite) {
     return ProgramId::ZMENU;
   }
 
-  // The file as it was is kept as PATDATn.BAK: an update run once too often loses nothing.
-  const auto path = suite.files.Path(DataDir::PatientDataName(suite.handover.patient_number));
-  if (Status kept = KeepBackupCopy(path); !kept) return ShowProblem(suite, kept.problem(), ProgramId::ZMENU);
-  if (Status updated = Update(suite, patient->file, patient->calendar); !updated) {
-    const std::string kept_as = DataDir::PatientDataName(suite.handover.patient_number) + ".BAK";
-    return ShowProblem(suite, {updated.problem().message + " The file as it was before the update is kept as " +
-                                   kept_as + "."},
+  if (Status updated = Update(suite, patient->calendar); !updated) {
+    return ShowProblem(suite, {updated.problem().message + " The file is as it was before the update."},
                        ProgramId::ZMENU);
   }
 

@@ -56,7 +56,7 @@ TEST(ZRollovr, MovesTheFourthMonthAndBlanksTheNextThree) {
     ASSERT_EQ(run.next, ProgramId::ZMENU);
     EXPECT_NE(run.waits.back().screen.find("Update complete"), std::string::npos);
     EXPECT_EQ(run.waits.back().bells, 1);
-    EXPECT_EQ(fixture.ReadFile("PATDAT1.BAK"), file_before);
+    EXPECT_EQ(fixture.Backups("PATDAT1").back(), file_before);
 
     const CalendarRecord after = fixture.Calendar(1);
     EXPECT_EQ(after.first_day_number, c.new_first_day);
@@ -102,7 +102,7 @@ TEST(ZRollovr, QuestionScreen) {
             "?\n" + std::string(16, '\n'));
   EXPECT_EQ(run.waits[1].bells, 1);
   EXPECT_EQ(fixture.ReadFile("PATDAT1"), file_before);
-  EXPECT_FALSE(FileExists(fixture.dir().Path("PATDAT1.BAK")));
+  EXPECT_TRUE(fixture.Backups("PATDAT1").empty());
 
   const std::vector<std::string> october = RolloverQuestionLines("X", {0, 0, 0, 0, 274, 274, 10, 85});
   EXPECT_EQ(october[1], "This program clears out all data for October to December 1985 ");
@@ -122,7 +122,47 @@ TEST(ZRollovr, RunTwiceKeepsTheMonthJustKeptInTheBackup) {
   const std::string after_first = fixture.ReadFile("PATDAT1");
   ASSERT_EQ(RunOneProgram(fixture, ProgramId::ZROLLOVR, "Y\n ", MenuHandOver(fixture, 1)).next, ProgramId::ZMENU);
   EXPECT_EQ(fixture.Calendar(1).first_month, 7);  // the update itself runs as asked
-  EXPECT_EQ(fixture.ReadFile("PATDAT1.BAK"), after_first);
+  // Both earlier versions are kept: the second update did not replace the only good copy.
+  const std::vector<std::string> backups = fixture.Backups("PATDAT1");
+  ASSERT_EQ(backups.size(), 2u);
+  EXPECT_EQ(backups[1], after_first);
+  EXPECT_EQ(fixture.Calendar(1).first_month, 7);
+}
+
+// Killed at any file call of the update, the patient file holds the old window or the new one
+// whole, never old days under new dates; the next start removes what the kill left.
+TEST(ZRollovr, AnUpdateKilledAtAnyCallLeavesTheOldOrTheNewFile) {
+  const auto prepare = [](FixtureDir& fixture) {
+    fixture.AddPatient(1, {});
+    for (const char* date : {"2/1/86", "4/15/86"}) {
+      const Date d = *ParseDate(date);
+      fixture.WriteDay(1, date, MarkedDay(d));
+    }
+  };
+  std::string old_file, new_file;
+  {
+    FixtureDir fixture;
+    prepare(fixture);
+    old_file = fixture.ReadFile("PATDAT1");
+    ASSERT_EQ(RunOneProgram(fixture, ProgramId::ZROLLOVR, "Y\n ", MenuHandOver(fixture, 1)).next, ProgramId::ZMENU);
+    new_file = fixture.ReadFile("PATDAT1");
+  }
+  ASSERT_NE(old_file, new_file);
+  bool finished = false;
+  for (int nth = 1; !finished; ++nth) {
+    FixtureDir fixture;
+    prepare(fixture);
+    const HandOver handover = MenuHandOver(fixture, 1);
+    finished = !RunKilledAtCall(nth, [&] { RunOneProgram(fixture, ProgramId::ZROLLOVR, "Y\n ", handover); });
+    ASSERT_TRUE(FinishInterruptedChanges(fixture.dir()));
+    const std::string now = fixture.ReadFile("PATDAT1");
+    EXPECT_TRUE(now == old_file || now == new_file) << nth;
+    if (finished) {
+      EXPECT_EQ(now, new_file);
+    }
+    EXPECT_FALSE(FileExists(fixture.dir().Path("PATDAT1.tmp"))) << nth;
+    ASSERT_LT(nth, 50);
+  }
 }
 
 }  // namespace

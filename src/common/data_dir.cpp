@@ -1,9 +1,14 @@
 #include "common/data_dir.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -40,11 +45,23 @@ bool FileExists(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-Expected<std::string> ReadWholeFile(const std::filesystem::path& path) {
+Expected<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t largest) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const auto unreadable = [&] {
+    return FileProblem{fmt::format("The file {} could not be read.", path.filename().string())};
+  };
   if (fd < 0) {
     if (errno == ENOENT) return MissingFile(path);
-    return FileProblem{fmt::format("The file {} could not be read.", path.filename().string())};
+    return unreadable();
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    ::close(fd);
+    return unreadable();
+  }
+  if (S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > largest) {
+    ::close(fd);
+    return DamagedFile(path, "it is far larger than its format allows");
   }
   std::string content;
   char buffer[8192];
@@ -53,10 +70,14 @@ Expected<std::string> ReadWholeFile(const std::filesystem::path& path) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
-      return FileProblem{fmt::format("The file {} could not be read.", path.filename().string())};
+      return unreadable();
     }
     if (n == 0) break;
     content.append(buffer, static_cast<std::size_t>(n));
+    if (content.size() > largest) {  // a file that grows while read, or no regular file
+      ::close(fd);
+      return DamagedFile(path, "it is far larger than its format allows");
+    }
   }
   ::close(fd);
   return content;
@@ -85,7 +106,8 @@ bool FileCallFails(FileCall /*call*/) {
   FileFault& fault = Fault();
   ++fault.calls;
   if (fault.countdown == 0 || --fault.countdown != 0) return false;
-  return fault.effect == FaultEffect::kFail;
+  if (fault.effect == FaultEffect::kEndProcess) ::_exit(kFaultExitStatus);
+  return true;
 }
 
 namespace {
@@ -100,39 +122,349 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// The bytes into a temporary file in the same folder (flushed to the disk when synced), then
-// renamed over path.
-Status WriteThenRename(const std::filesystem::path& path, std::string_view bytes, bool synced) {
+std::filesystem::path TemporaryPath(const std::filesystem::path& path) {
   std::filesystem::path temporary = path;
   temporary += ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return UnwritableFile(path);
-  const bool written = !FileCallFails(FileCall::kWrite) && WriteAll(fd, bytes) && (!synced || ::fsync(fd) == 0);
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || FileCallFails(FileCall::kRename) || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return UnwritableFile(path);
+  return temporary;
+}
+
+// Creates NAME.tmp new. A regular NAME.tmp is what a killed run left and is removed first;
+// anything else there (a link planted to have the suite write through it) is refused.
+int CreateTemporary(const std::filesystem::path& temporary, unsigned mode) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(temporary.c_str(), kFlags, mode);
+  if (fd < 0 && errno == EEXIST) {
+    struct stat info {};
+    if (::lstat(temporary.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    if (::unlink(temporary.c_str()) != 0) return -1;
+    fd = ::open(temporary.c_str(), kFlags, mode);
   }
-  return Status::Ok();
+  return fd;  // mode as narrowed by the umask, as for any new file
+}
+
+// The new bytes in NAME.tmp, synced unless told otherwise; false (and no NAME.tmp) when they
+// could not be.
+bool WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes, unsigned mode,
+                    bool synced = true) {
+  const int fd = CreateTemporary(temporary, mode);
+  if (fd < 0) return false;
+  const bool written = !FileCallFails(FileCall::kWrite) && WriteAll(fd, bytes) &&
+                       (!synced || (!FileCallFails(FileCall::kSync) && ::fsync(fd) == 0));
+  const bool closed = ::close(fd) == 0;
+  if (written && closed) return true;
+  ::unlink(temporary.c_str());
+  return false;
+}
+
+bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return !FileCallFails(FileCall::kRename) && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// The same file name in the backup folder, "NAME." followed by the time of the copy.
+std::string BackupPrefix(const std::filesystem::path& path) { return path.filename().string() + "."; }
+
+std::string TimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                     local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+// path itself, or path-01, path-02 ... when a copy of the same second is there already.
+std::filesystem::path UnusedName(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return path;
+  for (int n = 1; n < 100; ++n) {
+    std::filesystem::path next = path;
+    next += fmt::format("-{:02}", n);
+    if (!std::filesystem::exists(std::filesystem::symlink_status(next, error))) return next;
+  }
+  return {};
+}
+
+// The name of a new copy: after the newest there (the names sort by time), NAME.stamp-01 and
+// on within one second; when the clock went back, just a name not in use.
+std::filesystem::path NextBackupName(const std::filesystem::path& stamped,
+                                     const std::vector<std::filesystem::path>& copies) {
+  std::filesystem::path name = stamped;
+  for (int n = 1; n < 100 && !copies.empty() && copies.back() >= name; ++n) {
+    name = stamped;
+    name += fmt::format("-{:02}", n);
+  }
+  return !copies.empty() && copies.back() >= name ? UnusedName(stamped) : name;
+}
+
+Status MakeBackupDir(const std::filesystem::path& backup_dir) {
+  if (::mkdir(backup_dir.c_str(), 0700) == 0) return SyncFolder(backup_dir.parent_path());
+  struct stat info {};
+  if (errno == EEXIST && ::lstat(backup_dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return Status::Ok();
+  return FileProblem{fmt::format("The folder {} could not be made.", backup_dir.filename().string())};
 }
 
 }  // namespace
 
-Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  return WriteThenRename(path, bytes, true);
+Status SyncFolder(const std::filesystem::path& folder) {
+  const std::filesystem::path name = folder.empty() ? std::filesystem::path(".") : folder;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return FileProblem{fmt::format("The folder {} could not be synced.", name.string())};
+  const bool synced = !FileCallFails(FileCall::kSync) && ::fsync(fd) == 0;
+  ::close(fd);
+  if (!synced) return FileProblem{fmt::format("The folder {} could not be synced.", name.string())};
+  return Status::Ok();
 }
 
-Status WriteOutputFile(const std::filesystem::path& path, std::string_view bytes) {
-  return WriteThenRename(path, bytes, false);
+bool KeepsBackups(std::string_view name) {
+  for (std::string_view prefix : {"PATDAT", "PARAMS-", "PARAM", "FREEP", "FREES"}) {
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view number = name.substr(prefix.size());
+    return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+  }
+  return false;
 }
+
+bool IsSuiteFile(std::string_view name) {
+  return KeepsBackups(name) || name == DataDir::MasterName() || name == DataDir::SettingsName() ||
+         name == DataDir::PendingName();
+}
+
+std::vector<std::filesystem::path> BackupCopies(const std::filesystem::path& path) {
+  std::vector<std::filesystem::path> copies;
+  const auto backup_dir = path.parent_path() / "backup";
+  const std::string prefix = BackupPrefix(path);
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(backup_dir, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+        !name.ends_with(".tmp") && entry.is_regular_file(error)) {
+      copies.push_back(entry.path());
+    }
+  }
+  std::sort(copies.begin(), copies.end());  // the names sort by the time of the copy
+  return copies;
+}
+
+namespace {
+
+// The bytes of the file at path equal bytes (without reading a file of another length).
+bool HoldsBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || size != bytes.size()) return false;
+  auto content = ReadWholeFile(path, bytes.size());
+  return content && *content == bytes;
+}
+
+// A copy of from in the new file temporary (synced), read and written in pieces: a damaged file
+// of any size is copied without being held in memory.
+bool CopyToTemporary(const std::filesystem::path& from, const std::filesystem::path& temporary) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  const int out = CreateTemporary(temporary, 0600);
+  bool copied = out >= 0 && !FileCallFails(FileCall::kWrite);
+  char buffer[65536];
+  while (copied) {
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      copied = n == 0;
+      break;
+    }
+    copied = WriteAll(out, std::string_view(buffer, static_cast<std::size_t>(n)));
+  }
+  ::close(in);
+  if (out < 0) return false;
+  copied = copied && !FileCallFails(FileCall::kSync) && ::fsync(out) == 0;
+  copied = ::close(out) == 0 && copied;
+  if (!copied) ::unlink(temporary.c_str());
+  return copied;
+}
+
+}  // namespace
 
 Status KeepBackupCopy(const std::filesystem::path& path) {
   if (!FileExists(path)) return Status::Ok();
-  auto content = ReadWholeFile(path);
-  if (!content) return content.problem();
-  std::filesystem::path backup = path;
-  backup += ".BAK";
-  return ReplaceFileAtomically(backup, *content);
+  const auto backup_dir = path.parent_path() / "backup";
+  std::vector<std::filesystem::path> copies = BackupCopies(path);
+  if (!copies.empty()) {
+    // The newest copy holding these very bytes already keeps them.
+    if (auto current = ReadWholeFile(path, kLargestTextFile); current && HoldsBytes(copies.back(), *current)) {
+      return Status::Ok();
+    }
+  }
+  if (Status made = MakeBackupDir(backup_dir); !made) return made;
+  const auto backup = NextBackupName(backup_dir / (BackupPrefix(path) + TimeStamp()), copies);
+  if (backup.empty()) return UnwritableFile(backup_dir / path.filename());
+  const auto temporary = TemporaryPath(backup);
+  if (!CopyToTemporary(path, temporary) || !RenameFile(temporary, backup)) {
+    ::unlink(temporary.c_str());
+    return FileProblem{fmt::format("The file {} could not be copied to backup/ before the change.",
+                                   path.filename().string())};
+  }
+  if (Status synced = SyncFolder(backup_dir); !synced) return synced;
+  copies.push_back(backup);
+  for (std::size_t i = 0; i + kBackupsKept < copies.size(); ++i) {
+    if (Status deleted = DeleteFile(copies[i]); !deleted) return deleted;
+  }
+  return Status::Ok();
+}
+
+namespace {
+
+// A copy of a patient's or stock file before bytes replace it; none when they are its bytes.
+Status KeepBackupBeforeChange(const std::filesystem::path& path, std::string_view bytes) {
+  if (!KeepsBackups(path.filename().string()) || !FileExists(path) || HoldsBytes(path, bytes)) return Status::Ok();
+  return KeepBackupCopy(path);
+}
+
+}  // namespace
+
+Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, ReplaceOptions options) {
+  if (Status kept = KeepBackupBeforeChange(path, bytes); !kept) return kept;
+  const auto temporary = TemporaryPath(path);
+  if (!WriteTemporary(temporary, bytes, options.mode, options.synced)) return UnwritableFile(path);
+  if (!RenameFile(temporary, path)) {
+    ::unlink(temporary.c_str());
+    return UnwritableFile(path);
+  }
+  // The rename is made lasting. Its failure is no failure of the change: the new file is in
+  // place and whole, and a power cut before the folder reaches the disk shows the old one, also
+  // whole. Reporting it would call a change made a change refused.
+  if (options.synced) (void)SyncFolder(path.parent_path());
+  return Status::Ok();
+}
+
+Expected<std::filesystem::path> MoveIntoBackupFolder(const DataDir& dir, std::string_view folder_name,
+                                                     const std::vector<std::string>& file_names) {
+  if (Status made = MakeBackupDir(dir.BackupDir()); !made) return made.problem();
+  const auto folder = UnusedName(dir.BackupDir() / fmt::format("{}-{}", folder_name, TimeStamp()));
+  if (folder.empty() || ::mkdir(folder.c_str(), 0700) != 0) {
+    return FileProblem{fmt::format("The folder {} could not be made.", folder.filename().string())};
+  }
+  if (Status synced = SyncFolder(dir.BackupDir()); !synced) return synced.problem();
+  for (const std::string& name : file_names) {
+    if (!FileExists(dir.Path(name))) continue;
+    if (!RenameFile(dir.Path(name), folder / name)) {
+      return FileProblem{fmt::format("The file {} could not be moved to {}.", name, folder.filename().string())};
+    }
+  }
+  // The new folder's list first: a file is never in neither folder.
+  if (Status synced = SyncFolder(folder); !synced) return synced.problem();
+  if (Status synced = SyncFolder(dir.root()); !synced) return synced.problem();
+  return folder;
+}
+
+namespace {
+
+// A 64-bit FNV-1a hash: tells a temporary file from one of other bytes.
+std::uint64_t ContentHash(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+// The pending record: a line "NAME LENGTH HASH" for each file, its new bytes' length and hash.
+// Only a NAME.tmp of exactly these bytes is renamed when the record is completed: a record left
+// from another change can never put a part of a file in place.
+std::string PendingLine(const NewContent& file) {
+  return fmt::format("{} {} {:016x}\n", file.file_name, file.bytes.size(), ContentHash(file.bytes));
+}
+
+struct PendingFile {
+  std::string name;
+  std::size_t length = 0;
+  std::uint64_t hash = 0;
+};
+
+std::vector<PendingFile> PendingFiles(std::string_view text) {
+  std::vector<PendingFile> files;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string line(text.substr(at, end - at));
+    at = end + 1;
+    char name[256] = {};
+    unsigned long long length = 0, hash = 0;
+    if (std::sscanf(line.c_str(), "%255s %llu %llx", name, &length, &hash) != 3) continue;
+    // Only the suite's own files of this folder: the record can never send a rename elsewhere.
+    if (!IsSuiteFile(name) || std::string_view(name) == DataDir::PendingName()) continue;
+    files.push_back({name, static_cast<std::size_t>(length), static_cast<std::uint64_t>(hash)});
+  }
+  return files;
+}
+
+}  // namespace
+
+Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& files) {
+  for (const NewContent& file : files) {
+    if (Status kept = KeepBackupBeforeChange(dir.Path(file.file_name), file.bytes); !kept) return kept;
+  }
+  const auto remove_temporaries = [&] {
+    for (const NewContent& file : files) ::unlink(TemporaryPath(dir.Path(file.file_name)).c_str());
+  };
+  std::string pending;
+  for (const NewContent& file : files) {
+    if (!WriteTemporary(TemporaryPath(dir.Path(file.file_name)), file.bytes, 0644)) {
+      remove_temporaries();
+      return UnwritableFile(dir.Path(file.file_name));
+    }
+    pending += PendingLine(file);
+  }
+  if (Status recorded = ReplaceFileAtomically(dir.Path(DataDir::PendingName()), pending); !recorded) {
+    remove_temporaries();
+    return recorded;
+  }
+  // From here on the change is made: what a failure or a crash leaves undone is completed from
+  // the pending record at the next start.
+  for (const NewContent& file : files) {
+    const auto path = dir.Path(file.file_name);
+    if (!RenameFile(TemporaryPath(path), path)) return UnwritableFile(path);
+  }
+  (void)SyncFolder(dir.root());  // as in ReplaceFileAtomically: the files are in place
+  // The change is made; a record left behind is removed at the next start and, naming these
+  // bytes only, can rename nothing else meanwhile.
+  (void)DeleteFile(dir.Path(DataDir::PendingName()));
+  return Status::Ok();
+}
+
+Status FinishInterruptedChanges(const DataDir& dir) {
+  const auto pending_path = dir.Path(DataDir::PendingName());
+  if (FileExists(pending_path)) {
+    // A record that cannot be read names nothing that could be checked: it is only removed.
+    const auto pending = ReadWholeFile(pending_path, kLargestTextFile);
+    for (const PendingFile& file : PendingFiles(pending ? *pending : std::string())) {
+      const auto path = dir.Path(file.name);
+      const auto temporary = TemporaryPath(path);
+      struct stat info {};
+      if (::lstat(temporary.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;  // renamed already
+      auto bytes = ReadWholeFile(temporary, file.length);
+      if (!bytes || bytes->size() != file.length || ContentHash(*bytes) != file.hash) continue;  // not these bytes
+      if (!RenameFile(temporary, path)) return UnwritableFile(path);
+    }
+    (void)SyncFolder(dir.root());  // as in ReplaceFileAtomically: the files are in place
+    if (Status deleted = DeleteFile(pending_path); !deleted) return deleted;
+  }
+  // Temporary files no pending record names are parts of replacements a crash cut short. Only
+  // the suite's own: a folder shared with other files loses none of theirs.
+  std::vector<std::filesystem::path> left;
+  for (const auto& folder : {dir.root(), dir.BackupDir()}) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.ends_with(".tmp")) continue;
+      std::string replaced = name.substr(0, name.size() - 4);
+      if (folder == dir.BackupDir()) replaced = replaced.substr(0, replaced.find('.'));  // NAME.stamp
+      if (IsSuiteFile(replaced)) left.push_back(entry.path());
+    }
+  }
+  for (const auto& path : left) {
+    if (Status deleted = DeleteFile(path); !deleted) return deleted;
+  }
+  return Status::Ok();
 }
 
 Status DeleteFile(const std::filesystem::path& path) {

@@ -1,11 +1,14 @@
 // The data folder and the names of its files, with the ways files change: a record written in
 // place (patient data file, patient_file.h), a whole file replaced atomically (everything else),
-// a copy kept before an overwrite, and a file deleted.
+// a pair of files replaced together, the dated backups kept before an overwrite, and a file
+// deleted.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/result.h"
 
@@ -26,25 +29,72 @@ class DataDir {
   static std::string PrescriptionName(int patient_number, int stock_number);  // PARAM7, PARAMS-3
   static std::string FreeTextName(int patient_number, int stock_number);      // FREEP7, FREES3
   static std::string SettingsName() { return "glucoplan.conf"; }
+  // The record of a pair of files being replaced together (ReplaceFilesTogether).
+  static std::string PendingName() { return "glucoplan.pending"; }
   std::filesystem::path PrintoutDir() const { return root_ / "printout"; }
+  // backup/: the dated copies of the patients' and the stock files.
+  std::filesystem::path BackupDir() const { return root_ / "backup"; }
 
  private:
   std::filesystem::path root_;
   std::filesystem::path shipped_stock_;
 };
 
-// The whole content of a file; a problem naming the file when it is missing or unreadable.
-Expected<std::string> ReadWholeFile(const std::filesystem::path& path);
-// Replaces (or creates) a file whole: a temporary file in the same folder, flushed, renamed.
-Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-// Writes a file the suite makes for the user (the doctor's page) the same way but without waiting
-// for the disk: nobody ever sees half of it, and a page lost to a crash is simply made again.
-Status WriteOutputFile(const std::filesystem::path& path, std::string_view bytes);
-// Keeps a copy of an existing file as NAME.BAK before it is overwritten; nothing when absent.
+// The largest text files the readers of the data folder take whole (prescription, instructions,
+// settings); a larger file is damaged, never read into memory.
+inline constexpr std::size_t kLargestTextFile = 64 * 1024;
+inline constexpr std::size_t kAnySize = static_cast<std::size_t>(-1);
+
+// The whole content of a file; a problem naming the file when it is missing or unreadable, or
+// (damaged) larger than largest bytes.
+Expected<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t largest = kAnySize);
+
+// Replaces (or creates) a file whole, so that a failure or a crash at any point leaves the old
+// file or the new one: NAME.tmp created new (a planted link is never followed), written, synced,
+// renamed over NAME, the folder synced. A patient's or stock file is first copied to backup/.
+struct ReplaceOptions {
+  unsigned mode = 0644;  // the new file's permissions (the settings: 0600)
+  // false for a file the suite makes for the user and makes again when it is lost (the doctor's
+  // page): still whole or absent, never half written, but neither it nor the folder is synced.
+  bool synced = true;
+};
+Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, ReplaceOptions options = {});
+
+// Files of the folder replaced together: all the new contents are written and synced first, then
+// the pending record naming them, then the renames in order. A crash before the pending record
+// leaves every old file (its temporary files are removed at the next start); one after it is
+// completed at the next start (FinishInterruptedChanges).
+struct NewContent {
+  std::string file_name;
+  std::string bytes;
+};
+Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& files);
+
+// At the start of the suite, under the lock: completes a replacement of files together that a
+// crash interrupted and removes the temporary files a crash left behind.
+Status FinishInterruptedChanges(const DataDir& dir);
+
+// True for the files whose overwrite keeps a dated copy: a patient's PATDATn, PARAMn, FREEPn and
+// the stock PARAMS-k, FREESk.
+bool KeepsBackups(std::string_view file_name);
+// The files of the suite in a data folder: these, MASTER, the settings and the pending record.
+bool IsSuiteFile(std::string_view file_name);
+inline constexpr int kBackupsKept = 5;  // the newest copies of each file in backup/
+// Copies an existing file to backup/NAME.YYYYMMDD-HHMMSS (the time of the copy) and removes the
+// oldest copies beyond kBackupsKept; nothing when the file is absent.
 Status KeepBackupCopy(const std::filesystem::path& path);
+// The dated copies of a file, oldest first.
+std::vector<std::filesystem::path> BackupCopies(const std::filesystem::path& path);
+// Moves files of the folder into a new folder backup/NAME-YYYYMMDD-HHMMSS (first-time setup run
+// again); returns that folder. Files not there are skipped.
+Expected<std::filesystem::path> MoveIntoBackupFolder(const DataDir& dir, std::string_view folder_name,
+                                                     const std::vector<std::string>& file_names);
+
 // Deletes a file; one that is not there counts as deleted.
 Status DeleteFile(const std::filesystem::path& path);
 bool FileExists(const std::filesystem::path& path);
+// Makes the folder's list of files (a rename, a new or deleted file) lasting.
+Status SyncFolder(const std::filesystem::path& folder);
 
 // "The file PATDAT3 is missing." and the like: the sentence every orderly message uses.
 FileProblem MissingFile(const std::filesystem::path& path);
@@ -53,11 +103,16 @@ FileProblem UnwritableFile(const std::filesystem::path& path);
 
 // ---------------------------------------------------------------- file faults, for tests only
 // Every call that changes a file is counted: each write of bytes (a whole file, records in
-// place, a file created), each rename and each delete. A test arms the countdown so that the
-// Nth counted call from then on fails as a full or broken disk would refuse it, and checks that
-// nothing is left half-done. Nothing outside the tests arms it.
-enum class FileCall { kWrite, kRename, kDelete };
-enum class FaultEffect { kFail };  // what the Nth call does
+// place, a file created), each sync, each rename and each delete. A test arms the countdown so
+// that the Nth counted call from then on fails as a full or broken disk would refuse it, or ends
+// the process there as a kill or a power cut would, and checks that nothing is left half-done.
+// Nothing outside the tests arms it.
+enum class FileCall { kWrite, kSync, kRename, kDelete };
+enum class FaultEffect {
+  kFail,        // the call fails
+  kEndProcess,  // the process ends at once (_exit with kFaultExitStatus), the call not made
+};
+inline constexpr int kFaultExitStatus = 86;
 // Arms the countdown (1: the next counted call) and restarts the count of calls; 0 disarms it.
 void SetFileFault(int nth_call, FaultEffect effect = FaultEffect::kFail);
 // The counted calls since the countdown was last set.

@@ -1,5 +1,8 @@
 #include "common/display_text.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace glucoplan {
 
 namespace {
@@ -46,7 +49,48 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i, char32_t* c
   return length;
 }
 
+struct Range {
+  char32_t first;
+  char32_t last;
+};
+
+// Characters that take no cell of their own or two cells, or that turn the direction of what
+// follows: format characters (zero-width spaces and joiners, direction marks and overrides, the
+// byte order mark, soft hyphen, invisible operators, tags), the line and paragraph separators,
+// combining marks, variation selectors, and the wide and full-width characters of East Asian
+// scripts and of pictographs. Shown as "?", so that every row keeps its 80 columns.
+constexpr Range kNotOneCell[] = {
+    {0x00AD, 0x00AD},   {0x0300, 0x036F},   {0x0483, 0x0489},   {0x0591, 0x05BD},   {0x0600, 0x0605},
+    {0x061C, 0x061C},   {0x064B, 0x065F},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x08E2, 0x08E2},
+    {0x1100, 0x115F},   {0x180B, 0x180F},   {0x1AB0, 0x1AFF},   {0x1DC0, 0x1DFF},   {0x200B, 0x200F},
+    {0x2028, 0x202E},   {0x2060, 0x206F},   {0x20D0, 0x20FF},   {0x231A, 0x231B},   {0x2329, 0x232A},
+    {0x23E9, 0x23EC},   {0x23F0, 0x23F0},   {0x23F3, 0x23F3},   {0x25FD, 0x25FE},   {0x2614, 0x2615},
+    {0x2648, 0x2653},   {0x267F, 0x267F},   {0x2693, 0x2693},   {0x26A1, 0x26A1},   {0x26AA, 0x26AB},
+    {0x26BD, 0x26BE},   {0x26C4, 0x26C5},   {0x26CE, 0x26CE},   {0x26D4, 0x26D4},   {0x26EA, 0x26EA},
+    {0x26F2, 0x26F3},   {0x26F5, 0x26F5},   {0x26FA, 0x26FA},   {0x26FD, 0x26FD},   {0x2705, 0x2705},
+    {0x270A, 0x270B},   {0x2728, 0x2728},   {0x274C, 0x274C},   {0x274E, 0x274E},   {0x2753, 0x2755},
+    {0x2757, 0x2757},   {0x2795, 0x2797},   {0x27B0, 0x27B0},   {0x27BF, 0x27BF},   {0x2B1B, 0x2B1C},
+    {0x2B50, 0x2B50},   {0x2B55, 0x2B55},   {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},
+    {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},   {0xA960, 0xA97F},   {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},
+    {0xFE00, 0xFE0F},   {0xFE10, 0xFE19},   {0xFE20, 0xFE2F},   {0xFE30, 0xFE6F},   {0xFEFF, 0xFEFF},
+    {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x16FE0, 0x16FE4}, {0x17000, 0x18CFF}, {0x1B000, 0x1B2FF}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0x1F004, 0x1F004}, {0x1F0CF, 0x1F0CF}, {0x1F18E, 0x1F18E}, {0x1F191, 0x1F19A},
+    {0x1F200, 0x1F251}, {0x1F300, 0x1F64F}, {0x1F680, 0x1F6FF}, {0x1F7E0, 0x1F7EB}, {0x1F900, 0x1F9FF},
+    {0x1FA70, 0x1FAFF}, {0x20000, 0x3FFFD}, {0xE0000, 0xE0FFF},
+};
+
 }  // namespace
+
+bool ShownInOneCell(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;  // control characters, C0 and C1
+  if (c < 0x00AD) return true;
+  // The table is in order: the first range that does not end before c.
+  const Range* end = std::end(kNotOneCell);
+  const Range* range = std::lower_bound(std::begin(kNotOneCell), end, c,
+                                        [](const Range& r, char32_t value) { return r.last < value; });
+  return range == end || c < range->first;
+}
 
 char32_t Cp437ToUnicode(unsigned char code) {
   if (code >= 128) return kHighHalf[code - 128];
@@ -62,7 +106,7 @@ std::u32string DecodeDisplayText(std::string_view text) {
     const auto byte = static_cast<unsigned char>(text[i]);
     char32_t code_point = 0;
     if (const std::size_t length = byte < 0x80 ? 0 : Utf8SequenceLength(text, i, &code_point); length > 0) {
-      result += (code_point < 0xA0) ? U'?' : code_point;  // a C1 control character
+      result += ShownInOneCell(code_point) ? code_point : U'?';
       i += length;
     } else {
       result += ShownPcCharacter(byte);

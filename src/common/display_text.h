@@ -1,5 +1,7 @@
 // Turning text into what the screen and the printer may show: UTF-8 passes, bytes that are no
-// UTF-8 (from data files) are read as the PC character set, and control bytes become "?".
+// UTF-8 (from data files) are read as the PC character set, and control bytes become "?", as do
+// characters that do not take exactly one screen cell (format characters such as zero-width
+// spaces and direction overrides, combining marks, double-width characters).
 #pragma once
 
 #include <string>
@@ -16,6 +18,8 @@ std::string EncodeUtf8(char32_t code_point);
 std::string EncodeUtf8(std::u32string_view text);
 // DecodeDisplayText then EncodeUtf8: printable UTF-8.
 std::string DisplayText(std::string_view text);
+// The one rule: true for a character shown in exactly one cell, false for the ones shown as "?".
+bool ShownInOneCell(char32_t code_point);
 // The Unicode character of a PC character set code (0..255).
 char32_t Cp437ToUnicode(unsigned char code);
 // The character shown for a byte of the PC character set: "?" for a control byte (below 32, or

@@ -1,23 +1,36 @@
-// The lock that lets one Glucoplan at a time work on a data folder: held for as long as the
-// object lives, released by the system when the process ends however it ends.
+// The lock that lets one Glucoplan at a time work on a data folder: an advisory lock on the
+// folder itself (no lock file that could be deleted under a running suite), held for as long as
+// the object lives and released by the system when the process ends however it ends.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace glucoplan {
 
 class FolderLock {
  public:
+  enum class State {
+    kLocked,
+    kHeldByAnother,  // another Glucoplan is running on the folder
+    kReadOnly,       // the folder (or its disk) cannot be written by this user
+    kForeign,        // the folder belongs to another user and cannot be written
+    kUnusable,       // the folder cannot be opened
+  };
+
   explicit FolderLock(const std::filesystem::path& dir);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  bool locked() const { return locked_; }
+  bool locked() const { return state_ == State::kLocked; }
+  State state() const { return state_; }
+  // Why the folder is not locked, as a sentence naming it; empty when it is.
+  std::string Problem(const std::string& shown_dir) const;
 
  private:
   int fd_ = -1;
-  bool locked_ = false;
+  State state_ = State::kUnusable;
 };
 
 }  // namespace glucoplan

@@ -1,10 +1,12 @@
 #include "common/patient_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -35,24 +37,98 @@ PatientFile::~PatientFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-Expected<PatientFile> OpenPatientFile(const DataDir& dir, int patient_number, CreateFile create) {
+namespace {
+
+// The problem of a file that is not a patient data file's length.
+std::optional<FileProblem> WrongLength(const std::filesystem::path& path, std::size_t length) {
+  if (length < kPatientFileLength) {
+    return DamagedFile(path, fmt::format("it is {} bytes, shorter than its {} records", length, kPatientFileRecords));
+  }
+  if (length > kPatientFileLength) {
+    return DamagedFile(path, fmt::format("it is {} bytes, longer than its {} records", length, kPatientFileRecords));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Expected<PatientFile> OpenPatientFile(const DataDir& dir, int patient_number) {
   const auto path = dir.Path(DataDir::PatientDataName(patient_number));
   if (patient_number < 1 || patient_number > kMaxPatients) {
     return FileProblem{fmt::format("There is no patient number {}.", patient_number)};
   }
-  const int flags = O_RDWR | O_CLOEXEC | (create == CreateFile::kYes ? O_CREAT : 0);
-  const bool refused = create == CreateFile::kYes && FileCallFails(FileCall::kWrite);  // creating writes
-  const int fd = refused ? -1 : ::open(path.c_str(), flags, 0644);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
-    if (!refused && errno == ENOENT) return MissingFile(path);
+    if (errno == ENOENT) return MissingFile(path);
     return FileProblem{fmt::format("The file {} could not be opened.", path.filename().string())};
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    ::close(fd);
+    return FileProblem{fmt::format("The file {} could not be opened.", path.filename().string())};
+  }
+  if (auto problem = WrongLength(path, static_cast<std::size_t>(info.st_size))) {
+    ::close(fd);
+    return *problem;
   }
   return PatientFile(fd, patient_number, path);
 }
 
+PatientFileImage::PatientFileImage(const PatientHeader& header, const CalendarRecord& calendar)
+    : bytes_(kPatientFileLength, ' ') {
+  const RecordBytes header_record = EncodePatientHeader(header);
+  std::copy(header_record.begin(), header_record.end(), bytes_.begin());
+  SetCalendar(calendar);
+  for (int day = calendar.first_day_number; day < calendar.first_day_number + kDaysPerFile; ++day) {
+    SetDay(day, calendar, DayRecord::Blank());
+  }
+}
+
+Expected<PatientFileImage> PatientFileImage::Read(const DataDir& dir, int patient_number) {
+  const auto path = dir.Path(DataDir::PatientDataName(patient_number));
+  auto bytes = ReadWholeFile(path, kPatientFileLength);
+  if (!bytes) return bytes.problem();
+  if (auto problem = WrongLength(path, bytes->size())) return *problem;
+  return PatientFileImage(std::move(*bytes));
+}
+
+void PatientFileImage::SetCalendar(const CalendarRecord& calendar) {
+  const RecordBytes record = EncodeCalendarRecord(calendar);
+  std::copy(record.begin(), record.end(), bytes_.begin() + kRecordLength);
+}
+
+void PatientFileImage::SetDay(int day_number, const CalendarRecord& calendar, const DayRecord& day) {
+  const int record_number = DayRecordNumber(day_number, calendar);
+  if (record_number == 0) return;
+  const DayRecordBytes encoded = EncodeDayRecord(day);
+  const auto at = bytes_.begin() + static_cast<std::ptrdiff_t>(record_number - 1) * kRecordLength;
+  std::copy(encoded.part_a.begin(), encoded.part_a.end(), at);
+  std::copy(encoded.part_b.begin(), encoded.part_b.end(), at + kRecordLength);
+}
+
+void PatientFileImage::CopyDay(int from, int to, const CalendarRecord& calendar) {
+  const int from_record = DayRecordNumber(from, calendar);
+  const int to_record = DayRecordNumber(to, calendar);
+  if (from_record == 0 || to_record == 0) return;
+  const std::string day = bytes_.substr(static_cast<std::size_t>(from_record - 1) * kRecordLength, 2 * kRecordLength);
+  bytes_.replace(static_cast<std::size_t>(to_record - 1) * kRecordLength, 2 * kRecordLength, day);
+}
+
+Status WritePatientFile(const DataDir& dir, int patient_number, const PatientFileImage& image) {
+  return ReplaceFileAtomically(dir.Path(DataDir::PatientDataName(patient_number)), image.bytes());
+}
+
+Status PatientFile::Sync() {
+  if (FileCallFails(FileCall::kSync) || ::fsync(fd_) != 0) return UnwritableFile(path_);
+  return Status::Ok();
+}
+
 std::string ListedPatientName(const DataDir& dir, int patient_number) {
   auto file = OpenPatientFile(dir, patient_number);
-  if (!file) return "(patient file missing)";
+  if (!file) {
+    return FileExists(dir.Path(DataDir::PatientDataName(patient_number))) ? "(patient file damaged)"
+                                                                          : "(patient file missing)";
+  }
   auto header = file->ReadPatientHeader(NameOnly::kYes);
   return header ? header->name : "(patient file damaged)";
 }
@@ -82,8 +158,7 @@ Status ReplaceDayRecords(const DataDir& dir, int patient_number, const CalendarR
     std::copy(encoded.part_b.begin(), encoded.part_b.end(),
               bytes->begin() + static_cast<std::ptrdiff_t>(offset + kRecordLength));
   }
-  if (Status backup = KeepBackupCopy(path); !backup) return backup;
-  return ReplaceFileAtomically(path, *bytes);
+  return ReplaceFileAtomically(path, *bytes);  // the old file kept in backup/ first
 }
 
 Status PatientFile::ReadRecords(int first_record, int count, unsigned char* out) const {

@@ -1,5 +1,6 @@
 // The patient data file PATDATn: record 1 the header, record 2 the calendar, then two records
-// per day. Records are read and written whole, 85 bytes each, through an open file.
+// per day. Records are read and written whole, 85 bytes each, through an open file; a whole new
+// file (a new patient, the monthly update) is built in memory and replaces the old atomically.
 #pragma once
 
 #include <span>
@@ -13,7 +14,11 @@ namespace glucoplan {
 
 enum class NameOnly { kNo, kYes };
 enum class FirstPartOnly { kNo, kYes };
-enum class CreateFile { kNo, kYes };
+
+// Records 1 and 2 and the two records of each of the 123 day slots: the size of every patient
+// data file. A file of another size is damaged and is neither read nor written.
+inline constexpr int kPatientFileRecords = 2 + 2 * kDaysPerFile;
+inline constexpr std::size_t kPatientFileLength = static_cast<std::size_t>(kPatientFileRecords) * kRecordLength;
 
 class PatientFile {
  public:
@@ -35,9 +40,11 @@ class PatientFile {
   Status WritePatientHeader(const PatientHeader& header);
   Status WriteCalendarRecord(const CalendarRecord& calendar);
   Status WriteDayRecord(int day_number, const CalendarRecord& calendar, const DayRecord& day);
+  // Makes the records written so far lasting (after a day save).
+  Status Sync();
 
  private:
-  friend Expected<PatientFile> OpenPatientFile(const DataDir&, int, CreateFile);
+  friend Expected<PatientFile> OpenPatientFile(const DataDir&, int);
   PatientFile(int fd, int patient_number, std::filesystem::path path);
   Status ReadRecords(int first_record, int count, unsigned char* out) const;
   Status WriteRecords(int first_record, int count, const unsigned char* bytes);
@@ -47,8 +54,30 @@ class PatientFile {
   std::filesystem::path path_;
 };
 
-// Opens PATDATn; a missing file is a problem unless create is kYes (new patient set-up).
-Expected<PatientFile> OpenPatientFile(const DataDir& dir, int patient_number, CreateFile create = CreateFile::kNo);
+// Opens PATDATn; a missing file, or one not of kPatientFileLength bytes, is a problem.
+Expected<PatientFile> OpenPatientFile(const DataDir& dir, int patient_number);
+
+// The bytes of a whole patient data file, changed record by record in memory.
+class PatientFileImage {
+ public:
+  // A new patient's file: the header, the calendar and 123 blank days.
+  PatientFileImage(const PatientHeader& header, const CalendarRecord& calendar);
+  // The bytes of a file read whole; a problem when they are not a patient data file's length.
+  static Expected<PatientFileImage> Read(const DataDir& dir, int patient_number);
+
+  void SetCalendar(const CalendarRecord& calendar);
+  void SetDay(int day_number, const CalendarRecord& calendar, const DayRecord& day);
+  // The two records of day from (in calendar's window) copied unchanged to day to.
+  void CopyDay(int from, int to, const CalendarRecord& calendar);
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  explicit PatientFileImage(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::string bytes_;
+};
+
+// Replaces PATDATn whole with the image (the old file is kept in backup/).
+Status WritePatientFile(const DataDir& dir, int patient_number, const PatientFileImage& image);
 
 // The 30-character name of patient n for a list of patients; when the file cannot be read, a
 // short mark saying so instead, so that a list never stops at one damaged patient.

@@ -27,13 +27,11 @@ class PatientFileTest : public ::testing::Test {
 
 TEST_F(PatientFileTest, WriteThenReadBack) {
   const DataDir dir(root_);
-  auto file = OpenPatientFile(dir, 3, CreateFile::kYes);
-  ASSERT_TRUE(file);
   const CalendarRecord calendar{1, 1, 86, 0, 1, 1, 1, 86};
-  ASSERT_TRUE(file->WritePatientHeader(PatientHeader::WithName("Pat One")));
-  ASSERT_TRUE(file->WriteCalendarRecord(calendar));
-  for (int n = 1; n <= 123; ++n) ASSERT_TRUE(file->WriteDayRecord(n, calendar, DayRecord::Blank()));
+  ASSERT_TRUE(WritePatientFile(dir, 3, PatientFileImage(PatientHeader::WithName("Pat One"), calendar)));
   EXPECT_EQ(std::filesystem::file_size(root_ / "PATDAT3"), 248u * 85u);
+  auto file = OpenPatientFile(dir, 3);
+  ASSERT_TRUE(file);
 
   DayRecord day;
   day.saved_month = 1;
@@ -55,17 +53,19 @@ TEST_F(PatientFileTest, MissingAndDamagedFilesGiveProblems) {
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.problem().message, "The file PATDAT4 is missing.");
 
-  {
-    auto file = OpenPatientFile(dir, 5, CreateFile::kYes);
-    ASSERT_TRUE(file->WritePatientHeader(PatientHeader::WithName("Short File")));
+  // A file of any other length than its 248 records is refused when opened, before anything is
+  // read or written: one byte short, a single record, far too long (a sparse 300 MB file).
+  const CalendarRecord calendar{1, 1, 86, 0, 1, 1, 1, 86};
+  for (const std::uintmax_t length : {248u * 85u - 1u, 85u, 248u * 85u + 1u, 300u * 1024u * 1024u}) {
+    ASSERT_TRUE(WritePatientFile(dir, 5, PatientFileImage(PatientHeader::WithName("Sized"), calendar)));
+    std::filesystem::resize_file(root_ / "PATDAT5", length);
+    auto file = OpenPatientFile(dir, 5);
+    ASSERT_FALSE(file) << length;
+    EXPECT_NE(file.problem().message.find("PATDAT5 is damaged"), std::string::npos) << file.problem().message;
+    EXPECT_FALSE(PatientFileImage::Read(dir, 5)) << length;
+    EXPECT_EQ(ListedPatientName(dir, 5), "(patient file damaged)");
+    EXPECT_EQ(std::filesystem::file_size(root_ / "PATDAT5"), length);  // nothing written
   }
-  auto file = OpenPatientFile(dir, 5);
-  ASSERT_TRUE(file);
-  EXPECT_TRUE(file->ReadPatientHeader());
-  auto calendar = file->ReadCalendarRecord();
-  ASSERT_FALSE(calendar);
-  EXPECT_NE(calendar.problem().message.find("PATDAT5 is damaged"), std::string::npos);
-  EXPECT_EQ(std::filesystem::file_size(root_ / "PATDAT5"), 85u);  // the failed read wrote nothing
 }
 
 TEST(ReplaceDayRecords, RewritesOnlyThoseDaysAndKeepsABackup) {
@@ -103,10 +103,42 @@ TEST_F(PatientFileTest, RegistryCreateOpenAndShortFile) {
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->registry.CountInUse(), 0);
   EXPECT_EQ(opened->registry.mode, 1);
-  ASSERT_TRUE(ReplaceFileAtomically(root_ / "MASTER", std::string(100, 'N')));
-  auto damaged = OpenRegistry(dir);
-  ASSERT_FALSE(damaged);
-  EXPECT_EQ(damaged.problem().message, "The file MASTER is damaged (it is shorter than 101 bytes).");
+  // Every byte of the registry is checked: a damaged one is refused, never read as a registry
+  // of no patients (or of no room) and never rewritten.
+  std::string good = EncodeRegistry(Registry::Empty());
+  const auto with = [&](std::size_t at, char byte) {
+    std::string bytes = good;
+    bytes[at] = byte;
+    return bytes;
+  };
+  const std::string garbage = [] {
+    std::string bytes(4096, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+    return bytes;
+  }();
+  const struct {
+    std::string bytes;
+    const char* why;
+  } kDamaged[] = {
+      {std::string(100, 'N'), "it is shorter than 101 bytes"},
+      {std::string(128, '\0'), "a patient slot holds neither Y nor N"},
+      {garbage.substr(0, 128), "a patient slot holds neither Y nor N"},
+      {garbage, "it is far larger than its format allows"},
+      {with(41, 'y'), "a patient slot holds neither Y nor N"},
+      {with(99, 100), "its current patient is no patient number"},
+      {with(100, 0), "its mode is neither Simple nor Advanced"},
+      {with(100, 3), "its mode is neither Simple nor Advanced"},
+  };
+  for (const auto& c : kDamaged) {
+    ASSERT_TRUE(ReplaceFileAtomically(root_ / "MASTER", c.bytes));
+    auto damaged = OpenRegistry(dir);
+    ASSERT_FALSE(damaged) << c.why;
+    EXPECT_EQ(damaged.problem().message, std::string("The file MASTER is damaged (") + c.why + ").");
+  }
+  for (const std::string& bytes : {with(99, 99), with(100, 2), good.substr(0, 101)}) {
+    ASSERT_TRUE(ReplaceFileAtomically(root_ / "MASTER", bytes));
+    EXPECT_TRUE(OpenRegistry(dir));
+  }
 }
 
 }  // namespace

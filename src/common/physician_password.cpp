@@ -26,13 +26,21 @@ bool HasUpper(std::string_view text) {
 
 }  // namespace
 
+bool PasswordSettingUsable(const Settings& settings) {
+  const auto hash = settings.Get(kPasswordHashKey);
+  if (!hash || hash->size() >= crypto_pwhash_STRBYTES || !hash->starts_with("$argon2")) return false;
+  if (sodium_init() < 0) return false;
+  // -1: not a hash string of the library's form (cut short, bytes changed in its parameters).
+  return crypto_pwhash_str_needs_rehash(hash->c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
+}
+
 bool PasswordAccepts(const Settings& settings, std::string_view keys) {
   if (keys.size() != kPasswordLength) return false;
   if (HasLower(keys) && HasUpper(keys)) return false;
+  if (!PasswordSettingUsable(settings)) return false;
   const std::string capitals = ToUpper(keys);
   const auto hash = settings.Get(kPasswordHashKey);
-  if (!hash) return capitals == kDefaultPassword;
-  if (sodium_init() < 0) return false;
   return crypto_pwhash_str_verify(hash->c_str(), capitals.data(), capitals.size()) == 0;
 }
 

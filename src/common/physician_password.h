@@ -10,8 +10,12 @@
 namespace glucoplan {
 
 inline constexpr int kPasswordLength = 5;
-inline constexpr std::string_view kDefaultPassword = "MAPLE";  // when the settings hold none
+// Written by first-time setup on a folder with no patients; never accepted without its hash.
+inline constexpr std::string_view kDefaultPassword = "MAPLE";
 
+// True when the settings hold a password hash of the stored form. A missing or damaged hash
+// opens nothing: there is no fallback to the default password.
+bool PasswordSettingUsable(const Settings& settings);
 // True when the five keys (Return and Backspace included as characters) are the password.
 bool PasswordAccepts(const Settings& settings, std::string_view keys);
 // A new password must be five printable characters without blanks.

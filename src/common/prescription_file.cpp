@@ -48,7 +48,11 @@ class ItemReader {
     if (AtEnd()) return false;
     const std::size_t start = at_;
     while (!AtEnd() && !IsSeparator(text_[at_])) ++at_;
-    return ParseToken(text_.substr(start, at_ - start), out);
+    if (!ParseToken(text_.substr(start, at_ - start), out)) return false;
+    // A number of more digits than the print form holds was not written by the writer: written
+    // back, it would be another number.
+    double back = 0;
+    return ParseToken(ShortestDigits(*out), &back) && back == *out;
   }
 
   bool Integer(int* out) {
@@ -186,10 +190,21 @@ Expected<Instructions> ParseFreeText(std::string_view text, const std::filesyste
     }
     std::string line;
     for (char c : text.substr(at, comma - at)) {
-      if (c != '\r' && c != '\n') line += c;
+      if (c == '\r' || c == '\n') continue;
+      // Text of the keyboard or the PC character set only: any other control byte is no line.
+      if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') {
+        return DamagedFile(path, fmt::format("line {} holds a control character", i));
+      }
+      line += c;
+    }
+    if (line.size() > static_cast<std::size_t>(kInstructionLength)) {
+      return DamagedFile(path, fmt::format("line {} is longer than {} characters", i, kInstructionLength));
     }
     lines[i] = PadRight(line, kInstructionLength);
     at = comma + 1;
+  }
+  for (char c : text.substr(at)) {
+    if (c != '\r' && c != '\n' && c != ' ' && c != '\x1a') return DamagedFile(path, "it holds more than the 15 lines");
   }
   return lines;
 }
@@ -197,7 +212,7 @@ Expected<Instructions> ParseFreeText(std::string_view text, const std::filesyste
 Expected<Prescription> LoadPrescription(const DataDir& dir, int patient_number, int stock_number,
                                         HeaderOnly header_only) {
   const auto path = dir.Path(DataDir::PrescriptionName(patient_number, stock_number));
-  auto text = ReadWholeFile(path);
+  auto text = ReadWholeFile(path, kLargestTextFile);
   if (!text) return text.problem();
   Prescription prescription;
   if (Status status = ParsePrescription(*text, header_only, &prescription, path); !status) return status.problem();
@@ -212,7 +227,7 @@ Status SavePrescription(const DataDir& dir, const Prescription& prescription, in
 
 Expected<Instructions> LoadFreeText(const DataDir& dir, int patient_number, int stock_number) {
   const auto path = dir.Path(DataDir::FreeTextName(patient_number, stock_number));
-  auto text = ReadWholeFile(path);
+  auto text = ReadWholeFile(path, kLargestTextFile);
   if (!text) return text.problem();
   return ParseFreeText(*text, path);
 }
@@ -232,8 +247,9 @@ Expected<PrescriptionFiles> LoadPrescriptionFiles(const DataDir& dir, int patien
 
 Status SavePrescriptionFiles(const DataDir& dir, const PrescriptionFiles& files, int patient_number,
                              int stock_number) {
-  if (Status saved = SavePrescription(dir, files.prescription, patient_number, stock_number); !saved) return saved;
-  return SaveFreeText(dir, files.instructions, patient_number, stock_number);
+  return ReplaceFilesTogether(
+      dir, {{DataDir::PrescriptionName(patient_number, stock_number), FormatPrescription(files.prescription)},
+            {DataDir::FreeTextName(patient_number, stock_number), FormatFreeText(files.instructions)}});
 }
 
 }  // namespace glucoplan

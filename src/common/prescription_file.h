@@ -22,6 +22,8 @@ Status ParsePrescription(std::string_view text, HeaderOnly header_only, Prescrip
                          const std::filesystem::path& path);
 
 std::string FormatFreeText(const Instructions& lines);
+// The 15 lines, each ending in a comma, of at most 70 characters of text (no control bytes);
+// after them only line ends and blanks. Anything else is a damaged file.
 Expected<Instructions> ParseFreeText(std::string_view text, const std::filesystem::path& path);
 
 // patient_number's own files when stock_number is 0, else stock prescription stock_number.
@@ -33,7 +35,7 @@ Expected<Instructions> LoadFreeText(const DataDir& dir, int patient_number, int 
 Status SaveFreeText(const DataDir& dir, const Instructions& lines, int patient_number, int stock_number = 0);
 
 // A prescription with its additional instructions, as they are copied between patients and the
-// stock prescriptions: loaded and saved together (the prescription first).
+// stock prescriptions: loaded and saved together, so that a crash leaves both old or both new.
 struct PrescriptionFiles {
   Prescription prescription;
   Instructions instructions = BlankInstructions();

@@ -121,6 +121,10 @@ TEST(PrescriptionText, DamagedFiles) {
   const Status not_number = ParsePrescription("Y,Y,N, x 1 01/01/85,I,N,N,", HeaderOnly::kYes, &into, kPath);
   ASSERT_FALSE(not_number);
   EXPECT_NE(not_number.problem().message.find("item 4 is missing"), std::string::npos) << not_number.problem().message;
+  // More digits than the print form holds: written back it would be another number.
+  const Status too_many_digits = ParsePrescription("Y,Y,N, 12345678 1 01/01/85,I,N,N,", HeaderOnly::kYes, &into, kPath);
+  ASSERT_FALSE(too_many_digits);
+  EXPECT_NE(too_many_digits.problem().message.find("item 4"), std::string::npos) << too_many_digits.problem().message;
   EXPECT_FALSE(ParsePrescription("", HeaderOnly::kYes, &into, kPath));
   EXPECT_EQ(into.regimen, 0);  // a failed read changes nothing
 }

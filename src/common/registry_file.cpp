@@ -12,11 +12,23 @@ Status RegistryFile::Rewrite() {
   return Status::Ok();
 }
 
+std::optional<std::string> RegistryDamage(std::string_view bytes) {
+  if (bytes.size() < kRegistryLength) return "it is shorter than 101 bytes";
+  if (bytes.size() > kRegistryRecordLength) return "it is longer than its 128-byte record";
+  for (std::size_t slot = 0; slot < kMaxPatients; ++slot) {
+    if (bytes[slot] != 'Y' && bytes[slot] != 'N') return "a patient slot holds neither Y nor N";
+  }
+  if (static_cast<unsigned char>(bytes[99]) > kMaxPatients) return "its current patient is no patient number";
+  const auto mode = static_cast<unsigned char>(bytes[100]);
+  if (mode != kSimpleMode && mode != kAdvancedMode) return "its mode is neither Simple nor Advanced";
+  return std::nullopt;
+}
+
 Expected<RegistryFile> OpenRegistry(const DataDir& dir) {
   const auto path = dir.Path(DataDir::MasterName());
-  auto bytes = ReadWholeFile(path);
+  auto bytes = ReadWholeFile(path, kRegistryRecordLength);
   if (!bytes) return bytes.problem();
-  if (bytes->size() < kRegistryLength) return DamagedFile(path, "it is shorter than 101 bytes");
+  if (auto damage = RegistryDamage(*bytes)) return DamagedFile(path, *damage);
   RegistryFile file(path);
   file.registry = DecodeRegistry(*bytes);
   file.on_disk_ = *bytes;

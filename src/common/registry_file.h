@@ -2,7 +2,9 @@
 // It is read once and rewritten whole (atomically) whenever a caller changes it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/data_dir.h"
 #include "common/records.h"
@@ -26,7 +28,11 @@ class RegistryFile {
   std::string on_disk_;  // the bytes last read or written
 };
 
-// Reads MASTER; missing or shorter than 101 bytes is a problem.
+// What is wrong with registry bytes (every byte of the 101 is checked: slots "Y" or "N", the
+// current patient 0-99, the mode 1 or 2; the file at most its 128-byte record); nullopt when
+// nothing is.
+std::optional<std::string> RegistryDamage(std::string_view bytes);
+// Reads MASTER; missing or damaged (RegistryDamage) is a problem.
 Expected<RegistryFile> OpenRegistry(const DataDir& dir);
 // Writes a registry, by default one with no patients and Simple mode (first-time setup).
 Expected<RegistryFile> CreateRegistry(const DataDir& dir, const Registry& registry = Registry::Empty());

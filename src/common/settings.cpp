@@ -9,6 +9,7 @@ namespace {
 
 // The key and value of a "key = value" line; nullopt for comments and other lines.
 std::optional<std::pair<std::string, std::string>> SplitLine(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a line end written CR LF
   const std::string_view trimmed = Trim(line);
   if (trimmed.empty() || trimmed[0] == '#') return std::nullopt;
   const auto equals = trimmed.find('=');
@@ -19,18 +20,20 @@ std::optional<std::pair<std::string, std::string>> SplitLine(std::string_view li
 }  // namespace
 
 Expected<Settings> Settings::Load(const std::filesystem::path& path) {
+  if (!FileExists(path)) return FromText("", path);
+  auto text = ReadWholeFile(path, kLargestTextFile);
+  if (!text) return text.problem();
+  return FromText(*text, path);
+}
+
+Settings Settings::FromText(std::string_view text, const std::filesystem::path& path) {
   Settings settings;
   settings.path_ = path;
-  if (!FileExists(path)) return settings;
-  auto text = ReadWholeFile(path);
-  if (!text) return text.problem();
   std::size_t at = 0;
-  while (at < text->size()) {
-    auto end = text->find('\n', at);
-    if (end == std::string::npos) end = text->size();
-    std::string line = text->substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    settings.lines_.push_back(std::move(line));
+  while (at < text.size()) {
+    auto end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    settings.lines_.emplace_back(text.substr(at, end - at));  // as it is: written back unchanged
     at = end + 1;
   }
   return settings;
@@ -56,10 +59,14 @@ void Settings::Set(std::string_view key, std::string_view value) {
   lines_.push_back(line);
 }
 
-Status Settings::Save() const {
+std::string Settings::Text() const {
   std::string text;
   for (const std::string& line : lines_) text += line + "\n";
-  return ReplaceFileAtomically(path_, text);
+  return text;
+}
+
+Status Settings::Save() const {
+  return ReplaceFileAtomically(path_, Text(), {.mode = 0600});  // it holds the password's hash
 }
 
 }  // namespace glucoplan

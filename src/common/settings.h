@@ -18,9 +18,13 @@ class Settings {
  public:
   // A missing file gives empty settings; an unreadable one is a problem.
   static Expected<Settings> Load(const std::filesystem::path& path);
+  // The settings of a file's text (path: where Save writes them).
+  static Settings FromText(std::string_view text, const std::filesystem::path& path);
 
   std::optional<std::string> Get(std::string_view key) const;
   void Set(std::string_view key, std::string_view value);
+  // The file's text: the lines as read, with the keys set since.
+  std::string Text() const;
   // Rewrites the file whole, keeping comments and other keys.
   Status Save() const;
 

@@ -75,6 +75,22 @@ TEST(DisplayText, FileBytesAreMadeSafe) {
   EXPECT_EQ(DisplayText("\xb0\xfe"), "\u2591\u25a0");  // PC characters 176 and 254
   EXPECT_EQ(DisplayText("M\xc3\xbcller"), "M\u00fcller");  // UTF-8 stays
   EXPECT_EQ(DisplayText("M\x81ller"), "M\u00fcller");      // PC character 129
+  // Characters that take no cell or two, or turn the writing direction, would move every
+  // column after them: each is one "?".
+  const struct {
+    const char* text;
+    const char* shown;
+  } kCases[] = {
+      {"a\u200bb", "a?b"},            // zero-width space
+      {"a\u202eevil\u202c", "a?evil?"},  // right-to-left override and its end
+      {"\ufeffx", "?x"},               // byte order mark
+      {"e\u0301", "e?"},               // combining acute accent
+      {"\u65e5\u672c", "??"},          // double-width ideographs
+      {"\uff21", "?"},                 // full-width A
+      {"\U0001F600", "?"},             // a pictograph of two cells
+      {"\u00e9\u2591\u03b1", "\u00e9\u2591\u03b1"},  // one cell each: kept
+  };
+  for (const auto& c : kCases) EXPECT_EQ(DisplayText(c.text), c.shown) << c.text;
 }
 
 TEST(KeyScript, Notation) {

@@ -180,14 +180,18 @@ class DailyEntrySession {
     last_saved_day_ = day_number_;
     const DayToSave saved = PrepareSave(calendar_, day_, date_, day_number_, context_.prescription.regimen);
     // The day first: "Today's date" moves only to a day that is in the file. When today's date
-    // cannot follow, the day goes back to what it was: a save is both or neither.
+    // cannot follow, the day goes back to what it was: a save is both or neither. A crash
+    // between the two writes leaves the day saved and "Today's date" where it was: harmless,
+    // since the day is a complete record the patient entered, and today's date only moves the
+    // date menu's default and the calculation's starting day, which the next save of that day
+    // moves on. The opposite order could leave today's date on a day never written.
     if (Status written = file_->WriteDayRecord(day_number_, calendar_, saved.day); !written) return written;
     if (Status written = file_->WriteCalendarRecord(saved.calendar); !written) {
       if (Status restored = file_->WriteDayRecord(day_number_, calendar_, stored_); !restored) return restored;
       return written;
     }
     calendar_ = saved.calendar;
-    return Status::Ok();
+    return file_->Sync();  // the save is lasting before the suite goes on as if it were
   }
 
   // ---------------------------------------------------------------- screens

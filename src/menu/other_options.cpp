@@ -29,7 +29,8 @@ OtherOption ReadOtherOption(Console& screen) {
   });
 }
 
-// The physician notice and the five password keys; true when the password was given.
+}  // namespace
+
 bool PhysicianGate(Suite& suite) {
   Console& screen = suite.screen;
   screen.Clear();
@@ -39,6 +40,15 @@ bool PhysicianGate(Suite& suite) {
   screen.PrintLine("Press RETURN to continue, 0 for previous menu");
   if (Trim(screen.ReadLine()) == "0") return false;
   screen.Clear();
+  if (!PasswordSettingUsable(suite.settings)) {
+    screen.Bell();
+    screen.PrintLine("The physician password setting is missing or damaged.");
+    screen.PrintLine("Set it from the command line with:");
+    screen.PrintLine("glucoplan --data " + suite.files.root().string() + " --set-password");
+    screen.PrintLine();
+    PressAnyKey(screen);
+    return false;
+  }
   screen.PrintLine("Enter password");
   std::string keys;
   while (static_cast<int>(keys.size()) < kPasswordLength) keys += PasswordKeyChar(screen.ReadKey());
@@ -47,8 +57,6 @@ bool PhysicianGate(Suite& suite) {
   screen.Bell();
   return false;
 }
-
-}  // namespace
 
 std::optional<ProgramId> RunOtherOptions(Suite& suite) {
   for (;;) {

@@ -103,6 +103,42 @@ TEST(PhysicianGate, DefaultPassword) {
   EXPECT_EQ(typing.waits.back().screen, "Enter password\n" + std::string(24, '\n'));
 }
 
+// Deleting or damaging the password setting never opens the gate with the default: the gate
+// says what is wrong and how to mend it, and goes back to Other Options.
+TEST(PhysicianGate, AMissingOrDamagedPasswordSettingOpensNothing) {
+  const std::string hash_line(kDefaultPasswordLine);
+  const struct {
+    const char* what;
+    std::string settings;  // nullopt-like: "" deletes the file
+  } kCases[] = {
+      {"no settings file", ""},
+      {"no password_hash line", "printer = lpr\n"},
+      {"an empty hash", "password_hash =\n"},
+      {"a hash cut short", hash_line.substr(0, hash_line.size() - 30) + "\n"},
+      {"a hash with its parameters changed", "password_hash = $argon2id$v=19$m=x,t=2,p=1$AAAA$BBBB\n"},
+      {"a line of garbage", "password_hash = MAPLE\n"},
+  };
+  for (const auto& c : kCases) {
+    FixtureDir fixture;
+    fixture.AddPatient(1, Patient());
+    if (c.settings.empty()) {
+      ASSERT_TRUE(DeleteFile(fixture.dir().Path(DataDir::SettingsName())));
+    } else {
+      fixture.WriteFile(DataDir::SettingsName(), c.settings);
+    }
+    const ProgramRun shown = RunOneProgram(fixture, ProgramId::ZMENU, "9\n3\n\n");
+    EXPECT_NE(shown.waits.back().screen.find("The physician password setting is missing or damaged."),
+              std::string::npos) << c.what << "\n" << shown.waits.back().screen;
+    EXPECT_NE(shown.waits.back().screen.find("--set-password"), std::string::npos) << c.what;
+    // The default typed after the message is no password: the keys end at Other Options.
+    for (const char* keys : {"9\n3\n\nMAPLE", "9\n4\n\n MAPLE"}) {
+      const ProgramRun run = RunOneProgram(fixture, ProgramId::ZMENU, keys);
+      EXPECT_TRUE(run.keys_ran_out) << c.what << keys;
+      EXPECT_NE(run.waits.back().screen.find("OTHER OPTIONS for"), std::string::npos) << c.what << keys;
+    }
+  }
+}
+
 TEST(PhysicianGate, ZeroAtTheNoticeGoesBackToOtherOptions) {
   FixtureDir fixture;
   fixture.AddPatient(1, Patient());

@@ -174,9 +174,17 @@ TEST(ZMenu, DamagedFilesGiveOrderlyMessages) {
   EXPECT_TRUE(patdat.suite_ended);
   EXPECT_EQ(fixture.ReadFile("PATDAT1").size(), 90u);  // never overwritten by the failed read
 
-  ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "MASTER", "NNN"));
-  const ScriptedRun master = RunScript(fixture, "x");
-  EXPECT_TRUE(master.Showed("The file MASTER is damaged"));
+  // A registry of the right length but damaged bytes, or none at all, is no registry of no
+  // patients: the orderly message, and the file stays as it was.
+  std::string garbage(4096, '\0');
+  for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 37 % 256);
+  for (const std::string& bytes : {std::string("NNN"), std::string(128, '\0'), garbage.substr(0, 128), garbage}) {
+    ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "MASTER", bytes));
+    const ScriptedRun master = RunScript(fixture, "x");
+    EXPECT_TRUE(master.Showed("The file MASTER is damaged")) << master.LastScreen();
+    EXPECT_FALSE(master.Showed("No patients are currently on file"));
+    EXPECT_EQ(fixture.ReadFile("MASTER"), bytes);
+  }
 }
 
 }  // namespace

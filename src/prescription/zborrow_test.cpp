@@ -187,5 +187,74 @@ TEST(ZBorrow, StartedWithoutAPatientCopiesNothing) {
   EXPECT_FALSE(FileExists(fixture.dir().Path("FREEP0")));
 }
 
+
+// Instruction files that are not the 15-line form (or far larger than it) are refused as
+// damaged when borrowed, and nothing of the current patient changes.
+TEST(ZBorrow, DamagedInstructionsAreRefusedAndNothingIsCopied) {
+  const std::string line(kInstructionLength, 'a');
+  std::string fifteen;
+  for (int i = 0; i < kInstructionLines; ++i) fifteen += line + ",";
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  } kCases[] = {
+      {"binary bytes", std::string("\x01\x02\xff,\x00,", 7) + fifteen, "line 1 holds a control character"},
+      {"fourteen lines", fifteen.substr(0, 14 * (kInstructionLength + 1)), "it holds 14 of the 15 lines"},
+      {"a line too long", "b" + fifteen, "line 1 is longer than 70 characters"},
+      {"more than fifteen lines", fifteen + "sixteenth,", "it holds more than the 15 lines"},
+      {"far larger than the form", "", "it is far larger than its format allows"},
+  };
+  for (const auto& c : kCases) {
+    FixtureDir fixture;
+    fixture.AddPatient(1, Patient("Ann Example"));
+    fixture.AddPatient(2, Patient("Bob Example"));
+    if (c.bytes.empty()) {
+      fixture.WriteFile("FREEP2", fifteen);
+      std::filesystem::resize_file(fixture.root() / "FREEP2", 300u * 1024u * 1024u);
+    } else {
+      fixture.WriteFile("FREEP2", c.bytes);
+    }
+    const Files before = FilesOf(fixture, 1);
+    const ProgramRun run = Borrow(fixture, 1, "p\n2\ny\n ");
+    EXPECT_TRUE(run.Showed(std::string("The file FREEP2 is damaged (") + c.message + ").")) << c.what;
+    EXPECT_EQ(run.next, ProgramId::ZPLAN) << c.what;
+    EXPECT_EQ(FilesOf(fixture, 1), before) << c.what;
+  }
+}
+
+// Killed at any file call of the copy, the patient's prescription and instructions are both the
+// old ones or (completed at the next start) both the borrowed ones.
+TEST(ZBorrow, ABorrowKilledAtAnyCallLeavesBothOldOrBothNew) {
+  const auto prepare = [](FixtureDir& fixture) {
+    fixture.AddPatient(1, Patient("Ann Example"));
+    fixture.AddPatient(2, Patient("Bob Example", 6));
+    Instructions lines = BlankInstructions();
+    lines[1] = PadRight("Bob's first line", kInstructionLength);
+    Must(SaveFreeText(fixture.dir(), lines, 2));
+  };
+  Files old_files, new_files;
+  {
+    FixtureDir fixture;
+    prepare(fixture);
+    old_files = FilesOf(fixture, 1);
+    new_files = FilesOf(fixture, 2);
+  }
+  bool finished = false;
+  for (int nth = 1; !finished; ++nth) {
+    FixtureDir fixture;
+    prepare(fixture);
+    const HandOver handover = MenuHandOver(fixture, 1);
+    finished = !RunKilledAtCall(nth, [&] { RunOneProgram(fixture, ProgramId::ZBORROW, "p\n2\ny\n", handover); });
+    ASSERT_TRUE(FinishInterruptedChanges(fixture.dir()));
+    const Files now = FilesOf(fixture, 1);
+    EXPECT_TRUE(now == old_files || now == new_files) << nth;
+    if (finished) {
+      EXPECT_EQ(now, new_files);
+    }
+    ASSERT_LT(nth, 60);
+  }
+}
+
 }  // namespace
 }  // namespace glucoplan::testing

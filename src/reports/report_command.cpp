@@ -82,7 +82,7 @@ int RunReport(VerbContext& context) {
     std::filesystem::create_directories(context.files.PrintoutDir(), error);
     path = NewPrintoutStem(context.files.PrintoutDir(), "REPORT", {".pdf"}).string() + ".pdf";
   }
-  if (Status written = WriteOutputFile(path, pdf); !written) {
+  if (Status written = ReplaceFileAtomically(path, pdf, {.synced = false}); !written) {
     return Refuse(context, kExitError, written.problem().message);
   }
   context.out << path.string() << "\n";

@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""The kill check: each scripted save path runs once under strace to list its file-changing
+system calls; then, for every one of them, the path runs again on a fresh copy of the folder and
+is killed (SIGKILL) as it enters that call. After each kill the suite must start cleanly, and
+every file of the folder must hold its old or its new content whole (a day save may leave the
+day saved and the calendar old, record by record), with nothing lost: a file gone from the
+folder is whole in backup/.
+
+Usage: crash_check.py GLUCOPLAN_EXECUTABLE [--only NAME]
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+CALLS = ["write", "pwrite64", "fsync", "fdatasync", "rename", "renameat", "renameat2", "unlink",
+         "unlinkat", "mkdir", "mkdirat", "openat", "ftruncate", "fchmod"]
+RECORD = 85
+PATIENT_FILE_LENGTH = (2 + 2 * 123) * RECORD
+
+SETUP_CHAIN = ("Ann Example\n" "1\n86\nY\n" "\n"
+               "f\nn\np\ny\ny\ny\ny\ny\ny\ny\ny\n\n\n03/05/60\nn\n" "\n" "\nY\n")
+
+# name, folder to start from, program on the command line, keys, PATDAT checked record by record
+SCENARIOS = [
+    ("daily save", "base", [], "1\n+\n\n180\nN<F10>0\nY\n", True),
+    ("update", "base", [], "9\n2\nY\n 0\nY\n", False),
+    ("editor save", "base", [], "9\n4\n\nMAPLE9\n5\n0\n0\nY\n", False),
+    ("borrow", "base", [], "9\n4\n\nMAPLE2\ns\n1\ny\n0\n0\nY\n", False),
+    ("roster delete", "base", [], "9\n3\n\nMAPLED\nAnn Example\nY\n \n", False),
+    ("new patient", "base", [], "9\n3\n\nMAPLEA\nBob Example\n1\n86\nY\n", False),
+    ("setup", "empty", [], "Y\n", False),
+    ("setup again", "base", ["zinstall"], "\nMAPLEY\n", False),
+]
+
+SUITE_FILE = re.compile(r"^(MASTER|glucoplan\.conf|glucoplan\.pending|PATDAT\d+|PARAM\d+|PARAMS-\d+|FREEP\d+|FREES\d+)$")
+
+
+def run(exe, folder, args, keys, strace=None, timeout=30):
+    command = [exe, "--data", folder, "--script", keys, "--transcript", folder + ".transcript"] + args
+    if strace:
+        command = ["strace", "-f", "-qq"] + strace + command
+    return subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=timeout)
+
+
+def snapshot(folder):
+    """Every regular file under the folder, by path relative to it."""
+    files = {}
+    for root, _, names in os.walk(folder):
+        for name in names:
+            path = os.path.join(root, name)
+            if os.path.isfile(path) and not os.path.islink(path):
+                with open(path, "rb") as f:
+                    files[os.path.relpath(path, folder)] = f.read()
+    return files
+
+
+def kill_points(log_path, data_dir):
+    """(syscall, its occurrence number) of each call that changes a file of the data folder."""
+    data_dir = os.path.realpath(data_dir)
+    counts = {}
+    points = []
+    line_re = re.compile(r"^\d+\s+(\w+)\((.*)$")
+    with open(log_path, errors="replace") as log:
+        for line in log:
+            m = line_re.match(line)
+            if not m or "resumed>" in line:
+                continue
+            call, rest = m.group(1), m.group(2)
+            counts[call] = counts.get(call, 0) + 1
+            if call == "openat" and "O_CREAT" not in rest:
+                continue
+            paths = re.findall(r"<([^>]*)>", rest) + re.findall(r'"([^"]*)"', rest)
+            inside = [os.path.realpath(p) for p in paths]
+            touches = any(p == data_dir or p.startswith(data_dir + os.sep) for p in inside)
+            if touches:
+                points.append((call, counts[call]))
+    return points
+
+
+def base_name(relpath):
+    """The suite file a path under backup/ copies: backup/PARAM1.stamp, backup/setup-x/PARAM1."""
+    name = os.path.basename(relpath)
+    return name if SUITE_FILE.match(name) else name.split(".")[0]
+
+
+def comparable(name, data):
+    """The settings hold a salted hash, new at each run: compared with the hash masked."""
+    if name == "glucoplan.conf" and data is not None:
+        return re.sub(rb"\$argon2id\$v=19\$m=\d+,t=\d+,p=\d+\$[A-Za-z0-9+/]{22}\$[A-Za-z0-9+/]{43}", b"HASH", data)
+    return data
+
+
+def records(data):
+    return [data[i:i + RECORD] for i in range(0, len(data), RECORD)]
+
+
+def check_folder(now, old, new, by_records):
+    """The problems of the folder's files after a kill (and the next start)."""
+    problems = []
+    roots = {p for p in set(old) | set(new) | set(now) if os.sep not in p and SUITE_FILE.match(p)}
+    versions = {}
+    for files in (old, new):
+        for path, data in files.items():
+            versions.setdefault(base_name(path), set()).add(data)
+    for path, data in now.items():
+        if path.endswith(".tmp") and SUITE_FILE.match(base_name(path[:-4])):
+            problems.append(f"{path} left behind")
+        if path.startswith("backup" + os.sep) and data not in versions.get(base_name(path), set()):
+            problems.append(f"{path} holds no whole version of {base_name(path)}")
+    if "glucoplan.pending" in now:
+        problems.append("glucoplan.pending left behind")
+    for name in sorted(roots - {"glucoplan.pending"}):
+        data = now.get(name)
+        if data is None:
+            kept = name not in old or any(base_name(p) == name and d == old[name]
+                                          for p, d in now.items() if p.startswith("backup" + os.sep))
+            if not kept and name in new:
+                problems.append(f"{name} is gone and not kept in backup/")
+            continue
+        if comparable(name, data) in (comparable(name, old.get(name)), comparable(name, new.get(name))):
+            continue
+        if by_records and name.startswith("PATDAT") and len(data) == PATIENT_FILE_LENGTH and name in old \
+                and name in new:
+            if all(r in (a, b) for r, a, b in zip(records(data), records(old[name]), records(new[name]))):
+                continue
+        problems.append(f"{name} holds neither its old nor its new content ({len(data)} bytes)")
+    return problems
+
+
+def starts_cleanly(exe, folder):
+    """The suite started on the folder shows its first screen with no orderly file message."""
+    result = run(exe, folder, [], "")
+    with open(folder + ".transcript", errors="replace") as f:
+        shown = f.read()
+    for text in ("damaged", "could not", "is missing"):
+        if text in shown:
+            return f"the start shows \"{text}\""
+    if result.returncode not in (0, 3):
+        return f"the start ended with status {result.returncode}: {result.stderr.decode(errors='replace')}"
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("exe")
+    parser.add_argument("--only")
+    options = parser.parse_args()
+    exe = os.path.realpath(options.exe)
+    started = time.monotonic()
+    work = tempfile.mkdtemp(prefix="glucoplan-crash-")
+    failures = 0
+    try:
+        folders = {"empty": os.path.join(work, "empty"), "base": os.path.join(work, "base")}
+        os.mkdir(folders["empty"])
+        if run(exe, folders["base"], [], "Y\n" + SETUP_CHAIN).returncode != 0:
+            sys.exit("crash check: the base folder could not be set up")
+        for name, start, args, keys, by_records in SCENARIOS:
+            if options.only and options.only != name:
+                continue
+            tag = name.replace(" ", "-")
+            reference = os.path.join(work, tag + "-reference")
+            shutil.copytree(folders[start], reference, symlinks=True)
+            log = reference + ".strace"
+            result = run(exe, reference, args, keys, ["-y", "-o", log, "-e", "trace=" + ",".join(CALLS)])
+            if result.returncode not in (0, 3):
+                print(f"{name}: the path itself failed (status {result.returncode})")
+                failures += 1
+                continue
+            old, new = snapshot(folders[start]), snapshot(reference)
+            points = kill_points(log, reference)
+
+            def one(index_point):
+                index, (call, nth) = index_point
+                folder = os.path.join(work, f"{tag}-{index}")
+                shutil.copytree(folders[start], folder, symlinks=True)
+                run(exe, folder, args, keys, ["-o", "/dev/null", "-e", "trace=" + call,
+                                              "-e", f"inject={call}:signal=SIGKILL:when={nth}"])
+                problems = []
+                if (problem := starts_cleanly(exe, folder)) is not None:
+                    problems.append(problem)
+                problems += check_folder(snapshot(folder), old, new, by_records)
+                shutil.rmtree(folder, ignore_errors=True)
+                return [f"{name}: killed at {call} #{nth}: {p}" for p in problems]
+
+            with ThreadPoolExecutor(max_workers=2) as pool:
+                results = list(pool.map(one, enumerate(points)))
+            found = [p for r in results for p in r]
+            for p in found:
+                print(p)
+            failures += len(found)
+            print(f"{name}: {len(points)} kill points, {len(found)} problems")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"crash check: {failures} problems, {time.monotonic() - started:.0f} s")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
