@@ -86,7 +86,9 @@ TEST(ReplaceDayRecords, RewritesOnlyThoseDaysAndKeepsABackup) {
   expected.replace(4 * 85, 170, day_bytes);    // day 2: records 5 and 6
   expected.replace(246 * 85, 170, day_bytes);  // day 123: records 247 and 248
   EXPECT_EQ(after, expected);
-  EXPECT_EQ(fixture.ReadFile("PATDAT3.BAK"), before);
+  const auto backups = BackupCopies(fixture.dir().Path("PATDAT3"));
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(*ReadWholeFile(backups[0]), before);
 
   const NumberedDay outside[] = {{2, DayRecord::Blank()}, {124, day}};
   EXPECT_FALSE(ReplaceDayRecords(fixture.dir(), 3, calendar, outside));

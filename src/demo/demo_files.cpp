@@ -1,6 +1,5 @@
 #include "demo/demo_files.h"
 
-#include "admin/new_patient_files.h"
 #include "admin/stock_files.h"
 #include "common/library.h"
 #include "common/physician_password.h"
@@ -9,22 +8,15 @@ namespace glucoplan {
 
 namespace {
 
+// The patient's data file built whole with its days, then the prescription with its
+// instructions: an empty folder gets new files, with nothing to keep in backup/.
 Status WritePatient(const DataDir& dir, const DemoPatient& patient) {
   const CalendarRecord& calendar = patient.calendar;
-  if (Status started = WriteNewPatientFiles(dir, patient.number, patient.header.name, calendar.first_month,
-                                            calendar.first_year);
-      !started) {
-    return started;
-  }
-  auto file = OpenPatientFile(dir, patient.number);
-  if (!file) return file.status();
-  if (Status written = file->WritePatientHeader(patient.header); !written) return written;
+  PatientFileImage image(patient.header, calendar);
   for (int i = 0; i < static_cast<int>(patient.days.size()); ++i) {
-    const DayRecord& day = patient.days[static_cast<std::size_t>(i)];
-    if (day == DayRecord::Blank()) continue;  // written blank already
-    if (Status written = file->WriteDayRecord(calendar.first_day_number + i, calendar, day); !written) return written;
+    image.SetDay(calendar.first_day_number + i, calendar, patient.days[static_cast<std::size_t>(i)]);
   }
-  if (Status written = file->WriteCalendarRecord(calendar); !written) return written;
+  if (Status written = WritePatientFile(dir, patient.number, image); !written) return written;
   return SavePrescriptionFiles(dir, {patient.prescription, patient.instructions}, patient.number);
 }
 

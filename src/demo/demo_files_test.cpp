@@ -23,7 +23,10 @@ using testing::Must;
 
 // An empty folder: a fixture's folder without its registry.
 struct EmptyFolder {
-  EmptyFolder() { std::filesystem::remove(fixture.root() / DataDir::MasterName()); }
+  EmptyFolder() {
+    std::filesystem::remove(fixture.root() / DataDir::MasterName());
+    std::filesystem::remove(fixture.root() / DataDir::SettingsName());
+  }
   DataDir Dir() const { return DataDir(fixture.root(), GLUCOPLAN_STOCK_DIR); }
   FixtureDir fixture;
 };

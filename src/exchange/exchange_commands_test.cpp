@@ -70,7 +70,7 @@ TEST(ExchangeCommands, RoundTripsKeepEveryByte) {
   EXPECT_EQ(same.out, csv + " into patient 1 (Kim Export): 0 days added, 0 changed, 2 the same; PATDAT1 is left as "
                             "it was\n");
   EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file);
-  EXPECT_FALSE(FileExists(fixture.dir().Path("PATDAT1.BAK")));
+  EXPECT_TRUE(BackupCopies(fixture.dir().Path("PATDAT1")).empty());
 
   // Into a new patient with the same window, and out again: the same text, the same day bytes.
   AddPatientWithDays(fixture, 2, false);
@@ -132,7 +132,9 @@ TEST(ExchangeCommands, NothingIsWrittenOnAnErrorOrADryRun) {
 
   const Command imported = RunVerb(fixture, RunImport, {good});
   ASSERT_EQ(imported.status, 0) << imported.err;
-  EXPECT_EQ(fixture.ReadFile("PATDAT1.BAK"), patient_file);
+  const auto backups = BackupCopies(fixture.dir().Path("PATDAT1"));
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(*ReadWholeFile(backups[0]), patient_file);
   DayRecord expected = testing::EveryFieldDay();
   expected.glucose[8] = 95;
   expected.insulin_taken[1] = 4;
@@ -148,18 +150,21 @@ TEST(ExchangeCommands, AFailedWriteLeavesThePatientFileAsItWas) {
   AddPatientWithDays(fixture, 1);
   const std::string patient_file = fixture.ReadFile("PATDAT1");
   const std::string csv = WriteCsv(fixture, "one.csv", "date,glucose_bedtime\n1986-10-14,95\n");
-  struct Case {
-    int nth_call;  // the backup's write and rename, then the new file's
-    const char* file;
-  };
-  for (const Case& c : {Case{1, "PATDAT1.BAK"}, Case{2, "PATDAT1.BAK"}, Case{3, "PATDAT1"}, Case{4, "PATDAT1"}}) {
-    const testing::FileFaultAt fault(c.nth_call);
+  // Each file call of the import in turn fails (the backup copy's, then the new file's) until
+  // one that comes after the new file is in place.
+  int failed = 0;
+  for (int nth = 1;; ++nth) {
+    const testing::FileFaultAt fault(nth);
     const Command run = RunVerb(fixture, RunImport, {csv});
-    EXPECT_EQ(run.status, 1) << c.nth_call;
-    EXPECT_EQ(run.err, fmt::format("glucoplan: The file {} could not be written. Nothing was imported.\n", c.file));
-    EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file) << c.nth_call;
+    if (run.status == 0) break;
+    ++failed;
+    EXPECT_EQ(run.status, 1) << nth;
+    EXPECT_TRUE(run.err.starts_with("glucoplan: The ")) << run.err;
+    EXPECT_TRUE(run.err.ends_with(". Nothing was imported.\n")) << run.err;
+    EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file) << nth;
+    ASSERT_LT(nth, 40);
   }
-  EXPECT_EQ(RunVerb(fixture, RunImport, {csv}).status, 0);
+  EXPECT_GE(failed, 4);
   EXPECT_EQ(fixture.ReadDay(1, "10/14/86").glucose[8], 95);
 }
 
