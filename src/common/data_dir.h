@@ -55,7 +55,8 @@ Expected<std::string> ReadWholeFile(const std::filesystem::path& path, std::size
 struct ReplaceOptions {
   unsigned mode = 0644;  // the new file's permissions (the settings: 0600)
   // false for a file the suite makes for the user and makes again when it is lost (the doctor's
-  // page): still whole or absent, never half written, but neither it nor the folder is synced.
+  // page): never seen half written, but neither it nor the folder is synced, so a crash soon
+  // after may leave it missing or empty.
   bool synced = true;
 };
 Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, ReplaceOptions options = {});
