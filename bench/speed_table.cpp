@@ -435,15 +435,21 @@ int Main() {
   const std::vector<std::string> versions = TwoVersions(folders.exchange);
   const std::string out = (folders.exchange.root() / "out.csv").string();
   const std::vector<CommandCase> commands = {
-      {"export of 123 full days", {{"export"}}, 0},
-      {"export of 123 full days to a file", {{"export", "--out", out}}, 0},
-      {"import of 123 changed days (two synced writes)", {{"import", versions[1]}, {"import", versions[0]}}, 0},
-      {"import of 123 changed days, dry run", {{"import", versions[1], "--dry-run"}}, 0},
+      {"export of 123 full days", {{"export"}}, 2.0},
+      {"export of 123 full days to a file", {{"export", "--out", out}}, 2.0},
+      {"import of 123 changed days (two synced writes)", {{"import", versions[1]}, {"import", versions[0]}}, 2.0},
+      {"import of 123 changed days, dry run", {{"import", versions[1], "--dry-run"}}, 2.0},
   };
-  for (const CommandCase& c : commands) {
+  const std::string page = (folders.full.root() / "page.pdf").string();
+  const CommandCase doctor_page = {
+      "the doctor's page (PDF) of 123 days", {{"report", "--from", "07/01/86", "--to", "10/31/86", "--out", page}}, 3.0};
+  std::vector<std::pair<const testing::FixtureDir*, CommandCase>> all;
+  for (const CommandCase& c : commands) all.emplace_back(&folders.exchange, c);
+  all.emplace_back(&folders.full, doctor_page);
+  for (const auto& [folder, c] : all) {
     std::vector<std::vector<std::string>> runs;
     for (const auto& arguments : c.arguments) {
-      runs.push_back(Command(folders.exchange, arguments));
+      runs.push_back(Command(*folder, arguments));
       if (const int status = Spawn(runs.back()).status; status != 0) {
         throw std::runtime_error(c.name + ": the command failed (status " + std::to_string(status) + ")");
       }

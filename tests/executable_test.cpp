@@ -41,6 +41,8 @@ TEST(Executable, HelpVersionAndBadArguments) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("ZLOGDAY"), std::string::npos);
   EXPECT_NE(help.output.find("--script"), std::string::npos);
+  EXPECT_NE(help.output.find("  report     a one-page PDF"), std::string::npos);
+  EXPECT_NE(help.output.find("[--units mg|mmol]"), std::string::npos);
   EXPECT_NE(help.output.find("man glucoplan"), std::string::npos);
   const ExeRun version = Glucoplan("--version");
   EXPECT_EQ(version.status, 0);

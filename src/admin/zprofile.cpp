@@ -1,8 +1,6 @@
 // ZPROFILE: the patient profile. Shows and edits the name, gender, pregnancy, weight unit, the
 // glucoses usually checked, identification number, doctor, date of birth and the autoreturn
 // option; writes the patient header and the prescription's autoreturn, then starts ZMENU.
-#include <ctime>
-
 #include "admin/profile_form.h"
 #include "common/library.h"
 #include "console/problem_screen.h"
@@ -15,14 +13,6 @@ namespace {
 
 constexpr int kPromptRow = 22;
 constexpr int kAnswerRow = 23;
-
-// Today's date on the computer clock, which tells the century of a two-digit birth year.
-FullDate ClockToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
 
 class ProfileSession {
  public:
@@ -165,6 +155,7 @@ class ProfileSession {
 
 }  // namespace
 
+// Today's date on the computer clock tells the century of a two-digit birth year.
 ProgramId RunZProfile(Suite& suite) { return ProfileSession(suite, ClockToday()).Run(); }
 
 }  // namespace glucoplan

@@ -49,13 +49,11 @@ void AddCauseLines(std::vector<std::string>& lines, const HypoItem& item, int it
 }  // namespace
 
 std::string SeverityName(int code) {
-  static constexpr std::string_view kNames[] = {"none", "mild", "moderate", "severe"};
-  return code >= 0 && code <= 3 ? std::string(kNames[code]) : "?";
+  return code >= 0 && code <= 3 ? std::string(SEVERITY_NAMES[static_cast<std::size_t>(code)]) : "?";
 }
 
 std::string CauseName(int code) {
-  static constexpr std::string_view kNames[] = {"none", "activity", "diet", "insulin", "stress", "other"};
-  return code >= 0 && code <= 5 ? std::string(kNames[code]) : "?";
+  return code >= 0 && code <= 5 ? std::string(CAUSE_NAMES[static_cast<std::size_t>(code)]) : "?";
 }
 
 HypoEvaluation EvaluateHypoglycemia(const ExplanationData& data, const ExplainedDose& dose) {

@@ -1,6 +1,7 @@
 #include "common/dates.h"
 
 #include <cmath>
+#include <ctime>
 
 #include <fmt/format.h>
 
@@ -139,6 +140,18 @@ std::string ShortDate(const Date& date) {
 
 std::string LongDate(const Date& date) {
   return fmt::format("{}, {} {}, {}", DayName(date.weekday), MonthName(date.month), date.day, FullYear(date.year));
+}
+
+FullDate ClockToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::string LongDate(const FullDate& date) {
+  return fmt::format("{}, {} {}, {}", DayName(WeekdayInYear(date.month, date.day, date.year)),
+                     MonthName(date.month), date.day, date.year);
 }
 
 Date NextDay(const Date& date) {

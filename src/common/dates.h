@@ -77,6 +77,10 @@ struct FullDate {
   int day = 0;
   friend auto operator<=>(const FullDate&, const FullDate&) = default;
 };
+// Today's date on the computer clock (local time).
+FullDate ClockToday();
+// "Tuesday, May 14, 2024".
+std::string LongDate(const FullDate& date);
 // The full year of a date of birth: that of FullYear, except that a birth date that would lie
 // after today is of the 1900s (01/02/34 is 1934 while 2034 is still to come).
 int BirthYear(const Date& birth, const FullDate& today);

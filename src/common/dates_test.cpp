@@ -132,6 +132,7 @@ TEST(FormatDate, TwoDigitsEach) {
   EXPECT_EQ(FormatDate(3, 5, 86), "03/05/86");
   EXPECT_EQ(FormatDate(12, 31, 6), "12/31/06");
   EXPECT_EQ(LongDate(*ParseDate("3/3/86")), "Monday, March 3, 1986");
+  EXPECT_EQ(LongDate(FullDate{2024, 5, 14}), "Tuesday, May 14, 2024");
   EXPECT_EQ(IsoDate(*ParseDate("3/3/86")), "1986-03-03");
 }
 

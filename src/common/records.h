@@ -174,6 +174,10 @@ Instructions BlankInstructions();
 // Letters shown beside a value for the preventable cause codes 0..5.
 inline constexpr std::string_view CAUSE_LETTERS = "NADISO";
 char CauseLetter(int code);  // '?' for a code outside 0..5
+// Names of the preventable cause codes 0..5 and of the reaction severities 0..3.
+inline constexpr std::array<std::string_view, 6> CAUSE_NAMES = {"none",    "activity", "diet",
+                                                                "insulin", "stress",   "other"};
+inline constexpr std::array<std::string_view, 4> SEVERITY_NAMES = {"none", "mild", "moderate", "severe"};
 
 inline constexpr bool IsSupplementColumn(int c) { return c == 2 || c == 5 || c == 8 || c == 11; }
 inline constexpr int DoseTimeOfColumn(int c) { return (c - 1) / 3 + 1; }     // 1..4 (13 gives 5)

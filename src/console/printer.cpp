@@ -43,8 +43,8 @@ void Printer::FormFeed() { job_ += '\f'; }
 
 void Printer::Raw(std::string_view bytes) { job_ += bytes; }
 
-std::filesystem::path Printer::NewJobStem(std::string_view program,
-                                          std::initializer_list<std::string_view> extensions) const {
+std::filesystem::path NewPrintoutStem(const std::filesystem::path& printout_dir, std::string_view name,
+                                      std::initializer_list<std::string_view> extensions) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -56,8 +56,8 @@ std::filesystem::path Printer::NewJobStem(std::string_view program,
     }
     return false;
   };
-  std::filesystem::path stem = printout_dir_ / fmt::format("{}_{}", stamp, program);
-  for (int n = 2; taken(stem); ++n) stem = printout_dir_ / fmt::format("{}_{}-{}", stamp, program, n);
+  std::filesystem::path stem = printout_dir / fmt::format("{}_{}", stamp, name);
+  for (int n = 2; taken(stem); ++n) stem = printout_dir / fmt::format("{}_{}-{}", stamp, name, n);
   return stem;
 }
 
@@ -133,7 +133,7 @@ Status Printer::EndJob() {
   }
   std::error_code error;
   std::filesystem::create_directories(printout_dir_, error);
-  const auto path = NewJobStem(program_, {".txt"}).string() + ".txt";
+  const auto path = NewPrintoutStem(printout_dir_, program_, {".txt"}).string() + ".txt";
   const Status saved = ReplaceFileAtomically(path, job, kPrintJob);
   if (!saved) return FileProblem{"The printout could not be saved in " + printout_dir_.string() + "."};
   last_destination_ = path;
@@ -161,7 +161,7 @@ Printer::CodeJobEnd Printer::EndCodeJob(std::string_view program) {
   job.swap(code_job_);
   std::error_code error;
   std::filesystem::create_directories(printout_dir_, error);
-  const std::string stem = NewJobStem(program, {".prn", ".png"}).string();
+  const std::string stem = NewPrintoutStem(printout_dir_, program, {".prn", ".png"}).string();
   const bool piped = !command_.empty() && PipeToCommand(command_, job);
   if (!command_.empty() && !piped) end.answered = false;
   if (piped) {

@@ -16,6 +16,12 @@
 
 namespace glucoplan {
 
+// A name for new files under printout_dir, by the clock and what made them, without the
+// extension: YYYY-MM-DD_HHMMSS_NAME, with -2, -3 ... after NAME while a file of that name with
+// one of the extensions exists.
+std::filesystem::path NewPrintoutStem(const std::filesystem::path& printout_dir, std::string_view name,
+                                      std::initializer_list<std::string_view> extensions);
+
 class Printer {
  public:
   // command: empty to keep jobs as files, else a shell command that reads a job on its input.
@@ -52,9 +58,6 @@ class Printer {
   void TimeOutAfter(std::size_t bytes) { time_out_after_ = bytes; }
 
  private:
-  // A job file name free for each of the extensions, without the extension.
-  std::filesystem::path NewJobStem(std::string_view program, std::initializer_list<std::string_view> extensions) const;
-
   std::filesystem::path printout_dir_;
   std::string command_;
   std::string program_ = "GLUCOPLAN";

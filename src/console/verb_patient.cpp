@@ -11,7 +11,8 @@ namespace glucoplan {
 
 std::optional<int> TakePatientOption(VerbArguments& args) { return args.Number("--patient", 1, kMaxPatients); }
 
-std::optional<VerbPatient> OpenVerbPatient(const DataDir& dir, std::optional<int> chosen, VerbFailure* failure) {
+std::optional<VerbPatient> OpenVerbPatient(const DataDir& dir, std::optional<int> chosen, VerbFailure* failure,
+                                           PrescriptionPart prescription) {
   auto registry = OpenRegistry(dir);
   if (!registry) {
     *failure = {kExitError, registry.problem().message};
@@ -31,7 +32,7 @@ std::optional<VerbPatient> OpenVerbPatient(const DataDir& dir, std::optional<int
       return std::nullopt;
     }
   }
-  auto patient = OpenPatient(dir, number, {.calendar = true, .prescription = PrescriptionPart::kNone});
+  auto patient = OpenPatient(dir, number, {.calendar = true, .prescription = prescription});
   if (!patient) {
     *failure = {kExitError, patient.problem().message};
     return std::nullopt;

@@ -19,7 +19,8 @@ struct VerbFailure {
   std::string message;
 };
 
-// The patient as OpenPatient opens it (data file, header, calendar; no prescription) and its number.
+// The patient as OpenPatient opens it (data file, header, calendar; the prescription as asked)
+// and its number.
 struct VerbPatient : OpenedPatient {
   int number = 0;
 };
@@ -29,7 +30,8 @@ std::optional<int> TakePatientOption(VerbArguments& args);
 // The chosen patient, or (nullopt) the one the Main Menu would start with, opened. nullopt with
 // *failure set when the registry or the file cannot be read, there is no patient, or the chosen
 // number is not in use.
-std::optional<VerbPatient> OpenVerbPatient(const DataDir& dir, std::optional<int> chosen, VerbFailure* failure);
+std::optional<VerbPatient> OpenVerbPatient(const DataDir& dir, std::optional<int> chosen, VerbFailure* failure,
+                                           PrescriptionPart prescription = PrescriptionPart::kNone);
 
 struct PeriodOptions {
   std::optional<std::string> from;

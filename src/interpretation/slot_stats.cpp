@@ -60,6 +60,9 @@ void SetOrderStatistics(SlotStats& stats, const GlucoseHistogram& histogram) {
   stats.p25 = Percentile(histogram, stats.lowest, p1);
   stats.median = Percentile(histogram, stats.lowest, 0.5 * n + 0.5);
   stats.p75 = Percentile(histogram, stats.lowest, n - p1 + 1);
+  const double tenth = 0.1 * n + 0.5;
+  stats.p10 = Percentile(histogram, stats.lowest, tenth);
+  stats.p90 = Percentile(histogram, stats.lowest, n - tenth + 1);
   if (n < kStandardErrorMinimum) return;
   const double low = (n - std::sqrt(n)) * 0.5 + 0.5;
   stats.se_low = Percentile(histogram, stats.lowest, low);

@@ -60,6 +60,8 @@ struct SlotStats {
   double p25 = 0;  // quartiles of the capped values; 0 while count < 3
   double median = 0;
   double p75 = 0;
+  double p10 = 0;  // 10th and 90th percentiles the same way (the doctor's page draws them)
+  double p90 = 0;
   double lower_limit = 0;
   double upper_limit = 0;
   double below = 0;
@@ -93,7 +95,7 @@ double Percentile(const GlucoseHistogram& histogram, double lowest, double posit
 
 // Counts one value as recorded into count, sum, sum_sq, lowest and highest.
 void CountValue(SlotStats& stats, double recorded);
-// p25, median and p75 from the histogram of the column's capped values (count >= 3), and
+// p25, median, p75, p10 and p90 from the histogram of the column's capped values (count >= 3), and
 // se_low and se_high (count >= kStandardErrorMinimum); the others stay 0.
 void SetOrderStatistics(SlotStats& stats, const GlucoseHistogram& histogram);
 // Adds a column's counts and sums into the Total column and merges lowest and highest.

@@ -20,14 +20,16 @@ TEST(SlotStats, QuartilesFromTheHistogramWalk) {
   struct Case {
     std::vector<double> values;
     double p25, median, p75, lowest, highest, mean;
+    double p10, p90;
   };
   const Case kCases[] = {
-      {{1, 4, 10}, 1.75, 4, 8.5, 1, 10, 5},
-      {{100, 100, 200, 100}, 100, 100, 150, 100, 200, 125},
+      {{1, 4, 10}, 1.75, 4, 8.5, 1, 10, 5, 1, 10},
+      {{100, 100, 200, 100}, 100, 100, 150, 100, 200, 125, 100, 200},
       // 520 is the highest and enters the mean, but counts as 450 in the quartiles.
-      {{520, 100, 200}, 125, 200, 387.5, 100, 520, 820.0 / 3},
-      {{100, 200}, 0, 0, 0, 100, 200, 150},  // fewer than three values: no quartiles
-      {{GLUCOSE_MISSING, 150, GLUCOSE_MISSING}, 0, 0, 0, 150, 150, 150},
+      {{520, 100, 200}, 125, 200, 387.5, 100, 520, 820.0 / 3, 100, 450},
+      {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 30, 55, 80, 10, 100, 55, 15, 95},
+      {{100, 200}, 0, 0, 0, 100, 200, 150, 0, 0},  // fewer than three values: no quartiles
+      {{GLUCOSE_MISSING, 150, GLUCOSE_MISSING}, 0, 0, 0, 150, 150, 150, 0, 0},
   };
   for (const Case& c : kCases) {
     WindowGlucose window = OneTime(3, c.values);
@@ -38,6 +40,8 @@ TEST(SlotStats, QuartilesFromTheHistogramWalk) {
       EXPECT_DOUBLE_EQ(s.p25, c.p25);
       EXPECT_DOUBLE_EQ(s.median, c.median);
       EXPECT_DOUBLE_EQ(s.p75, c.p75);
+      EXPECT_DOUBLE_EQ(s.p10, c.p10);
+      EXPECT_DOUBLE_EQ(s.p90, c.p90);
       EXPECT_EQ(s.lowest, c.lowest);
       EXPECT_EQ(s.highest, c.highest);
       EXPECT_DOUBLE_EQ(Mean(s), c.mean);

@@ -27,6 +27,8 @@ std::string_view At(const auto& table, int index) { return table[static_cast<std
 // The intermediate insulin's name as written in running text (without the file's padding).
 std::string InsulinName(const Prescription& p) { return std::string(TrimRight(p.intermediate_insulin)); }
 
+}  // namespace
+
 std::string RegimenText(const Prescription& p) {
   const std::string i = InsulinName(p);
   switch (p.regimen) {
@@ -40,6 +42,8 @@ std::string RegimenText(const Prescription& p) {
     default: return " not one of the regimens 1 to 7 ";
   }
 }
+
+namespace {
 
 // "BEFORE DINNER NPH", "BEFORE BREAKFAST REGULAR": the slot and kind of a dose column 1..12.
 std::string ColumnName(int column, const Prescription& p) {

@@ -28,9 +28,11 @@ class Comparer {
  public:
   Comparer(int threshold, ComparisonPart* part) : threshold_tenths_(10L * threshold), part_(part) {}
 
-  // Counts the dose; true when its difference is to be printed. *difference in tenths.
-  bool Compare(long taken, long suggested, long* difference) {
+  // Counts the dose of column on day (its index) with its reason; true when its difference is to
+  // be printed. *difference in tenths.
+  bool Compare(std::size_t day, int column, int reason, long taken, long suggested, long* difference) {
     *difference = std::labs(taken - suggested);
+    part_->doses.push_back({day, column, *difference, reason});
     ComparisonStats& s = part_->stats;
     ++s.compared;
     s.no_difference += *difference == 0;
@@ -45,8 +47,8 @@ class Comparer {
   ComparisonPart* part_;
 };
 
-void CompareRoutine(const DayRecord& previous, const DayRecord& day, const Prescription& p, Comparer& comparer,
-                    std::vector<std::string>& rows) {
+void CompareRoutine(const DayRecord& previous, const DayRecord& day, std::size_t index, const Prescription& p,
+                    Comparer& comparer, std::vector<std::string>& rows) {
   for (int c = 1; c <= 13; ++c) {
     if (IsSupplementColumn(c)) continue;
     // A night insulin's change is known only after the next morning's glucose, so it is compared
@@ -56,7 +58,7 @@ void CompareRoutine(const DayRecord& previous, const DayRecord& day, const Presc
     const long taken = Tenths(day.insulin_taken[c]);
     if (ColumnLetter(ColumnView::kCalculation, day.regimen, c) != 'Y' && suggested == 0 && taken == 0) continue;
     long difference = 0;
-    if (!comparer.Compare(taken, suggested, &difference)) continue;
+    if (!comparer.Compare(index, c, day.difference_reason[c], taken, suggested, &difference)) continue;
     PrintLine row(ShortDate(SavedDate(day)));
     row.Add("  ");
     if (c == 13) {
@@ -71,7 +73,7 @@ void CompareRoutine(const DayRecord& previous, const DayRecord& day, const Presc
   }
 }
 
-void CompareSupplements(const DayRecord& day, const Prescription& p, Comparer& comparer,
+void CompareSupplements(const DayRecord& day, std::size_t index, const Prescription& p, Comparer& comparer,
                         std::vector<std::string>& rows) {
   const bool sick = day.sick == 'Y';
   const bool bedtime_allowed = BedtimeSupplementAllowed(day.sick, p);
@@ -81,7 +83,7 @@ void CompareSupplements(const DayRecord& day, const Prescription& p, Comparer& c
     if (c == 11 && taken == 0 && !bedtime_allowed) continue;
     const long suggested = Tenths(day.insulin_suggested[c]);
     long difference = 0;
-    if (!comparer.Compare(taken, suggested, &difference)) continue;
+    if (!comparer.Compare(index, c, day.difference_reason[c], taken, suggested, &difference)) continue;
     PrintLine row(ShortDate(SavedDate(day)));
     row.Add("  ").Add(s == 4 ? "bedtime" : DOSE_TIME_NAMES[static_cast<std::size_t>(s)].substr(7));
     if (day.glucose[2 * s] != GLUCOSE_MISSING) {
@@ -109,16 +111,17 @@ ComparisonReports CompareDoses(const ComparisonInput& input) {
   // it, and comparing it with two days back would report differences that are none.
   Comparer routine(input.threshold, &reports.routine);
   const DayRecord* previous = input.day_before ? &*input.day_before : nullptr;
-  for (const DayRecord& day : input.days) {
+  for (std::size_t i = 0; i < input.days.size(); ++i) {
+    const DayRecord& day = input.days[i];
     if (previous != nullptr && Computed(*previous) && Computed(day)) {
-      CompareRoutine(*previous, day, p, routine, reports.routine.rows);
+      CompareRoutine(*previous, day, i, p, routine, reports.routine.rows);
     }
     previous = &day;
   }
 
   Comparer supplemental(input.threshold, &reports.supplemental);
-  for (const DayRecord& day : input.days) {
-    if (Computed(day)) CompareSupplements(day, p, supplemental, reports.supplemental.rows);
+  for (std::size_t i = 0; i < input.days.size(); ++i) {
+    if (Computed(input.days[i])) CompareSupplements(input.days[i], i, p, supplemental, reports.supplemental.rows);
   }
   return reports;
 }

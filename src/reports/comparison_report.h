@@ -32,9 +32,19 @@ struct ComparisonStats {
   int within_3 = 0;
 };
 
+// One compared dose: the day (index into ComparisonInput::days), the column, the difference in
+// tenths of a unit and the reason the patient gave.
+struct ComparedDose {
+  std::size_t day = 0;
+  int column = 0;
+  long difference_tenths = 0;
+  int reason = 0;
+};
+
 struct ComparisonPart {
   std::vector<std::string> rows;
   ComparisonStats stats;
+  std::vector<ComparedDose> doses;  // every compared dose, printed or not
 };
 
 struct ComparisonReports {

@@ -79,6 +79,7 @@ TEST(CompareDoses, ThresholdDecidesWhatIsPrintedNotWhatIsCounted) {
   DayRecord today = SavedDay("01/06/86", 1);
   yesterday.insulin_taken = {{10, 0, 20, 0, 0, 0, 8, 0, 12}};
   today.insulin_taken = {{11, 0, 21.5, 0, 0, 0, 8, 0, 15}};  // differences 1, 1.5, 0, 3
+  today.difference_reason[9] = 3;
   for (int threshold : {0, 1, 3}) {
     ComparisonInput input = Input({today}, threshold);
     input.day_before = yesterday;
@@ -90,6 +91,14 @@ TEST(CompareDoses, ThresholdDecidesWhatIsPrintedNotWhatIsCounted) {
     EXPECT_EQ(part.stats.within_1, 2);
     EXPECT_EQ(part.stats.within_2, 3);
     EXPECT_EQ(part.stats.within_3, 4);
+    // Every compared dose is kept with its day, difference and reason, printed or not.
+    ASSERT_EQ(part.doses.size(), 4u);
+    EXPECT_EQ(part.doses[1].column, 3);
+    EXPECT_EQ(part.doses[1].difference_tenths, 15);
+    EXPECT_EQ(part.doses[3].day, 0u);
+    EXPECT_EQ(part.doses[3].column, 9);
+    EXPECT_EQ(part.doses[3].difference_tenths, 30);
+    EXPECT_EQ(part.doses[3].reason, 3);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "reports/report_dialogue.h"
 
+#include <algorithm>
+
 #include "common/numbers.h"
 #include "common/text.h"
 #include "console/prompts.h"
@@ -83,6 +85,20 @@ Expected<std::vector<DayRecord>> ReadRangeDays(const PatientFile& file, const Ca
     days.push_back(std::move(*day));
   }
   return days;
+}
+
+Expected<RangeDays> ReadRangeWithDayBefore(const PatientFile& file, const CalendarRecord& calendar,
+                                           const ReportRange& range) {
+  const int first_read = std::max(range.start_day - 1, calendar.first_day_number);
+  auto days = ReadRangeDays(file, calendar, first_read, range.end_day);
+  if (!days) return days.problem();
+  RangeDays result;
+  if (first_read < range.start_day) {
+    result.day_before = std::move(days->front());
+    days->erase(days->begin());
+  }
+  result.days = std::move(*days);
+  return result;
 }
 
 }  // namespace glucoplan

@@ -51,4 +51,13 @@ std::optional<ReportOutput> AskReportOutput(Console& screen, std::string_view he
 Expected<std::vector<DayRecord>> ReadRangeDays(const PatientFile& file, const CalendarRecord& calendar, int first_day,
                                                int last_day);
 
+// The days of a range and the day before its first, when the file holds it (the comparison of
+// the routine doses starts from it).
+struct RangeDays {
+  std::optional<DayRecord> day_before;
+  std::vector<DayRecord> days;
+};
+Expected<RangeDays> ReadRangeWithDayBefore(const PatientFile& file, const CalendarRecord& calendar,
+                                           const ReportRange& range);
+
 }  // namespace glucoplan

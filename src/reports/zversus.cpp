@@ -1,8 +1,6 @@
 // ZVERSUS: the comparison reports. Asks for a range of days, the smallest difference to list
 // and whether to print, then shows (and prints) the routine and the supplemental insulin
 // comparisons with their summaries; "0" for the first date ends it.
-#include <algorithm>
-
 #include "common/library.h"
 #include "console/problem_screen.h"
 #include "console/prompts.h"
@@ -65,14 +63,10 @@ ProgramId RunZVersus(Suite& suite) {
       screen.PrintLine("Turn printer on");
       PressAnyKey(screen, {.blank_row = false});
     }
-    const int first_read = std::max(range->start_day - 1, p.calendar.first_day_number);
-    auto days = ReadRangeDays(p.file, p.calendar, first_read, range->end_day);
+    auto days = ReadRangeWithDayBefore(p.file, p.calendar, *range);
     if (!days) return ShowProblem(suite, days.problem(), ProgramId::ZMENU);
-    if (first_read < range->start_day) {
-      input.day_before = std::move(days->front());
-      days->erase(days->begin());
-    }
-    input.days = std::move(*days);
+    input.day_before = std::move(days->day_before);
+    input.days = std::move(days->days);
     const ComparisonReports reports = CompareDoses(input);
 
     ReportPager pager(screen, suite.printer, output, kComparisonPaging);

@@ -1,0 +1,206 @@
+#include "reports/doctor_page_metrics.h"
+
+#include <algorithm>
+#include <set>
+
+#include "common/numbers.h"
+#include "common/regimen.h"
+#include "common/text.h"
+#include "interpretation/interpretation_rules.h"
+#include "prescription/plan_printout.h"
+#include "reports/report_text.h"
+
+namespace glucoplan {
+
+int ReadingRange(int glucose) {
+  int range = 0;
+  while (range < kReadingRanges - 1 && glucose > READING_RANGE_TOPS[static_cast<std::size_t>(range)]) ++range;
+  return range;
+}
+
+int InsulinGroupOfColumn(int column) {
+  if (column == 13) return kBasalRate;
+  return KindOfColumn(column);  // 1 routine, 2 supplement, 3 intermediate
+}
+
+double EstimatedA1c(double mean_glucose) { return (mean_glucose + 46.7) / 28.7; }
+
+namespace {
+
+bool HasData(const DayRecord& day) { return day.regimen != 0; }
+
+GlucoseStatistics StatisticsByTime(const DoctorPageInput& input) {
+  WindowGlucose window(static_cast<int>(input.days.size()));
+  for (int i = 1; i <= window.days(); ++i) {
+    for (int t = 1; t <= 8; ++t) window.value(t, i) = input.days[static_cast<std::size_t>(i - 1)].glucose[t];
+  }
+  return ComputeStatistics(window, input.prescription.glucose_lower, input.prescription.glucose_upper);
+}
+
+ReadingMetrics Readings(const DoctorPageInput& input, const SlotStats& total) {
+  ReadingMetrics r;
+  r.count = static_cast<int>(total.count);
+  for (const DayRecord& day : input.days) {
+    for (int t = 1; t <= 8; ++t) {
+      if (day.glucose[t] != GLUCOSE_MISSING) ++r.range_counts[static_cast<std::size_t>(ReadingRange(day.glucose[t]))];
+    }
+  }
+  for (std::size_t k = 0; k < r.range_counts.size(); ++k) r.range_percents[k] = WholePercent(r.range_counts[k], r.count);
+  if (!input.days.empty()) r.per_day = OneDecimal(total.count / static_cast<double>(input.days.size()));
+  if (!r.HasMean()) return r;
+  const double mean = Mean(total);
+  r.mean = OneDecimal(mean);
+  r.estimated_a1c = OneDecimal(EstimatedA1c(mean));
+  if (r.HasSpread()) {
+    const double deviation = StandardDeviation(total);
+    r.standard_deviation = OneDecimal(deviation);
+    r.variation_percent = OneDecimal(100 * deviation / mean);
+  }
+  return r;
+}
+
+LowsMetrics Lows(const std::vector<DayRecord>& days) {
+  LowsMetrics lows;
+  for (const DayRecord& day : days) {
+    for (int p = 1; p <= 4; ++p) {
+      const int severity = day.reaction[p];
+      if (severity < 1 || severity > 3) continue;
+      ++lows.reactions[p][severity];
+      ++lows.by_severity[severity];
+      ++lows.by_period[p];
+      ++lows.total;
+      const int cause = day.reaction_cause[p];
+      if (cause >= 1 && cause <= 5) {
+        ++lows.causes[cause];
+      } else {
+        ++lows.without_cause;
+      }
+    }
+  }
+  return lows;
+}
+
+InsulinMetrics Insulin(const DoctorPageInput& input) {
+  InsulinMetrics m;
+  long total_tenths = 0;
+  OneBased<long, 4> group_tenths{};
+  for (const DayRecord& day : input.days) {
+    if (!HasData(day)) continue;
+    ++m.days_with_data;
+    for (int c = 1; c <= 13; ++c) {
+      const long tenths = Tenths(day.insulin_taken[c]);
+      total_tenths += tenths;
+      group_tenths[InsulinGroupOfColumn(c)] += tenths;
+    }
+  }
+  if (m.days_with_data > 0) {
+    const double days = m.days_with_data;
+    m.daily_total = OneDecimal(static_cast<double>(total_tenths) / 10.0 / days);
+    for (int g = 1; g <= 4; ++g) m.group_means[g] = OneDecimal(static_cast<double>(group_tenths[g]) / 10.0 / days);
+  }
+
+  ComparisonInput comparison;
+  comparison.prescription = input.prescription;
+  comparison.day_before = input.day_before;
+  comparison.days = input.days;
+  const ComparisonReports reports = CompareDoses(comparison);
+  m.routine = reports.routine.stats;
+  m.supplemental = reports.supplemental.stats;
+  std::set<std::size_t> compared;
+  std::set<std::size_t> different;
+  for (const ComparisonPart* part : {&reports.routine, &reports.supplemental}) {
+    for (const ComparedDose& dose : part->doses) {
+      compared.insert(dose.day);
+      if (dose.difference_tenths == 0) continue;
+      different.insert(dose.day);
+      ++m.doses_different;
+      ++m.reasons[dose.reason >= 0 && dose.reason < kReasonCodes ? static_cast<std::size_t>(dose.reason) : 0];
+    }
+  }
+  m.days_compared = static_cast<int>(compared.size());
+  m.days_different = static_cast<int>(different.size());
+  return m;
+}
+
+Date DateOfDay(const DoctorPageInput& input, std::size_t index) {
+  Date date = input.first_date;
+  for (std::size_t i = 0; i < index; ++i) date = NextDay(date);
+  return date;
+}
+
+PrescriptionBrief Brief(const DoctorPageInput& input) {
+  const Prescription& p = input.prescription;
+  PrescriptionBrief brief;
+  brief.regimen = p.regimen;
+  if (RegimenHasColumns(p.regimen)) brief.regimen_text = std::string(Trim(RegimenText(p)));
+  brief.insulins = InsulinKindName(p.regimen, p.intermediate_insulin, 1);
+  if (!UsesPump(p.regimen)) brief.insulins += " and " + InsulinKindName(p.regimen, p.intermediate_insulin, 3);
+  brief.date_of_change = std::string(Trim(p.date_of_change));
+  brief.days_to_wait = p.days_to_wait;
+  brief.suggestions_allowed = p.suggestions_allowed == "Y";
+  brief.lower = p.glucose_lower;
+  brief.upper = p.glucose_upper;
+
+  // The routine doses are those of the last day with data, named by that day's regimen: the
+  // regimen's routine columns and any other routine dose that was taken.
+  for (std::size_t i = input.days.size(); i-- > 0;) {
+    const DayRecord& day = input.days[i];
+    if (!HasData(day)) continue;
+    brief.routine_date = DateOfDay(input, i);
+    for (int c = 1; c <= 13; ++c) {
+      if (IsSupplementColumn(c)) continue;
+      if (ColumnLetter(ColumnView::kDayGrid, day.regimen, c) != 'Y' && Tenths(day.insulin_taken[c]) == 0) continue;
+      if (c == 13) {
+        brief.routine_doses.push_back({c, "pump", "basal rate", day.insulin_taken[c]});
+      } else {
+        brief.routine_doses.push_back({c, std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(c))]),
+                                       InsulinKindName(day.regimen, p.intermediate_insulin, KindOfColumn(c)), day.insulin_taken[c]});
+      }
+    }
+    break;
+  }
+  return brief;
+}
+
+std::vector<StripDay> Strip(const DoctorPageInput& input) {
+  std::vector<StripDay> strip;
+  Date date = input.first_date;
+  for (const DayRecord& day : input.days) {
+    StripDay row;
+    row.date = date;
+    for (int t = 1; t <= 8; ++t) {
+      const int g = day.glucose[t];
+      row.glucose[t] = g;
+      if (g == GLUCOSE_MISSING) continue;
+      row.classes[t] = g < input.prescription.glucose_lower[t]   ? LimitClass::kBelow
+                       : g > input.prescription.glucose_upper[t] ? LimitClass::kAbove
+                                                                 : LimitClass::kWithin;
+    }
+    strip.push_back(row);
+    date = NextDay(date);
+  }
+  return strip;
+}
+
+}  // namespace
+
+DoctorPageMetrics ComputeDoctorPageMetrics(const DoctorPageInput& input) {
+  DoctorPageMetrics m;
+  m.days = static_cast<int>(input.days.size());
+  m.days_with_data = static_cast<int>(std::count_if(input.days.begin(), input.days.end(), HasData));
+  m.by_time = StatisticsByTime(input);
+  for (int t = 1; t <= 8; ++t) {
+    if (m.by_time.columns[t].HasQuartiles()) continue;
+    for (const DayRecord& day : input.days) {
+      if (day.glucose[t] != GLUCOSE_MISSING) m.few_values[t].push_back(day.glucose[t]);
+    }
+  }
+  m.readings = Readings(input, m.by_time.columns[TOTAL_COLUMN]);
+  m.lows = Lows(input.days);
+  m.insulin = Insulin(input);
+  m.prescription = Brief(input);
+  m.strip = Strip(input);
+  return m;
+}
+
+}  // namespace glucoplan

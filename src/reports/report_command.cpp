@@ -1,0 +1,92 @@
+// The `report` command: the one-page PDF for the doctor of one patient's period, written to
+// DIR/printout/ (or --out FILE); prints the file's path.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "common/dates.h"
+#include "common/data_dir.h"
+#include "common/text.h"
+#include "console/exit_status.h"
+#include "console/printer.h"
+#include "console/verb_arguments.h"
+#include "console/verb_patient.h"
+#include "console/verbs.h"
+#include "reports/doctor_page_input.h"
+#include "reports/doctor_page_pdf.h"
+
+namespace glucoplan {
+
+namespace {
+
+int Refuse(VerbContext& context, int status, const std::string& message) {
+  context.err << "glucoplan: report: " << message << "\n";
+  return status;
+}
+
+}  // namespace
+
+int RunReport(VerbContext& context) {
+  VerbArguments args(context.args);
+  const std::optional<int> chosen = TakePatientOption(args);
+  PeriodOptions period = TakePeriodOptions(args);
+  const std::optional<std::string> units = args.Value("--units");
+  const std::optional<std::string> paper = args.Value("--paper");
+  const std::optional<std::string> out = args.Value("--out");
+  if (const std::string problem = args.Finish(); !problem.empty()) return Refuse(context, kExitUsage, problem);
+
+  DoctorPage page;
+  if (units) {
+    const std::string unit = ToLower(*units);
+    if (unit != "mg" && unit != "mmol") {
+      return Refuse(context, kExitUsage, "--units takes mg or mmol, not \"" + *units + "\"");
+    }
+    page.unit = unit == "mmol" ? GlucoseUnit::kMmolPerL : GlucoseUnit::kMgPerDl;
+  }
+  if (paper) {
+    const std::string size = ToLower(*paper);
+    if (size != "letter" && size != "a4") {
+      return Refuse(context, kExitUsage, "--paper takes letter or a4, not \"" + *paper + "\"");
+    }
+    page.paper = size == "a4" ? Paper::kA4 : Paper::kLetter;
+  }
+  if (out && out->empty()) return Refuse(context, kExitUsage, "--out needs a file name");
+
+  VerbFailure failure;
+  auto patient = OpenVerbPatient(context.files, chosen, &failure, PrescriptionPart::kWhole);
+  if (!patient) return Refuse(context, failure.exit_status, failure.message);
+  // Without dates the period is the suite's default report period, one month back to today.
+  const ReportPeriod defaults = DefaultReportPeriod(patient->calendar);
+  if (!period.from) period.from = defaults.start_text;
+  if (!period.to) period.to = defaults.end_text;
+  const auto days = ResolvePeriod(period, patient->calendar, &failure);
+  if (!days) return Refuse(context, failure.exit_status, failure.message);
+
+  const ReportRange range{*period.from, *period.to, days->first_day, days->last_day};
+  auto input = ReadDoctorPageInput(patient->file, patient->calendar, patient->prescription, range);
+  if (!input) return Refuse(context, kExitError, input.problem().message);
+
+  page.patient_name = patient->header.name;
+  page.first_date = DayNumberToWindowDate(days->first_day, patient->calendar);
+  page.last_date = DayNumberToWindowDate(days->last_day, patient->calendar);
+  page.printed_date = LongDate(ClockToday());
+  page.metrics = ComputeDoctorPageMetrics(*input);
+  const std::string pdf = DrawDoctorPage(page);
+  if (pdf.empty()) return Refuse(context, kExitError, "the page could not be drawn");
+
+  std::filesystem::path path;
+  if (out) {
+    path = *out;
+  } else {
+    std::error_code error;
+    std::filesystem::create_directories(context.files.PrintoutDir(), error);
+    path = NewPrintoutStem(context.files.PrintoutDir(), "REPORT", {".pdf"}).string() + ".pdf";
+  }
+  if (Status written = ReplaceFileAtomically(path, pdf, {.durability = Durability::kUnsynced}); !written) {
+    return Refuse(context, kExitError, written.problem().message);
+  }
+  context.out << path.string() << "\n";
+  return kExitOk;
+}
+
+}  // namespace glucoplan
