@@ -330,7 +330,7 @@ Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view
   // The rename is made lasting. Its failure is no failure of the change: the new file is in
   // place and whole, and a power cut before the folder reaches the disk shows the old one, also
   // whole. Reporting it would call a change made a change refused.
-  if (options.synced) (void)SyncFolder(path.parent_path());
+  (void)SyncFolder(path.parent_path());
   return Status::Ok();
 }
 
