@@ -10,6 +10,7 @@
 #include "console/key_script.h"
 #include "console/printer.h"
 #include "console/suite.h"
+#include "console/verbs.h"
 #include "screendump/print_screen_routine.h"
 #include "screendump/zgrdump.h"
 
@@ -119,6 +120,20 @@ std::string CompareWithGolden(std::string_view name, std::string_view text) {
     }
   }
   return "differs from " + path + " (line ends or the last line)";
+}
+
+CommandRun RunCommand(const DataDir& dir, std::string_view verb, std::vector<std::string> args) {
+  Settings settings = Must(Settings::Load(dir.Path(DataDir::SettingsName())));
+  std::ostringstream out;
+  std::ostringstream err;
+  VerbContext context{dir, settings, std::move(args), out, err};
+  const VerbEntry* found = VerbByName(verb);
+  if (found == nullptr) throw std::runtime_error("no command " + std::string(verb));
+  CommandRun run;
+  run.status = found->run(context);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
 }
 
 }  // namespace glucoplan::testing

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -14,9 +13,13 @@
 #include "engine/dose_engine.h"
 #include "engine/history_window.h"
 #include "fixture.h"
+#include "scripted_run.h"
 
 namespace glucoplan {
 namespace {
+
+using testing::CommandRun;
+using testing::RunCommand;
 
 using testing::FixtureDir;
 using testing::Must;
@@ -96,19 +99,7 @@ TEST(DemoFiles, StoredSuggestionsAreTheEnginesOwn) {
   }
 }
 
-struct CommandRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-CommandRun RunDemo(const DataDir& dir, std::vector<std::string> args) {
-  auto settings = Settings::Load(dir.Path(DataDir::SettingsName()));
-  std::ostringstream out, err;
-  VerbContext context{dir, *settings, std::move(args), out, err};
-  const int status = VerbByName("demo")->run(context);
-  return {status, out.str(), err.str()};
-}
+CommandRun RunDemo(const DataDir& dir, std::vector<std::string> args) { return RunCommand(dir, "demo", std::move(args)); }
 
 TEST(DemoCommand, AFolderWithARegistryIsLeftAsItIs) {
   FixtureDir fixture;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -8,24 +7,18 @@
 #include "console/verbs.h"
 #include "exchange/exchange_test_days.h"
 #include "fixture.h"
+#include "scripted_run.h"
 
 namespace glucoplan {
 namespace {
 
+using testing::CommandRun;
+using testing::RunCommand;
+
 using testing::FixtureDir;
 
-struct Command {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-Command RunVerb(FixtureDir& fixture, int (*verb)(VerbContext&), std::vector<std::string> args) {
-  auto settings = Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
-  std::ostringstream out, err;
-  VerbContext context{fixture.dir(), *settings, std::move(args), out, err};
-  const int status = verb(context);
-  return {status, out.str(), err.str()};
+CommandRun RunVerb(FixtureDir& fixture, std::string_view verb, std::vector<std::string> args) {
+  return RunCommand(fixture.dir(), verb, std::move(args));
 }
 
 // Patient n in an October 1986 window, kilograms as the unit, the two test days saved and a
@@ -58,14 +51,14 @@ TEST(ExchangeCommands, RoundTripsKeepEveryByte) {
   AddPatientWithDays(fixture, 1);
   const std::string patient_file = fixture.ReadFile("PATDAT1");
 
-  const Command exported = RunVerb(fixture, RunExport, {});
+  const CommandRun exported = RunVerb(fixture, "export", {});
   ASSERT_EQ(exported.status, 0) << exported.err;
   EXPECT_EQ(exported.err, "");
   EXPECT_EQ(std::count(exported.out.begin(), exported.out.end(), '\n'), 3);  // header and the two saved days
   const std::string csv = WriteCsv(fixture, "days.csv", exported.out);
 
   // Back into the same patient: every day the same, the file not even rewritten.
-  const Command same = RunVerb(fixture, RunImport, {csv});
+  const CommandRun same = RunVerb(fixture, "import", {csv});
   ASSERT_EQ(same.status, 0) << same.err;
   EXPECT_EQ(same.out, csv + " into patient 1 (Kim Export): 0 days added, 0 changed, 2 the same; PATDAT1 is left as "
                             "it was\n");
@@ -74,12 +67,12 @@ TEST(ExchangeCommands, RoundTripsKeepEveryByte) {
 
   // Into a new patient with the same window, and out again: the same text, the same day bytes.
   AddPatientWithDays(fixture, 2, false);
-  const Command added = RunVerb(fixture, RunImport, {"--patient", "2", csv});
+  const CommandRun added = RunVerb(fixture, "import", {"--patient", "2", csv});
   ASSERT_EQ(added.status, 0) << added.err;
   EXPECT_EQ(added.out, "added   1986-10-14\nadded   1987-01-31\n" + csv +
                            " into patient 2 (Kim Export): 2 days added, 0 changed, 0 the same; written to PATDAT2\n");
   const std::string out_path = (fixture.root() / "again.csv").string();
-  const Command again = RunVerb(fixture, RunExport, {"--out", out_path});  // the registry's current patient
+  const CommandRun again = RunVerb(fixture, "export", {"--out", out_path});  // the registry's current patient
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(again.out, "Exported 2 days of patient 2 (Kim Export) to " + out_path + "\n");
   EXPECT_EQ(*ReadWholeFile(out_path), exported.out);
@@ -90,12 +83,12 @@ TEST(ExchangeCommands, RoundTripsKeepEveryByte) {
   }
 
   // One day of the period, every day of it with --all-days (the day never saved comes back too).
-  const Command one = RunVerb(fixture, RunExport, {"--patient", "1", "--from", "10/14/86", "--to", "10/15/86"});
+  const CommandRun one = RunVerb(fixture, "export", {"--patient", "1", "--from", "10/14/86", "--to", "10/15/86"});
   EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 2);
-  const Command all = RunVerb(fixture, RunExport, {"--patient", "1", "--all-days"});
+  const CommandRun all = RunVerb(fixture, "export", {"--patient", "1", "--all-days"});
   EXPECT_NE(all.out.find("\r\n1986-10-15,,N,0,N,,,,,,,,,0,"), std::string::npos);
   EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 124);
-  EXPECT_EQ(RunVerb(fixture, RunImport, {"--patient", "1", WriteCsv(fixture, "all.csv", all.out)}).status, 0);
+  EXPECT_EQ(RunVerb(fixture, "import", {"--patient", "1", WriteCsv(fixture, "all.csv", all.out)}).status, 0);
   EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file);
 }
 
@@ -109,7 +102,7 @@ TEST(ExchangeCommands, NothingIsWrittenOnAnErrorOrADryRun) {
                                    "1986-10-14,95,4\r\n"
                                    "1986-10-16,2000,4\r\n"
                                    "1987-02-01,95,4\r\n");
-  const Command refused = RunVerb(fixture, RunImport, {bad});
+  const CommandRun refused = RunVerb(fixture, "import", {bad});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err, "glucoplan: " + bad + ", row 3, glucose_bedtime: \"2000\" is no glucose the daily entry "
@@ -123,14 +116,14 @@ TEST(ExchangeCommands, NothingIsWrittenOnAnErrorOrADryRun) {
                                     "date,glucose_bedtime,regular_routine_breakfast\n"
                                     "1986-10-14,95,4\n"
                                     "1986-10-16,,2\n");
-  const Command dry = RunVerb(fixture, RunImport, {good, "--dry-run"});
+  const CommandRun dry = RunVerb(fixture, "import", {good, "--dry-run"});
   ASSERT_EQ(dry.status, 0) << dry.err;
   EXPECT_EQ(dry.out, "changed 1986-10-14: glucose_bedtime, regular_routine_breakfast\nadded   1986-10-16\n"
                      "Dry run, " + good + " into patient 1 (Kim Export): 1 day added, 1 changed, 0 the same; "
                      "nothing was written\n");
   EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file);
 
-  const Command imported = RunVerb(fixture, RunImport, {good});
+  const CommandRun imported = RunVerb(fixture, "import", {good});
   ASSERT_EQ(imported.status, 0) << imported.err;
   const auto backups = BackupCopies(fixture.dir().Path("PATDAT1"));
   ASSERT_EQ(backups.size(), 1u);
@@ -155,7 +148,7 @@ TEST(ExchangeCommands, AFailedWriteLeavesThePatientFileAsItWas) {
   int failed = 0;
   for (int nth = 1;; ++nth) {
     const testing::FileFaultAt fault(nth);
-    const Command run = RunVerb(fixture, RunImport, {csv});
+    const CommandRun run = RunVerb(fixture, "import", {csv});
     if (run.status == 0) break;
     ++failed;
     EXPECT_EQ(run.status, 1) << nth;
@@ -172,25 +165,25 @@ TEST(ExchangeCommands, ArgumentsAndPatientsRefused) {
   FixtureDir fixture;
   AddPatientWithDays(fixture, 1);
   struct Case {
-    int (*verb)(VerbContext&);
+    const char* verb;
     std::vector<std::string> args;
     int status;
     std::string err;
   };
   const Case kCases[] = {
-      {RunExport, {"--patient", "5"}, 2, "glucoplan: export: patient 5 is not in use\n"},
-      {RunExport, {"--from", "09/30/86"}, 2,
+      {"export", {"--patient", "5"}, 2, "glucoplan: export: patient 5 is not in use\n"},
+      {"export", {"--from", "09/30/86"}, 2,
        "glucoplan: export: --from 09/30/86 is not held in the patient's file. Valid dates are 10/01/86 to 01/31/87\n"},
-      {RunExport, {"--to", "2/30/87"}, 2, "glucoplan: export: --to takes a date as MM/DD/YY, not \"2/30/87\"\n"},
-      {RunExport, {"--from", "11/2/86", "--to", "11/1/86"}, 2, "glucoplan: export: --from 11/2/86 is after --to 11/1/86\n"},
-      {RunExport, {"--paper"}, 2, "glucoplan: export: unknown argument \"--paper\"\n"},
-      {RunImport, {}, 2, "glucoplan: import: name the CSV file to read\n"},
-      {RunImport, {"a.csv", "b.csv"}, 2, "glucoplan: import: only one file at a time\n"},
-      {RunImport, {"--patient", "7", "a.csv"}, 2, "glucoplan: import: patient 7 is not in use\n"},
-      {RunImport, {(fixture.root() / "none.csv").string()}, 1, "glucoplan: The file none.csv is missing.\n"},
+      {"export", {"--to", "2/30/87"}, 2, "glucoplan: export: --to takes a date as MM/DD/YY, not \"2/30/87\"\n"},
+      {"export", {"--from", "11/2/86", "--to", "11/1/86"}, 2, "glucoplan: export: --from 11/2/86 is after --to 11/1/86\n"},
+      {"export", {"--paper"}, 2, "glucoplan: export: unknown argument \"--paper\"\n"},
+      {"import", {}, 2, "glucoplan: import: name the CSV file to read\n"},
+      {"import", {"a.csv", "b.csv"}, 2, "glucoplan: import: only one file at a time\n"},
+      {"import", {"--patient", "7", "a.csv"}, 2, "glucoplan: import: patient 7 is not in use\n"},
+      {"import", {(fixture.root() / "none.csv").string()}, 1, "glucoplan: The file none.csv is missing.\n"},
   };
   for (const Case& c : kCases) {
-    const Command run = RunVerb(fixture, c.verb, c.args);
+    const CommandRun run = RunVerb(fixture, c.verb, c.args);
     EXPECT_EQ(run.status, c.status) << c.err;
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.out, "");

@@ -1,31 +1,17 @@
 #include <cstdlib>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "console/exit_status.h"
 #include "console/verbs.h"
 #include "doctor_page_fixture.h"
+#include "scripted_run.h"
 
 namespace glucoplan::testing {
 namespace {
 
-struct CommandRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
 CommandRun Report(const FixtureDir& fixture, std::vector<std::string> args) {
-  auto settings = Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
-  std::ostringstream out;
-  std::ostringstream err;
-  VerbContext context{fixture.dir(), *settings, std::move(args), out, err};
-  CommandRun run;
-  run.status = VerbByName("report")->run(context);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+  return RunCommand(fixture.dir(), "report", std::move(args));
 }
 
 TEST(ReportCommand, WritesThePageIntoThePrintoutsAndPrintsItsPath) {
