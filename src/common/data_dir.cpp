@@ -8,10 +8,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <system_error>
 
 #include <fmt/format.h>
+
+#include "common/dates.h"
 
 namespace glucoplan {
 
@@ -163,11 +164,9 @@ bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
 std::string BackupPrefix(const std::filesystem::path& path) { return path.filename().string() + "."; }
 
 std::string TimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                     local.tm_hour, local.tm_min, local.tm_sec);
+  const ClockTime now = ClockNow();
+  return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.date.year, now.date.month, now.date.day, now.hour,
+                     now.minute, now.second);
 }
 
 // path itself, or path-01, path-02 ... when a copy of the same second is there already.

@@ -142,12 +142,14 @@ std::string LongDate(const Date& date) {
   return fmt::format("{}, {} {}, {}", DayName(date.weekday), MonthName(date.month), date.day, FullYear(date.year));
 }
 
-FullDate ClockToday() {
+ClockTime ClockNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min, local.tm_sec};
 }
+
+FullDate ClockToday() { return ClockNow().date; }
 
 std::string LongDate(const FullDate& date) {
   return fmt::format("{}, {} {}, {}", DayName(WeekdayInYear(date.month, date.day, date.year)),

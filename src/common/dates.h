@@ -77,6 +77,15 @@ struct FullDate {
   int day = 0;
   friend auto operator<=>(const FullDate&, const FullDate&) = default;
 };
+// The computer clock's local time, read in one place for today's date and the time stamps of
+// file names (print jobs, backups).
+struct ClockTime {
+  FullDate date;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+ClockTime ClockNow();
 // Today's date on the computer clock (local time).
 FullDate ClockToday();
 // "Tuesday, May 14, 2024".

@@ -11,11 +11,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <ctime>
 
 #include <fmt/format.h>
 
 #include "common/data_dir.h"
+#include "common/dates.h"
 #include "common/display_text.h"
 #include "console/graphics_picture.h"
 #include "console/printed_paper.h"
@@ -45,11 +45,9 @@ void Printer::Raw(std::string_view bytes) { job_ += bytes; }
 
 std::filesystem::path NewPrintoutStem(const std::filesystem::path& printout_dir, std::string_view name,
                                       std::initializer_list<std::string_view> extensions) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H%M%S", &local);
+  const ClockTime now = ClockNow();
+  const std::string stamp = fmt::format("{:04}-{:02}-{:02}_{:02}{:02}{:02}", now.date.year, now.date.month,
+                                        now.date.day, now.hour, now.minute, now.second);
   const auto taken = [&](const std::filesystem::path& stem) {
     for (std::string_view extension : extensions) {
       if (FileExists(stem.string() + std::string(extension))) return true;

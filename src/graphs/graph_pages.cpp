@@ -6,6 +6,7 @@
 
 #include "common/dates.h"
 #include "common/numbers.h"
+#include "interpretation/slot_stats.h"
 
 namespace glucoplan {
 
@@ -147,9 +148,7 @@ std::vector<std::string> InsulinPageLines(const GraphData& data, const InsulinSt
       "",
       row("Std deviation",
           [](const InsulinStats& s) {
-            if (s.days_given < 2) return Picture("###.#", 0);
-            const double n = s.days_given;
-            return Picture("###.#", OneDecimal(std::sqrt(std::fabs(s.sum_sq - s.sum * s.sum / n) / (n - 1))));
+            return Picture("###.#", OneDecimal(SampleStandardDeviation(s.days_given, s.sum, s.sum_sq)));
           }),
       "",
       row("Lowest", [](const InsulinStats& s) { return NumberText(s.lowest); }),

@@ -21,11 +21,13 @@ void GlucoseHistogram::Add(double glucose) {
 
 double Mean(const SlotStats& stats) { return stats.count > 0 ? stats.sum / stats.count : 0; }
 
-double StandardDeviation(const SlotStats& stats) {
-  if (stats.count < 2) return 0;
-  const double spread = std::fabs(stats.sum_sq - stats.sum * stats.sum / stats.count);
-  return std::sqrt(spread / (stats.count - 1));
+double SampleStandardDeviation(int count, double sum, double sum_sq) {
+  if (count < 2) return 0;
+  const double spread = std::fabs(sum_sq - sum * sum / count);
+  return std::sqrt(spread / (count - 1));
 }
+
+double StandardDeviation(const SlotStats& stats) { return SampleStandardDeviation(stats.count, stats.sum, stats.sum_sq); }
 
 double Percentile(const GlucoseHistogram& histogram, double lowest, double position) {
   const double whole = std::floor(position);

@@ -85,6 +85,7 @@ inline constexpr int kStandardErrorMinimum = 10;
 // The mean of the recorded values; 0 when there is none.
 double Mean(const SlotStats& stats);
 // sqrt(|sum_sq - sum^2 / n| / (n - 1)); 0 with fewer than two values.
+double SampleStandardDeviation(int count, double sum, double sum_sq);
 double StandardDeviation(const SlotStats& stats);
 
 // The value at a position (1-based, may be fractional) among the histogram's values, walking up
