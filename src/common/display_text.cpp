@@ -1,6 +1,8 @@
 #include "common/display_text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace glucoplan {
@@ -120,7 +122,29 @@ namespace {
 
 bool PlainAscii(unsigned char byte) { return byte >= 0x20 && byte < 0x7F; }
 
+// True when each of the eight bytes of word is plain ASCII: none has its high bit, none is
+// below a blank (a borrow reaches the high bit), none is 0x7F (a zero byte after the xor).
+bool EightPlainAscii(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHigh = 0x8080808080808080;
+  if ((word & kHigh) != 0) return false;
+  if (((word - kOnes * 0x20) & ~word & kHigh) != 0) return false;
+  const std::uint64_t deletes = word ^ (kOnes * 0x7F);
+  return ((deletes - kOnes) & ~deletes & kHigh) == 0;
+}
+
 }  // namespace
+
+std::size_t PlainAsciiEnd(std::string_view text, std::size_t from) {
+  std::size_t at = from;
+  // Screens and printouts are nearly all plain ASCII: eight bytes a step.
+  for (std::uint64_t word = 0; at + 8 <= text.size(); at += 8) {
+    std::memcpy(&word, text.data() + at, 8);
+    if (!EightPlainAscii(word)) break;
+  }
+  while (at < text.size() && PlainAscii(static_cast<unsigned char>(text[at]))) ++at;
+  return at;
+}
 
 char32_t NextDisplayCharacter(std::string_view text, std::size_t* at) {
   const auto byte = static_cast<unsigned char>(text[*at]);
@@ -170,8 +194,7 @@ std::string EncodeUtf8(std::u32string_view text) {
 // run of plain ASCII is copied whole, a valid UTF-8 sequence is its own encoding.
 void AppendDisplayText(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
-    std::size_t plain = i;
-    while (plain < text.size() && PlainAscii(static_cast<unsigned char>(text[plain]))) ++plain;
+    const std::size_t plain = PlainAsciiEnd(text, i);
     out.append(text.data() + i, plain - i);
     if (plain == text.size()) return;
     i = plain;

@@ -23,6 +23,9 @@ std::string EncodeUtf8(std::u32string_view text);
 std::string DisplayText(std::string_view text);
 // DisplayText(text) appended to out.
 void AppendDisplayText(std::string& out, std::string_view text);
+// The end of the run of plain ASCII (blank to "~") that starts at from: text.size() when the
+// run goes to the end.
+std::size_t PlainAsciiEnd(std::string_view text, std::size_t from);
 // The one rule: true for a character shown in exactly one cell, false for the ones shown as "?".
 bool ShownInOneCell(char32_t code_point);
 // The Unicode character of a PC character set code (0..255).

@@ -48,7 +48,9 @@ class ItemReader {
     if (AtEnd()) return false;
     const std::size_t start = at_;
     while (!AtEnd() && !IsSeparator(text_[at_])) ++at_;
-    if (!ParseToken(text_.substr(start, at_ - start), out)) return false;
+    const std::string_view token = text_.substr(start, at_ - start);
+    if (ParseTenths(token, out)) return true;
+    if (!ParseToken(token, out)) return false;
     // A number of more digits than the print form holds was not written by the writer: written
     // back, it would be another number.
     double back = 0;
@@ -77,6 +79,32 @@ class ItemReader {
   static bool IsSeparator(char c) { return c == ',' || c == ' ' || IsLineEnd(c); }
   void SkipSeparators() {
     while (!AtEnd() && IsSeparator(text_[at_])) ++at_;
+  }
+  // The items the writer writes nearly always: at most five digits before the point and at most
+  // one after it, such as "150", "-2.5" or ".5". Read exactly as the general reader reads them
+  // (whole tenths divided by ten rounds as the decimal text does), and always written back alike,
+  // so they need neither the general reader nor the check of the print form.
+  static bool ParseTenths(std::string_view token, double* out) {
+    std::size_t at = 0;
+    const bool negative = token[0] == '-';
+    if (negative || token[0] == '+') ++at;
+    long tenths = 0;
+    int digits = 0;
+    while (at < token.size() && token[at] >= '0' && token[at] <= '9') {
+      if (++digits > 5) return false;
+      tenths = tenths * 10 + (token[at++] - '0');
+    }
+    tenths *= 10;
+    if (at < token.size() && token[at] == '.') {
+      if (at + 2 != token.size() || token[at + 1] < '0' || token[at + 1] > '9') return false;
+      tenths += token[at + 1] - '0';
+      ++digits;
+      at = token.size();
+    }
+    if (digits == 0 || at != token.size()) return false;
+    const double value = static_cast<double>(tenths) / 10.0;
+    *out = negative ? -value : value;
+    return true;
   }
   static bool ParseToken(std::string_view token, double* out) {
     bool negative = false;

@@ -50,11 +50,7 @@ void Console::Print(std::string_view text) {
     return;
   }
   for (std::size_t i = 0; i < text.size();) {
-    std::size_t plain = i;  // plain ASCII, the most of every screen, goes in whole runs
-    while (plain < text.size() && static_cast<unsigned char>(text[plain]) >= 0x20 &&
-           static_cast<unsigned char>(text[plain]) < 0x7F) {
-      ++plain;
-    }
+    const std::size_t plain = PlainAsciiEnd(text, i);  // plain ASCII, the most of every screen, in whole runs
     if (plain > i) {
       screen_.PutAscii(text.substr(i, plain - i));
       i = plain;

@@ -137,6 +137,14 @@ TEST(DisplayText, FileBytesAreMadeSafe) {
 TEST(DisplayText, BytewiseMatchesDecoding) {
   std::vector<std::string> texts;
   for (int byte = 0; byte < 256; ++byte) texts.push_back("a" + std::string(1, static_cast<char>(byte)) + "b");
+  // Each byte in each place of a longer plain run, which is read eight bytes at a time.
+  for (int byte = 0; byte < 256; ++byte) {
+    for (std::size_t place = 0; place < 19; ++place) {
+      std::string run = "The quick brown fox";
+      run[place] = static_cast<char>(byte);
+      texts.push_back(run);
+    }
+  }
   for (const char* text : {"\xc2\x85", "\xc2\xa0", "\xe2\x94", "\xe2\x94\x80", "\xe0\x80\x80", "\xed\xa0\x80",
                            "\xf0\x9f\x98\x80", "\xf4\x90\x80\x80", "\xc3", "x\xc3\xbc\xb0\x1b\x7f",
                            "\xe2\x80\x8b", "e\xcc\x81", "\xe4\xb8\x80"}) {  // zero width, combining, double width

@@ -37,11 +37,26 @@ void Printer::Line(std::string_view text) {
   job_ += '\n';
 }
 
-void Printer::Text(std::string_view text) { AppendDisplayText(job_, text); }
+void Printer::Text(std::string_view text) {
+  StartJob();
+  AppendDisplayText(job_, text);
+}
 
-void Printer::FormFeed() { job_ += '\f'; }
+void Printer::FormFeed() {
+  StartJob();
+  job_ += '\f';
+}
 
-void Printer::Raw(std::string_view bytes) { job_ += bytes; }
+void Printer::Raw(std::string_view bytes) {
+  StartJob();
+  job_ += bytes;
+}
+
+void Printer::StartJob() {
+  // Room for the longest printouts at once: the memory is only mapped, each page taken when the
+  // job reaches it, so a long job is neither copied nor faulted in again as it grows.
+  if (job_.capacity() < kJobRoom) job_.reserve(kJobRoom);
+}
 
 std::filesystem::path NewPrintoutStem(const std::filesystem::path& printout_dir, std::string_view name,
                                       std::initializer_list<std::string_view> extensions) {

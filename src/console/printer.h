@@ -58,6 +58,9 @@ class Printer {
   void TimeOutAfter(std::size_t bytes) { time_out_after_ = bytes; }
 
  private:
+  static constexpr std::size_t kJobRoom = std::size_t{1} << 20;
+  void StartJob();
+
   std::filesystem::path printout_dir_;
   std::string command_;
   std::string program_ = "GLUCOPLAN";
