@@ -222,6 +222,30 @@ Expected<DayRecord> PatientFile::ReadDayRecord(int day_number, const CalendarRec
   return DecodeDayRecord(a, b, first_part_only == FirstPartOnly::kYes);
 }
 
+Expected<std::vector<DayRecord>> PatientFile::ReadDayRecords(int first_day, int last_day,
+                                                             const CalendarRecord& calendar) const {
+  std::vector<DayRecord> days;
+  if (last_day < first_day) return days;
+  const int first_record = DayRecordNumber(first_day, calendar);
+  const int last_record = DayRecordNumber(last_day, calendar);
+  if (first_record == 0 || last_record == 0) {
+    const int missing = first_record == 0 ? first_day : calendar.first_day_number + kDaysPerFile;  // as day by day
+    return FileProblem{fmt::format("Day {} is not held in the file {}.", missing, path_.filename().string())};
+  }
+  const int count = last_day - first_day + 1;
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(count) * 2 * kRecordLength);
+  if (Status status = ReadRecords(first_record, 2 * count, bytes.data()); !status) return status.problem();
+  days.reserve(static_cast<std::size_t>(count));
+  RecordBytes a, b;
+  for (int i = 0; i < count; ++i) {
+    const unsigned char* day = bytes.data() + static_cast<std::size_t>(i) * 2 * kRecordLength;
+    std::copy(day, day + kRecordLength, a.begin());
+    std::copy(day + kRecordLength, day + 2 * kRecordLength, b.begin());
+    days.push_back(DecodeDayRecord(a, b, false));
+  }
+  return days;
+}
+
 Status PatientFile::WritePatientHeader(const PatientHeader& header) {
   const RecordBytes record = EncodePatientHeader(header);
   return WriteRecords(1, 1, record.data());

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/data_dir.h"
 #include "common/records.h"
@@ -36,6 +37,9 @@ class PatientFile {
   // Day number N of the window of calendar (records R and R+1, R = (N - first) x 2 + 3).
   Expected<DayRecord> ReadDayRecord(int day_number, const CalendarRecord& calendar,
                                     FirstPartOnly first_part_only = FirstPartOnly::kNo) const;
+  // Days first_day to last_day of the window, in order (none when last_day < first_day): their
+  // records lie one after another, so they are read at once.
+  Expected<std::vector<DayRecord>> ReadDayRecords(int first_day, int last_day, const CalendarRecord& calendar) const;
 
   Status WritePatientHeader(const PatientHeader& header);
   Status WriteCalendarRecord(const CalendarRecord& calendar);

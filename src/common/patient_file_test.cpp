@@ -47,6 +47,32 @@ TEST_F(PatientFileTest, WriteThenReadBack) {
   EXPECT_FALSE(file->ReadDayRecord(124, calendar));  // outside the 123 day slots
 }
 
+// A range read at once gives what day-by-day reads give, and names the first day not held.
+TEST_F(PatientFileTest, RangeOfDaysReadsAsDayByDay) {
+  const DataDir dir(root_);
+  const CalendarRecord calendar{1, 1, 86, 0, 1, 1, 1, 86};
+  ASSERT_TRUE(WritePatientFile(dir, 3, PatientFileImage(PatientHeader::WithName("Pat One"), calendar)));
+  auto file = OpenPatientFile(dir, 3);
+  ASSERT_TRUE(file);
+  for (int n : {1, 2, 60, 123}) {
+    DayRecord day;
+    day.saved_month = 1;
+    day.glucose[1] = 100 + n;
+    day.comment = std::string(40, static_cast<char>('a' + n % 26));
+    ASSERT_TRUE(file->WriteDayRecord(n, calendar, day));
+  }
+  for (const auto& [first, last] : {std::pair{1, 123}, {2, 2}, {59, 61}, {5, 4}}) {
+    auto range = file->ReadDayRecords(first, last, calendar);
+    ASSERT_TRUE(range) << first;
+    ASSERT_EQ(range->size(), static_cast<std::size_t>(std::max(0, last - first + 1)));
+    for (int n = first; n <= last; ++n) EXPECT_EQ((*range)[n - first], *file->ReadDayRecord(n, calendar)) << n;
+  }
+  const auto past_end = file->ReadDayRecords(120, 130, calendar);
+  ASSERT_FALSE(past_end);
+  EXPECT_EQ(past_end.problem().message, "Day 124 is not held in the file PATDAT3.");
+  EXPECT_EQ(file->ReadDayRecords(0, 3, calendar).problem().message, "Day 0 is not held in the file PATDAT3.");
+}
+
 TEST_F(PatientFileTest, MissingAndDamagedFilesGiveProblems) {
   const DataDir dir(root_);
   auto missing = OpenPatientFile(dir, 4);

@@ -1,5 +1,7 @@
 #include "engine/history_window.h"
 
+#include <algorithm>
+
 namespace glucoplan {
 
 DayRecord EmptyWindowSlot() {
@@ -17,13 +19,10 @@ HistoryWindow::HistoryWindow() { slot.fill(EmptyWindowSlot()); }
 
 Expected<HistoryWindow> ReadHistoryWindow(const PatientFile& file, const CalendarRecord& calendar, int day) {
   HistoryWindow window;
-  for (int k = kWindowDays; k >= 1; --k) {
-    const int n = day - k + 1;
-    if (n < calendar.first_day_number) continue;
-    auto record = file.ReadDayRecord(n, calendar);
-    if (!record) return record.problem();
-    window.slot[k] = *record;
-  }
+  const int first = std::max(day - kWindowDays + 1, calendar.first_day_number);
+  auto records = file.ReadDayRecords(first, day, calendar);
+  if (!records) return records.problem();
+  for (int n = first; n <= day; ++n) window.slot[day - n + 1] = std::move((*records)[static_cast<std::size_t>(n - first)]);
   return window;
 }
 

@@ -61,12 +61,12 @@ class MultiDaySession {
     const int first_loaded = std::max(range.start_day - 7, calendar_.first_day_number);
     DayTable table(first_loaded, range.end_day);
     screen_.Clear();
+    auto records = file_.ReadDayRecords(first_loaded, range.end_day, calendar_);
+    if (!records) return ShowProblem(suite_, records.problem(), ProgramId::ZMENU);
     for (int n = first_loaded; n <= range.end_day; ++n) {
       screen_.Locate(1, 1);
       screen_.PrintLine("Loading data for day" + NumberText(n) + "of" + NumberText(range.end_day));
-      auto record = file_.ReadDayRecord(n, calendar_);
-      if (!record) return ShowProblem(suite_, record.problem(), ProgramId::ZMENU);
-      table.Put(n, *record);
+      table.Put(n, (*records)[static_cast<std::size_t>(n - first_loaded)]);
     }
 
     OneBased<double, 13> previous{};

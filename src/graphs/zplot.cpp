@@ -102,11 +102,11 @@ class PlotSession {
     screen_.Clear();
     screen_.PrintLine("Graphics program");
     data_.tables = GraphTables(window.days);
+    auto days = patient_->file.ReadDayRecords(window.start_day, window.end_day, patient_->calendar);
+    if (!days) return days.status();
     for (int n = window.start_day; n <= window.end_day; ++n) {
       screen_.PrintAt(2, 1, LoadingLine(n, window.end_day));
-      auto day = patient_->file.ReadDayRecord(n, patient_->calendar);
-      if (!day) return day.status();
-      data_.tables.SetDay(n - window.start_day + 1, *day);
+      data_.tables.SetDay(n - window.start_day + 1, (*days)[static_cast<std::size_t>(n - window.start_day)]);
     }
     return Status::Ok();
   }

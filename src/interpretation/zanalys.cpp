@@ -84,9 +84,10 @@ class AnalysisSession {
     screen_.PrintLine("Loading data - please wait");
     results_.window = window;
     glucose_ = WindowGlucose(window.days);
+    auto days = file_->ReadDayRecords(window.first_day, window.last_day, calendar_);
+    if (!days) return days.status();
     for (int d = window.first_day; d <= window.last_day; ++d) {
-      auto day = file_->ReadDayRecord(d, calendar_);
-      if (!day) return day.status();
+      const DayRecord* day = &(*days)[static_cast<std::size_t>(d - window.first_day)];
       const int i = d - window.first_day + 1;
       for (int t = 1; t <= 8; ++t) glucose_.value(t, i) = day->glucose[t];
       results_.reactions.Record(d, window.last_day, *day);

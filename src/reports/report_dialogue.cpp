@@ -78,13 +78,7 @@ std::optional<ReportOutput> AskReportOutput(Console& screen, std::string_view he
 
 Expected<std::vector<DayRecord>> ReadRangeDays(const PatientFile& file, const CalendarRecord& calendar, int first_day,
                                                int last_day) {
-  std::vector<DayRecord> days;
-  for (int n = first_day; n <= last_day; ++n) {
-    auto day = file.ReadDayRecord(n, calendar);
-    if (!day) return day.problem();
-    days.push_back(std::move(*day));
-  }
-  return days;
+  return file.ReadDayRecords(first_day, last_day, calendar);
 }
 
 Expected<RangeDays> ReadRangeWithDayBefore(const PatientFile& file, const CalendarRecord& calendar,
