@@ -293,7 +293,7 @@ int Main(int argc, char** argv) {
     std::cerr << "glucoplan: the data folder " << options.data_dir << " cannot be used\n";
     return kExitError;
   }
-  const DataDir files(options.data_dir, ShippedStockDir());
+  const DataDir files(options.data_dir, std::function<std::filesystem::path()>(ShippedStockDir));
   // Everything below, the password command included, runs under the folder's lock.
   const FolderLock lock(files.root());
   if (!lock.locked()) {

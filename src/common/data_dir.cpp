@@ -19,6 +19,14 @@ namespace glucoplan {
 DataDir::DataDir(std::filesystem::path root, std::filesystem::path shipped_stock)
     : root_(std::move(root)), shipped_stock_(std::move(shipped_stock)) {}
 
+DataDir::DataDir(std::filesystem::path root, std::function<std::filesystem::path()> find_stock)
+    : root_(std::move(root)), find_stock_(std::move(find_stock)) {}
+
+const std::filesystem::path& DataDir::shipped_stock() const {
+  if (!shipped_stock_) shipped_stock_ = find_stock_ ? find_stock_() : std::filesystem::path();
+  return *shipped_stock_;
+}
+
 std::string DataDir::PatientDataName(int patient_number) { return fmt::format("PATDAT{}", patient_number); }
 
 std::string DataDir::PrescriptionName(int patient_number, int stock_number) {

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +21,12 @@ class DataDir {
   // root: the folder holding MASTER, PATDATn ...; shipped_stock: the stock prescriptions
   // delivered with the suite, copied into root by first-time setup.
   explicit DataDir(std::filesystem::path root, std::filesystem::path shipped_stock = {});
+  // The same with the stock found by find_stock when first asked for: only first-time setup
+  // and a new patient need it, so most runs never look for it.
+  DataDir(std::filesystem::path root, std::function<std::filesystem::path()> find_stock);
 
   const std::filesystem::path& root() const { return root_; }
-  const std::filesystem::path& shipped_stock() const { return shipped_stock_; }
+  const std::filesystem::path& shipped_stock() const;
   std::filesystem::path Path(std::string_view file_name) const { return root_ / file_name; }
 
   static std::string MasterName() { return "MASTER"; }
@@ -37,7 +42,8 @@ class DataDir {
 
  private:
   std::filesystem::path root_;
-  std::filesystem::path shipped_stock_;
+  std::function<std::filesystem::path()> find_stock_;
+  mutable std::optional<std::filesystem::path> shipped_stock_;
 };
 
 // The largest text files the readers of the data folder take whole (prescription, instructions,
