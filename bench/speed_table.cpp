@@ -32,6 +32,7 @@
 
 #include <fmt/format.h>
 
+#include "common/data_dir.h"
 #include "common/dates.h"
 #include "common/settings.h"
 #include "console/dispatcher.h"
@@ -205,6 +206,32 @@ Timing SideBySide(const std::vector<std::string>& floor, const std::vector<std::
 
 Timing SideBySide(const std::vector<std::string>& floor, const std::vector<std::string>& command) {
   return SideBySide(floor, std::vector<std::vector<std::string>>{command});
+}
+
+// What the daily save's record write and sync cost alone: a day's two records written in place
+// in a copy of the cycle's patient file and synced, each time after a run of the floor, as in
+// the cycle (the file's time stamp has moved on since the last sync); the median.
+double SyncedRecordSeconds(const testing::FixtureDir& folder, const std::vector<std::string>& floor) {
+  const auto copy = folder.root() / "synced-copy";
+  std::filesystem::copy_file(folder.dir().Path(DataDir::PatientDataName(1)), copy,
+                             std::filesystem::copy_options::overwrite_existing);
+  const int fd = ::open(copy.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("the copy of the patient file could not be opened");
+  unsigned char records[170] = {};
+  std::vector<double> times;
+  for (int i = 0, pairs = Pairs(); i < pairs; ++i) {
+    Spawn(floor);
+    records[0] = static_cast<unsigned char>(i);
+    const auto start = std::chrono::steady_clock::now();
+    if (::pwrite(fd, records, sizeof records, 2 * 85) != static_cast<ssize_t>(sizeof records) || ::fsync(fd) != 0) {
+      ::close(fd);
+      throw std::runtime_error("the copy of the patient file could not be written");
+    }
+    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  ::close(fd);
+  std::filesystem::remove(copy);
+  return Median(times);
 }
 
 std::vector<std::string> Scripted(const testing::FixtureDir& folder, const std::string& keys) {
@@ -407,6 +434,8 @@ int Main() {
   cycle_keys += "1\n1\n2\nY\n\n\n\n\n\n\n\n0\n\n";
 
   const std::vector<ProcessCase> cases = {
+      // What every case below starts with: the suite started and ended at the Main Menu.
+      {"the suite started and ended at the Main Menu", &folders.cycle, finish, 0},
       {"Main Menu, patient list of 99 paged through", &folders.ninety_nine, "11\n\n\n\n\n\n\n1\n" + finish, 2.0},
       {"headless daily cycle", &folders.cycle, cycle_keys + finish, 1.3},
       {"ZMULTI 32 days, printer", &folders.multi, "3\n2/1/86\n3/4/86\n2\nkk0\n" + finish, 1.5},
@@ -490,6 +519,10 @@ int Main() {
                       Bytes(bytes.redraw), fmt::format("{:.2f}", ratio), "<= 1.3", ratio <= 1.3});
     }
   }
+
+  // The part of the daily cycle no code can shorten: its save made lasting on this disk.
+  rows.push_back({"a day's save made lasting alone (a record written, fsync)",
+                  fmt::format("{:.2f} ms", SyncedRecordSeconds(folders.cycle, version) * 1e3), "", "", true});
 
   // The dose calculation alone, in this process: one day over a full week of evidence.
   rows.push_back({"ComputeDay, one day over a week of evidence", fmt::format("{:.2f} us", ComputeDayMicroseconds()),
