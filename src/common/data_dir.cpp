@@ -87,6 +87,11 @@ Expected<std::string> ReadWholeFile(const std::filesystem::path& path, std::size
       ::close(fd);
       return DamagedFile(path, "it is far larger than its format allows");
     }
+    // A short read of a regular file that reached its size is its end: no read more to see it.
+    if (S_ISREG(info.st_mode) && static_cast<std::size_t>(n) < sizeof buffer &&
+        content.size() >= static_cast<std::size_t>(info.st_size)) {
+      break;
+    }
   }
   ::close(fd);
   return content;
