@@ -1,5 +1,6 @@
 #include "common/dates.h"
 
+#include <charconv>
 #include <cmath>
 #include <ctime>
 
@@ -135,7 +136,12 @@ std::string FormatDate(int month, int day, int year) { return fmt::format("{:02}
 std::string FormatDate(const Date& date) { return FormatDate(date.month, date.day, date.year); }
 
 std::string ShortDate(const Date& date) {
-  return fmt::format("{} {}", MonthName(date.month).substr(0, 3), date.day);
+  // Built by hand: a comparison report prints one for each of its lines.
+  std::string text(MonthName(date.month).substr(0, 3));
+  text += ' ';
+  char digits[12];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, date.day).ptr);
+  return text;
 }
 
 std::string LongDate(const Date& date) {

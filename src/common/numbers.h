@@ -3,6 +3,8 @@
 // print zones and TAB positions of printed lines, and the reading of typed numbers.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +40,12 @@ long Tenths(double x);
 // one blank). A position already passed is kept (the text is never cut).
 class PrintLine {
  public:
-  PrintLine() = default;
-  explicit PrintLine(std::string_view start) : text_(start) {}
+  // Room for a printed line at once (a line is built in many small pieces).
+  PrintLine() { text_.reserve(kRoom); }
+  explicit PrintLine(std::string_view start) {
+    text_.reserve(std::max(kRoom, start.size()));
+    text_ = start;
+  }
   PrintLine& Add(std::string_view text);
   PrintLine& Number(double value);  // numeric print form
   PrintLine& Tab(int position);
@@ -49,6 +55,7 @@ class PrintLine {
   const std::string& str() const { return text_; }
 
  private:
+  static constexpr std::size_t kRoom = 96;
   std::string text_;
 };
 
