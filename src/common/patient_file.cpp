@@ -233,15 +233,21 @@ Expected<std::vector<DayRecord>> PatientFile::ReadDayRecords(int first_day, int 
     return FileProblem{fmt::format("Day {} is not held in the file {}.", missing, path_.filename().string())};
   }
   const int count = last_day - first_day + 1;
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(count) * 2 * kRecordLength);
-  if (Status status = ReadRecords(first_record, 2 * count, bytes.data()); !status) return status.problem();
   days.reserve(static_cast<std::size_t>(count));
+  // A few weeks of records a read, into a buffer that is used again.
+  constexpr int kDaysARead = 24;
+  unsigned char bytes[kDaysARead * 2 * kRecordLength];
   RecordBytes a, b;
-  for (int i = 0; i < count; ++i) {
-    const unsigned char* day = bytes.data() + static_cast<std::size_t>(i) * 2 * kRecordLength;
-    std::copy(day, day + kRecordLength, a.begin());
-    std::copy(day + kRecordLength, day + 2 * kRecordLength, b.begin());
-    days.push_back(DecodeDayRecord(a, b, false));
+  for (int done = 0; done < count;) {
+    const int chunk = std::min(kDaysARead, count - done);
+    if (Status status = ReadRecords(first_record + 2 * done, 2 * chunk, bytes); !status) return status.problem();
+    for (int i = 0; i < chunk; ++i) {
+      const unsigned char* day = bytes + static_cast<std::size_t>(i) * 2 * kRecordLength;
+      std::copy(day, day + kRecordLength, a.begin());
+      std::copy(day + kRecordLength, day + 2 * kRecordLength, b.begin());
+      days.push_back(DecodeDayRecord(a, b, false));
+    }
+    done += chunk;
   }
   return days;
 }
