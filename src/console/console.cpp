@@ -6,15 +6,20 @@
 
 namespace glucoplan {
 
+GraphicsScreen& Console::MadeGraphics() const {
+  if (!graphics_) graphics_ = std::make_unique<GraphicsScreen>();
+  return *graphics_;
+}
+
 void Console::SetVideoMode(VideoMode mode) {
   if (mode == mode_) return;
   mode_ = mode;
-  if (mode_ == VideoMode::kGraphics) graphics_.Clear();
+  if (mode_ == VideoMode::kGraphics) graphics().Clear();
 }
 
 void Console::Clear() {
   if (ShowsGraphics()) {
-    graphics_.Clear();
+    graphics().Clear();
   } else {
     screen_.Clear();
   }
@@ -22,7 +27,7 @@ void Console::Clear() {
 
 void Console::Locate(int row, int col) {
   if (ShowsGraphics()) {
-    graphics_.Locate(row, col);
+    graphics().Locate(row, col);
   } else {
     screen_.Locate(row, col);
   }
@@ -30,7 +35,7 @@ void Console::Locate(int row, int col) {
 
 void Console::NewLine() {
   if (ShowsGraphics()) {
-    graphics_.NewLine();
+    graphics().NewLine();
   } else {
     screen_.NewLine();
   }
@@ -38,7 +43,7 @@ void Console::NewLine() {
 
 void Console::PrintCells(std::u32string_view text) {
   if (ShowsGraphics()) {
-    graphics_.Print(text);
+    graphics().Print(text);
   } else {
     screen_.Print(text);
   }
@@ -82,12 +87,14 @@ void Console::BlankRow(int row, int last_col) {
 
 void Console::StartWait(WaitKind kind) {
   wait_kind_ = kind;
-  if (ShowsGraphics() && graphics_wait_) graphics_wait_(graphics_, program_name_);
+  if (ShowsGraphics() && graphics_wait_) graphics_wait_(graphics(), program_name_);
   BeginWait(kind);
 }
 
 void Console::ShowNotice(std::string_view text) {
-  if (!before_notice_) before_notice_ = ScreensShown{screen_, graphics_};
+  if (!before_notice_) {
+    before_notice_ = ScreensShown{screen_, graphics_ ? std::optional<GraphicsScreen>(*graphics_) : std::nullopt};
+  }
   const int row = Row();
   const int col = Col();
   BlankRow(kScreenRows);
@@ -101,7 +108,11 @@ void Console::ShowNotice(std::string_view text) {
 void Console::TakeBackNotice() {
   if (!before_notice_) return;
   screen_ = before_notice_->text;
-  graphics_ = before_notice_->graphics;
+  if (before_notice_->graphics) {
+    graphics() = *before_notice_->graphics;
+  } else {
+    graphics_.reset();
+  }
   before_notice_.reset();
 }
 

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,8 +42,9 @@ class Console {
   void SetVideoMode(VideoMode mode);
   VideoMode video_mode() const { return mode_; }
   bool ShowsGraphics() const { return mode_ == VideoMode::kGraphics; }
-  GraphicsScreen& graphics() { return graphics_; }
-  const GraphicsScreen& graphics() const { return graphics_; }
+  // Made when first used: most runs never show the graphics screen.
+  GraphicsScreen& graphics() { return MadeGraphics(); }
+  const GraphicsScreen& graphics() const { return MadeGraphics(); }
 
   void Clear();
   void Locate(int row, int col);
@@ -56,8 +58,8 @@ class Console {
   void BlankRow(int row, int last_col = 80);
   void SetColors(Color fg, Color bg) { screen_.SetColors(fg, bg); }
   void SetCursor(CursorShape shape) { screen_.SetCursorShape(shape); }
-  int Row() const { return ShowsGraphics() ? graphics_.row() : screen_.row(); }
-  int Col() const { return ShowsGraphics() ? graphics_.col() : screen_.col(); }
+  int Row() const { return ShowsGraphics() ? graphics().row() : screen_.row(); }
+  int Col() const { return ShowsGraphics() ? graphics().col() : screen_.col(); }
 
   // Waits for one key, not echoed. Escape followed by 1..9, 0 gives F1..F10. Print Screen
   // keys go to the print screen handler and are not returned.
@@ -87,17 +89,19 @@ class Console {
   virtual Key NextRawKey() = 0;
 
   TextScreen screen_;
-  GraphicsScreen graphics_;
 
  private:
   Key NextKey();
   void StartWait(WaitKind kind);
   void PrintCells(std::u32string_view text);  // on the screen shown
 
+  GraphicsScreen& MadeGraphics() const;
+
   struct ScreensShown {
     TextScreen text;
-    GraphicsScreen graphics;
+    std::optional<GraphicsScreen> graphics;  // none when it was never made
   };
+  mutable std::unique_ptr<GraphicsScreen> graphics_;
   void TakeBackNotice();
 
   VideoMode mode_ = VideoMode::kText;

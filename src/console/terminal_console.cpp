@@ -193,7 +193,7 @@ void TerminalConsole::Present() {
     for (int col = 1; col <= kScreenCols; ++col) {
       const std::size_t index = static_cast<std::size_t>((row - 1) * kScreenCols + col - 1);
       // The graphics screen shows as white on black cells, as the PC's two colours were.
-      const Cell cell = ShowsGraphics() ? Cell{GraphicsCellCharacter(graphics_, row, col), Color::kWhite, Color::kBlack}
+      const Cell cell = ShowsGraphics() ? Cell{GraphicsCellCharacter(graphics(), row, col), Color::kWhite, Color::kBlack}
                                         : screen_.At(row, col);
       if (impl.drawn_valid && impl.drawn[index] == cell) continue;
       wchar_t text[2] = {static_cast<wchar_t>(cell.ch), 0};

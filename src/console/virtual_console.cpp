@@ -17,7 +17,7 @@ void VirtualConsole::Bell() {
 void VirtualConsole::Tone(int /*frequency_hz*/, int /*ticks*/) { ++tones_; }
 
 std::string VirtualConsole::RowText(int row) const {
-  return ShowsGraphics() ? GraphicsRowText(graphics_, row) : screen_.RowText(row);
+  return ShowsGraphics() ? GraphicsRowText(graphics(), row) : screen_.RowText(row);
 }
 
 std::string VirtualConsole::ScreenText() const {
@@ -36,7 +36,7 @@ std::string VirtualConsole::ScreenBox() const {
   for (int row = 1; row <= kScreenRows; ++row) {
     if (ShowsGraphics()) {
       std::u32string cells;
-      for (int col = 1; col <= kScreenCols; ++col) cells += GraphicsCellCharacter(graphics_, row, col);
+      for (int col = 1; col <= kScreenCols; ++col) cells += GraphicsCellCharacter(graphics(), row, col);
       text += EncodeUtf8(cells);
     } else {
       text += screen_.Text(row, 1, kScreenCols);
