@@ -217,13 +217,13 @@ double SyncedRecordSeconds(const testing::FixtureDir& folder, const std::vector<
                              std::filesystem::copy_options::overwrite_existing);
   const int fd = ::open(copy.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) throw std::runtime_error("the copy of the patient file could not be opened");
-  unsigned char records[170] = {};
+  unsigned char records[2 * kRecordLength] = {};  // a day
   std::vector<double> times;
   for (int i = 0, pairs = Pairs(); i < pairs; ++i) {
     Spawn(floor);
     records[0] = static_cast<unsigned char>(i);
     const auto start = std::chrono::steady_clock::now();
-    if (::pwrite(fd, records, sizeof records, 2 * 85) != static_cast<ssize_t>(sizeof records) || ::fsync(fd) != 0) {
+    if (::pwrite(fd, records, sizeof records, 2 * kRecordLength) != static_cast<ssize_t>(sizeof records) || ::fsync(fd) != 0) {
       ::close(fd);
       throw std::runtime_error("the copy of the patient file could not be written");
     }

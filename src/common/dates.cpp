@@ -1,6 +1,5 @@
 #include "common/dates.h"
 
-#include <charconv>
 #include <cmath>
 #include <ctime>
 
@@ -139,8 +138,7 @@ std::string ShortDate(const Date& date) {
   // Built by hand: a comparison report prints one for each of its lines.
   std::string text(MonthName(date.month).substr(0, 3));
   text += ' ';
-  char digits[12];
-  text.append(digits, std::to_chars(digits, digits + sizeof digits, date.day).ptr);
+  text += std::to_string(date.day);
   return text;
 }
 

@@ -50,6 +50,14 @@ std::optional<FileProblem> WrongLength(const std::filesystem::path& path, std::s
   return std::nullopt;
 }
 
+// A day's two records as they lie in the file, one after the other.
+DayRecord DecodeDayAt(const unsigned char* bytes, FirstPartOnly first_part_only) {
+  RecordBytes a, b;
+  std::copy(bytes, bytes + kRecordLength, a.begin());
+  std::copy(bytes + kRecordLength, bytes + 2 * kRecordLength, b.begin());
+  return DecodeDayRecord(a, b, first_part_only == FirstPartOnly::kYes);
+}
+
 }  // namespace
 
 Expected<PatientFile> OpenPatientFile(const DataDir& dir, int patient_number) {
@@ -216,10 +224,7 @@ Expected<DayRecord> PatientFile::ReadDayRecord(int day_number, const CalendarRec
   }
   unsigned char bytes[2 * kRecordLength];
   if (Status status = ReadRecords(record_number, 2, bytes); !status) return status.problem();
-  RecordBytes a, b;
-  std::copy(bytes, bytes + kRecordLength, a.begin());
-  std::copy(bytes + kRecordLength, bytes + 2 * kRecordLength, b.begin());
-  return DecodeDayRecord(a, b, first_part_only == FirstPartOnly::kYes);
+  return DecodeDayAt(bytes, first_part_only);
 }
 
 Expected<std::vector<DayRecord>> PatientFile::ReadDayRecords(int first_day, int last_day,
@@ -237,15 +242,11 @@ Expected<std::vector<DayRecord>> PatientFile::ReadDayRecords(int first_day, int 
   // A few weeks of records a read, into a buffer that is used again.
   constexpr int kDaysARead = 24;
   unsigned char bytes[kDaysARead * 2 * kRecordLength];
-  RecordBytes a, b;
   for (int done = 0; done < count;) {
     const int chunk = std::min(kDaysARead, count - done);
     if (Status status = ReadRecords(first_record + 2 * done, 2 * chunk, bytes); !status) return status.problem();
     for (int i = 0; i < chunk; ++i) {
-      const unsigned char* day = bytes + static_cast<std::size_t>(i) * 2 * kRecordLength;
-      std::copy(day, day + kRecordLength, a.begin());
-      std::copy(day + kRecordLength, day + 2 * kRecordLength, b.begin());
-      days.push_back(DecodeDayRecord(a, b, false));
+      days.push_back(DecodeDayAt(bytes + static_cast<std::size_t>(i) * 2 * kRecordLength, FirstPartOnly::kNo));
     }
     done += chunk;
   }
