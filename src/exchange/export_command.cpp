@@ -8,7 +8,6 @@
 #include "console/verb_patient.h"
 #include "console/verbs.h"
 #include "exchange/day_export.h"
-#include "reports/report_dialogue.h"
 
 namespace glucoplan {
 
@@ -29,7 +28,7 @@ int RunExport(VerbContext& context) {
     context.err << "glucoplan: export: " << failure.message << "\n";
     return failure.exit_status;
   }
-  const auto days = ReadRangeDays(patient->file, patient->calendar, period->first_day, period->last_day);
+  const auto days = patient->file.ReadDayRecords(period->first_day, period->last_day, patient->calendar);
   if (!days) {
     context.err << "glucoplan: " << days.problem().message << "\n";
     return kExitError;

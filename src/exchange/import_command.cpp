@@ -3,6 +3,7 @@
 // go into the patient file in one atomic replacement, the previous file kept as a backup.
 #include <fmt/format.h>
 
+#include "common/dates.h"
 #include "common/text.h"
 #include "console/exit_status.h"
 #include "console/verb_arguments.h"
@@ -10,7 +11,6 @@
 #include "console/verbs.h"
 #include "exchange/import_check.h"
 #include "exchange/import_comparison.h"
-#include "reports/report_dialogue.h"
 
 namespace glucoplan {
 
@@ -38,7 +38,7 @@ int RunImport(VerbContext& context) {
     return kExitError;
   }
   const CalendarRecord& calendar = patient->calendar;
-  const auto held = ReadRangeDays(patient->file, calendar, calendar.first_day_number, LastDayNumber(calendar));
+  const auto held = patient->file.ReadDayRecords(calendar.first_day_number, LastDayNumber(calendar), calendar);
   if (!held) {
     context.err << "glucoplan: " << held.problem().message << "\n";
     return kExitError;

@@ -76,15 +76,10 @@ std::optional<ReportOutput> AskReportOutput(Console& screen, std::string_view he
                    });
 }
 
-Expected<std::vector<DayRecord>> ReadRangeDays(const PatientFile& file, const CalendarRecord& calendar, int first_day,
-                                               int last_day) {
-  return file.ReadDayRecords(first_day, last_day, calendar);
-}
-
 Expected<RangeDays> ReadRangeWithDayBefore(const PatientFile& file, const CalendarRecord& calendar,
                                            const ReportRange& range) {
   const int first_read = std::max(range.start_day - 1, calendar.first_day_number);
-  auto days = ReadRangeDays(file, calendar, first_read, range.end_day);
+  auto days = file.ReadDayRecords(first_read, range.end_day, calendar);
   if (!days) return days.problem();
   RangeDays result;
   if (first_read < range.start_day) {

@@ -47,10 +47,6 @@ std::optional<ReportRange> AskReportRange(Console& screen, const DateQuestions& 
 std::optional<ReportOutput> AskReportOutput(Console& screen, std::string_view heading, std::string_view prompt,
                                             bool new_dates = false);
 
-// The day records first_day..last_day in order; fails when one cannot be read.
-Expected<std::vector<DayRecord>> ReadRangeDays(const PatientFile& file, const CalendarRecord& calendar, int first_day,
-                                               int last_day);
-
 // The days of a range and the day before its first, when the file holds it (the comparison of
 // the routine doses starts from it).
 struct RangeDays {

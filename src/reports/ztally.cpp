@@ -36,7 +36,7 @@ ProgramId RunZTally(Suite& suite) {
                                 YesNo::kReturnIsNo);
     const ReportOutput output =
         *AskReportOutput(screen, heading, "Enter 1 for screen display, 2 for line printer, RETURN = screen");
-    auto days = ReadRangeDays(p.file, p.calendar, range->start_day, range->end_day);
+    auto days = p.file.ReadDayRecords(range->start_day, range->end_day, p.calendar);
     if (!days) return ShowProblem(suite, days.problem(), ProgramId::ZMENU);
     input.name = p.header.name;
     input.start_text = range->start_text;
