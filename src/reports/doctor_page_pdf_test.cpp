@@ -134,6 +134,31 @@ TEST(DoctorPagePdf, AnEmptyPeriodSaysThereAreNoValues) {
   EXPECT_NE(text.find("Mean glucose \u2013"), std::string::npos) << text;
 }
 
+TEST(DoctorPagePdf, APumpDayOfFewReadings) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+  FixtureDir fixture;
+  DoctorPage page;
+  page.patient_name = "Pump Patient";
+  page.first_date = *ParseDate("01/06/86");
+  page.last_date = page.first_date;
+  DoctorPageInput input;
+  input.prescription = TypicalPrescription();
+  input.prescription.regimen = 6;
+  input.first_date = page.first_date;
+  DayRecord day = SavedDay("01/06/86", 6);
+  day.insulin_taken = {{5.5, 0.5, 0, 4, 0, 0, 6, 0.4, 0, 0, 0, 0, 0.8}};
+  day.glucose = {{110, 120, 160, 100, 150, 130, 170, 140}};
+  input.days = {day};
+  page.metrics = ComputeDoctorPageMetrics(input);
+  const std::string text = PageText(WritePdf(fixture, page, "pump.pdf"));
+  for (const char* piece : {"Daily total \u2020 35.6", "Basal rate 0.8 U/h (19.2 units a day)", "basal rate 0.8 U/h",
+                            "as 24 x the day's rate", "Estimated A1C * too few days for an estimate",
+                            "goal for sensor time: in range above 70%", "goal for sensor time: below 70 under 4%",
+                            "values above 450 mg/dL count as 450"}) {
+    EXPECT_NE(text.find(piece), std::string::npos) << "missing: " << piece << "\nin: " << text;
+  }
+}
+
 // With GLUCOPLAN_UPDATE_GOLDEN=1 the README's picture of the page is rendered again.
 TEST(DoctorPagePdf, ReadmePicture) {
   const char* update = std::getenv("GLUCOPLAN_UPDATE_GOLDEN");
