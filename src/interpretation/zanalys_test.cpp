@@ -26,12 +26,17 @@ void WriteJanuaryDays(FixtureDir& fixture, int from, const Glucose& glucose) {
   }
 }
 
-// Patient 1, a January 1986 file, today 1/28/86, two weeks of values.
-void TwoWeeksPatient(FixtureDir& fixture) {
+// Patient 1, "Golden Patient" on the typical prescription, a January 1986 file.
+void AddGoldenPatient(FixtureDir& fixture) {
   PatientSetup setup;
   setup.name = "Golden Patient";
   setup.prescription = TypicalPrescription();
   fixture.AddPatient(1, setup);
+}
+
+// The golden patient, today 1/28/86, two weeks of values.
+void TwoWeeksPatient(FixtureDir& fixture) {
+  AddGoldenPatient(fixture);
   WriteJanuaryDays(fixture, 15,
                    {{2, {60, 85, 95, 110, 120, 130, 140, 150, 165, 180, 200, 220, 250, 520}},
                     {4, {100, 110, 120, 130, 140, 150, 160, 170, 180, 190}},
@@ -135,10 +140,7 @@ std::vector<std::string> Rows(const std::string& screen) {
 
 TEST(ZAnalys, TheWholeDaysSecondHalfAfterEightMediansIsDrawnWhereTheFirstWas) {
   FixtureDir fixture;
-  PatientSetup setup;
-  setup.name = "Golden Patient";
-  setup.prescription = TypicalPrescription();
-  fixture.AddPatient(1, setup);
+  AddGoldenPatient(fixture);
   Glucose glucose;
   for (int t = 1; t <= 8; ++t) glucose[t] = {80 + 10 * t, 100 + 10 * t, 120 + 10 * t};
   WriteJanuaryDays(fixture, 20, glucose);
