@@ -24,6 +24,9 @@ namespace {
 // quoting included): a larger file or stream is refused before it is read into memory.
 constexpr std::size_t kLargestImport = 2 * 1024 * 1024;
 
+// How the messages name FILE.
+std::string ShownName(const std::string& name) { return name == "-" ? "standard input" : name; }
+
 // The text of FILE ("-" standard input), read only up to the limit.
 Expected<std::string> ReadImportText(const std::string& name) {
   const std::string path = name == "-" ? "/dev/stdin" : name;
@@ -31,12 +34,12 @@ Expected<std::string> ReadImportText(const std::string& name) {
   if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
       static_cast<std::size_t>(info.st_size) > kLargestImport) {
     return FileProblem{fmt::format("{} is larger than any export ({} bytes, at most {} MB): it was not read",
-                                   name, info.st_size, kLargestImport / (1024 * 1024))};
+                                   ShownName(name), info.st_size, kLargestImport / (1024 * 1024))};
   }
   auto text = ReadWholeFile(path, kLargestImport);
   if (!text && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     return FileProblem{fmt::format("{} could not be read whole, or it is larger than any export (at most {} MB)",
-                                   name == "-" ? "standard input" : name, kLargestImport / (1024 * 1024))};
+                                   ShownName(name), kLargestImport / (1024 * 1024))};
   }
   return text;
 }
@@ -57,14 +60,15 @@ int RunImport(VerbContext& context) {
     say(context.err, "glucoplan: import: " + error);
     return kExitUsage;
   }
-  const std::string& csv_name = files.front();
+  const std::string& file = files.front();
+  const std::string csv_name = ShownName(file);
   VerbFailure failure;
   auto patient = OpenVerbPatient(context.files, chosen, &failure);
   if (!patient) {
     say(context.err, "glucoplan: import: " + failure.message);
     return failure.exit_status;
   }
-  const auto text = ReadImportText(csv_name);
+  const auto text = ReadImportText(file);
   if (!text) {
     say(context.err, "glucoplan: " + text.problem().message);
     return kExitError;
