@@ -58,7 +58,8 @@ int RowDayNumber(const RowLayout& layout, const std::vector<std::string>& fields
 
 RowDay ReadDayRow(const RowLayout& layout, const std::vector<std::string>& fields, int day_number,
                   const DayRecord& held, const DayContext& context) {
-  RowDay read{.day = held};
+  RowDay read;
+  read.day = held;
   RowFacts facts;
   for (std::size_t k = 0; k < layout.columns.size(); ++k) {
     if (k == layout.date_index) continue;
