@@ -1,7 +1,9 @@
 // `glucoplan --data DIR export [--patient N] [--from MM/DD/YY] [--to MM/DD/YY] [--out FILE]
-// [--all-days]`: a patient's days as CSV text on standard output or in FILE.
+// [--all-days]`: a patient's days as CSV text on standard output or in FILE (common/output_path.h
+// says which FILE may be written).
 #include <fmt/format.h>
 
+#include "common/output_path.h"
 #include "common/text.h"
 #include "console/exit_status.h"
 #include "console/verb_arguments.h"
@@ -19,6 +21,11 @@ int RunExport(VerbContext& context) {
   const bool all_days = args.Flag("--all-days");
   if (const std::string error = args.Finish(); !error.empty()) {
     context.err << "glucoplan: export: " << error << "\n";
+    return kExitUsage;
+  }
+  const auto target = CheckOutputPath(context.files, out_path.value_or("-"));
+  if (!target) {
+    context.err << "glucoplan: export: " << target.problem().message << "\n";
     return kExitUsage;
   }
   VerbFailure failure;
@@ -40,14 +47,11 @@ int RunExport(VerbContext& context) {
                                DataDir::PatientDataName(patient->number), exported.problem);
     return kExitError;
   }
-  if (!out_path || *out_path == "-") {
-    context.out << exported.text << std::flush;
-    return kExitOk;
-  }
-  if (const Status written = ReplaceFileAtomically(*out_path, exported.text); !written) {
+  if (const Status written = WriteOutput(*target, exported.text, context.out); !written) {
     context.err << "glucoplan: " << written.problem().message << "\n";
     return kExitError;
   }
+  if (target->way == OutputWay::kStandardOutput) return kExitOk;
   context.out << fmt::format("Exported {} {} of patient {} ({}) to {}\n", exported.rows,
                              exported.rows == 1 ? "day" : "days", patient->number, TrimRight(patient->header.name),
                              *out_path);
