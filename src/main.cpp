@@ -18,6 +18,7 @@
 #include "admin/stock_files.h"
 #include "common/data_dir.h"
 #include "common/folder_lock.h"
+#include "common/output_path.h"
 #include "common/physician_password.h"
 #include "common/programs.h"
 #include "common/settings.h"
@@ -221,11 +222,17 @@ int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& c
   std::ostream* transcript = &std::cout;
   struct stat target {};
   if (options.transcript) {
+    // Never one of the data folder's files nor a folder (common/output_path.h).
+    const auto checked = CheckOutputPath(suite_template.files, *options.transcript);
+    if (!checked) {
+      std::cerr << "glucoplan: --transcript: " << checked.problem().message << "\n";
+      return kExitUsage;
+    }
     if (::stat(options.transcript->c_str(), &target) == 0 && IsNullDevice(target)) {
       transcript = nullptr;
-    } else {
-      file.open(*options.transcript, std::ios::binary | std::ios::trunc);
-      if (!file) {
+    } else if (checked->way != OutputWay::kStandardOutput) {
+      if (MakeStreamedOutputFile(*checked)) file.open(checked->path, std::ios::binary | std::ios::trunc);
+      if (!file.is_open()) {
         std::cerr << "glucoplan: cannot write the transcript " << *options.transcript << "\n";
         return kExitUsage;
       }
@@ -287,9 +294,7 @@ int Main(int argc, char** argv) {
   Options options;
   if (auto status = ParseOptions(argc, argv, &options)) return *status;
 
-  std::error_code error;
-  std::filesystem::create_directories(options.data_dir, error);
-  if (!std::filesystem::is_directory(options.data_dir)) {
+  if (!MakePrivateFolder(options.data_dir)) {
     std::cerr << "glucoplan: the data folder " << options.data_dir << " cannot be used\n";
     return kExitError;
   }
@@ -325,7 +330,8 @@ int Main(int argc, char** argv) {
       return kExitError;
     }
   }
-  Printer printer(files.PrintoutDir(), settings->Get(kPrinterKey).value_or(""));
+  const Settings::Command printer_command = settings->CommandOf(kPrinterKey);
+  Printer printer(files.PrintoutDir(), printer_command.command, printer_command.refusal);
   // The screen dump's state for the whole run, when it is installed.
   std::optional<ScreenDumpState> screen_dump;
   if (ScreenDumpInstalled(*settings)) screen_dump.emplace();

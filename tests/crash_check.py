@@ -6,6 +6,10 @@ every file of the folder must hold its old or its new content whole (a day save 
 day saved and the calendar old, record by record), with nothing lost: a file gone from the
 folder is whole in backup/.
 
+Beside it, on the same folder: the paths a user can name for `export --out`, `report --out` and
+`--transcript` (no device, folder or file of the data folder replaced), and folders whose
+settings someone else may have written (their printer command never run).
+
 Usage: crash_check.py GLUCOPLAN_EXECUTABLE [--only NAME]
 """
 
@@ -13,6 +17,7 @@ import argparse
 import os
 import re
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
@@ -151,6 +156,142 @@ def starts_cleanly(exe, folder):
     return None
 
 
+def output_paths(exe, work, base):
+    """Each kind of output path for each command that writes one: the problems found."""
+    problems = []
+    folder = os.path.join(work, "outputs")
+    outside = os.path.join(work, "outside")
+    shutil.copytree(base, folder, symlinks=True)
+    os.mkdir(outside)
+    commands = {"export": ["export", "--patient", "1", "--out"], "report": ["report", "--patient", "1", "--out"],
+                "transcript": ["--script", "0\nY\n", "--transcript"]}
+
+    def node(name, kind, major, minor):
+        path = os.path.join(outside, name)
+        try:
+            os.mknod(path, kind | 0o600, os.makedev(major, minor))
+        except PermissionError:
+            return None  # not root: that row is left out
+        return path
+
+    # The cases: what, make(tag) -> the path (None: left out), and what is expected: "written",
+    # "through", "refused" (exit 2, the folder as it was) or "full" (exit 1, the device still there).
+    def new_file(tag):
+        return os.path.join(outside, tag + ".out")
+
+    def link_to_file(tag):
+        target = os.path.join(outside, tag + ".target")
+        with open(target, "w") as f:
+            f.write("old")
+        os.symlink(target, os.path.join(outside, tag + ".link"))
+        return os.path.join(outside, tag + ".link")
+
+    def link_into_folder(tag):
+        os.symlink(os.path.join(folder, "PATDAT1"), os.path.join(outside, tag + ".days"))
+        return os.path.join(outside, tag + ".days")
+
+    def fifo(tag):
+        path = os.path.join(outside, tag + ".fifo")
+        os.mkfifo(path)
+        return path
+
+    cases = [("a new file", new_file, "written"), ("a link to a file", link_to_file, "written"),
+             ("a link into the data folder", link_into_folder, "refused"), ("a folder", lambda t: outside, "refused"),
+             ("the backup folder", lambda t: os.path.join(folder, "backup"), "refused"),
+             ("a FIFO", fifo, "through"), ("standard output", lambda t: "-", "written"),
+             ("a character device", lambda t: node(t + ".null", stat.S_IFCHR, 1, 3), "through"),
+             ("a full device", lambda t: node(t + ".full", stat.S_IFCHR, 1, 7), "full")]
+    cases += [(name, lambda t, name=name: os.path.join(folder, name), "refused")
+              for name in ("MASTER", "PATDAT1", "PARAM1", "FREEP1", "PARAMS-1", "FREES1", "glucoplan.conf",
+                           "glucoplan.pending", "PATDAT1.tmp", "PATDAT9")]
+    count = 0
+    for command, args in commands.items():
+        for what, make, expected in cases:
+            if command == "transcript" and expected == "full":
+                continue  # a transcript that cannot be written ends no run
+            tag = f"{command}-{count}"
+            path = make(tag)
+            if path is None:
+                continue
+            count += 1
+            before = snapshot(folder)
+            reader = None
+            if expected == "through" and stat.S_ISFIFO(os.stat(path).st_mode):
+                reader = subprocess.Popen(["cat", path], stdout=subprocess.PIPE)
+            result = subprocess.run([exe, "--data", folder] + args + [path], stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, timeout=60)
+            read = b""
+            if reader:
+                if reader.poll() is None and stat.S_ISFIFO(os.stat(path).st_mode):
+                    try:  # a FIFO nobody wrote to: the reader let go
+                        os.close(os.open(path, os.O_WRONLY | os.O_NONBLOCK))
+                    except OSError:
+                        pass
+                try:
+                    read = reader.communicate(timeout=10)[0]
+                except subprocess.TimeoutExpired:
+                    reader.kill()  # the FIFO was replaced: its reader waits for no one
+                    reader.communicate()
+            status = {"written": 0, "through": 0, "refused": 2, "full": 1}[expected]
+            found = []
+            if result.returncode != status:
+                found.append(f"status {result.returncode}, not {status}: {result.stderr.decode(errors='replace')}")
+            if expected == "refused" and snapshot(folder) != before:
+                found.append("the data folder changed")
+            if expected == "refused" and os.path.basename(path) not in result.stderr.decode(errors="replace"):
+                found.append("the message does not name the file")
+            if expected in ("through", "full") and stat.S_ISREG(os.stat(path).st_mode):
+                found.append("the device or FIFO was replaced by a file")
+            if reader and not read:
+                found.append("nothing came through the FIFO")
+            if expected == "written" and path != "-" and not os.path.isfile(path):
+                found.append("no file written")
+            if expected == "written" and path == "-" and not result.stdout:
+                found.append("nothing on standard output")
+            problems += [f"output paths: {command} to {what}: {p}" for p in found]
+    print(f"output paths: {count} cases, {len(problems)} problems")
+    return problems
+
+
+def foreign_folders(exe, work, base):
+    """Folders and settings files someone else may have written: their printer command never runs."""
+    problems = []
+    nobody = 65534
+    # what, folder mode, file mode, folder owner, file owner (-1: as made), runs
+    cases = [("the user's own", 0o700, 0o600, -1, -1, True), ("a folder others may write", 0o777, 0o600, -1, -1, False),
+             ("a settings file others may write", 0o700, 0o666, -1, -1, False),
+             ("a folder of another user", 0o700, 0o600, nobody, -1, False),
+             ("a settings file of another user", 0o700, 0o600, -1, nobody, False)]
+    count = 0
+    for index, (what, folder_mode, file_mode, folder_owner, file_owner, runs) in enumerate(cases):
+        if (folder_owner != -1 or file_owner != -1) and os.geteuid() != 0:
+            continue  # only root can give a folder away
+        count += 1
+        folder = os.path.join(work, f"foreign-{index}")
+        marker = folder + ".ran"
+        shutil.copytree(base, folder, symlinks=True)
+        settings = os.path.join(folder, "glucoplan.conf")
+        with open(settings, "a") as f:
+            f.write(f"printer = touch {marker}; cat >/dev/null\n")
+        os.chmod(folder, folder_mode)
+        os.chmod(settings, file_mode)
+        os.chown(folder, folder_owner, -1)
+        os.chown(settings, file_owner, -1)
+        run(exe, folder, [], "7\n1\n")  # the prescription printed; the keys run out
+        with open(folder + ".transcript", errors="replace") as f:
+            shown = f.read()
+        found = []
+        if os.path.exists(marker) != runs:
+            found.append("the printer command ran" if not runs else "the printer command did not run")
+        printout = os.path.join(folder, "printout")
+        kept = os.listdir(printout) if os.path.isdir(printout) else []
+        if not runs and (len(kept) != 1 or "was not run" not in shown):
+            found.append("the printout was not kept as a file with a word why")
+        problems += [f"foreign folders: {what}: {p}" for p in found]
+    print(f"foreign folders: {count} cases, {len(problems)} problems")
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("exe")
@@ -165,6 +306,12 @@ def main():
         os.mkdir(folders["empty"])
         if run(exe, folders["base"], [], "Y\n" + SETUP_CHAIN).returncode != 0:
             sys.exit("crash check: the base folder could not be set up")
+        if not options.only:
+            for check in (output_paths, foreign_folders):
+                found = check(exe, work, folders["base"])
+                for p in found:
+                    print(p)
+                failures += len(found)
         for name, start, args, keys, by_records in SCENARIOS:
             if options.only and options.only != name:
                 continue

@@ -2,10 +2,12 @@
 // statuses, first-time setup on an empty folder, and the lock on a data folder.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "fixture.h"
@@ -137,6 +139,43 @@ TEST(Executable, ExportAndImportCommands) {
   EXPECT_NE(imported.output.find("0 days added, 0 changed, 1 the same; nothing was written"), std::string::npos);
   EXPECT_EQ(Glucoplan("--data " + dir + " import").status, 2);
   EXPECT_NE(Glucoplan("--help").output.find("export"), std::string::npos);
+}
+
+// Health data is private whatever the umask: every folder the suite makes is 0700 and every
+// file it writes 0600 (the data files, print jobs, the doctor's page, kept copies, an export, a
+// transcript), while a file the user opened to the group keeps that when it is replaced.
+TEST(Executable, WhatTheSuiteWritesIsPrivateWhateverTheUmask) {
+  for (const char* umask : {"000", "022"}) {
+    SCOPED_TRACE(umask);
+    FixtureDir fixture;
+    const auto data = fixture.root() / "data";
+    const auto transcript = fixture.root() / "run.txt";
+    const std::string exe = Quote(GLUCOPLAN_EXE) + " --data " + Quote(data.string());
+    const std::string runs =
+        std::string("umask ") + umask + "; " + exe + " demo && " +
+        // the prescription printed, then changed by the editor (kept in backup/ first)
+        exe + " --script " + Quote("7\n1\n0\n\nY\n") + " --transcript " + Quote(transcript.string()) + " && " +
+        "chmod 0640 " + Quote((data / "PARAM1").string()) + " && " + exe + " --script " +
+        Quote("9\n4\n\nMAPLE9\n5\n0\n0\nY\n") + " --transcript /dev/null && " + exe + " report && " + exe +
+        " export --patient 1 --out " + Quote((data / "days.csv").string());
+    ASSERT_EQ(std::system((runs + " >/dev/null 2>&1").c_str()), 0) << runs;
+    const auto mode_of = [](const std::filesystem::path& path) {
+      struct stat info {};
+      EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+      return info.st_mode & 07777;
+    };
+    EXPECT_EQ(mode_of(data), 0700u);
+    EXPECT_EQ(mode_of(transcript), 0600u);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+      const auto name = std::filesystem::relative(entry.path(), data);
+      EXPECT_EQ(mode_of(entry.path()), entry.is_directory() ? 0700u : name == "PARAM1" ? 0640u : 0600u) << name;
+    }
+    // Each kind was written: a print job, the page, a kept copy, the export.
+    EXPECT_EQ(FilesWithExtension(data / "printout", ".txt").size(), 1u);
+    EXPECT_EQ(FilesWithExtension(data / "printout", ".pdf").size(), 1u);
+    EXPECT_EQ(BackupCopies(data / "PARAM1").size(), 1u);
+    EXPECT_TRUE(FileExists(data / "days.csv"));
+  }
 }
 
 // The lock is on the folder itself: no file of the folder can be deleted to let a second suite

@@ -153,7 +153,27 @@ int CreateTemporary(const std::filesystem::path& temporary, unsigned mode) {
     if (::unlink(temporary.c_str()) != 0) return -1;
     fd = ::open(temporary.c_str(), kFlags, mode);
   }
-  return fd;  // mode as narrowed by the umask, as for any new file
+  // The mode exactly: the umask could have narrowed it (or, at 000, a caller's wider mode kept).
+  if (fd >= 0 && ::fchmod(fd, mode) != 0) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return -1;
+  }
+  return fd;
+}
+
+// The permissions for the new version of path: those of the file there, else mode.
+unsigned KeptMode(const std::filesystem::path& path, unsigned mode) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 0777;
+  return mode;
+}
+
+// mkdir with the mode exactly, whatever the umask.
+bool MakeFolderWithMode(const std::filesystem::path& folder, mode_t mode) {
+  if (::mkdir(folder.c_str(), mode) != 0) return false;
+  (void)::chmod(folder.c_str(), mode);
+  return true;
 }
 
 // The new bytes in NAME.tmp, synced unless asked not to; false (and no NAME.tmp) when they could not be.
@@ -207,7 +227,7 @@ std::filesystem::path NextBackupName(const std::filesystem::path& stamped,
 }
 
 Status MakeBackupDir(const std::filesystem::path& backup_dir) {
-  if (::mkdir(backup_dir.c_str(), 0700) == 0) return SyncFolder(backup_dir.parent_path());
+  if (MakeFolderWithMode(backup_dir, 0700)) return SyncFolder(backup_dir.parent_path());
   struct stat info {};
   if (errno == EEXIST && ::lstat(backup_dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return Status::Ok();
   return FileProblem{fmt::format("The folder {} could not be made.", backup_dir.filename().string())};
@@ -222,6 +242,19 @@ Status SyncFolder(const std::filesystem::path& folder) {
   const bool synced = !FileCallFails(FileCall::kSync) && ::fsync(fd) == 0;
   ::close(fd);
   if (!synced) return FileProblem{fmt::format("The folder {} could not be synced.", name.string())};
+  return Status::Ok();
+}
+
+Status MakePrivateFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::path made;
+  for (const auto& part : folder) {
+    made /= part;
+    if (!std::filesystem::exists(made, error)) (void)MakeFolderWithMode(made, 0700);
+  }
+  if (!std::filesystem::is_directory(folder, error)) {
+    return FileProblem{fmt::format("The folder {} could not be made.", folder.string())};
+  }
   return Status::Ok();
 }
 
@@ -353,7 +386,7 @@ Status KeepBackupBeforeChange(const std::filesystem::path& path, std::string_vie
 Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, ReplaceOptions options) {
   if (Status kept = KeepBackupBeforeChange(path, bytes); !kept) return kept;
   const auto temporary = TemporaryPath(path);
-  if (!WriteTemporary(temporary, bytes, options.mode, options.durability)) return UnwritableFile(path);
+  if (!WriteTemporary(temporary, bytes, KeptMode(path, options.mode), options.durability)) return UnwritableFile(path);
   if (!RenameFile(temporary, path)) {
     ::unlink(temporary.c_str());
     return UnwritableFile(path);
@@ -370,7 +403,7 @@ Expected<std::filesystem::path> MoveIntoBackupFolder(const DataDir& dir, std::st
                                                      const std::vector<std::string>& file_names) {
   if (Status made = MakeBackupDir(dir.BackupDir()); !made) return made.problem();
   const auto folder = UnusedName(dir.BackupDir() / fmt::format("{}-{}", folder_name, TimeStamp()));
-  if (folder.empty() || ::mkdir(folder.c_str(), 0700) != 0) {
+  if (folder.empty() || !MakeFolderWithMode(folder, 0700)) {
     return FileProblem{fmt::format("The folder {} could not be made.", folder.filename().string())};
   }
   if (Status synced = SyncFolder(dir.BackupDir()); !synced) return synced.problem();
@@ -440,9 +473,10 @@ Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& f
   };
   std::string pending;
   for (const NewContent& file : files) {
-    if (!WriteTemporary(TemporaryPath(dir.Path(file.file_name)), file.bytes, 0644)) {
+    const auto path = dir.Path(file.file_name);
+    if (!WriteTemporary(TemporaryPath(path), file.bytes, KeptMode(path, ReplaceOptions{}.mode))) {
       remove_temporaries();
-      return UnwritableFile(dir.Path(file.file_name));
+      return UnwritableFile(path);
     }
     pending += PendingLine(file);
   }

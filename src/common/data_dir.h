@@ -63,7 +63,9 @@ Expected<std::string> ReadWholeFile(const std::filesystem::path& path, std::size
 // not, so that a crash may lose the job being written but never a patient file.
 enum class Durability { kSynced, kUnsynced };
 struct ReplaceOptions {
-  unsigned mode = 0644;  // the new file's permissions (the settings: 0600)
+  // A new file's permissions, exactly (the umask narrows nothing): readable by its owner only.
+  // A file replaced keeps the permissions it had, so a user who chose to share it keeps that.
+  unsigned mode = 0600;
   Durability durability = Durability::kSynced;
 };
 Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, ReplaceOptions options = {});
@@ -103,6 +105,10 @@ Status DeleteFile(const std::filesystem::path& path);
 bool FileExists(const std::filesystem::path& path);
 // Makes the folder's list of files (a rename, a new or deleted file) lasting.
 Status SyncFolder(const std::filesystem::path& folder);
+// Makes a folder with the folders missing above it, each 0700 whatever the umask (the data
+// folder, printout/, backup/); a folder already there keeps its permissions. A problem naming
+// the folder when it is not there afterwards.
+Status MakePrivateFolder(const std::filesystem::path& folder);
 
 // "The file PATDAT3 is missing." and the like: the sentence every orderly message uses.
 FileProblem MissingFile(const std::filesystem::path& path);

@@ -72,14 +72,34 @@ TEST(FileReplacement, TheSuitesLeftoverTemporaryFilesOnlyAreRemoved) {
   for (const char* kept : {"notes.tmp", "backup/mine.tmp"}) EXPECT_TRUE(FileExists(fixture.root() / kept)) << kept;
 }
 
-TEST(FileReplacement, TheSettingsFileIsReadableByItsOwnerOnly) {
-  FixtureDir fixture;
-  auto settings = *Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
-  settings.Set(kPrinterKey, "lpr");
-  ASSERT_TRUE(settings.Save());
-  struct stat info {};
-  ASSERT_EQ(::stat(fixture.dir().Path(DataDir::SettingsName()).c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
+// A new file is its owner's only and a new folder too, whatever the umask; a file replaced,
+// alone or with another, keeps the mode it had.
+TEST(FileReplacement, NewFilesArePrivateReplacedOnesKeepTheirMode) {
+  const auto mode_of = [](const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+  };
+  for (const mode_t umask : {mode_t{0}, mode_t{022}, mode_t{0277}}) {
+    SCOPED_TRACE(umask);
+    FixtureDir fixture;
+    const mode_t before = ::umask(umask);
+    auto settings = *Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
+    settings.Set(kPrinterKey, "lpr");
+    EXPECT_TRUE(settings.Save());
+    EXPECT_TRUE(ReplaceFilesTogether(fixture.dir(), {{"PARAM1", "new"}, {"FREEP1", "new"}}));
+    EXPECT_TRUE(MakePrivateFolder(fixture.root() / "printout" / "deeper"));
+    ::chmod(fixture.dir().Path("PARAM1").c_str(), 0640);
+    EXPECT_TRUE(ReplaceFilesTogether(fixture.dir(), {{"PARAM1", "newer"}, {"FREEP1", "newer"}}));
+    ::umask(before);
+    EXPECT_EQ(mode_of(fixture.dir().Path(DataDir::SettingsName())), 0600u);
+    EXPECT_EQ(mode_of(fixture.dir().Path("FREEP1")), 0600u);
+    EXPECT_EQ(mode_of(fixture.dir().Path("PARAM1")), 0640u);
+    EXPECT_EQ(mode_of(fixture.root() / "backup"), 0700u);
+    EXPECT_EQ(mode_of(BackupCopies(fixture.dir().Path("PARAM1")).at(0)), 0600u);
+    EXPECT_EQ(mode_of(fixture.root() / "printout"), 0700u);
+    EXPECT_EQ(mode_of(fixture.root() / "printout" / "deeper"), 0700u);
+  }
 }
 
 // Each overwrite of a patient's or a stock file keeps the version before it in backup/, the

@@ -1,5 +1,13 @@
 #include "common/settings.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "common/data_dir.h"
 #include "common/text.h"
 
@@ -17,13 +25,57 @@ std::optional<std::pair<std::string, std::string>> SplitLine(std::string_view li
   return std::make_pair(std::string(Trim(trimmed.substr(0, equals))), std::string(Trim(trimmed.substr(equals + 1))));
 }
 
+// The name of a user, or its number when it has none.
+std::string UserName(uid_t uid) {
+  const passwd* entry = ::getpwuid(uid);
+  return entry != nullptr ? std::string(entry->pw_name) : std::to_string(uid);
+}
+
+// Why the settings file and its folder may have been written by someone else than the user
+// running the suite (or root); empty when they cannot.
+std::string Distrust(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  const uid_t me = ::geteuid();
+  for (const auto& [path, what] : {std::pair{folder, "folder"}, std::pair{file, "file"}}) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+      if (path == file) continue;  // no file: nothing in it to distrust
+      return fmt::format("the folder {} cannot be checked", folder.string());
+    }
+    if (info.st_uid != me && info.st_uid != 0) {
+      return fmt::format("the {} {} belongs to {}, not to {}{} (to mend: run the suite as {}, or check the "
+                         "settings and then chown {} {} {})",
+                         what, path.string(), UserName(info.st_uid), UserName(me), me == 0 ? "" : " or root",
+                         UserName(info.st_uid), UserName(me), folder.string(), file.string());
+    }
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+      return fmt::format("the {} {} may be written by others (to mend: check the settings and then chmod go-w {} {})",
+                         what, path.string(), folder.string(), file.string());
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 Expected<Settings> Settings::Load(const std::filesystem::path& path) {
-  if (!FileExists(path)) return FromText("", path);
-  auto text = ReadWholeFile(path, kLargestTextFile);
-  if (!text) return text.problem();
-  return FromText(*text, path);
+  Settings settings;
+  if (FileExists(path)) {
+    auto text = ReadWholeFile(path, kLargestTextFile);
+    if (!text) return text.problem();
+    settings = FromText(*text, path);
+  } else {
+    settings = FromText("", path);
+  }
+  settings.distrust_ = Distrust(path);
+  return settings;
+}
+
+Settings::Command Settings::CommandOf(std::string_view key) const {
+  std::optional<std::string> command = Get(key);
+  if (!command || command->empty()) return {};
+  if (distrust_.empty()) return {std::move(*command), ""};
+  return {"", fmt::format("The {} command of glucoplan.conf was not run: {}.", key, distrust_)};
 }
 
 Settings Settings::FromText(std::string_view text, const std::filesystem::path& path) {

@@ -2,6 +2,13 @@
 // comment). Known keys: password_hash (the physician password, hashed), printer (a command
 // that receives each print job on its input) and screen_dump ("on" once the screen dump is
 // installed).
+//
+// A command the settings name runs as whoever runs the suite, so it is taken only from settings
+// that nobody else can have written: the file and its folder belong to that user (or root) and
+// neither may be written by group or others. Otherwise the command is not run and says why. The
+// other keys name nothing to run and are read either way: the screen dump is a switch, and the
+// password hash is checked against the keys typed (whoever could write the file could as well
+// replace the patient files the gate guards).
 #pragma once
 
 #include <filesystem>
@@ -30,9 +37,22 @@ class Settings {
 
   const std::filesystem::path& path() const { return path_; }
 
+  // Why a command of these settings may not be run, and how to mend that ("the folder /d may be
+  // written by others (to mend: chmod go-w /d /d/glucoplan.conf)"); empty when the file and
+  // its folder are trusted. Found by Load; settings made from a text are trusted.
+  const std::string& distrust() const { return distrust_; }
+
+  // A command the settings name (the printer).
+  struct Command {
+    std::string command;  // empty: none named, or not to be run
+    std::string refusal;  // why a command named is not run, and how to mend it; empty when it runs
+  };
+  Command CommandOf(std::string_view key) const;
+
  private:
   std::filesystem::path path_;
   std::vector<std::string> lines_;
+  std::string distrust_;
 };
 
 inline constexpr std::string_view kPasswordHashKey = "password_hash";

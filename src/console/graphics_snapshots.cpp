@@ -8,9 +8,7 @@
 namespace glucoplan {
 
 std::optional<std::string> GraphicsSnapshots::Prepare() const {
-  std::error_code error;
-  std::filesystem::create_directories(dir_, error);
-  if (!std::filesystem::is_directory(dir_, error)) {
+  if (!MakePrivateFolder(dir_)) {
     return "the snapshot folder " + dir_.string() + " cannot be used";
   }
   return std::nullopt;

@@ -27,10 +27,13 @@ namespace {
 // A print job is no patient data: it is replaced without the syncs (see Durability).
 const ReplaceOptions kPrintJob{.durability = Durability::kUnsynced};
 
+// The notice of a job of codes kept because the settings' printer command may not run (one row).
+constexpr std::string_view kPrinterCommandNotRun = "Kept in printout/: the settings' printer command is not trusted.";
+
 }  // namespace
 
-Printer::Printer(std::filesystem::path printout_dir, std::string command)
-    : printout_dir_(std::move(printout_dir)), command_(std::move(command)) {}
+Printer::Printer(std::filesystem::path printout_dir, std::string command, std::string refusal)
+    : printout_dir_(std::move(printout_dir)), command_(std::move(command)), refusal_(std::move(refusal)) {}
 
 void Printer::Line(std::string_view text) {
   Text(text);
@@ -144,12 +147,12 @@ Status Printer::EndJob() {
     last_destination_ = command_;
     return Status::Ok();
   }
-  std::error_code error;
-  std::filesystem::create_directories(printout_dir_, error);
+  (void)MakePrivateFolder(printout_dir_);  // a folder that cannot be made fails the job's file
   const auto path = NewPrintoutStem(printout_dir_, program_, {".txt"}).string() + ".txt";
   const Status saved = ReplaceFileAtomically(path, job, kPrintJob);
   if (!saved) return FileProblem{"The printout could not be saved in " + printout_dir_.string() + "."};
   last_destination_ = path;
+  if (!refusal_.empty()) return FileProblem{fmt::format("{} The printout was kept as {}.", refusal_, path)};
   if (!command_.empty()) {
     return FileProblem{fmt::format("The printer command \"{}\" failed; the printout was kept as {}.", command_, path)};
   }
@@ -172,8 +175,7 @@ Printer::CodeJobEnd Printer::EndCodeJob(std::string_view program) {
   if (code_job_.empty()) return end;
   std::string job;
   job.swap(code_job_);
-  std::error_code error;
-  std::filesystem::create_directories(printout_dir_, error);
+  (void)MakePrivateFolder(printout_dir_);  // a folder that cannot be made fails the job's file
   const std::string stem = NewPrintoutStem(printout_dir_, program, {".prn", ".png"}).string();
   const bool piped = !command_.empty() && PipeToCommand(command_, job);
   if (!command_.empty() && !piped) end.answered = false;
@@ -184,6 +186,7 @@ Printer::CodeJobEnd Printer::EndCodeJob(std::string_view program) {
   } else {
     end.saved = FileProblem{"The printout could not be saved in " + printout_dir_.string() + "."};
   }
+  if (!refusal_.empty() && end.saved) end.saved = FileProblem{std::string(kPrinterCommandNotRun)};
   const auto picture = PaperPng(ReadPrinterCodes(job));
   if (!picture) {
     if (end.saved) end.saved = picture.problem();

@@ -25,7 +25,9 @@ std::filesystem::path NewPrintoutStem(const std::filesystem::path& printout_dir,
 class Printer {
  public:
   // command: empty to keep jobs as files, else a shell command that reads a job on its input.
-  Printer(std::filesystem::path printout_dir, std::string command);
+  // refusal: why the settings' printer command is not run (Settings::CommandOf); each job is
+  // then kept as a file and its end says so.
+  Printer(std::filesystem::path printout_dir, std::string command, std::string refusal = {});
 
   // The program whose output follows (names the job file).
   void SetProgram(std::string_view program_name) { program_ = program_name; }
@@ -47,7 +49,8 @@ class Printer {
   bool SendCode(std::uint8_t byte);
   struct CodeJobEnd {
     bool answered = true;  // false: the printer timed out, or its command failed or left bytes unread
-    Status saved;          // a problem when the job's file or its picture could not be written
+    Status saved;          // a problem when the job's file or its picture could not be written, or
+                           // when it was kept because the printer command may not run (refusal)
   };
   // Ends the job of codes (nothing to do when it holds no byte): piped to the command, or kept
   // as DIR/printout/STAMP_PROGRAM.prn when there is none or it failed; beside it, either way,
@@ -63,6 +66,7 @@ class Printer {
 
   std::filesystem::path printout_dir_;
   std::string command_;
+  std::string refusal_;
   std::string program_ = "GLUCOPLAN";
   std::string job_;
   std::string last_destination_;

@@ -1,11 +1,16 @@
 #include "console/printer.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/data_dir.h"
+#include "common/settings.h"
 #include "fixture.h"
 #include "png_image.h"
 
@@ -108,6 +113,78 @@ TEST(Printer, ACommandMustReadTheWholeJobAndSucceed) {
     EXPECT_EQ(testing::FilesWithExtension(dir, ".png").size(), 1u) << c.command;
   }
   ::unsetenv("GLUCOPLAN_TEST_OUT");
+}
+
+// The settings' printer command runs only when nobody but the user (or root) can have written
+// the settings file or its folder; otherwise every job is kept as a file and its end says why
+// and how to mend it.
+TEST(Printer, TheSettingsCommandRunsOnlyFromTrustedSettings) {
+  constexpr uid_t kKeep = static_cast<uid_t>(-1);
+  constexpr uid_t kNobody = 65534;
+  struct Case {
+    const char* what;
+    mode_t folder_mode;
+    mode_t file_mode;
+    uid_t folder_owner;
+    uid_t file_owner;
+    const char* distrust;  // the start of the reason, with the folder as FOLDER; empty: trusted
+  };
+  const Case kCases[] = {
+      {"the user's own", 0700, 0600, kKeep, kKeep, ""},
+      {"readable by all", 0755, 0644, kKeep, kKeep, ""},
+      {"a folder others may write", 0777, 0600, kKeep, kKeep, "the folder FOLDER may be written by others"},
+      {"a folder the group may write", 0770, 0600, kKeep, kKeep, "the folder FOLDER may be written by others"},
+      {"a file others may write", 0700, 0666, kKeep, kKeep, "the file FOLDER/glucoplan.conf may be written by others"},
+      {"a folder of another user", 0700, 0600, kNobody, kKeep, "the folder FOLDER belongs to nobody"},
+      {"a file of another user", 0700, 0600, kKeep, kNobody, "the file FOLDER/glucoplan.conf belongs to nobody"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    if ((c.folder_owner != kKeep || c.file_owner != kKeep) && ::geteuid() != 0) {
+      std::cout << "(not root: \"" << c.what << "\" left out)\n";
+      continue;
+    }
+    testing::FixtureDir fixture;
+    const auto folder = fixture.root();
+    const auto settings_path = fixture.dir().Path(DataDir::SettingsName());
+    const auto marker = folder / "the command ran";
+    fixture.WriteFile(DataDir::SettingsName(), "printer = touch '" + marker.string() + "'; cat >/dev/null\n");
+    ASSERT_EQ(::chmod(folder.c_str(), c.folder_mode), 0);
+    ASSERT_EQ(::chmod(settings_path.c_str(), c.file_mode), 0);
+    ASSERT_EQ(::chown(folder.c_str(), c.folder_owner, kKeep), 0);
+    ASSERT_EQ(::chown(settings_path.c_str(), c.file_owner, kKeep), 0);
+    const Settings settings = *Settings::Load(settings_path);
+    std::string distrust = c.distrust;
+    if (const auto at = distrust.find("FOLDER"); at != std::string::npos) distrust.replace(at, 6, folder.string());
+    EXPECT_TRUE(settings.distrust().starts_with(distrust)) << settings.distrust();
+    EXPECT_EQ(settings.distrust().empty(), distrust.empty());
+
+    const Settings::Command command = settings.CommandOf(kPrinterKey);
+    Printer printer(fixture.dir().PrintoutDir(), command.command, command.refusal);
+    printer.Line("a printed line");
+    const Status printed = printer.EndJob();
+    SendCodes(printer, "\x1b@");
+    const Printer::CodeJobEnd codes = printer.EndCodeJob("ZGRDUMP");
+    EXPECT_TRUE(codes.answered);
+    EXPECT_EQ(FileExists(marker), distrust.empty());
+    if (distrust.empty()) {
+      EXPECT_TRUE(printed);
+      EXPECT_TRUE(codes.saved);
+      continue;
+    }
+    ASSERT_FALSE(printed);
+    const auto kept = testing::FilesWithExtension(fixture.dir().PrintoutDir(), ".txt");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(printed.problem().message, "The printer command of glucoplan.conf was not run: " + settings.distrust() +
+                                             ". The printout was kept as " + kept[0].string() + ".");
+    EXPECT_NE(settings.distrust().find(c.folder_owner == kKeep && c.file_owner == kKeep
+                                           ? "(to mend: check the settings and then chmod go-w "
+                                           : "(to mend: run the suite as nobody, or check the settings and then chown "),
+              std::string::npos);
+    ASSERT_FALSE(codes.saved);
+    EXPECT_EQ(codes.saved.problem().message, "Kept in printout/: the settings' printer command is not trusted.");
+    EXPECT_EQ(testing::FilesWithExtension(fixture.dir().PrintoutDir(), ".prn").size(), 1u);
+  }
 }
 
 }  // namespace

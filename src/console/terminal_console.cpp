@@ -173,6 +173,7 @@ void TerminalConsole::InstallInterruptHandlers() {
   action.sa_flags = 0;  // no restart: a blocked key read returns at once
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGQUIT, &action, nullptr);
   sigaction(SIGHUP, &action, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 }

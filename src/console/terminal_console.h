@@ -24,7 +24,8 @@ class TerminalConsole : public Console {
   void Bell() override;
   void Tone(int frequency_hz, int ticks) override;
 
-  // Ctrl-C, SIGINT, SIGTERM and SIGHUP end the suite at the next input wait.
+  // Ctrl-C, SIGINT, SIGTERM, SIGHUP and SIGQUIT end the suite at the next input wait, the
+  // terminal restored.
   static void InstallInterruptHandlers();
 
  protected:

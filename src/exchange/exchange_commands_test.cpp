@@ -232,6 +232,8 @@ TEST(ExchangeCommands, ArgumentsAndPatientsRefused) {
       {"export", {"--to", "2/30/87"}, 2, "glucoplan: export: --to takes a date as MM/DD/YY, not \"2/30/87\"\n"},
       {"export", {"--from", "11/2/86", "--to", "11/1/86"}, 2, "glucoplan: export: --from 11/2/86 is after --to 11/1/86\n"},
       {"export", {"--paper"}, 2, "glucoplan: export: unknown argument \"--paper\"\n"},
+      {"export", {"--out", fixture.root().string()}, 2,
+       "glucoplan: export: " + fixture.root().string() + " is a folder; name a file to write\n"},
       {"import", {}, 2, "glucoplan: import: name the CSV file to read\n"},
       {"import", {"a.csv", "b.csv"}, 2, "glucoplan: import: only one file at a time\n"},
       {"import", {"--patient", "7", "a.csv"}, 2, "glucoplan: import: patient 7 is not in use\n"},

@@ -1,8 +1,10 @@
 // `glucoplan --data DIR export [--patient N] [--from MM/DD/YY] [--to MM/DD/YY] [--out FILE]
-// [--all-days]`: a patient's days as CSV text on standard output or in FILE.
+// [--all-days]`: a patient's days as CSV text on standard output or in FILE (common/output_path.h
+// says which FILE may be written).
 #include <fmt/format.h>
 
 #include "common/display_text.h"
+#include "common/output_path.h"
 #include "common/text.h"
 #include "console/exit_status.h"
 #include "console/verb_arguments.h"
@@ -20,6 +22,11 @@ int RunExport(VerbContext& context) {
   const bool all_days = args.Flag("--all-days");
   if (const std::string error = args.Finish(); !error.empty()) {
     context.err << "glucoplan: export: " << error << "\n";
+    return kExitUsage;
+  }
+  const auto target = CheckOutputPath(context.files, out_path.value_or("-"));
+  if (!target) {
+    context.err << EscapedMessageText("glucoplan: export: " + target.problem().message) << "\n";
     return kExitUsage;
   }
   VerbFailure failure;
@@ -43,16 +50,12 @@ int RunExport(VerbContext& context) {
                 << "\n";
     return kExitError;
   }
-  if (!out_path || *out_path == "-") {
-    context.out << exported.text << std::flush;
-    return kExitOk;
-  }
   // Not synced: the file can be made again at any time (the patient file is only read).
-  if (const Status written = ReplaceFileAtomically(*out_path, exported.text, {.durability = Durability::kUnsynced});
-      !written) {
+  if (const Status written = WriteOutput(*target, exported.text, context.out, Durability::kUnsynced); !written) {
     context.err << EscapedMessageText("glucoplan: " + written.problem().message) << "\n";
     return kExitError;
   }
+  if (target->way == OutputWay::kStandardOutput) return kExitOk;
   context.out << EscapedMessageText(fmt::format("Exported {} {} of patient {} ({}) to {}", exported.rows,
                                                 exported.rows == 1 ? "day" : "days", patient->number,
                                                 day_context.patient_name, *out_path))

@@ -1,11 +1,13 @@
 // The `report` command: the one-page PDF for the doctor of one patient's period, written to
-// DIR/printout/ (or --out FILE); prints the file's path.
+// DIR/printout/ or to --out FILE (as common/output_path.h allows; - is standard output); prints
+// the file's path.
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "common/dates.h"
 #include "common/data_dir.h"
+#include "common/output_path.h"
 #include "common/text.h"
 #include "console/exit_status.h"
 #include "console/printer.h"
@@ -51,6 +53,12 @@ int RunReport(VerbContext& context) {
     page.paper = size == "a4" ? Paper::kA4 : Paper::kLetter;
   }
   if (out && out->empty()) return Refuse(context, kExitUsage, "--out needs a file name");
+  std::optional<OutputTarget> target;
+  if (out) {
+    auto checked = CheckOutputPath(context.files, *out);
+    if (!checked) return Refuse(context, kExitUsage, checked.problem().message);
+    target = *checked;
+  }
 
   VerbFailure failure;
   auto patient = OpenVerbPatient(context.files, chosen, &failure, PrescriptionPart::kWhole);
@@ -74,18 +82,18 @@ int RunReport(VerbContext& context) {
   const std::string pdf = DrawDoctorPage(page);
   if (pdf.empty()) return Refuse(context, kExitError, "the page could not be drawn");
 
-  std::filesystem::path path;
-  if (out) {
-    path = *out;
-  } else {
-    std::error_code error;
-    std::filesystem::create_directories(context.files.PrintoutDir(), error);
-    path = NewPrintoutStem(context.files.PrintoutDir(), "REPORT", {".pdf"}).string() + ".pdf";
+  if (!target) {
+    if (Status made = MakePrivateFolder(context.files.PrintoutDir()); !made) {
+      return Refuse(context, kExitError, made.problem().message);
+    }
+    target = OutputTarget{OutputWay::kReplace,
+                          NewPrintoutStem(context.files.PrintoutDir(), "REPORT", {".pdf"}).string() + ".pdf"};
   }
-  if (Status written = ReplaceFileAtomically(path, pdf, {.durability = Durability::kUnsynced}); !written) {
+  // A lost page is made again: the file is not synced.
+  if (Status written = WriteOutput(*target, pdf, context.out, Durability::kUnsynced); !written) {
     return Refuse(context, kExitError, written.problem().message);
   }
-  context.out << path.string() << "\n";
+  if (target->way != OutputWay::kStandardOutput) context.out << out.value_or(target->path.string()) << "\n";
   return kExitOk;
 }
 

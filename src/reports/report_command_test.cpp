@@ -34,6 +34,11 @@ TEST(ReportCommand, WritesThePageIntoThePrintoutsAndPrintsItsPath) {
   const CommandRun again = Report(fixture, {});
   ASSERT_EQ(again.status, kExitOk);
   EXPECT_NE(again.out, run.out);
+  // --out -: the page itself on standard output, no path after it.
+  const CommandRun piped = Report(fixture, {"--out", "-"});
+  ASSERT_EQ(piped.status, kExitOk) << piped.err;
+  EXPECT_TRUE(piped.out.starts_with("%PDF-"));
+  EXPECT_TRUE(piped.out.ends_with("%%EOF\n")) << piped.out.substr(piped.out.size() - 10);
 }
 
 TEST(ReportCommand, PatientPeriodUnitsPaperAndFile) {
@@ -80,6 +85,10 @@ TEST(ReportCommand, RefusalsWithTheirExitStatus) {
       {{"--out", (fixture.root() / "no-such-folder" / "page.pdf").string()},
        kExitError,
        "glucoplan: report: The file page.pdf could not be written.\n"},
+      {{"--out", (fixture.root() / "MASTER").string()},
+       kExitUsage,
+       "glucoplan: report: " + (fixture.root() / "MASTER").string() +
+           " is the data folder's own file MASTER; name another file\n"},
   };
   for (const Case& c : kCases) {
     const CommandRun run = Report(fixture, c.args);

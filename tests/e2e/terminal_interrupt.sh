@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Ctrl-C on the terminal ends the suite cleanly at the Main Menu: the terminal is restored and
-# the registry is intact.
+# Ctrl-C on the terminal, SIGQUIT and SIGTERM each end the suite cleanly at the Main Menu: status
+# 130, the terminal restored (line mode and echo back, the alternate screen left) and the
+# registry intact.
 set -euo pipefail
 exe=$(realpath "$1")
 work=$(mktemp -d)
@@ -14,16 +15,33 @@ mkdir -p "$work/data"
 # First-time setup by script gives a registry; no patient yet, so ZMENU asks for one.
 "$exe" --data "$work/data" --script $'y\n' zinstall >/dev/null || true
 cp "$work/data/MASTER" "$work/MASTER.before"
-tmux new-session -d -s "$session" -x 90 -y 28 \
-  "TERM=xterm-256color $exe --data $work/data; echo \"exit=\$?\" > $work/status; sleep 30"
-for _ in $(seq 1 600); do
-  tmux capture-pane -p -t "$session" | grep -q "No patients are currently on file" && break
-  sleep 0.1
+# The suite in the pane (its process id kept), then its status and the terminal's modes after it.
+cat > "$work/run.sh" <<EOF
+sh -c 'echo \$\$ > "$work/pid"; exec "$exe" --data "$work/data"'
+echo "exit=\$?" > "$work/status"
+stty -a > "$work/stty"
+sleep 30
+EOF
+
+for way in key:C-c signal:QUIT signal:TERM; do
+  rm -f "$work/status" "$work/stty" "$work/pid"
+  tmux new-session -d -s "$session" -x 90 -y 28 "TERM=xterm-256color sh $work/run.sh"
+  for _ in $(seq 1 600); do
+    tmux capture-pane -p -t "$session" | grep -q "No patients are currently on file" && break
+    sleep 0.1
+  done
+  tmux capture-pane -p -t "$session" | grep -q "No patients are currently on file"
+  case $way in
+    key:*) tmux send-keys -t "$session" "${way#key:}" ;;
+    signal:*) kill -s "${way#signal:}" "$(cat "$work/pid")" ;;
+  esac
+  # The shell creates each file before it is filled: wait for its content.
+  for _ in $(seq 1 600); do grep -q "speed" "$work/stty" 2>/dev/null && break; sleep 0.1; done
+  grep -qx "exit=130" "$work/status" || { echo "$way: $(cat "$work/status")"; exit 1; }
+  grep -qE '(^| )icanon( |;|$)' "$work/stty" && grep -qE '(^| )echo( |;|$)' "$work/stty" \
+    || { echo "$way: the terminal was left raw"; cat "$work/stty"; exit 1; }
+  [ "$(tmux display -p -t "$session" '#{alternate_on}')" = 0 ] || { echo "$way: still on the alternate screen"; exit 1; }
+  cmp "$work/MASTER.before" "$work/data/MASTER"
+  tmux kill-session -t "$session"
 done
-tmux capture-pane -p -t "$session" | grep -q "No patients are currently on file"
-tmux send-keys -t "$session" C-c
-# The shell creates the file before echo fills it: wait for the line itself.
-for _ in $(seq 1 600); do grep -q "^exit=" "$work/status" 2>/dev/null && break; sleep 0.1; done
-grep -q "^exit=130$" "$work/status"
-cmp "$work/MASTER.before" "$work/data/MASTER"
-echo "interrupt ended the suite cleanly"
+echo "Ctrl-C, SIGQUIT and SIGTERM ended the suite cleanly"
