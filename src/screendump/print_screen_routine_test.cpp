@@ -50,7 +50,7 @@ Printed PressOn(bool installed, bool graphics, KeyCode key, GraphicsScreen* show
     *shown = console.graphics();
   }
   EXPECT_EQ(console.ReadKey(), Key::Char('x'));
-  printer.EndJob();
+  EXPECT_TRUE(printer.EndJob());
   Printed printed;
   for (const auto& path : testing::FilesWithExtension(dir, ".prn")) printed.dumps.push_back(*ReadWholeFile(path));
   for (const auto& path : testing::FilesWithExtension(dir, ".txt")) printed.texts.push_back(*ReadWholeFile(path));
