@@ -2,6 +2,7 @@
 # Ctrl-C on the terminal ends the suite cleanly at the Main Menu: the terminal is restored and
 # the registry is intact.
 set -euo pipefail
+source "$(dirname "$0")/wait_for.bash"
 exe=$(realpath "$1")
 work=$(mktemp -d)
 session="glucoplan-int-$$"
@@ -16,14 +17,10 @@ mkdir -p "$work/data"
 cp "$work/data/MASTER" "$work/MASTER.before"
 tmux new-session -d -s "$session" -x 90 -y 28 \
   "TERM=xterm-256color $exe --data $work/data; echo \"exit=\$?\" > $work/status; sleep 30"
-for _ in $(seq 1 600); do
-  tmux capture-pane -p -t "$session" | grep -q "No patients are currently on file" && break
-  sleep 0.1
-done
-tmux capture-pane -p -t "$session" | grep -q "No patients are currently on file"
+wait_for "No patients are currently on file" tmux capture-pane -p -t "$session"
 tmux send-keys -t "$session" C-c
 # The shell creates the file before echo fills it: wait for the line itself.
-for _ in $(seq 1 600); do grep -q "^exit=" "$work/status" 2>/dev/null && break; sleep 0.1; done
+wait_for "exit=" cat "$work/status"
 grep -q "^exit=130$" "$work/status"
 cmp "$work/MASTER.before" "$work/data/MASTER"
 echo "interrupt ended the suite cleanly"
