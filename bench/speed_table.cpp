@@ -120,6 +120,10 @@ struct Folders {
   testing::FixtureDir full;
   testing::FixtureDir exchange;
   testing::FixtureDir ninety_nine;
+  // 99 patients each, one with an empty backup/, one with five copies of each patient's three
+  // files in it (1,485), as a folder in long use has.
+  testing::FixtureDir no_backups;
+  testing::FixtureDir many_backups;
 
   Folders() {
     cycle.AddPatient(1, testing::TypicalPatient("Cycle Patient"));
@@ -150,6 +154,25 @@ struct Folders {
     }
     ninety_nine.registry().current_patient = 1;
     ninety_nine.SaveRegistry();
+
+    for (testing::FixtureDir* folder : {&no_backups, &many_backups}) {
+      for (int n = 1; n <= kMaxPatients; ++n) {
+        testing::PatientSetup setup;
+        setup.name = "Patient number " + std::to_string(n);
+        folder->AddPatient(n, setup);
+      }
+      folder->registry().current_patient = 1;
+      folder->SaveRegistry();
+      std::filesystem::create_directories(folder->dir().BackupDir());
+    }
+    for (int n = 1; n <= kMaxPatients; ++n) {
+      for (const std::string& name :
+           {DataDir::PatientDataName(n), "PARAM" + std::to_string(n), "FREEP" + std::to_string(n)}) {
+        for (int copy = 1; copy <= kBackupsKept; ++copy) {
+          std::ofstream(many_backups.dir().BackupDir() / fmt::format("{}.2026010{}-120000", name, copy)) << "copy";
+        }
+      }
+    }
   }
 };
 
@@ -463,6 +486,16 @@ int Main() {
     rows.push_back({fmt::format("{} ({} waits)", c.name, waits), Milliseconds(timing.seconds),
                     Milliseconds(timing.floor), fmt::format("{:.2f}", ratio),
                     c.goal > 0 ? fmt::format("<= {:.1f}", c.goal) : "", c.goal <= 0 || ratio <= c.goal});
+  }
+
+  {
+    // The start's clean-up looks through the folder only, never through backup/.
+    const std::string name = "the suite started with 1,485 backups, against an empty backup/";
+    CheckedWaits(name, folders.many_backups, finish);
+    const Timing timing = SideBySide(Scripted(folders.no_backups, finish), Scripted(folders.many_backups, finish));
+    const double ratio = timing.seconds / timing.floor;
+    rows.push_back({name, Milliseconds(timing.seconds), Milliseconds(timing.floor), fmt::format("{:.2f}", ratio),
+                    "<= 1.1", ratio <= 1.1});
   }
 
   const std::vector<std::string> versions = TwoVersions(folders.exchange);
