@@ -1,9 +1,10 @@
-# The two set-up commands: `make run` builds and starts the suite on local-data/ (created, with
-# first-time setup, on the first start); `make test` builds and runs every test, plainly and under
-# AddressSanitizer and UndefinedBehaviorSanitizer. `make demo` starts the suite on demo-data/,
-# filled with three made-up patients on the first start. `make install PREFIX=...` installs the
-# suite (default /usr/local; DESTDIR is honoured) and `make package` builds a Debian package in
-# the build folder.
+# The two set-up commands: `make run` builds the suite (the program only, not the tests) and
+# starts it on local-data/ (created, with first-time setup, on the first start); `make test`
+# builds and runs every test, plainly and under AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make demo` starts the suite on demo-data/, filled with three made-up patients on the first
+# start. `make install PREFIX=...` installs the suite, its program stripped (default /usr/local;
+# DESTDIR is honoured) and `make package` builds a Debian package in the build folder. Warnings
+# are errors (GLUCOPLAN_WERROR in CMakeLists.txt).
 # Beside them, run once by CI: `make crash-check` (each save path killed at every
 # file-changing call, under strace) and `make fuzz` / `make fuzz-check` (the libFuzzer
 # harnesses of tests/fuzz/, built with clang, run briefly).
@@ -24,19 +25,25 @@ FUZZ_OBJECTS := $(FUZZ_SOURCES:src/%.cpp=$(FUZZ)/obj/%.o)
 FUZZ_CXXFLAGS := -std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined \
   -fno-sanitize-recover=undefined -Isrc -DGLUCOPLAN_VERSION='"fuzz"' -DGLUCOPLAN_STOCK_DIR='"data/stock"'
 
-.PHONY: all build run demo test test-plain test-sanitized bench install package clean crash-check fuzz \
-        fuzz-check
+.PHONY: all configure build program run demo test test-plain test-sanitized bench install package clean \
+        crash-check fuzz fuzz-check
 
 all: build
 
-build:
+configure:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and its manual page alone, for the targets that only start or install it.
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target glucoplan glucoplan_man_page
+
+run: program
 	./$(BUILD)/glucoplan --data $(DATA)
 
-demo: build
+demo: program
 	test -e $(DEMO)/MASTER || ./$(BUILD)/glucoplan --data $(DEMO) demo
 	./$(BUILD)/glucoplan --data $(DEMO)
 
@@ -51,8 +58,8 @@ test-sanitized:
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
-install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+install: program
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 package: build
 	cd $(BUILD) && cpack -G DEB

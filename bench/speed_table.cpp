@@ -390,6 +390,7 @@ std::string Bytes(long count) { return fmt::format("{} byte{}", count, count == 
 struct Row {
   std::string name;
   std::string measured;
+  std::string floor;  // what the case is compared to, measured beside it
   std::string ratio;
   std::string goal;
   bool met = true;
@@ -398,13 +399,16 @@ struct Row {
 void PrintTable(const std::vector<Row>& rows) {
   std::size_t width = 4;
   for (const Row& row : rows) width = std::max(width, row.name.size());
-  std::cout << fmt::format("| {:<{}} | {:>20} | {:>7} | {:>8} | {} |\n", "case", width, "measured", "ratio", "goal", "met");
-  std::cout << fmt::format("|{:-<{}}|{:->22}|{:->9}|{:->10}|-----|\n", "", width + 2, "", "", "");
+  std::cout << fmt::format("| {:<{}} | {:>12} | {:>10} | {:>7} | {:>8} | {} |\n", "case", width, "measured", "floor",
+                           "ratio", "goal", "met");
+  std::cout << fmt::format("|{:-<{}}|{:->14}|{:->12}|{:->9}|{:->10}|-----|\n", "", width + 2, "", "", "", "");
   for (const Row& row : rows) {
-    std::cout << fmt::format("| {:<{}} | {:>20} | {:>7} | {:>8} | {:<3} |\n", row.name, width, row.measured, row.ratio,
-                             row.goal, row.goal.empty() ? "" : row.met ? "yes" : "NO");
+    std::cout << fmt::format("| {:<{}} | {:>12} | {:>10} | {:>7} | {:>8} | {:<3} |\n", row.name, width, row.measured,
+                             row.floor, row.ratio, row.goal, row.goal.empty() ? "" : row.met ? "yes" : "NO");
   }
 }
+
+std::string Milliseconds(double seconds) { return fmt::format("{:.2f} ms", seconds * 1e3); }
 
 struct ProcessCase {
   std::string name;
@@ -479,9 +483,9 @@ int Main() {
     const Timing timing = SideBySide(version, Scripted(*c.folder, c.keys));
     std::filesystem::remove_all(c.folder->dir().PrintoutDir());
     const double ratio = timing.seconds / timing.floor;
-    rows.push_back({fmt::format("{} ({} waits)", c.name, waits), fmt::format("{:.2f} ms", timing.seconds * 1e3),
-                    fmt::format("{:.2f}", ratio), c.goal > 0 ? fmt::format("<= {:.1f}", c.goal) : "",
-                    c.goal <= 0 || ratio <= c.goal});
+    rows.push_back({fmt::format("{} ({} waits)", c.name, waits), Milliseconds(timing.seconds),
+                    Milliseconds(timing.floor), fmt::format("{:.2f}", ratio),
+                    c.goal > 0 ? fmt::format("<= {:.1f}", c.goal) : "", c.goal <= 0 || ratio <= c.goal});
   }
 
   {
@@ -490,8 +494,8 @@ int Main() {
     CheckedWaits(name, folders.many_backups, finish);
     const Timing timing = SideBySide(Scripted(folders.no_backups, finish), Scripted(folders.many_backups, finish));
     const double ratio = timing.seconds / timing.floor;
-    rows.push_back({name, fmt::format("{:.2f} ms", timing.seconds * 1e3), fmt::format("{:.2f}", ratio), "<= 1.1",
-                    ratio <= 1.1});
+    rows.push_back({name, Milliseconds(timing.seconds), Milliseconds(timing.floor), fmt::format("{:.2f}", ratio),
+                    "<= 1.1", ratio <= 1.1});
   }
 
   const std::vector<std::string> versions = TwoVersions(folders.exchange);
@@ -518,15 +522,15 @@ int Main() {
     }
     const Timing timing = SideBySide(version, runs);
     const double ratio = timing.seconds / timing.floor;
-    rows.push_back({c.name, fmt::format("{:.2f} ms", timing.seconds * 1e3), fmt::format("{:.2f}", ratio),
+    rows.push_back({c.name, Milliseconds(timing.seconds), Milliseconds(timing.floor), fmt::format("{:.2f}", ratio),
                     c.goal > 0 ? fmt::format("<= {:.1f}", c.goal) : "", c.goal <= 0 || ratio <= c.goal});
   }
 
   {
     const Timing floor = SideBySide({FLOOR_C_EXE}, version);
     const double ratio = floor.seconds / floor.floor;
-    rows.push_back({"the floor, glucoplan --version, against a C program", fmt::format("{:.2f} ms", floor.seconds * 1e3),
-                    fmt::format("{:.2f}", ratio), "<= 2.0", ratio <= 2.0});
+    rows.push_back({"the floor, glucoplan --version, against a C program", Milliseconds(floor.seconds),
+                    Milliseconds(floor.floor), fmt::format("{:.2f}", ratio), "<= 2.0", ratio <= 2.0});
   }
 
   // Each terminal without back-colour erase is set beside the one with it of the same colours.
@@ -539,27 +543,28 @@ int Main() {
                           Term{"screen", "xterm"}, Term{"linux", nullptr}, Term{"vt100", nullptr}}) {
     const TerminalCase bytes = MeasureTerminal(folders.cycle, term.name);
     redraws[term.name] = bytes.redraw;
-    rows.push_back({fmt::format("{}: a digit in a glucose cell", term.name), Bytes(bytes.digit), "",
+    rows.push_back({fmt::format("{}: a digit in a glucose cell", term.name), Bytes(bytes.digit), "", "",
                     "<= 10", bytes.digit <= 10});
-    rows.push_back({fmt::format("{}: to the next cell", term.name), Bytes(bytes.move), "", "<= 12",
+    rows.push_back({fmt::format("{}: to the next cell", term.name), Bytes(bytes.move), "", "", "<= 12",
                     bytes.move <= 12});
     if (term.with_erase == nullptr) {
       rows.push_back({fmt::format("{}: clear and redraw of the day grid", term.name),
-                      Bytes(bytes.redraw), "", "", true});
+                      Bytes(bytes.redraw), "", "", "", true});
     } else {
-      const double ratio = static_cast<double>(bytes.redraw) / static_cast<double>(redraws.at(term.with_erase));
+      const long beside = redraws.at(term.with_erase);
+      const double ratio = static_cast<double>(bytes.redraw) / static_cast<double>(beside);
       rows.push_back({fmt::format("{}: clear and redraw, against {}", term.name, term.with_erase),
-                      Bytes(bytes.redraw), fmt::format("{:.2f}", ratio), "<= 1.3", ratio <= 1.3});
+                      Bytes(bytes.redraw), Bytes(beside), fmt::format("{:.2f}", ratio), "<= 1.3", ratio <= 1.3});
     }
   }
 
   // The part of the daily cycle no code can shorten: its save made lasting on this disk.
   rows.push_back({"a day's save made lasting alone (a record written, fsync)",
-                  fmt::format("{:.2f} ms", SyncedRecordSeconds(folders.cycle, version) * 1e3), "", "", true});
+                  Milliseconds(SyncedRecordSeconds(folders.cycle, version)), "", "", "", true});
 
   // The dose calculation alone, in this process: one day over a full week of evidence.
   rows.push_back({"ComputeDay, one day over a week of evidence", fmt::format("{:.2f} us", ComputeDayMicroseconds()),
-                  "", "", true});
+                  "", "", "", true});
   PrintTable(rows);
   return 0;
 }

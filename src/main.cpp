@@ -46,6 +46,7 @@ struct Options {
   bool set_password = false;
   const VerbEntry* verb = nullptr;  // a command instead of the interactive suite
   std::vector<std::string> verb_args;
+  std::string invoked_as = "glucoplan";  // argv[0]
 };
 
 // The programs that may be named on the command line, as "zmenu or zinstall".
@@ -77,20 +78,24 @@ void PrintUsage(std::ostream& out) {
          "  glucoplan --data DIR --set-password\n"
          "      change the physician password\n"
          "  glucoplan --help | --version\n\n"
-         "DIR is the data folder (default: the current folder; created when missing).\n"
+         "DIR is the data folder (default: the current folder; created when missing,\n"
+         "but for report, export and import, which need one with patients).\n"
          "The keys, key scripts, files, settings and exit statuses are in the manual page:\n"
          "  man glucoplan      (in the source tree: man -l docs/glucoplan.1)\n\n"
          "PROGRAM is "
       << CommandLinePrograms(" or ")
       << "; the other programs are started from the Main Menu.\n\n"
          "Programs:\n";
-  for (const ProgramInfo& program : AllPrograms()) out << fmt::format("  {:<10} {}\n", program.name, program.about);
+  for (const ProgramInfo& program : AllPrograms()) {
+    if (program.start == StartFrom::kCommandLine) out << fmt::format("  {:<10} {}\n", program.name, program.about);
+  }
   if (!AllVerbs().empty()) out << "\nCommands:\n";
   for (const VerbEntry& verb : AllVerbs()) out << fmt::format("  {:<10} {}\n", verb.name, verb.about);
 }
 
 // The options, or an exit status when the command line was not usable (or asked for help).
 std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
+  if (argc > 0 && argv[0] != nullptr && *argv[0] != '\0') options->invoked_as = argv[0];
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](const char* name) -> std::optional<std::string> {
@@ -294,6 +299,14 @@ int Main(int argc, char** argv) {
   Options options;
   if (auto status = ParseOptions(argc, argv, &options)) return *status;
 
+  std::error_code error;
+  // A command that reads a folder's patients makes no folder where none is.
+  if (options.verb && options.verb->folder == VerbFolder::kMustExist &&
+      !std::filesystem::exists(options.data_dir, error)) {
+    std::cerr << "glucoplan: " << options.verb->name << ": the data folder " << options.data_dir
+              << " does not exist; nothing was made\n";
+    return kExitError;
+  }
   if (!MakePrivateFolder(options.data_dir)) {
     std::cerr << "glucoplan: the data folder " << options.data_dir << " cannot be used\n";
     return kExitError;
@@ -322,7 +335,7 @@ int Main(int argc, char** argv) {
       std::cerr << "glucoplan: " << options.verb->name << " takes no --script, --transcript, --snapshots or PROGRAM\n";
       return kExitUsage;
     }
-    VerbContext context{files, *settings, options.verb_args, std::cout, std::cerr};
+    VerbContext context{files, *settings, options.verb_args, std::cout, std::cerr, options.invoked_as};
     try {
       return options.verb->run(context);
     } catch (const std::exception& error) {

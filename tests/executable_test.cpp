@@ -41,7 +41,10 @@ ExeRun Glucoplan(const std::string& arguments) {
 TEST(Executable, HelpVersionAndBadArguments) {
   const ExeRun help = Glucoplan("--help");
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("ZLOGDAY"), std::string::npos);
+  // Only what a user can start: the two programs of the command line and the commands.
+  EXPECT_NE(help.output.find("Programs:\n  ZMENU      main menu\n  ZINSTALL   first-time setup\n\nCommands:\n"),
+            std::string::npos) << help.output;
+  EXPECT_EQ(help.output.find("ZLOGDAY"), std::string::npos);
   EXPECT_NE(help.output.find("--script"), std::string::npos);
   EXPECT_NE(help.output.find("  report     a one-page PDF"), std::string::npos);
   EXPECT_NE(help.output.find("[--units mg|mmol]"), std::string::npos);
@@ -176,6 +179,25 @@ TEST(Executable, WhatTheSuiteWritesIsPrivateWhateverTheUmask) {
     EXPECT_EQ(BackupCopies(data / "PARAM1").size(), 1u);
     EXPECT_TRUE(FileExists(data / "days.csv"));
   }
+}
+
+// The commands that read a folder's patients say so of a folder that is not there and make
+// nothing; the demo makes its folder.
+TEST(Executable, CommandsOnAFolderThatDoesNotExist) {
+  FixtureDir fixture;
+  const auto missing = fixture.root() / "no-such-folder";
+  for (const char* command : {"report", "export", "import days.csv"}) {
+    const ExeRun run = Glucoplan("--data " + Quote(missing.string()) + " " + command);
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_NE(run.output.find("the data folder " + missing.string() + " does not exist; nothing was made"),
+              std::string::npos) << command << ": " << run.output;
+    EXPECT_FALSE(std::filesystem::exists(missing)) << command;
+  }
+  const ExeRun demo = Glucoplan("--data " + Quote(missing.string()) + " demo");
+  EXPECT_EQ(demo.status, 0) << demo.output;
+  // The closing line names the executable as it was started, so the command works from here.
+  EXPECT_TRUE(demo.output.ends_with("Start the suite on them with: " + ShellWord(GLUCOPLAN_EXE) + " --data " +
+                                    ShellWord(missing.string()) + "\n")) << demo.output;
 }
 
 // The lock is on the folder itself: no file of the folder can be deleted to let a second suite

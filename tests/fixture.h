@@ -53,6 +53,15 @@ class FileFaultAt {
   FileFaultAt& operator=(const FileFaultAt&) = delete;
 };
 
+// Fixes the computer clock (ClockNow) at a time, for as long as it lives.
+class FixedClock {
+ public:
+  explicit FixedClock(ClockTime time) { FixClock(time); }
+  ~FixedClock() { FixClock(std::nullopt); }
+  FixedClock(const FixedClock&) = delete;
+  FixedClock& operator=(const FixedClock&) = delete;
+};
+
 // The settings line first-time setup writes: the hash of the default password MAPLE.
 inline constexpr std::string_view kDefaultPasswordLine =
     "password_hash = $argon2id$v=19$m=65536,t=2,p=1$ktxxzDcQ6NrA0L+lA5a6pA$5Hu4B2CYzeltqmFxtS6DTLz7PFXInwkJ1Tnyahfl2XQ";

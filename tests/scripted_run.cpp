@@ -126,7 +126,7 @@ CommandRun RunCommand(const DataDir& dir, std::string_view verb, std::vector<std
   Settings settings = Must(Settings::Load(dir.Path(DataDir::SettingsName())));
   std::ostringstream out;
   std::ostringstream err;
-  VerbContext context{dir, settings, std::move(args), out, err};
+  VerbContext context{dir, settings, std::move(args), out, err, "glucoplan"};
   const VerbEntry* found = VerbByName(verb);
   if (found == nullptr) throw std::runtime_error("no command " + std::string(verb));
   CommandRun run;

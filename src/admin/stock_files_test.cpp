@@ -148,7 +148,9 @@ TEST(ShippedStock, InstalledFolderFirstThenTheBuildTree) {
     for (const auto& [folder, has] : {std::pair{installed, c.installed_has_stock}, {build_tree, c.build_tree_has_stock}}) {
       std::filesystem::remove_all(folder);
       std::filesystem::create_directories(folder);
-      if (has) ASSERT_TRUE(ReplaceFileAtomically(folder / "PARAMS-1", "stock 1"));
+      if (has) {
+        ASSERT_TRUE(ReplaceFileAtomically(folder / "PARAMS-1", "stock 1"));
+      }
     }
     EXPECT_EQ(FindShippedStock(executable, relative, build_tree), c.expected);
   }
@@ -197,7 +199,9 @@ TEST(ZInstall, SetupRunAgainAsksThePasswordAndKeepsEveryPatientFile) {
   const auto kept = FilesOf(folders[0]);
   for (const char* name : {"MASTER", "PATDAT1", "PARAM1", "FREEP1", "PATDAT3", "PARAM3", "FREEP3"}) {
     EXPECT_EQ(kept.at(name), before.at(name)) << name;
-    if (std::string_view(name) != "MASTER") EXPECT_FALSE(FileExists(fixture.dir().Path(name))) << name;
+    if (std::string_view(name) != "MASTER") {
+      EXPECT_FALSE(FileExists(fixture.dir().Path(name))) << name;
+    }
   }
 
   const ProgramRun again = RunOneProgram(fixture, ProgramId::ZINSTALL, "Y\n");

@@ -146,7 +146,16 @@ std::string LongDate(const Date& date) {
   return fmt::format("{}, {} {}, {}", DayName(date.weekday), MonthName(date.month), date.day, FullYear(date.year));
 }
 
+namespace {
+
+std::optional<ClockTime> g_fixed_clock;  // set by tests only
+
+}  // namespace
+
+void FixClock(std::optional<ClockTime> time) { g_fixed_clock = time; }
+
 ClockTime ClockNow() {
+  if (g_fixed_clock) return *g_fixed_clock;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

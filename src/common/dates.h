@@ -86,6 +86,9 @@ struct ClockTime {
   int second = 0;
 };
 ClockTime ClockNow();
+// Test seam: from now on ClockNow gives this time (nullopt: the computer clock again). Nothing on
+// the command line reaches it.
+void FixClock(std::optional<ClockTime> time);
 // Today's date on the computer clock (local time).
 FullDate ClockToday();
 // "Tuesday, May 14, 2024".

@@ -21,6 +21,10 @@ std::string Repeat(std::string_view text, int times);
 // text in lines of at most width characters, broken at blanks where it can be (the blanks at a
 // break are dropped), else cut at width.
 std::vector<std::string> WrapAtBlanks(std::string_view text, int width);
+// text as one word of a shell command line that a user copies: as it is when the shell takes
+// every character of it literally (letters, digits and _ - . / + , : = @ %), else in single
+// quotes (a quote inside as '\'').
+std::string ShellWord(std::string_view text);
 
 }  // namespace glucoplan
 

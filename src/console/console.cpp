@@ -87,6 +87,11 @@ void Console::BlankRow(int row, int last_col) {
 
 void Console::StartWait(WaitKind kind) {
   wait_kind_ = kind;
+  if (!next_wait_notice_.empty()) {
+    ShowNotice(next_wait_notice_);
+    next_wait_notice_.clear();
+    notice_to_show_ = false;  // shown with this wait
+  }
   if (ShowsGraphics() && graphics_wait_) graphics_wait_(graphics(), program_name_);
   BeginWait(kind);
 }

@@ -76,6 +76,9 @@ class Console {
   // during a wait (a printer that did not answer). It shows at once and until the next key;
   // then the screen is as it was.
   void ShowNotice(std::string_view text);
+  // The same at the start of the next input wait, for what a program did just before it
+  // showed its next screen (where a print job went).
+  void NoticeAtNextWait(std::string text) { next_wait_notice_ = std::move(text); }
   // Called at every input wait while the graphics screen is shown (the snapshots), with the
   // name of the running program.
   void SetGraphicsWaitHandler(GraphicsWaitHandler handler) { graphics_wait_ = std::move(handler); }
@@ -108,6 +111,7 @@ class Console {
   WaitKind wait_kind_ = WaitKind::kKey;
   std::optional<ScreensShown> before_notice_;
   bool notice_to_show_ = false;
+  std::string next_wait_notice_;
   std::deque<Key> pending_;
   std::function<void(KeyCode)> print_screen_;
   GraphicsWaitHandler graphics_wait_;

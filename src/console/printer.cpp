@@ -143,7 +143,8 @@ Status Printer::EndJob() {
   if (job_.empty()) return Status::Ok();
   std::string job;
   job.swap(job_);
-  if (!command_.empty() && PipeToCommand(command_, job)) {
+  last_piped_ = !command_.empty() && PipeToCommand(command_, job);
+  if (last_piped_) {
     last_destination_ = command_;
     return Status::Ok();
   }
@@ -157,6 +158,12 @@ Status Printer::EndJob() {
     return FileProblem{fmt::format("The printer command \"{}\" failed; the printout was kept as {}.", command_, path)};
   }
   return Status::Ok();
+}
+
+std::string Printer::DestinationNote() const {
+  if (last_piped_) return "Sent to the printer command: " + command_;
+  const std::filesystem::path file(last_destination_);
+  return "Printed to " + (printout_dir_.filename() / file.filename()).string();
 }
 
 bool Printer::SendCode(std::uint8_t byte) {
@@ -179,6 +186,7 @@ Printer::CodeJobEnd Printer::EndCodeJob(std::string_view program) {
   const std::string stem = NewPrintoutStem(printout_dir_, program, {".prn", ".png"}).string();
   const bool piped = !command_.empty() && PipeToCommand(command_, job);
   if (!command_.empty() && !piped) end.answered = false;
+  last_piped_ = piped;
   if (piped) {
     last_destination_ = command_;
   } else if (ReplaceFileAtomically(stem + ".prn", job, kPrintJob)) {

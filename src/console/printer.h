@@ -43,6 +43,9 @@ class Printer {
   Status EndJob();
   // Where the last finished job went: the file, or the command.
   const std::string& LastDestination() const { return last_destination_; }
+  // The same as the user is told it: "Printed to printout/NAME" (the file's place in the data
+  // folder), or that the printer command took it.
+  std::string DestinationNote() const;
 
   // A job of printer codes, byte by byte, apart from any open job of text: false when the
   // printer did not take the byte (it timed out).
@@ -70,6 +73,7 @@ class Printer {
   std::string program_ = "GLUCOPLAN";
   std::string job_;
   std::string last_destination_;
+  bool last_piped_ = false;  // the last job went to the command
   std::string code_job_;
   bool code_job_cut_ = false;
   std::optional<std::size_t> time_out_after_;

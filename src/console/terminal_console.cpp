@@ -6,11 +6,18 @@
 #include <langinfo.h>
 #include <ncursesw/curses.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "console/graphics_view.h"
+#include "console/terminal_size.h"
 
 namespace glucoplan {
 
@@ -21,6 +28,9 @@ volatile std::sig_atomic_t g_interrupted = 0;
 void OnInterrupt(int /*signal*/) { g_interrupted = 1; }
 
 constexpr wint_t kRedrawKey = 12;  // Ctrl-L: the whole screen sent again
+// How long a terminal asked to become 80 x 25 is given to do it (a window manager may take a
+// moment); it goes on at once when the resize comes.
+constexpr std::chrono::milliseconds kResizeWait{1000};
 
 // The line-drawing character (ncurses' alternate character set, VT100 codes) that stands for a
 // box or shade character where the terminal cannot show UTF-8; 0 when there is none. Double
@@ -85,6 +95,9 @@ char AsciiFallback(char32_t c) {
 
 struct TerminalConsole::Impl {
   SCREEN* terminal = nullptr;
+  FILE* out = nullptr;
+  TerminalHost host = TerminalHost::kTerminal;
+  bool size_asked = false;  // the terminal is asked to become larger once a run
   bool colors = false;
   // The menus' white on blue (bright where the terminal has 16 colours) is the terminal's
   // default pair, or the terminal has no colours at all: a changed cell in those colours is
@@ -133,6 +146,9 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string* error, FILE*
     *error = "glucoplan: this is not a terminal it can use (is TERM set?)";
     return nullptr;
   }
+  impl->out = out != nullptr ? out : stdout;
+  impl->host = HostOfTerminal(std::getenv("TMUX"), std::getenv("STY"),
+                              terminal_type != nullptr ? terminal_type : std::getenv("TERM"));
   set_term(impl->terminal);
   raw();
   noecho();
@@ -229,13 +245,51 @@ void TerminalConsole::Present() {
   wrefresh(stdscr);
 }
 
+void TerminalConsole::AskToBecomeLargeEnough() {
+  const std::string request = SizeRequest(LINES, COLS);
+  std::fflush(impl_->out);
+  if (::write(::fileno(impl_->out), request.data(), request.size()) < 0) return;
+  // Keys typed meanwhile are kept for the program, in their order.
+  std::vector<std::pair<int, wint_t>> typed;
+  const auto deadline = std::chrono::steady_clock::now() + kResizeWait;
+  while (LINES < kScreenRows || COLS < kScreenCols) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    if (left <= 0) break;
+    wtimeout(stdscr, static_cast<int>(left));
+    wint_t ch = 0;
+    errno = 0;
+    const int result = wget_wch(stdscr, &ch);
+    if (g_interrupted || (result == OK && ch == 3)) {
+      wtimeout(stdscr, -1);
+      throw InputEnded{InputEnded::Reason::kInterrupted};
+    }
+    if (result == ERR) {
+      if (errno == EINTR) continue;
+      break;  // the time is up (or the terminal is gone, which the next wait finds)
+    }
+    if (result == KEY_CODE_YES && ch == KEY_RESIZE) continue;  // the loop looks at the new size
+    typed.emplace_back(result, ch);
+  }
+  wtimeout(stdscr, -1);
+  for (auto key = typed.rbegin(); key != typed.rend(); ++key) {  // the last pushed back is read first
+    if (key->first == KEY_CODE_YES) {
+      ungetch(static_cast<int>(key->second));
+    } else {
+      unget_wch(static_cast<wchar_t>(key->second));
+    }
+  }
+}
+
 void TerminalConsole::WaitUntilLargeEnough() {
+  if (!impl_->size_asked) {
+    impl_->size_asked = true;
+    AskToBecomeLargeEnough();
+  }
+  const std::vector<std::string> message = TooSmallMessage(impl_->host);
   while (LINES < kScreenRows || COLS < kScreenCols) {
     werase(stdscr);
-    mvwaddstr(stdscr, 0, 0, "The Glucoplan needs a terminal of at least 80 columns and 25 rows.");
-    mvwaddstr(stdscr, 1, 0, "Please make this window larger (Ctrl-C ends the Glucoplan).");
-    mvwaddstr(stdscr, 2, 0, "Most terminals open with 24 rows: `resize -s 25 80` or the terminal's");
-    mvwaddstr(stdscr, 3, 0, "settings (window size, or the profile's rows) give the 25th row.");
+    for (std::size_t row = 0; row < message.size(); ++row) mvwaddstr(stdscr, static_cast<int>(row), 0, message[row].c_str());
     wrefresh(stdscr);
     wint_t ch = 0;
     const int result = wget_wch(stdscr, &ch);

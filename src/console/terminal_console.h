@@ -1,7 +1,7 @@
 // The console on a real terminal through ncursesw: the 80 x 25 screen drawn at the top left
 // (only changed cells are sent; the graphics screen as braille and text cells), keypad and
-// function keys, colours, the bell. A terminal smaller than 80 x 25 gets a message until it is
-// made larger.
+// function keys, colours, the bell. A terminal smaller than 80 x 25 is asked to become 80 x 25
+// and gets a message until it is made larger.
 #pragma once
 
 #include <array>
@@ -36,7 +36,10 @@ class TerminalConsole : public Console {
   struct Impl;
   explicit TerminalConsole(std::unique_ptr<Impl> impl);
   void Present();
+  // A terminal smaller than 80 x 25 is asked once to become large enough, and waited for a
+  // moment; while it stays too small, a message says how to make it larger.
   void WaitUntilLargeEnough();
+  void AskToBecomeLargeEnough();
 
   std::unique_ptr<Impl> impl_;
 };

@@ -9,10 +9,10 @@ namespace glucoplan {
 namespace {
 
 constexpr VerbEntry kVerbs[] = {
-#define VERB(name, run, about) {#name, &run, about},
+#define VERB(name, run, folder, about) {#name, &run, VerbFolder::folder, about},
 #include "console/verbs.def"
 #undef VERB
-    {"", nullptr, ""},  // keeps the table valid while the list is short; never matched
+    {"", nullptr, VerbFolder::kMustExist, ""},  // keeps the table valid while the list is short; never matched
 };
 
 }  // namespace

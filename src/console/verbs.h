@@ -20,15 +20,20 @@ struct VerbContext {
   std::vector<std::string> args;  // what follows the command's name
   std::ostream& out;              // results (a path written, a CSV)
   std::ostream& err;              // messages, each starting "glucoplan: "
+  std::string_view invoked_as;    // the executable as the user started it (argv[0])
 };
 
-#define VERB(name, run, about) int run(VerbContext& context);
+#define VERB(name, run, folder, about) int run(VerbContext& context);
 #include "console/verbs.def"
 #undef VERB
+
+// What a command does with a data folder that is not there.
+enum class VerbFolder { kCreatedWhenMissing, kMustExist };
 
 struct VerbEntry {
   std::string_view name;
   int (*run)(VerbContext&);
+  VerbFolder folder;
   std::string_view about;
 };
 

@@ -48,9 +48,12 @@ int RunDemoCommand(VerbContext& context) {
     context.out << fmt::format("             days {} to {} entered; today's date {}\n", FirstDateText(calendar),
                                today, today);
   }
+  // The command as this one was started, so that it works where this one did (a checkout's
+  // ./build/glucoplan, or glucoplan on the PATH).
   context.out << "The names are made up; nothing in these files is medical advice.\n"
-                 "Start the suite on them with: glucoplan --data "
-              << files.root().string() << "\n";
+                 "Start the suite on them with: "
+              << ShellWord(context.invoked_as.empty() ? "glucoplan" : context.invoked_as) << " --data "
+              << ShellWord(files.root().string()) << "\n";
   return kExitOk;
 }
 

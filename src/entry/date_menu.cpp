@@ -33,8 +33,19 @@ bool UpdateNoteDue(const CalendarRecord& c) {
   return c.today_month == last_month && c.today_year == last_year && c.today_day >= 7;
 }
 
+std::optional<WindowDay> ComputerDay(const FullDate& clock_date, const CalendarRecord& calendar) {
+  const int year = clock_date.year % 100;
+  if (clock_date.year < 0 || FullYear(year) != clock_date.year) return std::nullopt;  // another century
+  const std::string text = FormatDate(clock_date.month, clock_date.day, year);
+  if (text == TodayText(calendar)) return std::nullopt;
+  return DayOfText(text, calendar);
+}
+
+int TypedDateRow(bool computer_day_shown) { return computer_day_shown ? 13 : 12; }
+
 std::vector<std::string> DateMenuLines(std::string_view patient_name, const HandOver& handover,
-                                       const CalendarRecord& calendar, bool autoreturn) {
+                                       const CalendarRecord& calendar, bool autoreturn,
+                                       const std::optional<WindowDay>& computer_day) {
   const Date today = TodayOf(calendar);
   const std::string today_text = TodayText(calendar);
   std::vector<std::string> lines = {
@@ -45,6 +56,7 @@ std::vector<std::string> DateMenuLines(std::string_view patient_name, const Hand
       "        +      for next day  (" + FormatDate(NextDay(today)) + ")",
       "        -      for past day  (" + FormatDate(PreviousDay(today)) + ")",
   };
+  if (computer_day) lines.push_back("        T      for the computer's date ( " + FormatDate(computer_day->date) + " )");
   if (autoreturn) lines.push_back("        D      for other dates");
   lines.push_back("        0      for Main Menu [ note: will save " + today_text + " as `Today's date' ]");
   if (UpdateNoteDue(calendar)) {
@@ -56,8 +68,9 @@ std::vector<std::string> DateMenuLines(std::string_view patient_name, const Hand
   return lines;
 }
 
-DateAnswer DateAnswerOfKey(const Key& key) {
+DateAnswer DateAnswerOfKey(const Key& key, bool computer_day_shown) {
   if (key.IsReturn() || key.Is(' ')) return DateAnswer::kToday;
+  if (computer_day_shown && (key.Is('T') || key.Is('t'))) return DateAnswer::kComputerDate;
   if (key.Is('+')) return DateAnswer::kNextDay;
   if (key.Is('-')) return DateAnswer::kPastDay;
   if (key.Is('0')) return DateAnswer::kMainMenu;
@@ -66,11 +79,11 @@ DateAnswer DateAnswerOfKey(const Key& key) {
 }
 
 char EchoOfKey(const Key& key) {
-  if (key.IsChar()) return key.ch == 'd' ? 'D' : key.ch;
+  if (key.IsChar()) return key.ch == 'd' ? 'D' : key.ch == 't' ? 'T' : key.ch;
   return ' ';
 }
 
-ChosenDate ChooseDate(DateAnswer answer, const CalendarRecord& calendar) {
+ChosenDate ChooseDate(DateAnswer answer, const CalendarRecord& calendar, const std::optional<WindowDay>& computer_day) {
   const Date today = TodayOf(calendar);
   switch (answer) {
     case DateAnswer::kMainMenu: {
@@ -81,17 +94,20 @@ ChosenDate ChooseDate(DateAnswer answer, const CalendarRecord& calendar) {
     case DateAnswer::kToday: return InWindow(today, calendar);
     case DateAnswer::kNextDay: return InWindow(NextDay(today), calendar);
     case DateAnswer::kPastDay: return InWindow(PreviousDay(today), calendar);
+    case DateAnswer::kComputerDate: return computer_day ? InWindow(computer_day->date, calendar) : ChosenDate{};
     default: return {};
   }
 }
 
-ChosenDate ChooseTypedDate(std::string_view typed, const CalendarRecord& calendar) {
+ChosenDate ChooseTypedDate(std::string_view typed, const CalendarRecord& calendar,
+                           const std::optional<WindowDay>& computer_day) {
   // The one-letter answers are taken with blanks around them; a date text goes to ParseDate as typed.
   const std::string_view answer = Trim(typed);
   if (answer.empty()) return ChooseDate(DateAnswer::kToday, calendar);
   if (answer == "0") return ChooseDate(DateAnswer::kMainMenu, calendar);
   if (answer == "+") return ChooseDate(DateAnswer::kNextDay, calendar);
   if (answer == "-") return ChooseDate(DateAnswer::kPastDay, calendar);
+  if (computer_day && (answer == "T" || answer == "t")) return ChooseDate(DateAnswer::kComputerDate, calendar, computer_day);
   return InWindow(typed, calendar);
 }
 

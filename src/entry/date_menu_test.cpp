@@ -64,6 +64,47 @@ TEST(DateMenu, ChoicesAndWindowChecks) {
   EXPECT_EQ(EchoOfKey(Key::Of(KeyCode::kReturn)), ' ');
 }
 
+// The computer clock's date is offered only when the window holds it and it is not "Today's
+// date"; "T" then opens it like "+" and "-" open theirs.
+TEST(DateMenu, TheComputersDateWhenTheWindowHoldsIt) {
+  struct Case {
+    FullDate clock;
+    CalendarRecord calendar;
+    const char* offered;  // nullptr: no "T" line
+  };
+  const Case kCases[] = {
+      {{2027, 1, 4}, Window(1, 27, 1, 1, 27), "01/04/27"},
+      {{2027, 1, 1}, Window(1, 27, 1, 1, 27), nullptr},    // "Today's date" itself
+      {{2027, 5, 1}, Window(1, 27, 1, 1, 27), nullptr},    // after the window
+      {{2026, 12, 31}, Window(1, 27, 1, 1, 27), nullptr},  // before it
+      {{1986, 4, 30}, Window(1, 86, 3, 5, 86), "04/30/86"},
+      {{2086, 3, 5}, Window(1, 86, 1, 1, 86), nullptr},    // the same two digits, another century
+      {{2000, 1, 1}, Window(10, 99, 12, 31, 99), "01/01/00"},
+  };
+  for (const Case& c : kCases) {
+    const auto day = ComputerDay(c.clock, c.calendar);
+    ASSERT_EQ(day.has_value(), c.offered != nullptr) << c.clock.year << "-" << c.clock.month << "-" << c.clock.day;
+    const auto lines = DateMenuLines("Ann", HandOver{}, c.calendar, true, day);
+    if (!day) {
+      EXPECT_EQ(lines, DateMenuLines("Ann", HandOver{}, c.calendar, true));
+      continue;
+    }
+    EXPECT_EQ(FormatDate(day->date), c.offered);
+    EXPECT_EQ(lines[6], "        T      for the computer's date ( " + std::string(c.offered) + " )");
+    EXPECT_EQ(lines[7], "        D      for other dates");
+    for (const ChosenDate& chosen : {ChooseTypedDate(" t ", c.calendar, day), ChooseTypedDate("T", c.calendar, day),
+                                     ChooseDate(DateAnswerOfKey(Key::Char('t'), true), c.calendar, day)}) {
+      EXPECT_TRUE(chosen.valid);
+      EXPECT_EQ(chosen.date, day->date);
+      EXPECT_EQ(chosen.day_number, day->day_number);
+    }
+  }
+  // Without the line "T" is no answer: a key that beeps, a text that is no date.
+  EXPECT_EQ(DateAnswerOfKey(Key::Char('T'), false), DateAnswer::kRefused);
+  EXPECT_FALSE(ChooseTypedDate("T", Window(1, 27, 1, 1, 27)).valid);
+  EXPECT_EQ(EchoOfKey(Key::Char('t')), 'T');
+}
+
 TEST(DateMenu, UpdateNoteFromTheSeventhOfTheLastMonth) {
   EXPECT_TRUE(UpdateNoteDue(Window(1, 86, 4, 7, 86)));
   EXPECT_FALSE(UpdateNoteDue(Window(1, 86, 4, 6, 86)));

@@ -79,11 +79,13 @@ class DailyEntrySession {
   }
 
   // The menu until a date inside the window or "0" is chosen; refused dates beep and redraw it.
+  // The computer clock is read each time: the menu offers its date when the window holds it.
   ChosenDate DateMenu() {
     screen_.SetCursor(CursorShape::kUnderline);
     for (;;) {
+      computer_day_ = ComputerDay(ClockToday(), calendar_);
       screen_.Clear();
-      ShowLines(screen_, DateMenuLines(patient_name_, window_, calendar_, context_.autoreturn));
+      ShowLines(screen_, DateMenuLines(patient_name_, window_, calendar_, context_.autoreturn, computer_day_));
       const ChosenDate chosen = context_.autoreturn ? DateByKey() : TypedDate();
       if (chosen.main_menu || chosen.valid) return chosen;
       screen_.Bell();
@@ -97,19 +99,20 @@ class DailyEntrySession {
     for (;;) {
       screen_.Locate(row, col);
       const Key key = screen_.ReadKey();
-      const DateAnswer answer = DateAnswerOfKey(key);
+      const DateAnswer answer = DateAnswerOfKey(key, computer_day_.has_value());
       screen_.PrintAt(row, col, std::string(1, EchoOfKey(key)));
       if (answer == DateAnswer::kTypeDate) return TypedDate();
-      if (answer != DateAnswer::kRefused) return ChooseDate(answer, calendar_);
+      if (answer != DateAnswer::kRefused) return ChooseDate(answer, calendar_, computer_day_);
       screen_.Bell();
     }
   }
 
   ChosenDate TypedDate() {
-    screen_.BlankRow(13);
+    const int row = TypedDateRow(computer_day_.has_value());
+    screen_.BlankRow(row + 1);
     screen_.Print("  MM/DD/YY");
-    screen_.BlankRow(12);
-    return ChooseTypedDate(screen_.ReadLine(), calendar_);
+    screen_.BlankRow(row);
+    return ChooseTypedDate(screen_.ReadLine(), calendar_, computer_day_);
   }
 
   // ---------------------------------------------------------------- one day
@@ -380,6 +383,7 @@ class DailyEntrySession {
   bool advanced_ = false;
   std::string patient_name_;
   HandOver window_;  // the window's date texts for the date menu
+  std::optional<WindowDay> computer_day_;  // the computer's date when the date menu offers it
   int last_saved_day_ = kNoDaySaved;
   CarryDoses carry_ = NoCarry();
   // the day being entered, and as it was read

@@ -370,6 +370,46 @@ TEST(ZLogDay, DateMenuKeysAndTypedDates) {
   EXPECT_EQ(fixture.Calendar(1).today_day, 30);
 }
 
+// The computer clock inside the window: the date menu offers its day as "T" (the typed date's
+// rows one lower), and "T" opens that day; on "Today's date" itself the menu is as ever.
+TEST(ZLogDay, TheComputersDateInTheDateMenu) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  const std::string offered = "        T      for the computer's date ( 01/15/86 )";
+  {
+    const FixedClock clock({{1986, 1, 15}, 10, 15, 0});
+    const ProgramRun typed = Entry(fixture, "t\n");
+    ASSERT_GE(typed.waits.size(), 2u);
+    EXPECT_EQ(Row(typed.waits[0].screen, 7), offered);
+    EXPECT_EQ(Row(typed.waits[0].screen, 8), "        0      for Main Menu [ note: will save 01/01/86 as `Today's date' ]");
+    EXPECT_EQ(Row(typed.waits[0].screen, 13), "?");
+    EXPECT_EQ(Row(typed.waits[0].screen, 14), "  MM/DD/YY");
+    EXPECT_NE(Row(typed.waits[1].screen, 1).find("Wednesday, January 15, 1986"), std::string::npos);
+    EXPECT_EQ(typed.bells, 0);
+  }
+  PatientSetup one_key = Patient();
+  one_key.prescription.autoreturn = "Y";
+  fixture.AddPatient(2, one_key);
+  const auto one_key_entry = [&](std::string_view keys) {
+    return RunOneProgram(fixture, ProgramId::ZLOGDAY, keys, MenuHandOver(fixture, 2));
+  };
+  {
+    const FixedClock clock({{1986, 2, 3}, 23, 59, 59});
+    const ProgramRun keyed = one_key_entry("T");
+    ASSERT_GE(keyed.waits.size(), 2u);
+    EXPECT_EQ(Row(keyed.waits[0].screen, 7), "        T      for the computer's date ( 02/03/86 )");
+    EXPECT_NE(Row(keyed.waits[1].screen, 1).find("Monday, February 3, 1986"), std::string::npos);
+  }
+  const ProgramRun usual = one_key_entry("T");  // the clock's own date lies far outside 1986
+  {
+    const FixedClock clock({{1986, 1, 1}, 8, 0, 0});
+    const ProgramRun on_today = one_key_entry("T");
+    EXPECT_EQ(on_today.waits[0].screen, usual.waits[0].screen);
+    EXPECT_EQ(Row(on_today.waits[0].screen, 7), "        D      for other dates");
+    EXPECT_EQ(on_today.bells, 1);  // "T" is no answer there
+  }
+}
+
 TEST(ZLogDay, KetoneAlertFromTheOtherScreen) {
   FixtureDir fixture;
   fixture.AddPatient(1, Patient());

@@ -147,7 +147,9 @@ TEST(ZPlot, TheReadmePictureIsTheSnapshotOfAGraph) {
   const auto readme_picture = std::filesystem::path(GLUCOPLAN_GOLDEN_DIR).parent_path().parent_path() / "docs" /
                               "graph-by-time-of-day.png";
   const char* update = std::getenv("GLUCOPLAN_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") ASSERT_TRUE(ReplaceFileAtomically(readme_picture, graph));
+  if (update != nullptr && std::string(update) == "1") {
+    ASSERT_TRUE(ReplaceFileAtomically(readme_picture, graph));
+  }
   const auto shown = PngImage::Read(*ReadWholeFile(readme_picture));
   const auto made = PngImage::Read(graph);
   ASSERT_TRUE(shown && made);

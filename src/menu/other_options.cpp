@@ -44,7 +44,7 @@ bool PhysicianGate(Suite& suite) {
     screen.Bell();
     screen.PrintLine("The physician password setting is missing or damaged.");
     screen.PrintLine("Set it from the command line with:");
-    screen.PrintLine("glucoplan --data " + suite.files.root().string() + " --set-password");
+    for (const std::string& line : SetPasswordCommandLines(suite.files.root().string())) screen.PrintLine(line);
     screen.PrintLine();
     PressAnyKey(screen);
     return false;

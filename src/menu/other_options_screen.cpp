@@ -1,8 +1,10 @@
 #include "menu/other_options_screen.h"
 
+#include <algorithm>
 
 #include "common/dates.h"
 #include "common/numbers.h"
+#include "common/text.h"
 #include "menu/main_menu.h"
 
 namespace glucoplan {
@@ -56,6 +58,23 @@ OtherOption ChooseOtherOption(std::string_view answer) {
     case 4: return OtherOption::kPrescription;
     default: return OtherOption::kRefused;
   }
+}
+
+std::vector<std::string> SetPasswordCommandLines(std::string_view folder) {
+  constexpr std::size_t kWidth = 80;
+  constexpr std::string_view kTail = " --set-password";
+  const std::string head = "glucoplan --data " + ShellWord(folder);
+  std::string_view rest = head;
+  std::vector<std::string> lines;
+  // The path is longer than the room the two words leave: full lines of it, then its end with
+  // the last word (at least one character of the path stays with it).
+  while (rest.size() + kTail.size() > kWidth) {
+    const std::size_t take = std::min(kWidth, rest.size() - 1);
+    lines.emplace_back(rest.substr(0, take));
+    rest.remove_prefix(take);
+  }
+  lines.push_back(std::string(rest) + std::string(kTail));
+  return lines;
 }
 
 char PasswordKeyChar(const Key& key) {

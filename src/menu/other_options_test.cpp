@@ -25,6 +25,29 @@ TEST(OtherOptions, UpdateLineNamesTheLastMonth) {
   for (const Case& c : kCases) EXPECT_EQ(UpdateOptionLine(c.last_date_text), c.line) << c.last_date_text;
 }
 
+// The command that mends the password setting stays whole and copyable: one line when it fits,
+// else broken inside the folder's path only, every line within 80 columns.
+TEST(OtherOptions, SetPasswordCommandIsBrokenOnlyInsideThePath) {
+  const std::string kHead = "glucoplan --data ";
+  const std::string kTail = " --set-password";
+  for (const std::size_t path_length : {1, 48, 49, 63, 64, 65, 66, 128, 200}) {
+    const std::string folder = "/" + std::string(path_length - 1, 'd');
+    const std::vector<std::string> lines = SetPasswordCommandLines(folder);
+    std::string joined;
+    for (const std::string& line : lines) {
+      EXPECT_LE(line.size(), 80u) << path_length;
+      joined += line;
+    }
+    EXPECT_EQ(joined, kHead + folder + kTail) << path_length;
+    EXPECT_EQ(lines.size() == 1, kHead.size() + path_length + kTail.size() <= 80) << path_length;
+    EXPECT_TRUE(lines[0].starts_with(kHead + "/")) << path_length;  // a break after "--data " would be outside the path
+    EXPECT_TRUE(lines.back().ends_with(folder.back() + kTail)) << path_length;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_NE(lines[i].back(), ' ') << path_length;
+  }
+  EXPECT_EQ(SetPasswordCommandLines("My Files"),
+            std::vector<std::string>{"glucoplan --data 'My Files' --set-password"});
+}
+
 TEST(OtherOptions, TypedOption) {
   struct Case {
     const char* answer;
@@ -127,9 +150,14 @@ TEST(PhysicianGate, AMissingOrDamagedPasswordSettingOpensNothing) {
       fixture.WriteFile(DataDir::SettingsName(), c.settings);
     }
     const ProgramRun shown = RunOneProgram(fixture, ProgramId::ZMENU, "9\n3\n\n");
-    EXPECT_NE(shown.waits.back().screen.find("The physician password setting is missing or damaged."),
-              std::string::npos) << c.what << "\n" << shown.waits.back().screen;
-    EXPECT_NE(shown.waits.back().screen.find("--set-password"), std::string::npos) << c.what;
+    const std::string& screen = shown.waits.back().screen;
+    EXPECT_TRUE(screen.starts_with("The physician password setting is missing or damaged.\n"
+                                   "Set it from the command line with:\n"))
+        << c.what << "\n" << screen;
+    // The command as the gate lays it out, whatever the length of the fixture's path.
+    std::string command;
+    for (const std::string& line : SetPasswordCommandLines(fixture.root().string())) command += line + "\n";
+    EXPECT_NE(screen.find("with:\n" + command + "\n"), std::string::npos) << c.what << "\n" << screen;
     // The default typed after the message is no password: the keys end at Other Options.
     for (const char* keys : {"9\n3\n\nMAPLE", "9\n4\n\n MAPLE"}) {
       const ProgramRun run = RunOneProgram(fixture, ProgramId::ZMENU, keys);

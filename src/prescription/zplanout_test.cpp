@@ -34,9 +34,13 @@ TEST(ZPlanOut, LongFormInAdvancedMode) {
   p.hyper_rule[4] = {2, 3, 4, 2};
   FixtureDir fixture;
   AddPlanPatient(fixture, p, 2, {{1, "Eat a snack before exercise"}, {3, "Bring this printout to each visit"}});
+  const FixedClock clock({{2027, 1, 4}, 10, 15, 0});
   const ProgramRun run = PlanOut(fixture, "2\n0\n");
   EXPECT_EQ(run.next, ProgramId::ZMENU);
-  EXPECT_EQ(run.waits[1].screen, run.waits[0].screen);  // the menu again after printing
+  // The menu again after printing, with where the printout went on the notes row.
+  std::string menu = run.waits[0].screen;
+  menu.pop_back();
+  EXPECT_EQ(run.waits[1].screen, menu + "Printed to printout/2027-01-04_101500_ZPLANOUT.txt\n");
   ASSERT_EQ(run.printouts.size(), 1u);
   EXPECT_EQ(CompareWithGolden("zplanout_long_advanced.txt", run.printouts[0]), "");
 }

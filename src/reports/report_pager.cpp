@@ -1,5 +1,6 @@
 #include "reports/report_pager.h"
 
+#include "console/print_job.h"
 #include "console/prompts.h"
 
 namespace glucoplan {
@@ -103,7 +104,7 @@ void ReportPager::WaitKeyOnScreen() {
 
 Status ReportPager::EndPrintout() {
   printed_ = false;
-  return printer_.EndJob();
+  return EndPrintJob(screen_, printer_);
 }
 
 }  // namespace glucoplan

@@ -77,7 +77,8 @@ class ReportPager {
 
   int page() const { return page_; }
   int LinesOnPage() const { return page_count_; }
-  // Ends the print job (nothing when nothing was printed); the problem says where it was kept.
+  // Ends the print job (nothing when nothing was printed) and says at the next wait where it
+  // went; the problem says where it was kept.
   Status EndPrintout();
 
  private:

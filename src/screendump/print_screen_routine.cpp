@@ -26,6 +26,8 @@ void ServePrintScreen(Console& console, Printer& printer, ScreenDumpState* dump,
         console.ShowNotice(kPrinterDidNotAnswer);
       } else if (!end.saved) {
         console.ShowNotice(end.saved.problem().message);
+      } else {
+        console.ShowNotice(printer.DestinationNote());
       }
       return;
     }

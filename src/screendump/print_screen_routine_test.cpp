@@ -50,7 +50,7 @@ Printed PressOn(bool installed, bool graphics, KeyCode key, GraphicsScreen* show
     *shown = console.graphics();
   }
   EXPECT_EQ(console.ReadKey(), Key::Char('x'));
-  printer.EndJob();
+  EXPECT_TRUE(printer.EndJob());
   Printed printed;
   for (const auto& path : testing::FilesWithExtension(dir, ".prn")) printed.dumps.push_back(*ReadWholeFile(path));
   for (const auto& path : testing::FilesWithExtension(dir, ".txt")) printed.texts.push_back(*ReadWholeFile(path));
@@ -93,18 +93,27 @@ TEST(PrintScreenRoutine, TheDumpRunsWhenInstalledAndAGraphicsScreenIsUp) {
   }
 }
 
-TEST(PrintScreenRoutine, APrinterThatDoesNotAnswerIsToldOnTheLastRowUntilTheNextKey) {
+// Where the dump went, or that the printer did not answer, is told on the last row until the
+// next key.
+TEST(PrintScreenRoutine, WhatBecameOfTheDumpIsToldOnTheLastRowUntilTheNextKey) {
+  constexpr std::size_t kWholeJob = 3 + 25 * (13 + 4 + 320 + 2) + 2;
+  constexpr const char* kNotAnswered = "The printer did not answer.";
   struct Case {
     const char* what;
     const char* command;
     std::size_t answered;  // bytes the printer takes
     std::size_t kept;      // bytes of the job kept as a file
+    const char* notice;
   };
   const Case kCases[] = {
-      {"a time-out at the first byte", "", 0, 0},
-      {"a time-out in the middle of a line", "", 3 + 13 + 4 + 100, 3 + 13 + 4 + 100},
-      {"a printer command that fails", "exit 1", std::string::npos, 3 + 25 * (13 + 4 + 320 + 2) + 2},
+      {"a time-out at the first byte", "", 0, 0, kNotAnswered},
+      {"a time-out in the middle of a line", "", 3 + 13 + 4 + 100, 3 + 13 + 4 + 100, kNotAnswered},
+      {"a printer command that fails", "exit 1", std::string::npos, kWholeJob, kNotAnswered},
+      {"a job kept as a file", "", std::string::npos, kWholeJob, "Printed to printout/2027-01-04_101500_ZGRDUMP.prn"},
+      {"a printer command that takes it", "cat >/dev/null", std::string::npos, 0,
+       "Sent to the printer command: cat >/dev/null"},
   };
+  const testing::FixedClock clock({{2027, 1, 4}, 10, 15, 0});
   for (const Case& c : kCases) {
     testing::FixtureDir fixture;
     const auto dir = fixture.root() / "printout";
@@ -122,8 +131,8 @@ TEST(PrintScreenRoutine, APrinterThatDoesNotAnswerIsToldOnTheLastRowUntilTheNext
     EXPECT_EQ(console.ReadKey(), Key::Char('x')) << c.what;
     ASSERT_EQ(console.snapshots().size(), 2u) << c.what;  // the wait goes on with the notice
     const std::string shown = console.snapshots()[1].screen;
-    EXPECT_TRUE(shown.ends_with("\nThe printer did not answer.\n")) << c.what << "\n" << shown;
-    EXPECT_EQ(dump.status, kDumpError) << c.what;
+    EXPECT_TRUE(shown.ends_with("\n" + std::string(c.notice) + "\n")) << c.what << "\n" << shown;
+    EXPECT_EQ(dump.status == kDumpError, c.notice == kNotAnswered) << c.what;
     // Then the screen is the graph again, the cursor where the program left it.
     EXPECT_TRUE(console.graphics() == graph) << c.what;
     EXPECT_EQ(console.Row(), 3);

@@ -3,6 +3,7 @@
 # 130, the terminal restored (line mode and echo back, the alternate screen left) and the
 # registry intact.
 set -euo pipefail
+source "$(dirname "$0")/wait_for.bash"
 exe=$(realpath "$1")
 work=$(mktemp -d)
 session="glucoplan-int-$$"
@@ -26,17 +27,13 @@ EOF
 for way in key:C-c signal:QUIT signal:TERM; do
   rm -f "$work/status" "$work/stty" "$work/pid"
   tmux new-session -d -s "$session" -x 90 -y 28 "TERM=xterm-256color sh $work/run.sh"
-  for _ in $(seq 1 600); do
-    tmux capture-pane -p -t "$session" | grep -q "No patients are currently on file" && break
-    sleep 0.1
-  done
-  tmux capture-pane -p -t "$session" | grep -q "No patients are currently on file"
+  wait_for "No patients are currently on file" tmux capture-pane -p -t "$session"
   case $way in
     key:*) tmux send-keys -t "$session" "${way#key:}" ;;
     signal:*) kill -s "${way#signal:}" "$(cat "$work/pid")" ;;
   esac
   # The shell creates each file before it is filled: wait for its content.
-  for _ in $(seq 1 600); do grep -q "speed" "$work/stty" 2>/dev/null && break; sleep 0.1; done
+  wait_for "speed" cat "$work/stty"
   grep -qx "exit=130" "$work/status" || { echo "$way: $(cat "$work/status")"; exit 1; }
   grep -qE '(^| )icanon( |;|$)' "$work/stty" && grep -qE '(^| )echo( |;|$)' "$work/stty" \
     || { echo "$way: the terminal was left raw"; cat "$work/stty"; exit 1; }

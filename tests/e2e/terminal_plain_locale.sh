@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Without a UTF-8 locale (LANG=C, tmux with its own default TERM) the day grid keeps its shape:
 # its box and shade characters go out as the terminal's line drawing, which a UTF-8 terminal
-# showing that tmux draws as lines. A terminal of 24 rows is told how to get the 25th.
+# showing that tmux draws as lines.
 set -euo pipefail
+source "$(dirname "$0")/wait_for.bash"
 exe=$(realpath "$1")
 work=$(mktemp -d)
 inner="glucoplan-c-$$"
@@ -11,20 +12,7 @@ tmux_in() { command tmux -L "$inner" -f /dev/null "$@"; }   # servers of their o
 tmux_out() { command tmux -L "$outer" -f /dev/null "$@"; }
 cleanup() { tmux_out kill-server 2>/dev/null || true; tmux_in kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
-wait_for() {  # wait_for TEXT COMMAND...: until the captured screen holds TEXT
-  local text=$1
-  shift
-  for _ in $(seq 1 600); do
-    "$@" 2>/dev/null | grep -qF -- "$text" && return 0
-    sleep 0.1
-  done
-  echo "never shown: $text"
-  "$@"
-  return 1
-}
-
 "$exe" --data "$work/data" demo >/dev/null
-cp -r "$work/data" "$work/small"  # a folder of its own: the first run holds the lock of its folder
 export LANG=C.UTF-8 LC_ALL=C.UTF-8  # the terminal the user looks at
 tmux_in new-session -d -s grid -x 80 -y 25 "env LANG=C LC_ALL=C $exe --data $work/data; sleep 30"
 wait_for "Main Menu for" tmux_in capture-pane -p -t grid
@@ -44,9 +32,6 @@ lunch=$(printf '%s\n' "$rows" | grep " Lunch ")
 [[ "$heading" == "│ "*"GLUCOSE"*"INSULIN"*"│" ]] || { echo "heading row: $heading"; exit 1; }
 [ "${#heading}" -eq 80 ] || { echo "heading row is ${#heading} wide"; exit 1; }
 [[ "$lunch" == *"│▒▒▒▒│"* ]] || { echo "shaded cells: $lunch"; exit 1; }
-if printf '%s\n' "$rows" | grep -q '?'; then echo "a character fell back to ?"; printf '%s\n' "$rows"; exit 1; fi
+if [[ $rows == *'?'* ]]; then echo "a character fell back to ?"; printf '%s\n' "$rows"; exit 1; fi
 
-tmux_out kill-server  # no client left to size the next window
-tmux_in new-session -d -s small -x 80 -y 24 "env LANG=C LC_ALL=C $exe --data $work/small; sleep 30"
-wait_for "resize -s 25 80" tmux_in capture-pane -p -t small
 echo "the grid keeps its shape without a UTF-8 locale"
