@@ -39,6 +39,10 @@ SCENARIOS = [
     ("setup again", "base", ["zinstall"], "\nMAPLEY\n", False),
 ]
 
+# Files a path changes as one: after a kill and the next start, all old or all new (a patient
+# deleted from the roster never leaves its files to a freed slot).
+TOGETHER = {"roster delete": ["MASTER", "PATDAT1", "PARAM1", "FREEP1"]}
+
 SUITE_FILE = re.compile(r"^(MASTER|glucoplan\.conf|glucoplan\.pending|PATDAT\d+|PARAM\d+|PARAMS-\d+|FREEP\d+|FREES\d+)$")
 
 
@@ -134,6 +138,14 @@ def check_folder(now, old, new, by_records):
     return problems
 
 
+def check_together(now, old, new, names):
+    """A problem when the files are neither all as they were nor all as the path left them."""
+    if all(now.get(n) == old.get(n) for n in names) or all(now.get(n) == new.get(n) for n in names):
+        return []
+    changed = [n for n in names if now.get(n) != old.get(n)]
+    return [f"only {', '.join(changed)} of {', '.join(names)} changed"]
+
+
 def starts_cleanly(exe, folder):
     """The suite started on the folder shows its first screen with no orderly file message."""
     result = run(exe, folder, [], "")
@@ -185,7 +197,9 @@ def main():
                 problems = []
                 if (problem := starts_cleanly(exe, folder)) is not None:
                     problems.append(problem)
-                problems += check_folder(snapshot(folder), old, new, by_records)
+                now = snapshot(folder)
+                problems += check_folder(now, old, new, by_records)
+                problems += check_together(now, old, new, TOGETHER.get(name, []))
                 shutil.rmtree(folder, ignore_errors=True)
                 return [f"{name}: killed at {call} #{nth}: {p}" for p in problems]
 
