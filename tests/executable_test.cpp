@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+#include "common/physician_password.h"
 #include "fixture.h"
 
 namespace glucoplan::testing {
@@ -24,9 +25,10 @@ std::string Quote(const std::string& text) {
   return quoted + "'";
 }
 
-ExeRun Glucoplan(const std::string& arguments) {
+// input: a file for standard input.
+ExeRun Glucoplan(const std::string& arguments, const std::string& input = "/dev/null") {
   ExeRun run;
-  const std::string command = std::string(GLUCOPLAN_EXE) + " " + arguments + " 2>&1 </dev/null";
+  const std::string command = std::string(GLUCOPLAN_EXE) + " " + arguments + " 2>&1 <" + Quote(input);
   FILE* pipe = ::popen(command.c_str(), "r");
   char buffer[4096];
   size_t n;
@@ -187,19 +189,78 @@ TEST(Executable, AWriteBeyondTheFileSizeLimitIsReportedAsAFailedWrite) {
   EXPECT_EQ(fixture.ReadFile("PATDAT1"), before);
 }
 
-TEST(Executable, SetPasswordStoresOnlyAHash) {
-  FixtureDir fixture;
-  const std::string dir = Quote(fixture.root().string());
-  const std::string command = std::string(GLUCOPLAN_EXE) + " --data " + dir + " --set-password >/dev/null 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "w");
-  std::fputs("cedar\ncedar\n", pipe);
-  const int status = ::pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  const std::string conf = fixture.ReadFile("glucoplan.conf");
-  EXPECT_NE(conf.find("password_hash = $argon2"), std::string::npos);
-  EXPECT_EQ(conf.find("cedar"), std::string::npos);
-  EXPECT_EQ(conf.find("CEDAR"), std::string::npos);
+// --set-password with the lines typed on standard input; the settings file afterwards.
+struct PasswordRun {
+  ExeRun run;
+  std::string settings;
+};
+PasswordRun SetPasswordTyping(const FixtureDir& fixture, const std::string& lines) {
+  fixture.WriteFile("typed.txt", lines);
+  const ExeRun run = Glucoplan("--data " + Quote(fixture.root().string()) + " --set-password",
+                               (fixture.root() / "typed.txt").string());
+  const auto settings = ReadWholeFile(fixture.root() / "glucoplan.conf");
+  return {run, settings ? *settings : std::string()};
+}
+
+bool OpensTheGate(const FixtureDir& fixture, const std::string& password) {
+  auto settings = Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
+  return settings && PasswordAccepts(*settings, password);
+}
+
+// A valid password is changed only after it was typed (three tries); the new one is kept as a
+// hash only.
+TEST(Executable, SetPasswordAsksTheCurrentOneFirst) {
+  struct Case {
+    const char* typed;
+    int status;
+    const char* opens;  // the password the settings hold afterwards
+  };
+  const Case kCases[] = {
+      {"MAPLE\ncedar\ncedar\n", 0, "CEDAR"},
+      {"maple\nCEDAR\nCEDAR\n", 0, "cedar"},
+      {"cedar\nMAPL\nMAPLE\ncedar\ncedar\n", 0, "CEDAR"},  // the third try
+      {"cedar\nMAPL\nmApLe\nMAPLE\ncedar\ncedar\n", 1, "MAPLE"},
+      {"", 1, "MAPLE"},                           // nothing typed
+      {"MAPLE\ncedar\nbirch\n", 1, "MAPLE"},   // the two differ
+      {"MAPLE\nced r\nced r\n", 2, "MAPLE"},   // a blank
+  };
+  for (const Case& c : kCases) {
+    FixtureDir fixture;
+    const PasswordRun set = SetPasswordTyping(fixture, c.typed);
+    EXPECT_EQ(set.run.status, c.status) << c.typed << set.run.output;
+    EXPECT_TRUE(OpensTheGate(fixture, c.opens)) << c.typed;
+    EXPECT_EQ(set.settings.find(kPasswordSetAgainKey), std::string::npos) << c.typed;
+    for (const char* form : {"cedar", "CEDAR"}) EXPECT_EQ(set.settings.find(form), std::string::npos) << c.typed;
+    if (c.status == 1 && std::string_view(c.typed).find("birch") == std::string_view::npos) {
+      EXPECT_NE(set.run.output.find("the physician password was not changed"), std::string::npos) << set.run.output;
+    }
+  }
+}
+
+// A missing or damaged setting is set anew without the old password, and the gate says so once,
+// at its next start.
+TEST(Executable, APasswordSetAnewIsNotedOnceAtTheGate) {
+  for (const char* settings : {"", "password_hash = $argon2id$v=19$m=65536,t=2,p=1$cut\nprinter = lp\n"}) {
+    FixtureDir fixture;
+    fixture.AddPatient(1, TypicalPatient("Gate Patient"));
+    fixture.WriteFile("glucoplan.conf", settings);
+    const PasswordRun set = SetPasswordTyping(fixture, "cedar\ncedar\n");
+    ASSERT_EQ(set.run.status, 0) << set.run.output;
+    EXPECT_NE(set.run.output.find("missing or damaged"), std::string::npos) << set.run.output;
+    EXPECT_TRUE(OpensTheGate(fixture, "CEDAR"));
+    EXPECT_NE(set.settings.find("password_set_again = " + LongDate(ClockToday())), std::string::npos) << set.settings;
+    if (*settings != '\0') EXPECT_NE(set.settings.find("printer = lp"), std::string::npos);
+
+    const std::string data = "--data " + Quote(fixture.root().string());
+    const ExeRun first = Glucoplan(data + " --script " + Quote("9\n3\n x\nCEDAR"));
+    EXPECT_NE(first.output.find("Note:  the physician password was set again on " + LongDate(ClockToday()) + ",\n"),
+              std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("Program to Add, Delete or List patient names"), std::string::npos) << first.output;
+    EXPECT_EQ(fixture.ReadFile("glucoplan.conf").find(kPasswordSetAgainKey), std::string::npos);
+    const ExeRun second = Glucoplan(data + " --script " + Quote("9\n3\n"));
+    EXPECT_EQ(second.output.find("set again"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("Note:  these programs are for physicians only."), std::string::npos);
+  }
 }
 
 // The demo patients on the real executable: the interpretation's statistics show four months
