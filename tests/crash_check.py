@@ -25,7 +25,7 @@ RECORD = 85
 PATIENT_FILE_LENGTH = (2 + 2 * 123) * RECORD
 
 SETUP_CHAIN = ("Ann Example\n" "1\n86\nY\n" "\n"
-               "f\nn\np\ny\ny\ny\ny\ny\ny\ny\ny\n\n\n03/05/60\nn\n" "\n" "\nY\n")
+               "f\nn\np\ny\ny\ny\ny\ny\ny\ny\ny\n\n\n03/05/60\nn\n" "\n" "\n " "\nY\n")
 
 # name, folder to start from, program on the command line, keys, PATDAT checked record by record
 SCENARIOS = [
@@ -35,8 +35,9 @@ SCENARIOS = [
     ("borrow", "base", [], "9\n4\n\nMAPLE2\ns\n1\ny\n0\n0\nY\n", False),
     ("roster delete", "base", [], "9\n3\n\nMAPLED\nAnn Example\nY\n \n", False),
     ("new patient", "base", [], "9\n3\n\nMAPLEA\nBob Example\n1\n86\nY\n", False),
-    ("setup", "empty", [], "Y\n", False),
-    ("setup again", "base", ["zinstall"], "\nMAPLEY\n", False),
+    ("setup", "empty", [], "2Y\n", False),
+    ("setup again", "base", ["zinstall"], "\nMAPLEY\nY\n", False),
+    ("demo at the first start", "empty", [], "1", False),
 ]
 
 # Files a path changes as one: after a kill and the next start, all old or all new (a patient
@@ -171,7 +172,7 @@ def main():
     try:
         folders = {"empty": os.path.join(work, "empty"), "base": os.path.join(work, "base")}
         os.mkdir(folders["empty"])
-        if run(exe, folders["base"], [], "Y\n" + SETUP_CHAIN).returncode != 0:
+        if run(exe, folders["base"], [], "2Y\n" + SETUP_CHAIN).returncode != 0:
             sys.exit("crash check: the base folder could not be set up")
         for name, start, args, keys, by_records in SCENARIOS:
             if options.only and options.only != name:

@@ -71,11 +71,15 @@ TEST(Executable, FirstTimeSetupOnAnEmptyFolderAndTranscript) {
   FixtureDir fixture;
   const auto folder = fixture.root() / "new-folder";
   const auto transcript = fixture.root() / "transcript.txt";
-  const ExeRun run = Glucoplan("--data " + Quote(folder.string()) + " --script " + Quote("x\ny\n") +
+  const ExeRun run = Glucoplan("--data " + Quote(folder.string()) + " --script " + Quote("x2x\ny\n") +
                             " --transcript " + Quote(transcript.string()));
   EXPECT_EQ(run.status, 3);  // the keys ran out at ZROSTER
   const std::string text = *ReadWholeFile(transcript);
-  EXPECT_EQ(text.rfind("--- wait line bells=0\nThis program sets up the files so the Glucoplan will run\n", 0), 0u);
+  // The empty folder's one question first: a wrong key rings the bell and asks it again.
+  EXPECT_EQ(text.rfind("--- wait key bells=0\nWelcome to the Glucoplan\n", 0), 0u) << text;
+  EXPECT_NE(text.find("--- wait key bells=1\nWelcome to the Glucoplan\n"), std::string::npos);
+  EXPECT_NE(text.find("--- wait line bells=0\nThis program sets up the files so the Glucoplan will run\n"),
+            std::string::npos);
   EXPECT_NE(text.find("--- wait line bells=1\n"), std::string::npos);  // "x" refused
   EXPECT_TRUE(text.ends_with("\n--- end: keys ran out\n"));
   const std::string master = *ReadWholeFile(folder / "MASTER");
@@ -87,6 +91,36 @@ TEST(Executable, FirstTimeSetupOnAnEmptyFolderAndTranscript) {
   const std::string conf = *ReadWholeFile(folder / "glucoplan.conf");
   EXPECT_NE(conf.find("password_hash = $argon2"), std::string::npos);
   EXPECT_EQ(conf.find("MAPLE"), std::string::npos);
+}
+
+// The question is asked on an empty folder only: 1 makes the demo patients and opens the Main
+// Menu on them; zinstall, and a folder that holds a file, go straight to setup.
+TEST(Executable, TheEmptyFoldersQuestion) {
+  FixtureDir fixture;
+  const auto demo = fixture.root() / "demo";
+  const ExeRun shown = Glucoplan("--data " + Quote(demo.string()) + " --script " + Quote("1 0\nY\n"));
+  EXPECT_EQ(shown.status, 0) << shown.output;
+  EXPECT_NE(shown.output.find("The demo patients are ready: Rosa Example (demo), Walter Testcase (demo) and"),
+            std::string::npos) << shown.output;
+  EXPECT_NE(shown.output.find("Main Menu for Rosa Example (demo)"), std::string::npos);
+  EXPECT_EQ(OpenRegistry(DataDir(demo))->registry.CountInUse(), 3);
+  // The same files as the demo command makes (the password's salt apart).
+  const auto made = fixture.root() / "made";
+  ASSERT_EQ(Glucoplan("--data " + Quote(made.string()) + " demo").status, 0);
+  for (const char* name : {"MASTER", "PATDAT1", "PARAM2", "FREEP3"}) {
+    EXPECT_EQ(*ReadWholeFile(demo / name), *ReadWholeFile(made / name)) << name;
+  }
+
+  const auto settings_only = fixture.root() / "settings-only";
+  std::filesystem::create_directory(settings_only);
+  ASSERT_TRUE(ReplaceFileAtomically(settings_only / "glucoplan.conf", "printer = lp\n"));
+  const auto empty = fixture.root() / "empty";
+  std::filesystem::create_directory(empty);
+  for (const std::string& arguments : {"--data " + Quote(settings_only.string()), "--data " + Quote(empty.string()) + " zinstall"}) {
+    const ExeRun setup = Glucoplan(arguments + " --script ''");
+    EXPECT_EQ(setup.output.rfind("--- wait line bells=0\nThis program sets up the files so the Glucoplan will run\n", 0), 0u)
+        << arguments << setup.output;
+  }
 }
 
 TEST(Executable, SetupAnsweredNoEndsTheSuite) {
@@ -249,7 +283,9 @@ TEST(Executable, APasswordSetAnewIsNotedOnceAtTheGate) {
     EXPECT_NE(set.run.output.find("missing or damaged"), std::string::npos) << set.run.output;
     EXPECT_TRUE(OpensTheGate(fixture, "CEDAR"));
     EXPECT_NE(set.settings.find("password_set_again = " + LongDate(ClockToday())), std::string::npos) << set.settings;
-    if (*settings != '\0') EXPECT_NE(set.settings.find("printer = lp"), std::string::npos);
+    if (*settings != '\0') {
+      EXPECT_NE(set.settings.find("printer = lp"), std::string::npos);  // the rest of the file kept
+    }
 
     const std::string data = "--data " + Quote(fixture.root().string());
     const ExeRun first = Glucoplan(data + " --script " + Quote("9\n3\n x\nCEDAR"));
