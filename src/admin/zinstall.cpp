@@ -91,8 +91,12 @@ ProgramId RunZInstall(Suite& suite) {
   }
   // The default password only where none is usable (a valid one was asked above); the last
   // question of the setup, before the Main Menu, offers to replace it.
-  if (!PasswordSettingUsable(suite.settings) && SetPassword(suite.settings, kDefaultPassword)) {
-    if (Status saved = suite.settings.Save(); !saved) ShowProblem(suite, saved.problem(), ProgramId::ZROSTER);
+  if (const Settings before = suite.settings;
+      !PasswordSettingUsable(suite.settings) && SetPassword(suite.settings, kDefaultPassword)) {
+    if (Status saved = suite.settings.Save(); !saved) {
+      suite.settings = before;  // the question at the end tries again
+      ShowProblem(suite, saved.problem(), ProgramId::ZROSTER);
+    }
   }
   suite.handover.choose_password = true;
   return ProgramId::ZROSTER;

@@ -78,8 +78,10 @@ void AskSetupPassword(Suite& suite) {
                      "small letters."});
   const auto chosen = AskNewPassword(screen, is_default || !usable ? "the default" : "the present one");
   if (chosen || !usable) {
+    const Settings before = suite.settings;  // what the gate goes by when the new one is not saved
     if (!SetPassword(suite.settings, chosen ? std::string_view(*chosen) : kDefaultPassword)) return;
     if (Status saved = suite.settings.Save(); !saved) {
+      suite.settings = before;
       ShowProblem(suite, saved.problem(), ProgramId::ZMENU);
       return;
     }
