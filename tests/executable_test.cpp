@@ -103,6 +103,7 @@ TEST(Executable, TheEmptyFoldersQuestion) {
   EXPECT_NE(shown.output.find("The demo patients are ready: Rosa Example (demo), Walter Testcase (demo) and"),
             std::string::npos) << shown.output;
   EXPECT_NE(shown.output.find("Main Menu for Rosa Example (demo)"), std::string::npos);
+  EXPECT_EQ(shown.output.find("Physician password"), std::string::npos);  // asked by setup only
   EXPECT_EQ(OpenRegistry(DataDir(demo))->registry.CountInUse(), 3);
   // The same files as the demo command makes (the password's salt apart).
   const auto made = fixture.root() / "made";
