@@ -17,6 +17,7 @@
 
 #include "admin/stock_files.h"
 #include "common/data_dir.h"
+#include "common/dates.h"
 #include "common/folder_lock.h"
 #include "common/output_path.h"
 #include "common/physician_password.h"
@@ -184,7 +185,31 @@ std::string ReadHiddenLine(const char* prompt) {
   return line;
 }
 
+constexpr int kPasswordTries = 3;
+
+// True when the current password is typed within three tries; each try costs what one at the
+// gate costs (one hash check), so the command is no faster way to guess it.
+bool CurrentPasswordGiven(const Settings& settings) {
+  for (int attempt = 1; attempt <= kPasswordTries; ++attempt) {
+    const std::string typed = ReadHiddenLine("Current physician password: ");
+    if (PasswordAccepts(settings, typed)) return true;
+    std::cerr << "glucoplan: that is not the physician password\n";
+    if (!std::cin) break;  // no more lines to read
+  }
+  return false;
+}
+
+// A valid password is changed only by whoever knows it. A missing or damaged setting is set anew
+// (whoever can delete the file holds the folder anyway), and the gate says so at its next start.
 int SetPasswordCommand(Settings& settings) {
+  const bool set_again = !PasswordSettingUsable(settings);
+  if (set_again) {
+    std::cout << "The physician password setting is missing or damaged: a new password is set, and the\n"
+                 "suite says so once, at the next start of the physician gate.\n";
+  } else if (!CurrentPasswordGiven(settings)) {
+    std::cerr << "glucoplan: the physician password was not changed\n";
+    return kExitError;
+  }
   const std::string first = ReadHiddenLine("New physician password (5 characters): ");
   if (!IsValidNewPassword(first)) {
     std::cerr << "glucoplan: the password must be exactly 5 characters, without blanks\n";
@@ -199,11 +224,12 @@ int SetPasswordCommand(Settings& settings) {
     std::cerr << "glucoplan: the password could not be hashed\n";
     return kExitError;
   }
+  if (set_again) NotePasswordSetAgain(settings, ClockToday());
   if (Status saved = settings.Save(); !saved) {
     std::cerr << "glucoplan: " << saved.problem().message << "\n";
     return kExitError;
   }
-  std::cout << "The physician password was changed.\n";
+  std::cout << (set_again ? "The physician password was set.\n" : "The physician password was changed.\n");
   return kExitOk;
 }
 

@@ -30,7 +30,7 @@ RECORD = 85
 PATIENT_FILE_LENGTH = (2 + 2 * 123) * RECORD
 
 SETUP_CHAIN = ("Ann Example\n" "1\n86\nY\n" "\n"
-               "f\nn\np\ny\ny\ny\ny\ny\ny\ny\ny\n\n\n03/05/60\nn\n" "\n" "\nY\n")
+               "f\nn\np\ny\ny\ny\ny\ny\ny\ny\ny\n\n\n03/05/60\nn\n" "\n" "\n " "\nY\n")
 
 # name, folder to start from, program on the command line, keys, PATDAT checked record by record
 SCENARIOS = [
@@ -40,9 +40,14 @@ SCENARIOS = [
     ("borrow", "base", [], "9\n4\n\nMAPLE2\ns\n1\ny\n0\n0\nY\n", False),
     ("roster delete", "base", [], "9\n3\n\nMAPLED\nAnn Example\nY\n \n", False),
     ("new patient", "base", [], "9\n3\n\nMAPLEA\nBob Example\n1\n86\nY\n", False),
-    ("setup", "empty", [], "Y\n", False),
-    ("setup again", "base", ["zinstall"], "\nMAPLEY\n", False),
+    ("setup", "empty", [], "2Y\n", False),
+    ("setup again", "base", ["zinstall"], "\nMAPLEY\nY\n", False),
+    ("demo at the first start", "empty", [], "1", False),
 ]
+
+# Files a path changes as one: after a kill and the next start, all old or all new (a patient
+# deleted from the roster never leaves its files to a freed slot).
+TOGETHER = {"roster delete": ["MASTER", "PATDAT1", "PARAM1", "FREEP1"]}
 
 SUITE_FILE = re.compile(r"^(MASTER|glucoplan\.conf|glucoplan\.pending|PATDAT\d+|PARAM\d+|PARAMS-\d+|FREEP\d+|FREES\d+)$")
 
@@ -141,6 +146,14 @@ def check_folder(now, old, new, by_records):
                 continue
         problems.append(f"{name} holds neither its old nor its new content ({len(data)} bytes)")
     return problems
+
+
+def check_together(now, old, new, names):
+    """A problem when the files are neither all as they were nor all as the path left them."""
+    if all(now.get(n) == old.get(n) for n in names) or all(now.get(n) == new.get(n) for n in names):
+        return []
+    changed = [n for n in names if now.get(n) != old.get(n)]
+    return [f"only {', '.join(changed)} of {', '.join(names)} changed"]
 
 
 def starts_cleanly(exe, folder):
@@ -304,7 +317,7 @@ def main():
     try:
         folders = {"empty": os.path.join(work, "empty"), "base": os.path.join(work, "base")}
         os.mkdir(folders["empty"])
-        if run(exe, folders["base"], [], "Y\n" + SETUP_CHAIN).returncode != 0:
+        if run(exe, folders["base"], [], "2Y\n" + SETUP_CHAIN).returncode != 0:
             sys.exit("crash check: the base folder could not be set up")
         if not options.only:
             for check in (output_paths, foreign_folders):
@@ -336,7 +349,9 @@ def main():
                 problems = []
                 if (problem := starts_cleanly(exe, folder)) is not None:
                     problems.append(problem)
-                problems += check_folder(snapshot(folder), old, new, by_records)
+                now = snapshot(folder)
+                problems += check_folder(now, old, new, by_records)
+                problems += check_together(now, old, new, TOGETHER.get(name, []))
                 shutil.rmtree(folder, ignore_errors=True)
                 return [f"{name}: killed at {call} #{nth}: {p}" for p in problems]
 

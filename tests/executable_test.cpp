@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "common/physician_password.h"
 #include "fixture.h"
 
 namespace glucoplan::testing {
@@ -26,9 +27,10 @@ std::string Quote(const std::string& text) {
   return quoted + "'";
 }
 
-ExeRun Glucoplan(const std::string& arguments) {
+// input: a file for standard input.
+ExeRun Glucoplan(const std::string& arguments, const std::string& input = "/dev/null") {
   ExeRun run;
-  const std::string command = std::string(GLUCOPLAN_EXE) + " " + arguments + " 2>&1 </dev/null";
+  const std::string command = std::string(GLUCOPLAN_EXE) + " " + arguments + " 2>&1 <" + Quote(input);
   FILE* pipe = ::popen(command.c_str(), "r");
   char buffer[4096];
   size_t n;
@@ -74,11 +76,15 @@ TEST(Executable, FirstTimeSetupOnAnEmptyFolderAndTranscript) {
   FixtureDir fixture;
   const auto folder = fixture.root() / "new-folder";
   const auto transcript = fixture.root() / "transcript.txt";
-  const ExeRun run = Glucoplan("--data " + Quote(folder.string()) + " --script " + Quote("x\ny\n") +
+  const ExeRun run = Glucoplan("--data " + Quote(folder.string()) + " --script " + Quote("x2x\ny\n") +
                             " --transcript " + Quote(transcript.string()));
   EXPECT_EQ(run.status, 3);  // the keys ran out at ZROSTER
   const std::string text = *ReadWholeFile(transcript);
-  EXPECT_EQ(text.rfind("--- wait line bells=0\nThis program sets up the files so the Glucoplan will run\n", 0), 0u);
+  // The empty folder's one question first: a wrong key rings the bell and asks it again.
+  EXPECT_EQ(text.rfind("--- wait key bells=0\nWelcome to the Glucoplan\n", 0), 0u) << text;
+  EXPECT_NE(text.find("--- wait key bells=1\nWelcome to the Glucoplan\n"), std::string::npos);
+  EXPECT_NE(text.find("--- wait line bells=0\nThis program sets up the files so the Glucoplan will run\n"),
+            std::string::npos);
   EXPECT_NE(text.find("--- wait line bells=1\n"), std::string::npos);  // "x" refused
   EXPECT_TRUE(text.ends_with("\n--- end: keys ran out\n"));
   const std::string master = *ReadWholeFile(folder / "MASTER");
@@ -90,6 +96,37 @@ TEST(Executable, FirstTimeSetupOnAnEmptyFolderAndTranscript) {
   const std::string conf = *ReadWholeFile(folder / "glucoplan.conf");
   EXPECT_NE(conf.find("password_hash = $argon2"), std::string::npos);
   EXPECT_EQ(conf.find("MAPLE"), std::string::npos);
+}
+
+// The question is asked on an empty folder only: 1 makes the demo patients and opens the Main
+// Menu on them; zinstall, and a folder that holds a file, go straight to setup.
+TEST(Executable, TheEmptyFoldersQuestion) {
+  FixtureDir fixture;
+  const auto demo = fixture.root() / "demo";
+  const ExeRun shown = Glucoplan("--data " + Quote(demo.string()) + " --script " + Quote("1 0\nY\n"));
+  EXPECT_EQ(shown.status, 0) << shown.output;
+  EXPECT_NE(shown.output.find("The demo patients are ready: Rosa Example (demo), Walter Testcase (demo) and"),
+            std::string::npos) << shown.output;
+  EXPECT_NE(shown.output.find("Main Menu for Rosa Example (demo)"), std::string::npos);
+  EXPECT_EQ(shown.output.find("Physician password"), std::string::npos);  // asked by setup only
+  EXPECT_EQ(OpenRegistry(DataDir(demo))->registry.CountInUse(), 3);
+  // The same files as the demo command makes (the password's salt apart).
+  const auto made = fixture.root() / "made";
+  ASSERT_EQ(Glucoplan("--data " + Quote(made.string()) + " demo").status, 0);
+  for (const char* name : {"MASTER", "PATDAT1", "PARAM2", "FREEP3"}) {
+    EXPECT_EQ(*ReadWholeFile(demo / name), *ReadWholeFile(made / name)) << name;
+  }
+
+  const auto settings_only = fixture.root() / "settings-only";
+  std::filesystem::create_directory(settings_only);
+  ASSERT_TRUE(ReplaceFileAtomically(settings_only / "glucoplan.conf", "printer = lp\n"));
+  const auto empty = fixture.root() / "empty";
+  std::filesystem::create_directory(empty);
+  for (const std::string& arguments : {"--data " + Quote(settings_only.string()), "--data " + Quote(empty.string()) + " zinstall"}) {
+    const ExeRun setup = Glucoplan(arguments + " --script ''");
+    EXPECT_EQ(setup.output.rfind("--- wait line bells=0\nThis program sets up the files so the Glucoplan will run\n", 0), 0u)
+        << arguments << setup.output;
+  }
 }
 
 TEST(Executable, SetupAnsweredNoEndsTheSuite) {
@@ -248,19 +285,80 @@ TEST(Executable, AWriteBeyondTheFileSizeLimitIsReportedAsAFailedWrite) {
   EXPECT_EQ(fixture.ReadFile("PATDAT1"), before);
 }
 
-TEST(Executable, SetPasswordStoresOnlyAHash) {
-  FixtureDir fixture;
-  const std::string dir = Quote(fixture.root().string());
-  const std::string command = std::string(GLUCOPLAN_EXE) + " --data " + dir + " --set-password >/dev/null 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "w");
-  std::fputs("cedar\ncedar\n", pipe);
-  const int status = ::pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  const std::string conf = fixture.ReadFile("glucoplan.conf");
-  EXPECT_NE(conf.find("password_hash = $argon2"), std::string::npos);
-  EXPECT_EQ(conf.find("cedar"), std::string::npos);
-  EXPECT_EQ(conf.find("CEDAR"), std::string::npos);
+// --set-password with the lines typed on standard input; the settings file afterwards.
+struct PasswordRun {
+  ExeRun run;
+  std::string settings;
+};
+PasswordRun SetPasswordTyping(const FixtureDir& fixture, const std::string& lines) {
+  fixture.WriteFile("typed.txt", lines);
+  const ExeRun run = Glucoplan("--data " + Quote(fixture.root().string()) + " --set-password",
+                               (fixture.root() / "typed.txt").string());
+  const auto settings = ReadWholeFile(fixture.root() / "glucoplan.conf");
+  return {run, settings ? *settings : std::string()};
+}
+
+bool OpensTheGate(const FixtureDir& fixture, const std::string& password) {
+  auto settings = Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
+  return settings && PasswordAccepts(*settings, password);
+}
+
+// A valid password is changed only after it was typed (three tries); the new one is kept as a
+// hash only.
+TEST(Executable, SetPasswordAsksTheCurrentOneFirst) {
+  struct Case {
+    const char* typed;
+    int status;
+    const char* opens;  // the password the settings hold afterwards
+  };
+  const Case kCases[] = {
+      {"MAPLE\ncedar\ncedar\n", 0, "CEDAR"},
+      {"maple\nCEDAR\nCEDAR\n", 0, "cedar"},
+      {"cedar\nMAPL\nMAPLE\ncedar\ncedar\n", 0, "CEDAR"},  // the third try
+      {"cedar\nMAPL\nmApLe\nMAPLE\ncedar\ncedar\n", 1, "MAPLE"},
+      {"", 1, "MAPLE"},                           // nothing typed
+      {"MAPLE\ncedar\nbirch\n", 1, "MAPLE"},   // the two differ
+      {"MAPLE\nced r\nced r\n", 2, "MAPLE"},   // a blank
+  };
+  for (const Case& c : kCases) {
+    FixtureDir fixture;
+    const PasswordRun set = SetPasswordTyping(fixture, c.typed);
+    EXPECT_EQ(set.run.status, c.status) << c.typed << set.run.output;
+    EXPECT_TRUE(OpensTheGate(fixture, c.opens)) << c.typed;
+    EXPECT_EQ(set.settings.find(kPasswordSetAgainKey), std::string::npos) << c.typed;
+    for (const char* form : {"cedar", "CEDAR"}) EXPECT_EQ(set.settings.find(form), std::string::npos) << c.typed;
+    if (c.status == 1 && std::string_view(c.typed).find("birch") == std::string_view::npos) {
+      EXPECT_NE(set.run.output.find("the physician password was not changed"), std::string::npos) << set.run.output;
+    }
+  }
+}
+
+// A missing or damaged setting is set anew without the old password, and the gate says so once,
+// at its next start.
+TEST(Executable, APasswordSetAnewIsNotedOnceAtTheGate) {
+  for (const char* settings : {"", "password_hash = $argon2id$v=19$m=65536,t=2,p=1$cut\nprinter = lp\n"}) {
+    FixtureDir fixture;
+    fixture.AddPatient(1, TypicalPatient("Gate Patient"));
+    fixture.WriteFile("glucoplan.conf", settings);
+    const PasswordRun set = SetPasswordTyping(fixture, "cedar\ncedar\n");
+    ASSERT_EQ(set.run.status, 0) << set.run.output;
+    EXPECT_NE(set.run.output.find("missing or damaged"), std::string::npos) << set.run.output;
+    EXPECT_TRUE(OpensTheGate(fixture, "CEDAR"));
+    EXPECT_NE(set.settings.find("password_set_again = " + LongDate(ClockToday())), std::string::npos) << set.settings;
+    if (*settings != '\0') {
+      EXPECT_NE(set.settings.find("printer = lp"), std::string::npos);  // the rest of the file kept
+    }
+
+    const std::string data = "--data " + Quote(fixture.root().string());
+    const ExeRun first = Glucoplan(data + " --script " + Quote("9\n3\n x\nCEDAR"));
+    EXPECT_NE(first.output.find("Note:  the physician password was set again on " + LongDate(ClockToday()) + ",\n"),
+              std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("Program to Add, Delete or List patient names"), std::string::npos) << first.output;
+    EXPECT_EQ(fixture.ReadFile("glucoplan.conf").find(kPasswordSetAgainKey), std::string::npos);
+    const ExeRun second = Glucoplan(data + " --script " + Quote("9\n3\n"));
+    EXPECT_EQ(second.output.find("set again"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("Note:  these programs are for physicians only."), std::string::npos);
+  }
 }
 
 // The demo patients on the real executable: the interpretation's statistics show four months

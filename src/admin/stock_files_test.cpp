@@ -3,6 +3,7 @@
 #include <map>
 
 #include <cmath>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -176,23 +177,43 @@ std::vector<std::filesystem::path> SetupBackupFolders(const FixtureDir& fixture)
   return folders;
 }
 
-// On a folder with patients, setup is behind the physician password, asked before its warning,
-// and moves the registry and every patient file into a dated folder under backup/ before it
-// writes anything; run again on the now empty folder it asks no password and moves nothing.
+// On a folder with patients, setup is behind the physician password, asked before its warning;
+// it names the registry and every patient file and moves them into a dated folder under backup/
+// only after a yes, before it writes anything. Run again on the now empty folder it asks no
+// password and moves nothing.
 TEST(ZInstall, SetupRunAgainAsksThePasswordAndKeepsEveryPatientFile) {
   FixtureDir fixture;
   fixture.AddPatient(1, TypicalPatient("First"));
   fixture.AddPatient(3, {});
   const auto before = FilesOf(fixture.root());
 
-  for (const char* refused : {"\nCEDAR", "0\n", "\nMAPLE" "N\n"}) {
+  for (const char* refused : {"\nCEDAR", "0\n", "\nMAPLE" "N\n", "\nMAPLE" "Y\nN\n"}) {
     EXPECT_EQ(RunOneProgram(fixture, ProgramId::ZINSTALL, refused).next, ProgramId::kExit) << refused;
     EXPECT_EQ(FilesOf(fixture.root()), before) << refused;
+    EXPECT_TRUE(SetupBackupFolders(fixture).empty()) << refused;
   }
-  const ProgramRun setup = RunOneProgram(fixture, ProgramId::ZINSTALL, "\nMAPLEx\nY\n");
+  const ProgramRun setup = RunOneProgram(fixture, ProgramId::ZINSTALL, "\nMAPLEx\nY\nx\nY\n");
   EXPECT_NE(setup.waits[0].screen.find("these programs are for physicians only"), std::string::npos);
+  std::vector<VirtualConsole::Snapshot> named;
+  for (const auto& wait : setup.waits) {
+    if (wait.screen.starts_with("This folder holds")) named.push_back(wait);
+  }
+  ASSERT_EQ(named.size(), 2u);  // "x" refused
+  EXPECT_EQ(named[1].bells, 1);
+  EXPECT_EQ(named[0].screen.substr(0, named[0].screen.find("\n?")),
+            "This folder holds the files of earlier patients:\n"
+            "\n"
+            "      the registry of patients        MASTER\n"
+            "   1  First                           PATDAT1 PARAM1 FREEP1\n"
+            "   3  Test Patient                    PATDAT3 PARAM3 FREEP3\n"
+            "\n"
+            "Setup moves them, whole, into a new folder under backup/ before it writes\n"
+            "anything; copy them back into the data folder to undo it.\n"
+            "\n"
+            "Move them and go on with setup ( Y or N )");
   EXPECT_EQ(setup.next, ProgramId::ZROSTER);
   EXPECT_EQ(setup.handover.patient_number, kSetupSignal);
+  EXPECT_TRUE(setup.handover.choose_password);
   EXPECT_EQ(OpenRegistry(fixture.dir())->registry.CountInUse(), 0);
   const auto folders = SetupBackupFolders(fixture);
   ASSERT_EQ(folders.size(), 1u);
@@ -207,6 +228,74 @@ TEST(ZInstall, SetupRunAgainAsksThePasswordAndKeepsEveryPatientFile) {
   const ProgramRun again = RunOneProgram(fixture, ProgramId::ZINSTALL, "Y\n");
   EXPECT_EQ(again.next, ProgramId::ZROSTER);
   EXPECT_EQ(SetupBackupFolders(fixture).size(), 1u);
+}
+
+// With MASTER deleted, the patient files still there are named and asked about; the password is
+// asked when a valid one is set (without one there is none to ask).
+TEST(ZInstall, SetupAfterTheRegistryWasDeletedNamesThePatientFiles) {
+  struct Case {
+    const char* settings;  // nullptr: as first-time setup leaves them (the default password)
+    const char* keys;
+    bool gate;
+  };
+  const Case kCases[] = {
+      {nullptr, "\nMAPLEY\nY\n", true},
+      {"printer = lp\n", "Y\nY\n", false},
+  };
+  for (const Case& c : kCases) {
+    FixtureDir fixture;
+    fixture.AddPatient(2, TypicalPatient("Second Patient"));
+    ASSERT_TRUE(DeleteFile(fixture.dir().Path("MASTER")));
+    if (c.settings != nullptr) fixture.WriteFile("glucoplan.conf", c.settings);
+    const auto before = FilesOf(fixture.root());
+    const ProgramRun no = RunOneProgram(fixture, ProgramId::ZINSTALL, std::string(c.keys, std::strlen(c.keys) - 2) + "N\n");
+    EXPECT_EQ(no.next, ProgramId::kExit) << c.keys;
+    EXPECT_EQ(FilesOf(fixture.root()), before) << c.keys;
+    EXPECT_EQ(no.Showed("these programs are for physicians only"), c.gate) << c.keys;
+    EXPECT_TRUE(no.Showed("   2  Second Patient                  PATDAT2 PARAM2 FREEP2\n")) << c.keys;
+    EXPECT_FALSE(no.Showed("MASTER")) << c.keys;
+
+    const ProgramRun yes = RunOneProgram(fixture, ProgramId::ZINSTALL, c.keys);
+    EXPECT_EQ(yes.next, ProgramId::ZROSTER) << c.keys;
+    const auto folders = SetupBackupFolders(fixture);
+    ASSERT_EQ(folders.size(), 1u) << c.keys;
+    for (const char* name : {"PATDAT2", "PARAM2", "FREEP2"}) {
+      EXPECT_EQ(*ReadWholeFile(folders[0] / name), before.at(name)) << name;
+      EXPECT_FALSE(FileExists(fixture.dir().Path(name))) << name;
+    }
+  }
+}
+
+// A setup that fails at any file call (a full disk, here the fault countdown) leaves every file of
+// the folder where it was and says what failed; one that gets through has moved them all.
+TEST(ZInstall, SetupThatFailsLeavesTheFilesInPlace) {
+  bool finished = false;
+  for (int nth = 1; !finished; ++nth) {
+    FixtureDir fixture;
+    fixture.AddPatient(1, TypicalPatient("First"));
+    fixture.AddPatient(4, {});
+    const auto before = FilesOf(fixture.root());
+    ProgramRun run;
+    {
+      FileFaultAt fault(nth);
+      run = RunOneProgram(fixture, ProgramId::ZINSTALL, "\nMAPLEY\nY\n ");
+      finished = CountedFileCalls() < nth;
+    }
+    if (run.next == ProgramId::ZROSTER) {
+      const auto kept = FilesOf(SetupBackupFolders(fixture).at(0));
+      for (const char* name : {"MASTER", "PATDAT1", "PARAM1", "FREEP1", "PATDAT4", "PARAM4", "FREEP4"}) {
+        EXPECT_TRUE(kept.contains(name) && kept.at(name) == before.at(name)) << nth << name;
+      }
+      continue;
+    }
+    EXPECT_FALSE(finished) << nth;
+    EXPECT_TRUE(FilesOf(fixture.root()) == before) << nth;
+    EXPECT_TRUE(SetupBackupFolders(fixture).empty()) << nth;
+    EXPECT_TRUE(run.Showed("could not")) << nth << run.LastScreen();
+    EXPECT_TRUE(run.Showed("Setup stopped; ")) << nth;
+    EXPECT_TRUE(run.Showed("The Glucoplan will end now.")) << nth;
+    ASSERT_LT(nth, 60);
+  }
 }
 
 // Killed at any file call, setup (here run again: a registry of no patients, the files of a
@@ -227,7 +316,7 @@ TEST(ZInstall, SetupKilledAtAnyCallIsOfferedAgain) {
     const DataDir dir(fixture.root(), GLUCOPLAN_STOCK_DIR);
     finished = !RunKilledAtCall(nth, [&] {
       std::optional<KeyScriptError> error;
-      VirtualConsole console(ParseKeyScript("Y\n", &error));
+      VirtualConsole console(ParseKeyScript("\nMAPLEY\nY\n", &error));
       Printer printer(dir.PrintoutDir(), "");
       Settings settings = *Settings::Load(dir.Path(DataDir::SettingsName()));
       Suite suite{console, printer, dir, settings, {}};

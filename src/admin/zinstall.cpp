@@ -1,10 +1,12 @@
 // ZINSTALL: first-time setup. Puts the shipped stock prescriptions into the data folder, writes
 // the registry with no patients and Simple mode last (a setup cut short is offered again, since
-// ZMENU starts it while there is no MASTER) and starts ZROSTER to add the first patient.
+// ZMENU starts it while there is no MASTER) and starts ZROSTER to add the first patient. Run
+// again on a folder with patient files it names them and moves them into backup/ only after a
+// yes; a setup that fails puts them back.
+#include "admin/setup_files.h"
 #include "admin/stock_files.h"
+#include "common/library.h"
 #include "common/physician_password.h"
-#include "common/registry_file.h"
-#include "common/text.h"
 #include "console/problem_screen.h"
 #include "console/prompts.h"
 #include "console/suite.h"
@@ -14,16 +16,25 @@ namespace glucoplan {
 
 namespace {
 
-// The registry and every patient file of the folder: what setup would erase.
-std::vector<std::string> FilesSetupReplaces(const DataDir& dir) {
-  std::vector<std::string> names;
+// Every slot that has one of a patient's files: what setup would otherwise leave for the next
+// patient of that slot to overwrite.
+std::vector<EarlierPatient> EarlierPatients(const DataDir& dir) {
+  std::vector<EarlierPatient> patients;
   for (int n = 1; n <= kMaxPatients; ++n) {
-    for (const std::string& name :
-         {DataDir::PatientDataName(n), DataDir::PrescriptionName(n, 0), DataDir::FreeTextName(n, 0)}) {
-      if (FileExists(dir.Path(name))) names.push_back(name);
+    EarlierPatient patient{n, {}, {}};
+    for (const std::string& name : DataDir::PatientFileNames(n)) {
+      if (FileExists(dir.Path(name))) patient.files.push_back(name);
     }
+    if (patient.files.empty()) continue;
+    patient.name = ListedPatientName(dir, n);
+    patients.push_back(std::move(patient));
   }
-  return names;
+  return patients;
+}
+
+// A setup that stopped: the problem, and where the files are.
+ProgramId SetupFailed(Suite& suite, const FileProblem& problem, std::string_view files_are) {
+  return ShowProblem(suite, {problem.message + " Setup stopped; " + std::string(files_are)}, ProgramId::kExit);
 }
 
 }  // namespace
@@ -32,11 +43,14 @@ ProgramId RunZInstall(Suite& suite) {
   Console& screen = suite.screen;
   suite.handover.patient_number = kSetupSignal;
   // A folder whose registry lists patients (or cannot be read as one) belongs to a physician:
-  // setup there is behind the same password as the roster and the prescription editor.
+  // setup there is behind the same password as the roster and the prescription editor. So are
+  // patient files without such a registry (MASTER deleted), when there is a password to ask.
   const bool registry_there = FileExists(suite.files.Path(DataDir::MasterName()));
   const auto existing = OpenRegistry(suite.files);
-  const bool has_patients = registry_there && (!existing || existing->registry.CountInUse() > 0);
-  if (has_patients && !PhysicianGate(suite)) {
+  const bool registry_lists_patients = registry_there && (!existing || existing->registry.CountInUse() > 0);
+  const std::vector<EarlierPatient> earlier = EarlierPatients(suite.files);
+  const bool gated = registry_lists_patients || (!earlier.empty() && PasswordSettingUsable(suite.settings));
+  if (gated && !PhysicianGate(suite)) {
     screen.Clear();
     return ProgramId::kExit;
   }
@@ -46,34 +60,45 @@ ProgramId RunZInstall(Suite& suite) {
     screen.Clear();
     return ProgramId::kExit;
   }
-  // Every file setup would erase is moved, whole, into a dated folder under backup/ before
-  // anything is written: the registry that listed the patients and their files.
-  // A registry of no patients holds nothing to keep and is deleted, one that lists patients is
-  // moved first. Either way the folder has no registry until the new one is written last: a
-  // setup cut short is offered again.
-  if (!has_patients) {
-    if (Status deleted = DeleteFile(suite.files.Path(DataDir::MasterName())); !deleted) {
-      return ShowProblem(suite, deleted.problem(), ProgramId::kExit);
-    }
-  }
-  std::vector<std::string> kept = FilesSetupReplaces(suite.files);
-  if (has_patients) kept.insert(kept.begin(), DataDir::MasterName());
-  if (!kept.empty()) {
-    if (auto moved = MoveIntoBackupFolder(suite.files, "setup", kept); !moved) {
-      return ShowProblem(suite, moved.problem(), ProgramId::kExit);
-    }
-  }
-  // The default password is written only on a folder that had no patients; on one that had,
-  // the gate above required the password setting to be there already.
-  if (!PasswordSettingUsable(suite.settings) && SetPassword(suite.settings, kDefaultPassword)) {
-    if (Status saved = suite.settings.Save(); !saved) return ShowProblem(suite, saved.problem(), ProgramId::kExit);
+  // What setup would erase is moved, whole, into a dated folder under backup/ after a yes that
+  // names it: the registry that listed the patients and every patient file. A registry of no
+  // patients holds nothing to keep; the new one replaces it.
+  std::vector<std::string> moved;
+  if (registry_lists_patients) moved.push_back(DataDir::MasterName());
+  for (const EarlierPatient& patient : earlier) moved.insert(moved.end(), patient.files.begin(), patient.files.end());
+  if (!moved.empty() && !AskYesNo(screen, SetupMoveLines(registry_lists_patients, earlier))) {
+    screen.Clear();
+    return ProgramId::kExit;
   }
   if (Status installed = InstallStockFiles(suite.files); !installed) {
-    return ShowProblem(suite, installed.problem(), ProgramId::kExit);
+    return SetupFailed(suite, installed.problem(), "no patient file was moved.");
   }
+  std::filesystem::path backup;
+  if (!moved.empty()) {
+    auto folder = MoveIntoBackupFolder(suite.files, "setup", moved);
+    if (!folder) return SetupFailed(suite, folder.problem(), "no patient file was moved.");
+    backup = *folder;
+  }
+  // The registry last: until it is there a setup cut short is offered again.
   if (auto created = CreateRegistry(suite.files); !created) {
-    return ShowProblem(suite, created.problem(), ProgramId::kExit);
+    if (backup.empty()) return SetupFailed(suite, created.problem(), "no patient file was moved.");
+    if (Status back = MoveBackFromBackupFolder(suite.files, backup, moved); !back) {
+      return SetupFailed(suite, created.problem(),
+                         back.problem().message + " The files not moved back are in backup/" +
+                             backup.filename().string() + "/: copy them into the data folder.");
+    }
+    return SetupFailed(suite, created.problem(), "the files it had moved into backup/ are back where they were.");
   }
+  // The default password only where none is usable (a valid one was asked above); the last
+  // question of the setup, before the Main Menu, offers to replace it.
+  if (const Settings before = suite.settings;
+      !PasswordSettingUsable(suite.settings) && SetPassword(suite.settings, kDefaultPassword)) {
+    if (Status saved = suite.settings.Save(); !saved) {
+      suite.settings = before;  // the question at the end tries again
+      ShowProblem(suite, saved.problem(), ProgramId::ZROSTER);
+    }
+  }
+  suite.handover.choose_password = true;
   return ProgramId::ZROSTER;
 }
 

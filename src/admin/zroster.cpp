@@ -129,20 +129,17 @@ class RosterSession {
       return std::nullopt;
     }
 
-    // The registry first: a file that cannot be removed is left over, never a registered
-    // patient without files.
+    // The registry and the patient's three files change together: a delete cut short is
+    // finished at the next start, so the freed slot never keeps the deleted patient's files.
     const Registry before = registry_->registry;
     registry_->registry = WithoutPatient(before, slot);
-    if (Status saved = registry_->Rewrite(); !saved) {
-      registry_->registry = before;
-      ShowProblem(suite_, saved.problem(), ProgramId::ZROSTER);
+    if (Status deleted = registry_->RewriteDeleting(DataDir::PatientFileNames(slot)); !deleted) {
+      // The registry may or may not be rewritten: the roster goes on with the one on the disk.
+      auto reread = OpenRegistry(suite_.files);
+      if (!reread) return ShowProblem(suite_, reread.problem(), ProgramId::ZMENU);
+      registry_.emplace(std::move(*reread));
+      ShowProblem(suite_, deleted.problem(), ProgramId::ZROSTER);
       return std::nullopt;
-    }
-    for (const std::string& file_name : {DataDir::PatientDataName(slot), DataDir::PrescriptionName(slot, 0),
-                                         DataDir::FreeTextName(slot, 0)}) {
-      if (Status deleted = DeleteFile(suite_.files.Path(file_name)); !deleted) {
-        ShowProblem(suite_, deleted.problem(), ProgramId::ZROSTER);
-      }
     }
     screen_.Clear();
     screen_.PrintLine("Data deleted for " + name);

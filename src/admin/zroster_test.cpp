@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "admin/roster.h"
 #include "scripted_run.h"
 
@@ -98,6 +100,33 @@ TEST(ZRoster, DeletingTheLastPatientLeadsToAddingOne) {
   EXPECT_EQ(StoredRegistry(fixture).CountInUse(), 0);
   EXPECT_FALSE(AnyPatientFileExists(fixture, 3));
   EXPECT_TRUE(run.Showed("No patients are currently on file, so a patient must be added"));
+}
+
+// Killed at any file call, a delete leaves the patient registered with every file as it was, or
+// (finished by the next start) the slot free and none of the patient's files: a new patient of
+// that slot never finds the deleted patient's files.
+TEST(ZRoster, ADeleteKilledAtAnyCallIsWholeOrNotDone) {
+  bool finished = false;
+  for (int nth = 1; !finished; ++nth) {
+    FixtureDir fixture;
+    fixture.AddPatient(1, Named("Ann Example"));
+    fixture.AddPatient(2, Named("Bob Example"));
+    std::map<std::string, std::string> before;
+    for (const std::string& name : DataDir::PatientFileNames(1)) before[name] = fixture.ReadFile(name);
+    finished = !RunKilledAtCall(nth, [&] { RunOneProgram(fixture, ProgramId::ZROSTER, "D\nAnn Example\nY\n"); });
+    ASSERT_TRUE(FinishInterruptedChanges(fixture.dir()));
+    const Registry registry = StoredRegistry(fixture);
+    if (registry.InUse(1)) {
+      ASSERT_FALSE(finished);
+      for (const auto& [name, bytes] : before) EXPECT_EQ(fixture.ReadFile(name), bytes) << nth << name;
+    } else {
+      EXPECT_FALSE(AnyPatientFileExists(fixture, 1)) << nth;
+      EXPECT_EQ(registry.current_patient, 2) << nth;
+    }
+    EXPECT_TRUE(PatientFilesExist(fixture, 2)) << nth;
+    EXPECT_FALSE(Exists(fixture, DataDir::PendingName())) << nth;
+    ASSERT_LT(nth, 40);
+  }
 }
 
 TEST(ZRoster, AddTakesTheLowestFreeSlot) {

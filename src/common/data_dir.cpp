@@ -37,6 +37,10 @@ std::string DataDir::FreeTextName(int patient_number, int stock_number) {
   return stock_number != 0 ? fmt::format("FREES{}", stock_number) : fmt::format("FREEP{}", patient_number);
 }
 
+std::vector<std::string> DataDir::PatientFileNames(int patient_number) {
+  return {PatientDataName(patient_number), PrescriptionName(patient_number, 0), FreeTextName(patient_number, 0)};
+}
+
 FileProblem MissingFile(const std::filesystem::path& path) {
   return {fmt::format("The file {} is missing.", path.filename().string())};
 }
@@ -406,17 +410,43 @@ Expected<std::filesystem::path> MoveIntoBackupFolder(const DataDir& dir, std::st
   if (folder.empty() || !MakeFolderWithMode(folder, 0700)) {
     return FileProblem{fmt::format("The folder {} could not be made.", folder.filename().string())};
   }
-  if (Status synced = SyncFolder(dir.BackupDir()); !synced) return synced.problem();
+  // A move that fails part-way is undone: the caller finds the folder as it was.
+  const auto undone = [&](FileProblem problem) -> Expected<std::filesystem::path> {
+    (void)MoveBackFromBackupFolder(dir, folder, file_names);
+    return problem;
+  };
+  if (Status synced = SyncFolder(dir.BackupDir()); !synced) return undone(synced.problem());
   for (const std::string& name : file_names) {
     if (!FileExists(dir.Path(name))) continue;
     if (!RenameFile(dir.Path(name), folder / name)) {
-      return FileProblem{fmt::format("The file {} could not be moved to {}.", name, folder.filename().string())};
+      return undone({fmt::format("The file {} could not be moved to {}.", name, folder.filename().string())});
     }
   }
   // The new folder's list first: a file is never in neither folder.
-  if (Status synced = SyncFolder(folder); !synced) return synced.problem();
-  if (Status synced = SyncFolder(dir.root()); !synced) return synced.problem();
+  if (Status synced = SyncFolder(folder); !synced) return undone(synced.problem());
+  if (Status synced = SyncFolder(dir.root()); !synced) return undone(synced.problem());
   return folder;
+}
+
+Status MoveBackFromBackupFolder(const DataDir& dir, const std::filesystem::path& folder,
+                                const std::vector<std::string>& file_names) {
+  Status status = Status::Ok();
+  for (const std::string& name : file_names) {
+    if (!FileExists(folder / name)) continue;
+    std::error_code error;
+    const bool taken = std::filesystem::exists(std::filesystem::symlink_status(dir.Path(name), error));
+    if (taken || !RenameFile(folder / name, dir.Path(name))) {
+      if (status) {
+        status = FileProblem{fmt::format("The file {} could not be moved back from backup/{}.", name,
+                                         folder.filename().string())};
+      }
+    }
+  }
+  // The folder's list first, as for the move: a file is never in neither folder.
+  (void)SyncFolder(dir.root());
+  std::error_code error;
+  if (std::filesystem::remove(folder, error)) (void)SyncFolder(dir.BackupDir());  // only when left empty
+  return status;
 }
 
 namespace {
@@ -438,10 +468,14 @@ std::string PendingLine(const NewContent& file) {
   return fmt::format("{} {} {:016x}\n", file.file_name, file.bytes.size(), ContentHash(file.bytes));
 }
 
+// A deletion's line: "NAME deleted".
+std::string PendingDeletionLine(std::string_view file_name) { return fmt::format("{} deleted\n", file_name); }
+
 struct PendingFile {
   std::string name;
   std::size_t length = 0;
   std::uint64_t hash = 0;
+  bool deleted = false;  // removed once the replacements are in place
 };
 
 std::vector<PendingFile> PendingFiles(std::string_view text) {
@@ -453,18 +487,27 @@ std::vector<PendingFile> PendingFiles(std::string_view text) {
     const std::string line(text.substr(at, end - at));
     at = end + 1;
     char name[256] = {};
+    char word[8] = {};
     unsigned long long length = 0, hash = 0;
-    if (std::sscanf(line.c_str(), "%255s %llu %llx", name, &length, &hash) != 3) continue;
-    // Only the suite's own files of this folder: the record can never send a rename elsewhere.
-    if (!IsSuiteFile(name) || std::string_view(name) == DataDir::PendingName()) continue;
-    files.push_back({name, static_cast<std::size_t>(length), static_cast<std::uint64_t>(hash)});
+    if (std::sscanf(line.c_str(), "%255s %llu %llx", name, &length, &hash) == 3) {
+      // Only the suite's own files of this folder: the record can never send a rename elsewhere.
+      if (!IsSuiteFile(name) || std::string_view(name) == DataDir::PendingName()) continue;
+      files.push_back({name, static_cast<std::size_t>(length), static_cast<std::uint64_t>(hash)});
+    } else if (std::sscanf(line.c_str(), "%255s %7s", name, word) == 2 && std::string_view(word) == "deleted") {
+      // Only a patient's or stock file: never the registry, the settings or anything else.
+      if (KeepsBackups(name)) files.push_back({name, 0, 0, true});
+    }
   }
   return files;
 }
 
 }  // namespace
 
-Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& files) {
+Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& files,
+                            const std::vector<std::string>& deleted) {
+  for (const std::string& name : deleted) {
+    if (!KeepsBackups(name)) return FileProblem{fmt::format("The file {} is not one to delete.", name)};
+  }
   for (const NewContent& file : files) {
     if (Status kept = KeepBackupBeforeChange(dir.Path(file.file_name), file.bytes); !kept) return kept;
   }
@@ -480,6 +523,7 @@ Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& f
     }
     pending += PendingLine(file);
   }
+  for (const std::string& name : deleted) pending += PendingDeletionLine(name);
   if (Status recorded = ReplaceFileAtomically(dir.Path(DataDir::PendingName()), pending); !recorded) {
     remove_temporaries();
     return recorded;
@@ -490,11 +534,16 @@ Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& f
     const auto path = dir.Path(file.file_name);
     if (!RenameFile(TemporaryPath(path), path)) return UnwritableFile(path);
   }
+  // A file that cannot be deleted is reported; the rest of the change stands.
+  Status removed = Status::Ok();
+  for (const std::string& name : deleted) {
+    if (Status gone = DeleteFile(dir.Path(name)); !gone && removed) removed = gone;
+  }
   (void)SyncFolder(dir.root());  // as in ReplaceFileAtomically: the files are in place
   // The change is made; a record left behind is removed at the next start and, naming these
   // bytes only, can rename nothing else meanwhile.
   (void)DeleteFile(dir.Path(DataDir::PendingName()));
-  return Status::Ok();
+  return removed;
 }
 
 Status FinishInterruptedChanges(const DataDir& dir) {
@@ -502,7 +551,9 @@ Status FinishInterruptedChanges(const DataDir& dir) {
   if (FileExists(pending_path)) {
     // A record that cannot be read names nothing that could be checked: it is only removed.
     const auto pending = ReadWholeFile(pending_path, kLargestTextFile);
-    for (const PendingFile& file : PendingFiles(pending ? *pending : std::string())) {
+    const std::vector<PendingFile> files = PendingFiles(pending ? *pending : std::string());
+    for (const PendingFile& file : files) {
+      if (file.deleted) continue;  // after every replacement, below
       const auto path = dir.Path(file.name);
       const auto temporary = TemporaryPath(path);
       struct stat info {};
@@ -510,6 +561,10 @@ Status FinishInterruptedChanges(const DataDir& dir) {
       auto bytes = ReadWholeFile(temporary, file.length);
       if (!bytes || bytes->size() != file.length || ContentHash(*bytes) != file.hash) continue;  // not these bytes
       if (!RenameFile(temporary, path)) return UnwritableFile(path);
+    }
+    for (const PendingFile& file : files) {
+      if (!file.deleted) continue;
+      if (Status deleted = DeleteFile(dir.Path(file.name)); !deleted) return deleted;
     }
     (void)SyncFolder(dir.root());  // as in ReplaceFileAtomically: the files are in place
     if (Status deleted = DeleteFile(pending_path); !deleted) return deleted;

@@ -33,6 +33,8 @@ class DataDir {
   static std::string PatientDataName(int patient_number);                   // PATDAT7
   static std::string PrescriptionName(int patient_number, int stock_number);  // PARAM7, PARAMS-3
   static std::string FreeTextName(int patient_number, int stock_number);      // FREEP7, FREES3
+  // A patient's three files: PATDAT7, PARAM7, FREEP7.
+  static std::vector<std::string> PatientFileNames(int patient_number);
   static std::string SettingsName() { return "glucoplan.conf"; }
   // The record of a pair of files being replaced together (ReplaceFilesTogether).
   static std::string PendingName() { return "glucoplan.pending"; }
@@ -73,12 +75,16 @@ Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view
 // Files of the folder replaced together: all the new contents are written and synced first, then
 // the pending record naming them, then the renames in order. A crash before the pending record
 // leaves every old file (its temporary files are removed at the next start); one after it is
-// completed at the next start (FinishInterruptedChanges).
+// completed at the next start (FinishInterruptedChanges). The patient's or stock files named in
+// deleted are removed after the renames, as part of the same change (a roster delete: the
+// registry and the patient's files). A problem after the pending record is only that of a file
+// that could not be deleted: the rest of the change is made.
 struct NewContent {
   std::string file_name;
   std::string bytes;
 };
-Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& files);
+Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& files,
+                            const std::vector<std::string>& deleted = {});
 
 // At the start of the suite, under the lock: completes a replacement of files together that a
 // crash interrupted and removes the temporary files a crash left behind.
@@ -96,9 +102,13 @@ Status KeepBackupCopy(const std::filesystem::path& path);
 // The dated copies of a file, oldest first.
 std::vector<std::filesystem::path> BackupCopies(const std::filesystem::path& path);
 // Moves files of the folder into a new folder backup/NAME-YYYYMMDD-HHMMSS (first-time setup run
-// again); returns that folder. Files not there are skipped.
+// again); returns that folder. Files not there are skipped. A move that fails part-way is undone.
 Expected<std::filesystem::path> MoveIntoBackupFolder(const DataDir& dir, std::string_view folder_name,
                                                      const std::vector<std::string>& file_names);
+// The undo of that move (a setup that failed after it): the files are put back into the folder,
+// a name taken there meanwhile never overwritten, and the backup folder removed when left empty.
+Status MoveBackFromBackupFolder(const DataDir& dir, const std::filesystem::path& folder,
+                                const std::vector<std::string>& file_names);
 
 // Deletes a file; one that is not there counts as deleted.
 Status DeleteFile(const std::filesystem::path& path);

@@ -161,6 +161,19 @@ TEST(FileReplacement, FilesReplacedTogetherAreBothOldOrBothNew) {
     EXPECT_FALSE(FileExists(fixture.root() / "PARAM4.tmp"));
     EXPECT_FALSE(FileExists(fixture.root() / "glucoplan.pending"));
   }
+  // Deletions a record names are finished at the start, for a patient's or stock file only.
+  {
+    FixtureDir fixture;
+    for (const char* name : {"PATDAT4", "FREES2", "glucoplan.conf", "other"}) fixture.WriteFile(name, "x");
+    fixture.WriteFile("glucoplan.pending",
+                      "PATDAT4 deleted\nFREES2 deleted\nMASTER deleted\nglucoplan.conf deleted\nother deleted\n"
+                      "../PATDAT4 deleted\n");
+    ASSERT_TRUE(FinishInterruptedChanges(fixture.dir()));
+    EXPECT_FALSE(FileExists(fixture.root() / "PATDAT4"));
+    EXPECT_FALSE(FileExists(fixture.root() / "FREES2"));
+    for (const char* kept : {"MASTER", "glucoplan.conf", "other"}) EXPECT_TRUE(FileExists(fixture.root() / kept)) << kept;
+    EXPECT_FALSE(FileExists(fixture.root() / "glucoplan.pending"));
+  }
   for (int nth = 1; nth <= 12; ++nth) {
     FixtureDir fixture;
     fixture.WriteFile("PARAM4", "old prescription");

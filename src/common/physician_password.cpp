@@ -64,6 +64,15 @@ bool SetPassword(Settings& settings, std::string_view password) {
   return true;
 }
 
+void NotePasswordSetAgain(Settings& settings, const FullDate& day) { settings.Set(kPasswordSetAgainKey, LongDate(day)); }
+
+std::optional<std::string> PasswordSetAgainNote(const Settings& settings) {
+  auto day = settings.Get(kPasswordSetAgainKey);
+  if (!day || day->empty()) return std::nullopt;
+  constexpr std::size_t kLongest = 30;  // the longest long date has 29: the file is outside input
+  return day->substr(0, kLongest);
+}
+
 Status SaveDefaultPasswordWhenUnset(Settings& settings) {
   if (settings.Get(kPasswordHashKey) || !SetPassword(settings, kDefaultPassword)) return Status::Ok();
   return settings.Save();

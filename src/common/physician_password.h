@@ -2,9 +2,11 @@
 // typed in capitals or in small letters, never in a mixture of both.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/dates.h"
 #include "common/settings.h"
 
 namespace glucoplan {
@@ -22,6 +24,12 @@ bool PasswordAccepts(const Settings& settings, std::string_view keys);
 bool IsValidNewPassword(std::string_view password);
 // Stores the hash of the password's capital form in the settings (not yet saved).
 bool SetPassword(Settings& settings, std::string_view password);
+// A password set anew over a missing or damaged setting (without the old one) leaves a note of
+// the day in the settings, which the gate shows once at its next start.
+void NotePasswordSetAgain(Settings& settings, const FullDate& day);
+// The day of that note as stored ("Monday, January 4, 2027", cut to 30 characters); nullopt
+// when there is none.
+std::optional<std::string> PasswordSetAgainNote(const Settings& settings);
 // First-time setup: when the settings hold no password, the default's hash is stored and the
 // settings saved. A problem only when they cannot be saved.
 Status SaveDefaultPasswordWhenUnset(Settings& settings);

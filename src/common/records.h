@@ -116,6 +116,8 @@ struct HandOver {
   int next_dose_choice = 0;
   std::string first_date_text;  // "MM/DD/YY"
   std::string last_date_text;
+  // Set by first-time setup: the Main Menu's next start first asks for the physician password.
+  bool choose_password = false;
 };
 
 // ---------------------------------------------------------------- computerized prescription

@@ -12,6 +12,14 @@ Status RegistryFile::Rewrite() {
   return Status::Ok();
 }
 
+Status RegistryFile::RewriteDeleting(const std::vector<std::string>& file_names) {
+  std::string bytes = EncodeRegistry(registry);
+  const Status changed = ReplaceFilesTogether(DataDir(path_.parent_path()), {{DataDir::MasterName(), bytes}}, file_names);
+  // After a problem the file may hold either registry: the next Rewrite writes it whatever it holds.
+  on_disk_ = changed ? std::move(bytes) : std::string();
+  return changed;
+}
+
 std::optional<std::string> RegistryDamage(std::string_view bytes) {
   if (bytes.size() < kRegistryLength) return "it is shorter than 101 bytes";
   if (bytes.size() > kRegistryRecordLength) return "it is longer than its 128-byte record";

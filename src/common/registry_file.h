@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/data_dir.h"
 #include "common/records.h"
@@ -19,6 +20,10 @@ class RegistryFile {
   // Writes record 1 (the 101 registry bytes in a 128-byte record); bytes the file already holds
   // are not written again.
   Status Rewrite();
+  // Rewrites it and deletes the files together (a patient removed from the roster with the
+  // patient's files): a crash between the two is completed at the next start, so a freed slot
+  // never keeps the files of the patient it held.
+  Status RewriteDeleting(const std::vector<std::string>& file_names);
 
  private:
   friend Expected<RegistryFile> OpenRegistry(const DataDir&);

@@ -111,6 +111,13 @@ void Settings::Set(std::string_view key, std::string_view value) {
   lines_.push_back(line);
 }
 
+void Settings::Remove(std::string_view key) {
+  std::erase_if(lines_, [&](const std::string& line) {
+    const auto pair = SplitLine(line);
+    return pair && pair->first == key;
+  });
+}
+
 std::string Settings::Text() const {
   std::string text;
   for (const std::string& line : lines_) text += line + "\n";

@@ -1,5 +1,6 @@
 // The settings of a data folder, DIR/glucoplan.conf: plain "key = value" lines ("#" starts a
-// comment). Known keys: password_hash (the physician password, hashed), printer (a command
+// comment). Known keys: password_hash (the physician password, hashed), password_set_again (the
+// day it was set anew without the old one, until the gate has said so), printer (a command
 // that receives each print job on its input) and screen_dump ("on" once the screen dump is
 // installed).
 //
@@ -30,6 +31,8 @@ class Settings {
 
   std::optional<std::string> Get(std::string_view key) const;
   void Set(std::string_view key, std::string_view value);
+  // Leaves out every line of the key (comments and other keys kept).
+  void Remove(std::string_view key);
   // The file's text: the lines as read, with the keys set since.
   std::string Text() const;
   // Rewrites the file whole, keeping comments and other keys.
@@ -56,6 +59,7 @@ class Settings {
 };
 
 inline constexpr std::string_view kPasswordHashKey = "password_hash";
+inline constexpr std::string_view kPasswordSetAgainKey = "password_set_again";
 inline constexpr std::string_view kPrinterKey = "printer";
 inline constexpr std::string_view kScreenDumpKey = "screen_dump";
 

@@ -29,10 +29,28 @@ OtherOption ReadOtherOption(Console& screen) {
   });
 }
 
+// The note --set-password leaves when it set the password anew without the old one, shown once:
+// whoever uses the gate next learns that the password was replaced.
+void ShowPasswordSetAgain(Suite& suite) {
+  const auto day = PasswordSetAgainNote(suite.settings);
+  if (!day) return;
+  Console& screen = suite.screen;
+  screen.Clear();
+  screen.Bell();
+  screen.PrintLine("Note:  the physician password was set again on " + *day + ",");
+  screen.PrintLine("because its setting was missing or damaged.  If no physician of this folder");
+  screen.PrintLine("set it, someone else who can change the folder's files did.");
+  PressAnyKey(screen);
+  suite.settings.Remove(kPasswordSetAgainKey);
+  // Kept when the settings cannot be written: the note is then shown again next time.
+  if (!suite.settings.Save()) suite.settings.Set(kPasswordSetAgainKey, *day);
+}
+
 }  // namespace
 
 bool PhysicianGate(Suite& suite) {
   Console& screen = suite.screen;
+  ShowPasswordSetAgain(suite);
   screen.Clear();
   screen.PrintLine("Note:  these programs are for physicians only.");
   screen.PrintLine("If you are not a physician, you should not be using them.");

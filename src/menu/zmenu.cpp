@@ -6,8 +6,10 @@
 #include "console/problem_screen.h"
 #include "console/prompts.h"
 #include "console/suite.h"
+#include "menu/first_start.h"
 #include "menu/main_menu.h"
 #include "menu/other_options.h"
+#include "menu/setup_password.h"
 
 namespace glucoplan {
 
@@ -31,7 +33,14 @@ class MainMenuSession {
   std::optional<ProgramId> StartUp() {
     screen_.SetColors(Color::kBrightWhite, Color::kBlue);
     screen_.Clear();
-    if (!FileExists(suite_.files.Path(DataDir::MasterName()))) return ProgramId::ZINSTALL;
+    if (!FileExists(suite_.files.Path(DataDir::MasterName()))) {
+      return FolderIsEmpty(suite_.files) ? RunFirstStart(suite_) : ProgramId::ZINSTALL;
+    }
+    if (suite_.handover.choose_password) {
+      suite_.handover.choose_password = false;
+      AskSetupPassword(suite_);
+      screen_.Clear();
+    }
     auto registry = OpenRegistry(suite_.files);
     if (!registry) return ShowProblem(suite_, registry.problem(), ProgramId::kExit);
     registry_.emplace(std::move(*registry));
