@@ -9,10 +9,12 @@ namespace glucoplan {
 namespace {
 
 constexpr VerbEntry kVerbs[] = {
-#define VERB(name, run, about) {#name, &run, about},
+#define VERB(name, run, about) {#name, &run, about, false},
+#define FOLDERS_VERB(name, run, about) {#name, &run, about, true},
 #include "console/verbs.def"
+#undef FOLDERS_VERB
 #undef VERB
-    {"", nullptr, ""},  // keeps the table valid while the list is short; never matched
+    {"", nullptr, "", false},  // keeps the table valid while the list is short; never matched
 };
 
 }  // namespace

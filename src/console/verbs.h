@@ -3,6 +3,7 @@
 // an exit status (console/exit_status.h). The list is console/verbs.def.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <span>
 #include <string>
@@ -20,16 +21,20 @@ struct VerbContext {
   std::vector<std::string> args;  // what follows the command's name
   std::ostream& out;              // results (a path written, a CSV)
   std::ostream& err;              // messages, each starting "glucoplan: "
+  std::vector<std::filesystem::path> folders = {};  // every --data given, in order
 };
 
 #define VERB(name, run, about) int run(VerbContext& context);
+#define FOLDERS_VERB(name, run, about) int run(VerbContext& context);
 #include "console/verbs.def"
+#undef FOLDERS_VERB
 #undef VERB
 
 struct VerbEntry {
   std::string_view name;
   int (*run)(VerbContext&);
   std::string_view about;
+  bool reads_folders_itself = false;  // FOLDERS_VERB: `files` is the first --data, not locked
 };
 
 std::span<const VerbEntry> AllVerbs();
