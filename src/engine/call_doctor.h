@@ -22,14 +22,24 @@ struct CallDoctorCounts {
 // sick-day count.
 CallDoctorCounts CountCallDoctorEvents(const HistoryWindow& window);
 
+// The three checks, in the order they are made.
+enum class CallDoctorCheck { kReactions, kSickDays, kNightReactions };
+struct CallDoctorCheckMet {
+  CallDoctorCheck check = CallDoctorCheck::kReactions;
+  int count = 0;  // the count that reached the prescription's limit
+  friend bool operator==(const CallDoctorCheckMet&, const CallDoctorCheckMet&) = default;
+};
+// The checks whose limit is reached, in order. A limit is reached when it is less than or equal
+// to the count, so a limit of 0 is always reached.
+std::vector<CallDoctorCheckMet> CallDoctorChecksMet(const CallDoctorCounts& counts, const Prescription& prescription);
+
 // One message: its lines, shown after a bell with another bell at the end of the last line.
 struct CallDoctorMessage {
   std::vector<std::string> lines;
   friend bool operator==(const CallDoctorMessage&, const CallDoctorMessage&) = default;
 };
 
-// The messages to show, in order (none when every count is below its limit). A limit is
-// reached when it is less than or equal to the count, so a limit of 0 always shows its message.
+// The messages of the checks met, in order (none when every count is below its limit).
 std::vector<CallDoctorMessage> CallDoctorMessages(const CallDoctorCounts& counts, const Prescription& prescription);
 
 }  // namespace glucoplan
