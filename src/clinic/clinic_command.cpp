@@ -1,0 +1,65 @@
+// The `clinic` command: every patient of the folders named with --data, the most urgent first,
+// as text, CSV, JSON or a web page, to standard output or --out FILE. It only reads.
+#include <optional>
+#include <string>
+
+#include "clinic/clinic_html.h"
+#include "clinic/clinic_output.h"
+#include "clinic/clinic_table.h"
+#include "clinic/clinic_text.h"
+#include "clinic/clinic_view.h"
+#include "common/text.h"
+#include "console/exit_status.h"
+#include "console/verb_arguments.h"
+#include "console/verbs.h"
+
+namespace glucoplan {
+
+namespace {
+
+int Refuse(VerbContext& context, int status, const std::string& message) {
+  context.err << "glucoplan: clinic: " << message << "\n";
+  return status;
+}
+
+}  // namespace
+
+int RunClinic(VerbContext& context) {
+  VerbArguments args(context.args);
+  const std::optional<int> days = args.Number("--days", 1, kDaysPerFile);
+  const std::optional<std::string> from = args.Value("--from");
+  const std::optional<std::string> to = args.Value("--to");
+  const std::optional<std::string> format = args.Value("--format");
+  const std::optional<std::string> out = args.Value("--out");
+  if (const std::string problem = args.Finish(); !problem.empty()) return Refuse(context, kExitUsage, problem);
+  if (context.folders.empty()) return Refuse(context, kExitUsage, "name each data folder with --data DIR");
+  if (from.has_value() != to.has_value()) return Refuse(context, kExitUsage, "--from and --to go together");
+  if (days && from) return Refuse(context, kExitUsage, "--days or --from and --to, not both");
+  const std::string kind = ToLower(format.value_or("text"));
+  if (kind != "text" && kind != "csv" && kind != "json" && kind != "html") {
+    return Refuse(context, kExitUsage, "--format takes text, csv, json or html, not \"" + *format + "\"");
+  }
+  if (out && out->empty()) return Refuse(context, kExitUsage, "--out needs a file name");
+  for (const std::optional<std::string>& date : {from, to}) {
+    if (date && !ParseDate(*date)) return Refuse(context, kExitUsage, "a date is typed MM/DD/YY, not \"" + *date + "\"");
+  }
+
+  ClinicRequest request;
+  request.folders = context.folders;
+  request.period = {days.value_or(14), from, to};
+  request.now = ClockNow();
+  const ClinicView view = ReadClinicView(request);
+  const std::string bytes = kind == "csv"    ? ClinicCsv(view)
+                            : kind == "json" ? ClinicJson(view)
+                            : kind == "html" ? ClinicHtml(view)
+                                             : ClinicText(view);
+  if (out) {
+    if (Status written = WriteClinicOutput(*out, bytes); !written) return Refuse(context, kExitError, written.problem().message);
+  } else {
+    context.out << bytes;
+  }
+  // A folder or patient that could not be read is in the view; the status says that it is not whole.
+  return view.problems.empty() ? kExitOk : kExitError;
+}
+
+}  // namespace glucoplan
