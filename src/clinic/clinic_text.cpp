@@ -4,6 +4,7 @@
 
 #include "clinic/clinic_fields.h"
 #include "common/display_text.h"
+#include "common/text.h"
 
 namespace glucoplan {
 
@@ -48,7 +49,7 @@ std::string ClinicText(const ClinicView& view) {
                  fmt::format("{}%", row.PercentBelow70()), fmt::format("{}%", row.PercentBelow54()),
                  fmt::format("{}/{}/{}", row.reactions[1], row.reactions[2], row.reactions[3]), VariationText(row),
                  std::to_string(row.days_other_dose), OptionalDays(row.days_since_change));
-    if (!row.flags.empty()) text += "      " + FlagsText(row) + "\n";
+    for (const std::string& line : WrapAtBlanks(FlagsText(row), 94)) text += "      " + line + "\n";
   }
   text +=
       "\nDays: with data/in the period. Last saved: and the days since, on the computer clock.\n"
