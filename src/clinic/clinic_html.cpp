@@ -11,21 +11,25 @@ namespace glucoplan {
 
 namespace {
 
+// Sized so that a printed page holds the heading and 25 patients with two lines of flags each.
 constexpr std::string_view kStyle = R"(
-body { font-family: sans-serif; font-size: 9pt; color: #111; margin: 12px; }
-h1 { font-size: 13pt; margin: 0 0 2px 0; }
+body { font-family: sans-serif; font-size: 8.5pt; color: #111; margin: 10px; }
+h1 { font-size: 12pt; margin: 0 0 2px 0; }
 p, ul { margin: 1px 0; }
-.intro { line-height: 1.3; }
 .caveat { font-weight: bold; }
-.folders { list-style: none; padding: 0; }
-.problems li { color: #7a2200; }
-table { border-collapse: collapse; width: 100%; margin-top: 6px; }
-th, td { border-bottom: 1px solid #ccc; padding: 1px 4px; text-align: right; vertical-align: middle; }
-th { background: #e8ecf2; font-size: 8pt; }
+.folders span { margin-right: 14px; }
+.problems { color: #7a2200; }
+.problems ul { padding-left: 18px; }
+.legend { font-size: 7pt; color: #333; }
+table { border-collapse: collapse; width: 100%; margin-top: 4px; table-layout: fixed; }
+th, td { border-bottom: 1px solid #ccc; padding: 1px 3px; text-align: right; vertical-align: middle; white-space: nowrap; }
+th { background: #e8ecf2; font-size: 7.5pt; white-space: normal; }
 td.name, th.name, td.flags, th.flags { text-align: left; }
-td.flags { font-size: 7.5pt; max-width: 260px; }
-tr { height: 24px; break-inside: avoid; }
-.flag { display: inline-block; border-radius: 3px; padding: 0 3px; margin: 1px 2px 1px 0; border: 1px solid; }
+td.flags { white-space: normal; font-size: 6.5pt; line-height: 1.05; }
+td { overflow: hidden; text-overflow: ellipsis; }
+tr { break-inside: avoid; }
+svg { display: block; }
+.flag { display: inline-block; border-radius: 3px; padding: 0 2px; margin: 0 2px 1px 0; border: 1px solid; }
 .flag.severe_low, .flag.below_54 { background: #b00020; color: #fff; border-color: #b00020; }
 .flag.below_70 { background: #ffb3a8; color: #5a0000; border-color: #d0402f; }
 .flag.no_data { background: #d9d9d9; color: #222; border-color: #777; }
@@ -33,8 +37,7 @@ tr { height: 24px; break-inside: avoid; }
 .flag.call_doctor { background: #fff; color: #b00020; border-color: #b00020; font-weight: bold; }
 .page { break-after: page; }
 .page:last-of-type { break-after: auto; }
-.legend { margin-top: 6px; font-size: 7.5pt; color: #333; }
-@page { size: letter landscape; margin: 8mm; }
+@page { size: letter landscape; margin: 7mm; }
 @media print { body { margin: 0; } }
 )";
 
@@ -60,8 +63,8 @@ constexpr std::array<std::string_view, kReadingRanges> kRangeNames = {"below 54"
                                                                       "above 250"};
 
 std::string RangeBar(const ClinicRow& row) {
-  constexpr int kWidth = 100;
-  constexpr int kHeight = 10;
+  constexpr int kWidth = 60;
+  constexpr int kHeight = 9;
   std::string title;
   std::string rects;
   if (row.readings.count == 0) {
@@ -87,14 +90,14 @@ std::string RangeBar(const ClinicRow& row) {
 // Daily means on a scale of 40 to 400 mg/dL, with the band 70-180; a day without readings
 // breaks the line.
 std::string Sparkline(const ClinicRow& row) {
-  constexpr double kWidth = 110;
-  constexpr double kHeight = 22;
+  constexpr double kWidth = 72;
+  constexpr double kHeight = 16;
   constexpr double kLow = 40;
   constexpr double kHigh = 400;
   const auto y = [&](double mg) { return kHeight - (std::clamp(mg, kLow, kHigh) - kLow) / (kHigh - kLow) * kHeight; };
   const std::size_t days = row.daily_means.size();
   const auto x = [&](std::size_t i) { return days <= 1 ? kWidth / 2 : static_cast<double>(i) * kWidth / static_cast<double>(days - 1); };
-  std::string shapes = fmt::format(R"(<rect x="0" y="{:.1f}" width="{}" height="{:.1f}" fill="#e3f2e5"/>)", y(180), kWidth,
+  std::string shapes = fmt::format(R"(<rect x="0" y="{:.1f}" width="{}" height="{:.1f}" fill="#d6ecd9"/>)", y(180), kWidth,
                                    y(70) - y(180));
   std::string points;
   int shown = 0;
@@ -133,7 +136,12 @@ std::string Flags(const ClinicRow& row) {
   return html;
 }
 
+// The columns' widths in percent of the page, the flags' the widest.
 constexpr std::string_view kHead =
+    R"(<colgroup><col style="width:1.8%"><col style="width:2.2%"><col style="width:9.5%"><col style="width:2.2%">)"
+    R"(<col style="width:3.8%"><col style="width:7.9%"><col style="width:2.8%"><col style="width:3.5%"><col style="width:5.5%">)"
+    R"(<col style="width:3.6%"><col style="width:3.3%"><col style="width:3.3%"><col style="width:4.4%"><col style="width:2.8%">)"
+    R"(<col style="width:3%"><col style="width:2.2%"><col style="width:6%"><col style="width:32.2%"></colgroup>)"
     R"(<thead><tr><th>F</th><th>No</th><th class="name">Name</th><th>Reg</th><th>Days</th><th>Last saved</th>)"
     R"(<th>Rd/d</th><th>Mean</th><th>Readings by range</th><th>70-180</th><th>&lt;70</th><th>&lt;54</th>)"
     R"(<th>Lows m/M/S</th><th>CV</th><th>Other</th><th>Rx</th><th>Daily means</th><th class="flags">Flags</th></tr></thead>)";
@@ -156,23 +164,26 @@ std::string ClinicHtml(const ClinicView& view) {
   std::string html = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<title>Glucoplan clinic view</title>\n<style>";
   html += kStyle;
   html += "</style></head><body>\n<div class=\"intro\">\n<h1>Glucoplan clinic view</h1>\n";
-  html += fmt::format("<p class=\"period\">Period: {}. {} patients, the most urgent first.</p>\n", Escape(view.period.Text()),
-                      view.rows.size());
-  html += "<p class=\"made\">Made " + Escape(MadeText(view.made)) + "</p>\n";
-  html += "<p class=\"caveat\">" + Escape(kPhysicianCaveat) + "</p>\n<ul class=\"folders\">";
+  html += fmt::format("<p class=\"period\">Period: {}. {} patients, the most urgent first. Made {}.</p>\n",
+                      Escape(view.period.Text()), view.rows.size(), Escape(MadeText(view.made)));
+  html += "<p class=\"caveat\">" + Escape(kPhysicianCaveat) + "</p>\n<p class=\"folders\">";
   for (std::size_t i = 0; i < view.folders.size(); ++i) {
-    html += fmt::format("<li>Folder {}: {} ({})</li>", i + 1, Escape(view.folders[i]), UnitName(view.units[i]));
+    html += fmt::format("<span>Folder {}: {} ({})</span>", i + 1, Escape(view.folders[i]), UnitName(view.units[i]));
   }
-  html += "</ul>\n";
+  html += "</p>\n";
   if (!view.problems.empty()) {
-    html += "<div class=\"problems\"><p>Not shown:</p><ul>";
+    html += "<div class=\"problems\">Not shown:<ul>";
     for (const ClinicProblem& problem : view.problems) {
       html += fmt::format("<li class=\"problem {}\">{}: {}</li>", ClinicProblemKey(problem.kind), Escape(ProblemPlace(view, problem)),
                           Escape(problem.message));
     }
     html += "</ul></div>\n";
   }
-  html += "</div>\n";
+  html += "<p class=\"legend\">Days: with data/in the period. Last saved: and the days since, on the computer clock. "
+          "Rd/d: readings a day. Mean: in the folder's unit. Readings by range: below 54, 54-69, 70-180, 181-250 and "
+          "above 250 mg/dL. Lows: hypoglycemic reactions mild/moderate/severe. CV: coefficient of variation, %. "
+          "Other: days a dose was taken other than suggested. Rx: days since the prescription was changed. Daily "
+          "means: 40-400 mg/dL, the band 70-180.</p>\n</div>\n";
   for (std::size_t first = 0; first < view.rows.size() || first == 0; first += kClinicPatientsPerPage) {
     html += "<section class=\"page\"><table>";
     html += kHead;
@@ -182,11 +193,7 @@ std::string ClinicHtml(const ClinicView& view) {
     html += "</tbody></table></section>\n";
     if (view.rows.empty()) break;
   }
-  html += "<p class=\"legend\">Days: with data/in the period. Last saved: days before today on the computer clock. "
-          "Rd/d: readings a day. Mean: in the folder's unit. Readings by range: below 54, 54-69, 70-180, 181-250 and "
-          "above 250 mg/dL. Lows: hypoglycemic reactions mild/moderate/severe. CV: coefficient of variation, %. "
-          "Other: days a dose was taken other than suggested. Rx: days since the prescription was changed. Daily "
-          "means: 40-400 mg/dL, the band 70-180.</p>\n</body></html>\n";
+  html += "</body></html>\n";
   return html;
 }
 

@@ -83,7 +83,7 @@ std::string CallDoctorText(const ClinicCallDoctor& met) {
   const std::string n = std::to_string(met.count);
   switch (met.check) {
     case CallDoctorCheck::kReactions:
-      return n + " hypoglycemic reactions in 7 days";
+      return n + " reactions in 7 days";
     case CallDoctorCheck::kSickDays:
       return n + " sick days in a row";
     case CallDoctorCheck::kNightReactions:

@@ -46,7 +46,7 @@ inline constexpr int kNoDataFlagDays = 7;
 
 // A call-the-doctor check met on a day of the period with data, with the highest count it met.
 using ClinicCallDoctor = CallDoctorCheckMet;
-// "3 hypoglycemic reactions in 7 days", "2 sick days in a row", "2 night reactions in 7 days".
+// "3 reactions in 7 days" (hypoglycemic reactions), "2 sick days in a row", "2 night reactions in 7 days".
 std::string CallDoctorText(const ClinicCallDoctor& met);
 std::string_view CallDoctorKey(CallDoctorCheck check);
 
