@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +121,8 @@ struct Folders {
   testing::FixtureDir full;
   testing::FixtureDir exchange;
   testing::FixtureDir ninety_nine;
+  testing::FixtureDir clinic_a;  // 99 patients with every day of their windows
+  testing::FixtureDir clinic_b;
 
   Folders() {
     cycle.AddPatient(1, testing::TypicalPatient("Cycle Patient"));
@@ -150,6 +153,18 @@ struct Folders {
     }
     ninety_nine.registry().current_patient = 1;
     ninety_nine.SaveRegistry();
+
+    for (testing::FixtureDir* clinic : {&clinic_a, &clinic_b}) {
+      for (int n = 1; n <= kMaxPatients; ++n) {
+        for (const std::string& name : {DataDir::PatientDataName(1), DataDir::PrescriptionName(1, 0), DataDir::FreeTextName(1, 0)}) {
+          std::string copy = name;
+          copy.replace(copy.size() - 1, 1, std::to_string(n));
+          std::filesystem::copy_file(exchange.dir().Path(name), clinic->dir().Path(copy));
+        }
+        clinic->registry().slot_in_use[n] = 'Y';
+      }
+      clinic->SaveRegistry();
+    }
   }
 };
 
@@ -158,6 +173,7 @@ struct Folders {
 struct Run {
   double seconds = 0;
   int status = -1;
+  long peak_kilobytes = 0;  // the most memory the process held
 };
 
 Run Spawn(const std::vector<std::string>& arguments) {
@@ -175,8 +191,10 @@ Run Spawn(const std::vector<std::string>& arguments) {
   Run run;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
-    waitpid(pid, &status, 0);
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peak_kilobytes = usage.ru_maxrss;
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   posix_spawn_file_actions_destroy(&actions);
@@ -487,6 +505,28 @@ int Main() {
     const double ratio = timing.seconds / timing.floor;
     rows.push_back({c.name, fmt::format("{:.2f} ms", timing.seconds * 1e3), fmt::format("{:.2f}", ratio),
                     c.goal > 0 ? fmt::format("<= {:.1f}", c.goal) : "", c.goal <= 0 || ratio <= c.goal});
+  }
+
+  // The clinic view of two folders of 99 patients, each with a full four-month window.
+  {
+    const std::vector<std::string> clinic = {GLUCOPLAN_EXE, "clinic", "--data", folders.clinic_a.root().string(),
+                                             "--data", folders.clinic_b.root().string(), "--from", "07/01/86",
+                                             "--to", "10/31/86"};
+    long peak = 0;
+    for (const auto& [format, goal] : {std::pair{"text", 4.0}, std::pair{"html", 6.0}}) {
+      std::vector<std::string> command = clinic;
+      command.insert(command.end(), {"--format", format});
+      const Run checked = Spawn(command);
+      if (checked.status != 0) throw std::runtime_error("the clinic view failed (status " + std::to_string(checked.status) + ")");
+      peak = std::max(peak, checked.peak_kilobytes);
+      const Timing timing = SideBySide(version, command);
+      const double ratio = timing.seconds / timing.floor;
+      rows.push_back({fmt::format("the clinic view of 2 x 99 patients of 123 days, {}", format),
+                      fmt::format("{:.2f} ms", timing.seconds * 1e3), fmt::format("{:.2f}", ratio),
+                      fmt::format("<= {:.1f}", goal), ratio <= goal});
+    }
+    rows.push_back({"the clinic view of 2 x 99 patients, peak memory", fmt::format("{:.1f} MB", peak / 1024.0), "",
+                    "<= 20 MB", peak <= 20 * 1024});
   }
 
   {

@@ -6,7 +6,7 @@
 
 #include "common/display_text.h"
 #include "common/text.h"
-#include "engine/day_table.h"
+#include "engine/history_window.h"
 
 namespace glucoplan {
 
@@ -22,7 +22,7 @@ bool HasData(const DayRecord& day) { return day.regimen != 0; }
 
 // The record of a day number of the window; nullptr outside it.
 const DayRecord* DayOf(const ClinicPatient& patient, int day_number) {
-  const int index = day_number - patient.calendar.first_day_number;
+  const int index = day_number - patient.window_first;
   if (index < 0 || index >= static_cast<int>(patient.window.size())) return nullptr;
   return &patient.window[static_cast<std::size_t>(index)];
 }
@@ -39,17 +39,20 @@ DoctorPageInput MetricsInput(const ClinicPatient& patient) {
 }
 
 // The checks of the dose rules, made as after a day's save for every day of the period with
-// data; each check met keeps its highest count.
+// data, over the seven days the dose calculation reads from the file (before its first day,
+// empty slots); each check met keeps its highest count.
 std::vector<ClinicCallDoctor> CallDoctorInPeriod(const ClinicPatient& patient) {
-  DayTable table(patient.first_day - (kWindowDays - 1), patient.last_day);
-  for (int d = patient.first_day - (kWindowDays - 1); d <= patient.last_day; ++d) {
-    if (const DayRecord* day = DayOf(patient, d)) table.Put(d, *day);
-  }
+  static const DayRecord kEmpty = EmptyWindowSlot();
   std::vector<ClinicCallDoctor> found;
   for (int d = patient.first_day; d <= patient.last_day; ++d) {
     const DayRecord* day = DayOf(patient, d);
     if (day == nullptr || !HasData(*day)) continue;
-    for (const CallDoctorCheckMet& met : CallDoctorChecksMet(CountCallDoctorEvents(table.WindowFor(d)), patient.prescription)) {
+    std::array<const DayRecord*, kWindowDays> slots{};
+    for (int k = 1; k <= kWindowDays; ++k) {
+      const DayRecord* slot = DayOf(patient, d - k + 1);
+      slots[static_cast<std::size_t>(k - 1)] = slot != nullptr ? slot : &kEmpty;
+    }
+    for (const CallDoctorCheckMet& met : CallDoctorChecksMet(CountCallDoctorEvents(slots), patient.prescription)) {
       auto same = std::find_if(found.begin(), found.end(), [&](const ClinicCallDoctor& f) { return f.check == met.check; });
       if (same == found.end()) {
         found.push_back(met);
@@ -149,7 +152,7 @@ ClinicRow BuildClinicRow(const ClinicPatient& patient, const FullDate& today) {
 
   for (std::size_t i = patient.window.size(); i-- > 0;) {
     if (!HasData(patient.window[i])) continue;
-    row.last_saved = DayNumberToWindowDate(patient.calendar.first_day_number + static_cast<int>(i), patient.calendar);
+    row.last_saved = DayNumberToWindowDate(patient.window_first + static_cast<int>(i), patient.calendar);
     row.days_since_saved = DaysFrom(*row.last_saved, today);
     break;
   }

@@ -25,8 +25,11 @@ struct ClinicPatient {
   std::string name;
   Prescription prescription;
   CalendarRecord calendar;
-  std::vector<DayRecord> window;  // every day of the file's window, from its first day
-  int first_day = 0;              // the period, as day numbers of the window
+  // Days of the file's window from window_first on: at least from the week before the period to
+  // the window's end, and the whole window when none of those has data (for the last day saved).
+  std::vector<DayRecord> window;
+  int window_first = 0;  // the day number of window.front()
+  int first_day = 0;     // the period, as day numbers of the window
   int last_day = 0;
   GlucoseUnit unit = GlucoseUnit::kMgPerDl;  // how the folder shows glucose
 };

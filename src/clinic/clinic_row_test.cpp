@@ -21,6 +21,7 @@ ClinicPatient SmallPatient() {
   p.calendar.first_month = 1;
   p.calendar.first_year = 86;
   p.calendar.first_day_number = FirstDayNumber(1, 86);
+  p.window_first = p.calendar.first_day_number;
   p.first_day = p.calendar.first_day_number;
   p.last_day = p.first_day + 13;
   p.calendar.today_day_number = p.last_day;
@@ -84,6 +85,22 @@ TEST(ClinicRow, EachFlagAtItsThresholdAndOneStepInside) {
          p.window[2].reaction[2] = 1;
          p.window[5].reaction[3] = 1;
          p.window[8].reaction[4] = 1;
+       },
+       kClockToday,
+       {ClinicFlag::kCallDoctor}},
+      {"2 sick days, a day apart",
+       [](ClinicPatient& p) {
+         p.prescription.call_doctor[5] = 2;
+         p.window[4].sick = 'Y';
+         p.window[6].sick = 'Y';
+       },
+       kClockToday,
+       {}},
+      {"2 sick days in a row",
+       [](ClinicPatient& p) {
+         p.prescription.call_doctor[5] = 2;
+         p.window[4].sick = 'Y';
+         p.window[5].sick = 'Y';
        },
        kClockToday,
        {ClinicFlag::kCallDoctor}},

@@ -5,15 +5,22 @@
 namespace glucoplan {
 
 CallDoctorCounts CountCallDoctorEvents(const HistoryWindow& window) {
+  std::array<const DayRecord*, kWindowDays> slots{};
+  for (int k = 1; k <= kWindowDays; ++k) slots[static_cast<std::size_t>(k - 1)] = &window.slot[k];
+  return CountCallDoctorEvents(slots);
+}
+
+CallDoctorCounts CountCallDoctorEvents(const std::array<const DayRecord*, kWindowDays>& slots) {
+  const auto slot = [&](int k) -> const DayRecord& { return *slots[static_cast<std::size_t>(k - 1)]; };
   CallDoctorCounts counts;
   for (int k = 1; k <= kWindowDays; ++k) {
-    const DayRecord& day = window.slot[k];
+    const DayRecord& day = slot(k);
     for (int period = 1; period <= 4; ++period) counts.reactions += day.reaction[period] > 0;
     counts.night_reactions += day.reaction[1] > 0;
   }
-  if (window.slot[1].sick != 'N') {
+  if (slot(1).sick != 'N') {
     counts.sick_days_in_a_row = 1;
-    for (int k = 2; k <= kWindowDays && window.slot[k].sick == 'Y'; ++k) ++counts.sick_days_in_a_row;
+    for (int k = 2; k <= kWindowDays && slot(k).sick == 'Y'; ++k) ++counts.sick_days_in_a_row;
   }
   return counts;
 }

@@ -3,6 +3,7 @@
 // night. Pure: counts from the history window, messages as lines of text.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct CallDoctorCounts {
 // The counts over the window of today (slot 1); empty slots count as no reaction and end the
 // sick-day count.
 CallDoctorCounts CountCallDoctorEvents(const HistoryWindow& window);
+// The same over days held elsewhere: slot k is *slots[k - 1] (an empty slot EmptyWindowSlot()).
+CallDoctorCounts CountCallDoctorEvents(const std::array<const DayRecord*, kWindowDays>& slots);
 
 // The three checks, in the order they are made.
 enum class CallDoctorCheck { kReactions, kSickDays, kNightReactions };
