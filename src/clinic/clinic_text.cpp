@@ -23,7 +23,7 @@ std::string Line(const std::string& folder, const std::string& number, const std
                  const std::string& days, const std::string& saved, const std::string& per_day, const std::string& mean,
                  const std::string& in_range, const std::string& below_70, const std::string& below_54,
                  const std::string& lows, const std::string& variation, const std::string& other, const std::string& change) {
-  return fmt::format("{:<2} {:>2} {} {:>3} {:>5} {:<16} {:>4} {:>6} {:>6} {:>4} {:>4} {:>10} {:>5} {:>5} {:>4}\n", folder,
+  return fmt::format("{:<2} {:>2} {} {:>3} {:>7} {:<16} {:>4} {:>6} {:>6} {:>4} {:>4} {:>10} {:>5} {:>5} {:>4}\n", folder,
                      number, NameColumn(name, 24), regimen, days, saved, per_day, mean, in_range, below_70, below_54, lows,
                      variation, other, change);
 }
