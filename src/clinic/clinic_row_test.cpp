@@ -45,6 +45,21 @@ std::vector<int> Readings(int count, int value, int others = 0, int other_value 
 
 constexpr FullDate kClockToday{1986, 1, 14};
 
+// Mild reactions at {day of the period from 0, period}.
+std::function<void(ClinicPatient&)> Reactions(std::vector<std::pair<int, int>> at) {
+  return [at](ClinicPatient& p) {
+    for (const auto& [day, period] : at) p.window[static_cast<std::size_t>(day)].reaction[period] = 1;
+  };
+}
+
+// Sick days of the period (from 0) with the prescription's limit of sick days in a row.
+std::function<void(ClinicPatient&)> SickDays(int limit, std::vector<int> days) {
+  return [limit, days](ClinicPatient& p) {
+    p.prescription.call_doctor[5] = limit;
+    for (int day : days) p.window[static_cast<std::size_t>(day)].sick = 'Y';
+  };
+}
+
 TEST(ClinicRow, EachFlagAtItsThresholdAndOneStepInside) {
   struct Case {
     const char* what;
@@ -73,45 +88,11 @@ TEST(ClinicRow, EachFlagAtItsThresholdAndOneStepInside) {
       {"25 % above 250", [](ClinicPatient& p) { PutReadings(p, Readings(2, 251, 6)); }, kClockToday, {}},
       {"28.6 % above 250", [](ClinicPatient& p) { PutReadings(p, Readings(2, 251, 5)); }, kClockToday, {ClinicFlag::kAbove250}},
       {"250 is not above 250", [](ClinicPatient& p) { PutReadings(p, Readings(3, 250, 1)); }, kClockToday, {}},
-      {"2 reactions in a week",
-       [](ClinicPatient& p) {
-         p.window[2].reaction[2] = 1;
-         p.window[8].reaction[3] = 1;
-       },
-       kClockToday,
-       {}},
-      {"3 reactions in a week",
-       [](ClinicPatient& p) {
-         p.window[2].reaction[2] = 1;
-         p.window[5].reaction[3] = 1;
-         p.window[8].reaction[4] = 1;
-       },
-       kClockToday,
-       {ClinicFlag::kCallDoctor}},
-      {"2 sick days, a day apart",
-       [](ClinicPatient& p) {
-         p.prescription.call_doctor[5] = 2;
-         p.window[4].sick = 'Y';
-         p.window[6].sick = 'Y';
-       },
-       kClockToday,
-       {}},
-      {"2 sick days in a row",
-       [](ClinicPatient& p) {
-         p.prescription.call_doctor[5] = 2;
-         p.window[4].sick = 'Y';
-         p.window[5].sick = 'Y';
-       },
-       kClockToday,
-       {ClinicFlag::kCallDoctor}},
-      {"3 reactions, but 8 days apart",
-       [](ClinicPatient& p) {
-         p.window[0].reaction[2] = 1;
-         p.window[4].reaction[3] = 1;
-         p.window[8].reaction[4] = 1;
-       },
-       kClockToday,
-       {}},
+      {"2 reactions in a week", Reactions({{2, 2}, {8, 3}}), kClockToday, {}},
+      {"3 reactions in a week", Reactions({{2, 2}, {5, 3}, {8, 4}}), kClockToday, {ClinicFlag::kCallDoctor}},
+      {"3 reactions, but 8 days apart", Reactions({{0, 2}, {4, 3}, {8, 4}}), kClockToday, {}},
+      {"2 sick days, a day apart", SickDays(2, {4, 6}), kClockToday, {}},
+      {"2 sick days in a row", SickDays(2, {4, 5}), kClockToday, {ClinicFlag::kCallDoctor}},
   };
   for (const Case& c : kCases) {
     ClinicPatient patient = SmallPatient();
