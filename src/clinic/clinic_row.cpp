@@ -169,10 +169,24 @@ void SortByUrgency(std::vector<ClinicRow>& rows) {
     }
     return static_cast<int>(ClinicFlag::kNoData) + 1;
   };
-  std::stable_sort(rows.begin(), rows.end(), [&](const ClinicRow& a, const ClinicRow& b) {
-    return std::tuple(urgency(a), ToLower(a.name), a.folder, a.number) <
-           std::tuple(urgency(b), ToLower(b.name), b.folder, b.number);
+  // The keys made once and sorted with the rows' places, then the rows moved once.
+  struct Key {
+    int urgency;
+    std::string name;
+    int folder;
+    int number;
+    std::size_t place;
+  };
+  std::vector<Key> keys;
+  keys.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) keys.push_back({urgency(rows[i]), ToLower(rows[i].name), rows[i].folder, rows[i].number, i});
+  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    return std::tie(a.urgency, a.name, a.folder, a.number, a.place) < std::tie(b.urgency, b.name, b.folder, b.number, b.place);
   });
+  std::vector<ClinicRow> sorted;
+  sorted.reserve(rows.size());
+  for (const Key& key : keys) sorted.push_back(std::move(rows[key.place]));
+  rows = std::move(sorted);
 }
 
 }  // namespace glucoplan

@@ -146,7 +146,8 @@ void RunTasks(const ClinicRequest& request, const std::vector<GlucoseUnit>& unit
     }
   };
   const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t helpers = std::min<std::size_t>({cores, 8, tasks.size() / 16 + 1}) - 1;
+  // Past four the threads wait on each other in the kernel more than they gain.
+  const std::size_t helpers = std::min<std::size_t>({cores, 4, tasks.size() / 16 + 1}) - 1;
   std::vector<std::jthread> threads;
   for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
   work();
