@@ -121,6 +121,10 @@ struct Folders {
   testing::FixtureDir full;
   testing::FixtureDir exchange;
   testing::FixtureDir ninety_nine;
+  // 99 patients each, one with an empty backup/, one with five copies of each patient's three
+  // files in it (1,485), as a folder in long use has.
+  testing::FixtureDir no_backups;
+  testing::FixtureDir many_backups;
   testing::FixtureDir clinic_a;  // 99 patients with every day of their windows
   testing::FixtureDir clinic_b;
 
@@ -154,6 +158,24 @@ struct Folders {
     ninety_nine.registry().current_patient = 1;
     ninety_nine.SaveRegistry();
 
+    for (testing::FixtureDir* folder : {&no_backups, &many_backups}) {
+      for (int n = 1; n <= kMaxPatients; ++n) {
+        testing::PatientSetup setup;
+        setup.name = "Patient number " + std::to_string(n);
+        folder->AddPatient(n, setup);
+      }
+      folder->registry().current_patient = 1;
+      folder->SaveRegistry();
+      std::filesystem::create_directories(folder->dir().BackupDir());
+    }
+    for (int n = 1; n <= kMaxPatients; ++n) {
+      for (const std::string& name :
+           {DataDir::PatientDataName(n), "PARAM" + std::to_string(n), "FREEP" + std::to_string(n)}) {
+        for (int copy = 1; copy <= kBackupsKept; ++copy) {
+          std::ofstream(many_backups.dir().BackupDir() / fmt::format("{}.2026010{}-120000", name, copy)) << "copy";
+        }
+      }
+    }
     for (testing::FixtureDir* clinic : {&clinic_a, &clinic_b}) {
       for (int n = 1; n <= kMaxPatients; ++n) {
         for (const std::string& name : {DataDir::PatientDataName(1), DataDir::PrescriptionName(1, 0), DataDir::FreeTextName(1, 0)}) {
@@ -478,6 +500,16 @@ int Main() {
     rows.push_back({fmt::format("{} ({} waits)", c.name, waits), fmt::format("{:.2f} ms", timing.seconds * 1e3),
                     fmt::format("{:.2f}", ratio), c.goal > 0 ? fmt::format("<= {:.1f}", c.goal) : "",
                     c.goal <= 0 || ratio <= c.goal});
+  }
+
+  {
+    // The start's clean-up looks through the folder only, never through backup/.
+    const std::string name = "the suite started with 1,485 backups, against an empty backup/";
+    CheckedWaits(name, folders.many_backups, finish);
+    const Timing timing = SideBySide(Scripted(folders.no_backups, finish), Scripted(folders.many_backups, finish));
+    const double ratio = timing.seconds / timing.floor;
+    rows.push_back({name, fmt::format("{:.2f} ms", timing.seconds * 1e3), fmt::format("{:.2f}", ratio), "<= 1.1",
+                    ratio <= 1.1});
   }
 
   const std::vector<std::string> versions = TwoVersions(folders.exchange);

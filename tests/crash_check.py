@@ -110,6 +110,10 @@ def check_folder(now, old, new, by_records):
         for path, data in files.items():
             versions.setdefault(base_name(path), set()).add(data)
     for path, data in now.items():
+        # A backup copy cut short stays in backup/ until the next copy of its file removes it
+        # (the start does not look through backup/); the folder itself is left clean.
+        if path.startswith("backup" + os.sep) and path.endswith(".tmp"):
+            continue
         if path.endswith(".tmp") and SUITE_FILE.match(base_name(path[:-4])):
             problems.append(f"{path} left behind")
         if path.startswith("backup" + os.sep) and data not in versions.get(base_name(path), set()):

@@ -239,21 +239,35 @@ bool IsSuiteFile(std::string_view name) {
          name == DataDir::PendingName();
 }
 
-std::vector<std::filesystem::path> BackupCopies(const std::filesystem::path& path) {
+namespace {
+
+// The dated copies of path in backup/, oldest first, and (when asked) the temporary files of
+// copies a crash cut short.
+std::vector<std::filesystem::path> ListBackups(const std::filesystem::path& path,
+                                               std::vector<std::filesystem::path>* leftovers) {
   std::vector<std::filesystem::path> copies;
   const auto backup_dir = path.parent_path() / "backup";
   const std::string prefix = BackupPrefix(path);
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(backup_dir, error)) {
     const std::string name = entry.path().filename().string();
-    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
-        !name.ends_with(".tmp") && entry.is_regular_file(error)) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        !entry.is_regular_file(error)) {
+      continue;
+    }
+    if (!name.ends_with(".tmp")) {
       copies.push_back(entry.path());
+    } else if (leftovers != nullptr) {
+      leftovers->push_back(entry.path());
     }
   }
   std::sort(copies.begin(), copies.end());  // the names sort by the time of the copy
   return copies;
 }
+
+}  // namespace
+
+std::vector<std::filesystem::path> BackupCopies(const std::filesystem::path& path) { return ListBackups(path, nullptr); }
 
 namespace {
 
@@ -296,7 +310,13 @@ bool CopyToTemporary(const std::filesystem::path& from, const std::filesystem::p
 Status KeepBackupCopy(const std::filesystem::path& path) {
   if (!FileExists(path)) return Status::Ok();
   const auto backup_dir = path.parent_path() / "backup";
-  std::vector<std::filesystem::path> copies = BackupCopies(path);
+  // A copy a crash cut short is removed here, when the next copy of its file is made: the start
+  // then never has to look through backup/, which grows with every change.
+  std::vector<std::filesystem::path> leftovers;
+  std::vector<std::filesystem::path> copies = ListBackups(path, &leftovers);
+  for (const auto& leftover : leftovers) {
+    if (Status deleted = DeleteFile(leftover); !deleted) return deleted;
+  }
   if (!copies.empty()) {
     // The newest copy holding these very bytes already keeps them.
     if (auto current = ReadWholeFile(path, kLargestTextFile); current && HoldsBytes(copies.back(), *current)) {
@@ -461,16 +481,15 @@ Status FinishInterruptedChanges(const DataDir& dir) {
     if (Status deleted = DeleteFile(pending_path); !deleted) return deleted;
   }
   // Temporary files no pending record names are parts of replacements a crash cut short. Only
-  // the suite's own: a folder shared with other files loses none of theirs.
+  // the suite's own: a folder shared with other files loses none of theirs. Only the folder
+  // itself is looked through, so that a start costs the same however many backups there are; a
+  // backup copy cut short is removed with the next copy of its file (KeepBackupCopy).
   std::vector<std::filesystem::path> left;
-  for (const auto& folder : {dir.root(), dir.BackupDir()}) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-      const std::string name = entry.path().filename().string();
-      if (!name.ends_with(".tmp")) continue;
-      std::string replaced = name.substr(0, name.size() - 4);
-      if (folder == dir.BackupDir()) replaced = replaced.substr(0, replaced.find('.'));  // NAME.stamp
-      if (IsSuiteFile(replaced)) left.push_back(entry.path());
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.root(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".tmp") && IsSuiteFile(std::string_view(name).substr(0, name.size() - 4))) {
+      left.push_back(entry.path());
     }
   }
   for (const auto& path : left) {

@@ -52,17 +52,23 @@ TEST(FileReplacement, AStaleTemporaryFileIsReplacedAPlantedLinkRefused) {
 }
 
 // The start removes the temporary files of the suite's own files, and no other file.
-TEST(FileReplacement, TheStartRemovesTheSuitesLeftoverTemporaryFilesOnly) {
+// The start looks through the folder only; a backup copy cut short goes with the next copy of
+// its file.
+TEST(FileReplacement, TheSuitesLeftoverTemporaryFilesOnlyAreRemoved) {
   FixtureDir fixture;
   std::filesystem::create_directories(fixture.dir().BackupDir());
   for (const char* name : {"MASTER.tmp", "PATDAT3.tmp", "glucoplan.conf.tmp", "backup/FREEP2.20260101-101010.tmp",
-                           "notes.tmp", "backup/mine.tmp"}) {
+                           "notes.tmp", "backup/mine.tmp", "FREEP2"}) {
     fixture.WriteFile(name, "x");
   }
   ASSERT_TRUE(FinishInterruptedChanges(fixture.dir()));
-  for (const char* gone : {"MASTER.tmp", "PATDAT3.tmp", "glucoplan.conf.tmp", "backup/FREEP2.20260101-101010.tmp"}) {
+  for (const char* gone : {"MASTER.tmp", "PATDAT3.tmp", "glucoplan.conf.tmp"}) {
     EXPECT_FALSE(FileExists(fixture.root() / gone)) << gone;
   }
+  EXPECT_TRUE(FileExists(fixture.root() / "backup/FREEP2.20260101-101010.tmp"));
+  ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "FREEP2", "y"));
+  EXPECT_FALSE(FileExists(fixture.root() / "backup/FREEP2.20260101-101010.tmp"));
+  EXPECT_EQ(fixture.Backups("FREEP2"), std::vector<std::string>{"x"});
   for (const char* kept : {"notes.tmp", "backup/mine.tmp"}) EXPECT_TRUE(FileExists(fixture.root() / kept)) << kept;
 }
 
@@ -116,6 +122,8 @@ TEST(FileReplacement, FilesReplacedTogetherAreBothOldOrBothNew) {
     for (const char* left : {"PARAM4.tmp", "FREEP4.tmp", "glucoplan.pending", "glucoplan.pending.tmp"}) {
       EXPECT_FALSE(FileExists(fixture.root() / left)) << nth << left;
     }
+    // A backup copy cut short goes with the next change of its file.
+    ASSERT_TRUE(ReplaceFilesTogether(fixture.dir(), {{"PARAM4", "third"}, {"FREEP4", "third"}}));
     for (const auto& entry : std::filesystem::directory_iterator(fixture.dir().BackupDir())) {
       EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << nth << entry.path();
     }

@@ -157,6 +157,35 @@ char32_t NextDisplayCharacter(std::string_view text, std::size_t* at) {
   return ShownPcCharacter(byte);
 }
 
+std::string EscapedMessageText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (const std::size_t plain = PlainAsciiEnd(text, i); plain > i) {
+      out.append(text.substr(i, plain - i));
+      i = plain;
+      continue;
+    }
+    char32_t code_point = 0;
+    std::size_t length = Utf8SequenceLength(text, i, &code_point);
+    const bool shown = length > 0 && ShownInOneCell(code_point);
+    if (length == 0) length = 1;
+    if (shown) {
+      out.append(text.substr(i, length));
+    } else {
+      for (std::size_t k = i; k < i + length; ++k) {
+        constexpr char kHex[] = "0123456789ABCDEF";
+        const auto byte = static_cast<unsigned char>(text[k]);
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0x0F];
+      }
+    }
+    i += length;
+  }
+  return out;
+}
+
 std::u32string DecodeDisplayText(std::string_view text) {
   std::u32string result;
   result.reserve(text.size());

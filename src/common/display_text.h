@@ -23,6 +23,10 @@ std::string EncodeUtf8(std::u32string_view text);
 std::string DisplayText(std::string_view text);
 // DisplayText(text) appended to out.
 void AppendDisplayText(std::string& out, std::string_view text);
+// Text for a message on the terminal (standard output or error): plain ASCII and the UTF-8
+// characters shown in one cell pass; every other byte (a control byte, one that is no UTF-8, the
+// bytes of a character ShownInOneCell refuses) is written as \xHH. A backslash stays as it is.
+std::string EscapedMessageText(std::string_view text);
 // The end of the run of plain ASCII (blank to "~") that starts at from: text.size() when the
 // run goes to the end.
 std::size_t PlainAsciiEnd(std::string_view text, std::size_t from);

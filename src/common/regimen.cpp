@@ -47,6 +47,10 @@ std::string IntermediateInsulinName(int regimen, std::string_view intermediate_i
   return UsesUltralente(regimen) ? std::string("ULTRALENTE") : std::string(intermediate_insulin);
 }
 
+std::string LongActingInsulinName(int regimen, std::string_view intermediate_insulin) {
+  return UsesPump(regimen) ? std::string("BASAL RATE") : IntermediateInsulinName(regimen, intermediate_insulin);
+}
+
 std::string InsulinKindName(int regimen, std::string_view intermediate_insulin, int kind) {
   if (kind != 3) return "REGULAR";
   return std::string(TrimRight(IntermediateInsulinName(regimen, intermediate_insulin)));

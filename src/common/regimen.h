@@ -55,6 +55,9 @@ bool UsesPump(int regimen);
 // The insulin of the third column of each dose time (columns 3, 6, 9, 12): "ULTRALENTE" in
 // regimens 4 and 5, else the prescription's intermediate insulin as stored (blank padded).
 std::string IntermediateInsulinName(int regimen, std::string_view intermediate_insulin);
+// The long-acting insulin the graphs name: "BASAL RATE" for the pump (regimen 6), else
+// IntermediateInsulinName.
+std::string LongActingInsulinName(int regimen, std::string_view intermediate_insulin);
 // Kind 1 and 2 (routine and supplementary) "REGULAR"; kind 3 IntermediateInsulinName without its
 // trailing blanks.
 std::string InsulinKindName(int regimen, std::string_view intermediate_insulin, int kind);

@@ -65,12 +65,17 @@ TEST(Regimen, InsulinNamesAndHeadings) {
     const char* intermediate;  // the kind 3 name
     const char* heading;
     const char* dinner_third;  // DoseColumnName of column 9
+    const char* long_acting;   // the graphs' name, the intermediate insulin as stored
   };
   const Case kCases[] = {
-      {0, "NPH", "NPH ", "before dinner NPH"},        {1, "NPH", "NPH ", "before dinner NPH"},
-      {2, "NPH", "NPH ", "before dinner NPH"},        {3, "NPH", "NPH ", "before dinner NPH"},
-      {4, "ULTRALENTE", "Ultr", "before dinner ULTRALENTE"}, {5, "ULTRALENTE", "Ultr", "before dinner ULTRALENTE"},
-      {6, "NPH", "Basl", "before dinner NPH"},        {7, "NPH", "NPH ", "before dinner NPH"},
+      {0, "NPH", "NPH ", "before dinner NPH", "NPH                 "},
+      {1, "NPH", "NPH ", "before dinner NPH", "NPH                 "},
+      {2, "NPH", "NPH ", "before dinner NPH", "NPH                 "},
+      {3, "NPH", "NPH ", "before dinner NPH", "NPH                 "},
+      {4, "ULTRALENTE", "Ultr", "before dinner ULTRALENTE", "ULTRALENTE"},
+      {5, "ULTRALENTE", "Ultr", "before dinner ULTRALENTE", "ULTRALENTE"},
+      {6, "NPH", "Basl", "before dinner NPH", "BASAL RATE"},
+      {7, "NPH", "NPH ", "before dinner NPH", "NPH                 "},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(InsulinKindName(c.regimen, "NPH                 ", 3), c.intermediate) << c.regimen;
@@ -80,6 +85,7 @@ TEST(Regimen, InsulinNamesAndHeadings) {
     EXPECT_EQ(DoseColumnName(c.regimen, "NPH", 13), "basal rate") << c.regimen;
     EXPECT_EQ(UsesUltralente(c.regimen), c.regimen == 4 || c.regimen == 5) << c.regimen;
     EXPECT_EQ(UsesPump(c.regimen), c.regimen == 6) << c.regimen;
+    EXPECT_EQ(LongActingInsulinName(c.regimen, "NPH                 "), c.long_acting) << c.regimen;
   }
   EXPECT_EQ(IntermediateInsulinName(1, "NPH                 "), "NPH                 ");  // as stored
   EXPECT_EQ(ThirdColumnHeading(1, "NP"), "NP  ");

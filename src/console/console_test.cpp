@@ -134,6 +134,23 @@ TEST(DisplayText, FileBytesAreMadeSafe) {
 
 // The printer's byte-wise path keeps the rules of the decoding the screen uses, for every
 // byte alone and for the sequences where UTF-8 and the PC character set meet.
+TEST(DisplayText, MessageTextEscapesWhatTheTerminalShouldNotGet) {
+  struct Case {
+    const char* text;
+    const char* escaped;
+  };
+  const Case kCases[] = {
+      {"days.csv, row 2", "days.csv, row 2"},
+      {"M\xc3\xbcller \u2591", "M\u00fcller \u2591"},            // UTF-8 shown in one cell stays
+      {"\xff\x81x", "\\xFF\\x81x"},                              // no UTF-8
+      {"a\x1b[2J\tb\x7f", "a\\x1B[2J\\x09b\\x7F"},                // control bytes
+      {"\xc2\x85 \u202e", "\\xC2\\x85 \\xE2\\x80\\xAE"},        // C1 control, direction override
+      {"\xe2\x82", "\\xE2\\x82"},                                // a sequence cut short
+      {"C:\\x", "C:\\x"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(EscapedMessageText(c.text), c.escaped) << c.text;
+}
+
 TEST(DisplayText, BytewiseMatchesDecoding) {
   std::vector<std::string> texts;
   for (int byte = 0; byte < 256; ++byte) texts.push_back("a" + std::string(1, static_cast<char>(byte)) + "b");

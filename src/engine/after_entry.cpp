@@ -42,7 +42,12 @@ Status RecomputeYesterdayAndToday(CycleDays& days, const CalendarRecord& calenda
 Status RecomputeYesterdayAndToday(PatientFile& file, const CalendarRecord& calendar, const Prescription& prescription,
                                   const std::function<void(const HistoryWindow&)>& before_today) {
   FileCycleDays days(file, calendar);
-  return RecomputeYesterdayAndToday(days, calendar, prescription, before_today);
+  if (Status computed = RecomputeYesterdayAndToday(days, calendar, prescription, before_today); !computed) {
+    return computed;
+  }
+  // The suggestions are made lasting as the day was: the doses the patient is told to take are
+  // the ones a later comparison finds in the file.
+  return file.Sync();
 }
 
 }  // namespace glucoplan

@@ -26,7 +26,7 @@ class CycleDays {
 // call-the-doctor messages there). The problem of the first day that cannot be read or written.
 Status RecomputeYesterdayAndToday(CycleDays& days, const CalendarRecord& calendar, const Prescription& prescription,
                                   const std::function<void(const HistoryWindow&)>& before_today = {});
-// The same on the days of the patient data file.
+// The same on the days of the patient data file, synced once both days are written.
 Status RecomputeYesterdayAndToday(PatientFile& file, const CalendarRecord& calendar, const Prescription& prescription,
                                   const std::function<void(const HistoryWindow&)>& before_today = {});
 

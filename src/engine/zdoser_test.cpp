@@ -100,6 +100,18 @@ TEST(ZDoser, FirstDayOfTheFileComputesTodayOnly) {
   EXPECT_EQ(computed.glucose_flag[2], 1);
 }
 
+TEST(ZDoser, TheSuggestionsAreSyncedAndASyncThatFailsIsShown) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, DoserPatient());
+  fixture.SetToday(1, "01/10/86");
+  // The counted calls: yesterday written, today written, the file synced.
+  const FileFaultAt sync_fails(3);
+  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZDOSER, "x", MenuHandOver(fixture, 1));
+  EXPECT_EQ(run.next, ProgramId::ZMENU);
+  ASSERT_EQ(run.waits.size(), 1u);
+  EXPECT_NE(run.waits[0].screen.find("PATDAT1"), std::string::npos) << run.waits[0].screen;
+}
+
 TEST(ZDoser, MissingPrescriptionGivesTheMessageAndTheMainMenu) {
   FixtureDir fixture;
   fixture.AddPatient(1, DoserPatient());

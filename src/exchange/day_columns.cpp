@@ -11,6 +11,7 @@
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "common/record_codec.h"
+#include "common/display_text.h"
 #include "common/text.h"
 #include "entry/cell_rules.h"
 
@@ -71,6 +72,7 @@ std::vector<DayColumn> BuildColumns() {
   columns.push_back({"weight", DayField::kWeight, 0});
   columns.push_back({"weight_unit", DayField::kWeightUnit, 0});
   columns.push_back({"comment", DayField::kComment, 0});
+  columns.push_back({"patient", DayField::kPatient, 0});
   return columns;
 }
 
@@ -144,8 +146,10 @@ const DayColumn* DayColumnNamed(std::string_view name) {
   return nullptr;
 }
 
-DayContext MakeDayContext(const CalendarRecord& calendar, char weight_unit) {
-  DayContext context{calendar, weight_unit, {}};
+std::string PatientColumnText(std::string_view name_field) { return std::string(Trim(DisplayText(name_field))); }
+
+DayContext MakeDayContext(const CalendarRecord& calendar, char weight_unit, std::string_view patient_name) {
+  DayContext context{calendar, weight_unit, {}, PatientColumnText(patient_name)};
   for (int n = calendar.first_day_number; n <= LastDayNumber(calendar); ++n) {
     context.window_dates.push_back(IsoDate(DayNumberToWindowDate(n, calendar)));
   }
@@ -194,6 +198,7 @@ std::string ColumnText(const DayColumn& column, int day_number, const DayRecord&
       return unit == ' ' ? std::string() : std::string(1, unit);
     }
     case DayField::kComment: return std::string(TrimRight(day.comment));
+    case DayField::kPatient: return context.patient_name;
   }
   return {};
 }
@@ -224,6 +229,7 @@ bool SameColumnText(const DayColumn& column, int day_number, const DayRecord& a,
       if (a.weight_pounds == b.weight_pounds && a.weight_kilograms == b.weight_kilograms) return true;
       return ColumnText(column, day_number, a, context) == ColumnText(column, day_number, b, context);
     case DayField::kComment: return TrimRight(a.comment) == TrimRight(b.comment);
+    case DayField::kPatient: return true;
   }
   return false;
 }
@@ -346,6 +352,9 @@ std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view 
       day.comment = value->text;
       return std::nullopt;
     }
+    case DayField::kPatient:
+      facts.patient = std::string(Trim(text));
+      return std::nullopt;
   }
   return std::nullopt;
 }

@@ -18,6 +18,7 @@ enum class DayField {
   kDoseTaken, kDoseSuggested, kDifferenceReason,
   kReaction, kReactionCause, kKetones, kDiet, kActivity,
   kWeight, kWeightUnit, kComment,
+  kPatient,  // the patient's name: no field of the day, the check that a file is the patient's
 };
 
 struct DayColumn {
@@ -31,17 +32,22 @@ const std::vector<DayColumn>& DayColumns();
 // nullptr when no column has the name.
 const DayColumn* DayColumnNamed(std::string_view name);
 
-// What the columns need besides the day: the window (for the dates) and the patient's unit.
+// What the columns need besides the day: the window (for the dates), the patient's unit and name.
 struct DayContext {
   CalendarRecord calendar;
   char weight_unit = 'K';                // 'P' pounds, anything else kilograms
   std::vector<std::string> window_dates;  // the ISO date of each day of the window, in order
+  std::string patient_name;               // as the patient column writes it (PatientColumnText)
 
   // The window's day number of an ISO date text; 0 when the window does not hold it.
   int DayNumberOf(std::string_view iso_date) const;
   const std::string& IsoDateOf(int day_number) const;
 };
-DayContext MakeDayContext(const CalendarRecord& calendar, char weight_unit);
+DayContext MakeDayContext(const CalendarRecord& calendar, char weight_unit, std::string_view patient_name = {});
+
+// The text of the patient column for the name field of a patient's header: its padding left
+// off, a byte that is no UTF-8 read as the PC character set.
+std::string PatientColumnText(std::string_view name_field);
 
 // The text of a column for day number day_number holding day.
 std::string ColumnText(const DayColumn& column, int day_number, const DayRecord& day, const DayContext& context);
@@ -58,6 +64,7 @@ struct RowFacts {
   std::optional<int> weekday;      // -1: empty
   std::optional<int> weight;       // in weight_unit; 0: not entered
   std::optional<char> weight_unit;  // ' ': empty
+  std::optional<std::string> patient;  // the patient column's text, its blanks at the ends left off
 };
 
 // Takes the text of a column other than the date into day (or facts); the reason when the text

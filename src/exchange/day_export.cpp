@@ -10,40 +10,54 @@ namespace glucoplan {
 
 namespace {
 
-// Why day did not come back as it is from its row; empty when it did.
-std::string RoundTripProblem(int day_number, const DayRecord& day, const std::vector<std::string>& row,
-                             const RowLayout& layout, const DayContext& context) {
-  const std::string& date = context.IsoDateOf(day_number);
-  const RowDay back = ReadDayRow(layout, row, day_number, DayRecord::Blank(), context);
-  if (!back.errors.empty()) {
-    return fmt::format("day {}, {}: {}", date, back.errors.front().column, back.errors.front().message);
-  }
-  if (back.day == day) return {};
+const RowLayout& FullLayout() {
+  static const RowLayout layout = ReadHeader(HeaderRow()).layout;
+  return layout;
+}
+
+std::optional<RoundTripFault> RowFault(int day_number, const DayRecord& day, const std::vector<std::string>& row,
+                                       const DayRecord& held, const DayContext& context) {
+  const RowDay back = ReadDayRow(FullLayout(), row, day_number, held, context);
+  if (!back.errors.empty()) return RoundTripFault{back.errors.front().column, back.errors.front().message, true};
+  if (back.day == day) return std::nullopt;
   if (const Date saved = SavedDate(day); SavedDate(back.day) != saved) {
-    return fmt::format("day {} holds {} (weekday {}) as the date it was saved with", date, FormatDate(saved),
-                       saved.weekday);
+    const Date back_date = SavedDate(back.day);
+    const bool same_day = back_date.month == saved.month && back_date.day == saved.day && back_date.year == saved.year;
+    return RoundTripFault{same_day ? "weekday" : "date",
+                          fmt::format("holds {} (weekday {}) as the date it was saved with", FormatDate(saved),
+                                      saved.weekday)};
   }
   if (back.day.weight_pounds != day.weight_pounds || back.day.weight_kilograms != day.weight_kilograms) {
-    return fmt::format("day {} holds {} pounds and {} kilograms, which no entered weight gives", date,
-                       day.weight_pounds, day.weight_kilograms);
+    return RoundTripFault{"weight", fmt::format("holds {} pounds and {} kilograms, which no entered weight gives",
+                                                day.weight_pounds, day.weight_kilograms)};
   }
-  return fmt::format("day {} holds a value that its row cannot carry exactly", date);
+  for (const DayColumn& column : DayColumns()) {
+    if (!SameColumnText(column, day_number, back.day, day, context)) {
+      return RoundTripFault{column.name, "holds a value that its row cannot carry exactly"};
+    }
+  }
+  return RoundTripFault{"date", "holds a value that its row cannot carry exactly"};
 }
 
 }  // namespace
 
+std::optional<RoundTripFault> RoundTripFaultOf(int day_number, const DayRecord& day, const DayRecord& held,
+                                               const DayContext& context) {
+  return RowFault(day_number, day, DayRow(day_number, day, context), held, context);
+}
+
 ExportText ExportDays(std::span<const DayRecord> days, int first_day, const DayContext& context, bool all_days) {
-  const std::vector<std::string> header = HeaderRow();
-  const RowLayout layout = ReadHeader(header).layout;
   ExportText out;
-  out.text = CsvLine(header);
+  out.text = CsvLine(HeaderRow());
   for (std::size_t i = 0; i < days.size(); ++i) {
     const DayRecord& day = days[i];
     if (!all_days && !day.Saved()) continue;
     const int day_number = first_day + static_cast<int>(i);
     const std::vector<std::string> row = DayRow(day_number, day, context);
-    out.problem = RoundTripProblem(day_number, day, row, layout, context);
-    if (!out.problem.empty()) {
+    if (const auto fault = RowFault(day_number, day, row, day, context)) {
+      const std::string& date = context.IsoDateOf(day_number);
+      out.problem = fault->row_refused ? fmt::format("day {}, {}: {}", date, fault->column, fault->reason)
+                                       : fmt::format("day {} {}", date, fault->reason);
       out.text.clear();
       return out;
     }

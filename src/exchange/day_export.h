@@ -3,6 +3,7 @@
 // so that a day that would not come back exactly stops the export instead of losing a byte. Pure.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -19,5 +20,15 @@ struct ExportText {
 
 // days[i] is day number first_day + i of the window.
 ExportText ExportDays(std::span<const DayRecord> days, int first_day, const DayContext& context, bool all_days);
+
+// Why day would not come back exactly from its exported row, read back over held (the day the
+// file holds for that date; the day itself for the export, which carries the weekday it holds).
+struct RoundTripFault {
+  std::string column;  // the column that cannot carry it
+  std::string reason;
+  bool row_refused = false;  // the row's own text would be refused (reason names the text)
+};
+std::optional<RoundTripFault> RoundTripFaultOf(int day_number, const DayRecord& day, const DayRecord& held,
+                                               const DayContext& context);
 
 }  // namespace glucoplan

@@ -11,7 +11,7 @@ using testing::EveryFieldDay;
 using testing::October86;
 
 TEST(DayExport, SavedDaysOnlyUnlessAllDays) {
-  const DayContext context = MakeDayContext(October86(), 'P');
+  const DayContext context = MakeDayContext(October86(), 'P', "O'Neil, Kim                   ");
   const int first = context.calendar.first_day_number;
   std::vector<DayRecord> days(20, DayRecord::Blank());  // October 1 to 20
   days[13] = EveryFieldDay();
@@ -20,7 +20,7 @@ TEST(DayExport, SavedDaysOnlyUnlessAllDays) {
   EXPECT_EQ(saved.rows, 1);
   EXPECT_TRUE(saved.text.starts_with("date,weekday,saved,regimen,sick,glucose_2_4am,"));
   EXPECT_NE(saved.text.find("\r\n1986-10-14,Tuesday,Y,1,Y,,45,180,0,999,120,,250,"), std::string::npos);
-  EXPECT_NE(saved.text.find(",151,P,\"Pizza, then a \"\"light\"\" snack\"\r\n"), std::string::npos);
+  EXPECT_NE(saved.text.find(",151,P,\"Pizza, then a \"\"light\"\" snack\",\"O'Neil, Kim\"\r\n"), std::string::npos);
 
   const ExportText all = ExportDays(days, first, context, true);
   EXPECT_EQ(all.rows, 20);

@@ -58,7 +58,8 @@ int RowDayNumber(const RowLayout& layout, const std::vector<std::string>& fields
 
 RowDay ReadDayRow(const RowLayout& layout, const std::vector<std::string>& fields, int day_number,
                   const DayRecord& held, const DayContext& context) {
-  RowDay read{held, {}};
+  RowDay read;
+  read.day = held;
   RowFacts facts;
   for (std::size_t k = 0; k < layout.columns.size(); ++k) {
     if (k == layout.date_index) continue;
@@ -71,10 +72,16 @@ RowDay ReadDayRow(const RowLayout& layout, const std::vector<std::string>& field
   const bool weekday_given = facts.weekday.has_value() && *facts.weekday >= 0;
   if (facts.saved.value_or(true)) {
     Date date = DayNumberToWindowDate(day_number, context.calendar);
+    // The weekday the file holds for this date (one with a name), carried as it is even when the
+    // date has another: a day saved or imported so stays exportable.
     const Date held_date = SavedDate(held);
-    const bool held_same_date =
-        held_date.month == date.month && held_date.day == date.day && held_date.year == date.year;
+    const bool held_same_date = held_date.month == date.month && held_date.day == date.day &&
+                                held_date.year == date.year && !DayName(held_date.weekday).empty();
     if (weekday_given) {
+      if (*facts.weekday != date.weekday && !(held_same_date && held_date.weekday == *facts.weekday)) {
+        read.errors.push_back({"weekday", fmt::format("{} is not the weekday of {}, a {}", DayName(*facts.weekday),
+                                                      context.IsoDateOf(day_number), DayName(date.weekday))});
+      }
       date.weekday = *facts.weekday;
     } else if (held_same_date) {
       date.weekday = held_date.weekday;
@@ -91,6 +98,7 @@ RowDay ReadDayRow(const RowLayout& layout, const std::vector<std::string>& field
     day.weight_pounds = weights.pounds;
     day.weight_kilograms = weights.kilograms;
   }
+  read.patient = std::move(facts.patient);
   return read;
 }
 

@@ -39,10 +39,12 @@ int RowDayNumber(const RowLayout& layout, const std::vector<std::string>& fields
 struct RowDay {
   DayRecord day;
   std::vector<FieldError> errors;  // one per refused field; the day is not to be used then
+  std::optional<std::string> patient;  // the patient column's name, when the row has the column
 };
 // held: the day as the file holds it now. A saved row ("saved" Y or not given) takes the day's
-// own date, with the weekday given, else the one held for that date, else the date's weekday;
-// a weight takes its pair as the daily entry makes it (in the row's unit, else the patient's).
+// own date, with the weekday given, else the one held for that date, else the date's weekday; a
+// weekday given must be the date's own or the one held for that date. A weight takes its pair as
+// the daily entry makes it (in the row's unit, else the patient's).
 RowDay ReadDayRow(const RowLayout& layout, const std::vector<std::string>& fields, int day_number,
                   const DayRecord& held, const DayContext& context);
 

@@ -29,7 +29,7 @@ TEST(DayColumns, EachNamedOnceWithTheNamesOfTheLog) {
   const std::vector<std::string> header = HeaderRow();
   EXPECT_EQ(std::set<std::string>(header.begin(), header.end()).size(), header.size());
   EXPECT_EQ(header.front(), "date");
-  EXPECT_EQ(header.back(), "comment");
+  EXPECT_EQ(header.back(), "patient");
   for (const char* name : {"weekday", "regimen", "sick", "glucose_2_4am", "glucose_before_breakfast",
                            "glucose_cause_bedtime", "measure_next_after_lunch", "regular_routine_breakfast",
                            "regular_supplement_bedtime", "intermediate_dinner", "basal_rate",

@@ -118,7 +118,9 @@ TEST(ExchangeCommands, NothingIsWrittenOnAnErrorOrADryRun) {
                                     "1986-10-16,,2\n");
   const CommandRun dry = RunVerb(fixture, "import", {good, "--dry-run"});
   ASSERT_EQ(dry.status, 0) << dry.err;
-  EXPECT_EQ(dry.out, "changed 1986-10-14: glucose_bedtime, regular_routine_breakfast\nadded   1986-10-16\n"
+  EXPECT_EQ(dry.out, good + " does not name its patient (an export of an earlier version): its days go to patient 1 "
+                     "(Kim Export)\nleft as they are: all columns but glucose_bedtime, regular_routine_breakfast\n"
+                     "changed 1986-10-14: glucose_bedtime, regular_routine_breakfast\nadded   1986-10-16\n"
                      "Dry run, " + good + " into patient 1 (Kim Export): 1 day added, 1 changed, 0 the same; "
                      "nothing was written\n");
   EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file);
@@ -136,6 +138,59 @@ TEST(ExchangeCommands, NothingIsWrittenOnAnErrorOrADryRun) {
   EXPECT_TRUE(added.Saved());
   EXPECT_EQ(added.insulin_taken[1], 2);
   EXPECT_EQ(added.insulin_suggested, DayRecord::Blank().insulin_suggested);
+}
+
+TEST(ExchangeCommands, AnotherPatientsExportIsRefusedUnlessForced) {
+  FixtureDir fixture;
+  AddPatientWithDays(fixture, 1);
+  testing::PatientSetup other;
+  other.name = "Lee Other";
+  other.first_month = 10;
+  other.first_year = 86;
+  fixture.AddPatient(2, other);
+  const std::string patient_file = fixture.ReadFile("PATDAT2");
+  const std::string csv = WriteCsv(fixture, "kim.csv", RunVerb(fixture, "export", {"--patient", "1"}).out);
+
+  const CommandRun refused = RunVerb(fixture, "import", {"--patient", "2", csv});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "glucoplan: " + csv + ", row 2, patient: the days are of \"Kim Export\", not of patient 2 "
+                         "(Lee Other); --force imports them all the same\nglucoplan: nothing was written to PATDAT2\n");
+  EXPECT_EQ(fixture.ReadFile("PATDAT2"), patient_file);
+
+  const CommandRun forced = RunVerb(fixture, "import", {"--patient", "2", "--force", csv});
+  ASSERT_EQ(forced.status, 0) << forced.err;
+  EXPECT_TRUE(forced.out.starts_with(csv + " holds days of \"Kim Export\": they go to patient 2 (Lee Other) as "
+                                           "--force asks\nadded   1986-10-14\n"))
+      << forced.out;
+  EXPECT_EQ(fixture.ReadDay(2, "10/14/86"), testing::EveryFieldDay());
+}
+
+TEST(ExchangeCommands, OversizedFilesAreNotReadAndMessagesAreEscaped) {
+  FixtureDir fixture;
+  AddPatientWithDays(fixture, 1);
+  const std::string big = WriteCsv(fixture, "big.csv", "date\n" + std::string(3 * 1024 * 1024, '\n'));
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case kCases[] = {
+      {{big}, "glucoplan: " + big + " is larger than any export (3145733 bytes, at most 2 MB): it was not read\n"},
+      {{"/dev/zero"}, "glucoplan: /dev/zero could not be read whole, or it is larger than any export (at most 2 MB)\n"},
+      {{WriteCsv(fixture, "bytes.csv", "date,gl\xff\x1b[2J\n")},
+       "glucoplan: " + (fixture.root() / "bytes.csv").string() + ", row 1: unknown column \"gl\\xFF\\x1B[2J\"\n"
+       "glucoplan: nothing was written to PATDAT1\n"},
+      {{WriteCsv(fixture, "comment.csv", "date,comment\n1986-10-14,caf\xe9\n")},
+       "glucoplan: " + (fixture.root() / "comment.csv").string() + ", row 2, comment: \"caf\\xE9\" is a comment "
+       "with a character the daily entry does not take (\"/\" or one beyond plain ASCII)\n"
+       "glucoplan: nothing was written to PATDAT1\n"},
+  };
+  for (const Case& c : kCases) {
+    const CommandRun run = RunVerb(fixture, "import", c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
 }
 
 TEST(ExchangeCommands, AFailedWriteLeavesThePatientFileAsItWas) {

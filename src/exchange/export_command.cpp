@@ -2,6 +2,7 @@
 // [--all-days]`: a patient's days as CSV text on standard output or in FILE.
 #include <fmt/format.h>
 
+#include "common/display_text.h"
 #include "common/text.h"
 #include "console/exit_status.h"
 #include "console/verb_arguments.h"
@@ -33,24 +34,29 @@ int RunExport(VerbContext& context) {
     context.err << "glucoplan: " << days.problem().message << "\n";
     return kExitError;
   }
-  const DayContext day_context = MakeDayContext(patient->calendar, patient->header.weight_unit);
+  const DayContext day_context =
+      MakeDayContext(patient->calendar, patient->header.weight_unit, patient->header.name);
   const ExportText exported = ExportDays(*days, period->first_day, day_context, all_days);
   if (!exported.problem.empty()) {
-    context.err << fmt::format("glucoplan: the file {} cannot be exported exactly: {}; nothing was written\n",
-                               DataDir::PatientDataName(patient->number), exported.problem);
+    context.err << EscapedMessageText(fmt::format("glucoplan: the file {} cannot be exported exactly: {}; nothing was written",
+                                                  DataDir::PatientDataName(patient->number), exported.problem))
+                << "\n";
     return kExitError;
   }
   if (!out_path || *out_path == "-") {
     context.out << exported.text << std::flush;
     return kExitOk;
   }
-  if (const Status written = ReplaceFileAtomically(*out_path, exported.text); !written) {
-    context.err << "glucoplan: " << written.problem().message << "\n";
+  // Not synced: the file can be made again at any time (the patient file is only read).
+  if (const Status written = ReplaceFileAtomically(*out_path, exported.text, {.durability = Durability::kUnsynced});
+      !written) {
+    context.err << EscapedMessageText("glucoplan: " + written.problem().message) << "\n";
     return kExitError;
   }
-  context.out << fmt::format("Exported {} {} of patient {} ({}) to {}\n", exported.rows,
-                             exported.rows == 1 ? "day" : "days", patient->number, TrimRight(patient->header.name),
-                             *out_path);
+  context.out << EscapedMessageText(fmt::format("Exported {} {} of patient {} ({}) to {}", exported.rows,
+                                                exported.rows == 1 ? "day" : "days", patient->number,
+                                                day_context.patient_name, *out_path))
+              << "\n";
   return kExitOk;
 }
 

@@ -1,13 +1,46 @@
 #include "exchange/import_check.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "exchange/csv_text.h"
+#include "exchange/day_export.h"
 #include "exchange/day_rows.h"
 
 namespace glucoplan {
+
+namespace {
+
+// The columns of the day in the layout (given) and not in it (left out), but for the date and
+// those a row settles without them.
+void SortColumns(const RowLayout& layout, ImportCheck& check) {
+  for (const DayColumn& column : DayColumns()) {
+    switch (column.field) {
+      case DayField::kDate:
+      case DayField::kSaved:
+      case DayField::kWeekday:
+      case DayField::kWeightUnit:
+      case DayField::kPatient: continue;
+      default: break;
+    }
+    const bool given = std::find(layout.columns.begin(), layout.columns.end(), &column) != layout.columns.end();
+    (given ? check.given : check.left_out).push_back(column.name);
+  }
+}
+
+}  // namespace
+
+std::string LeftOutLine(const ImportCheck& check) {
+  if (check.left_out.empty()) return {};
+  if (check.given.empty()) return "left as they are: all columns";
+  if (check.given.size() < check.left_out.size()) {
+    return fmt::format("left as they are: all columns but {}", fmt::join(check.given, ", "));
+  }
+  return fmt::format("left as they are: {}", fmt::join(check.left_out, ", "));
+}
 
 ImportCheck CheckImport(std::string_view file_name, std::string_view text, const DayContext& context,
                         std::span<const DayRecord> held_days) {
@@ -33,6 +66,7 @@ ImportCheck CheckImport(std::string_view file_name, std::string_view text, const
     check.errors.push_back(fmt::format("{}, row {}: {}", file_name, header_row.number, header.error));
     return check;
   }
+  SortColumns(header.layout, check);
 
   std::map<int, int> row_of_day;  // day number -> the row that gave it
   for (std::size_t r = 1; r < csv.rows.size(); ++r) {
@@ -57,8 +91,21 @@ ImportCheck CheckImport(std::string_view file_name, std::string_view text, const
     }
     const DayRecord& held = held_days[static_cast<std::size_t>(day_number - context.calendar.first_day_number)];
     RowDay read = ReadDayRow(header.layout, row.fields, day_number, held, context);
+    if (read.patient && !read.patient->empty()) {
+      check.names_patient = true;
+      if (*read.patient != context.patient_name && !check.other_patient) {
+        check.other_patient = OtherPatient{row.number, *read.patient};
+      }
+    }
     for (const FieldError& error : read.errors) refuse(error.column, error.message);
-    if (read.errors.empty()) check.days.push_back({row.number, day_number, held, std::move(read.day)});
+    if (!read.errors.empty()) continue;
+    // What is written must come back from an export as it was imported.
+    if (const auto fault = RoundTripFaultOf(day_number, read.day, held, context)) {
+      refuse(fault->column, fmt::format("the day would not export again as imported: {}{}",
+                                        fault->row_refused ? "in its row, " : "it ", fault->reason));
+      continue;
+    }
+    check.days.push_back({row.number, day_number, held, std::move(read.day)});
   }
   return check;
 }

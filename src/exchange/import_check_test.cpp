@@ -85,6 +85,78 @@ TEST(ImportCheck, FileProblemsComeFirst) {
   EXPECT_TRUE(window.Check("date,sick\r\n").errors.empty());
 }
 
+TEST(ImportCheck, RowsThatWouldNotExportAsImportedOrContradictTheirDate) {
+  // A patient kept in pounds; October 15 is held as saved on a Monday (which it is not).
+  Window window;
+  window.context.patient_name = "Kim Export";
+  DayRecord monday = testing::SavedDay("10/15/86", 1);
+  monday.saved_weekday = 1;
+  window.held[14] = monday;
+  struct Case {
+    const char* what;
+    const char* text;
+    std::vector<std::string> errors;
+    int pounds = 0, kilograms = 0;  // of the day taken, when no error
+  };
+  const Case kCases[] = {
+      {"455 kilograms are 1001 pounds, beyond the pound cell", "date,weight,weight_unit\n1986-10-14,455,K\n",
+       {"days.csv, row 2, weight: the day would not export again as imported: in its row, \"1001\" is no weight "
+        "the daily entry takes (0 to 999; empty when not entered)"}},
+      {"70 kilograms are the pair 154 pounds give", "date,weight,weight_unit\n1986-10-14,70,k\n", {}, 154, 70},
+      {"a weekday the date does not have", "date,weekday\n1986-10-14,Monday\n",
+       {"days.csv, row 2, weekday: Monday is not the weekday of 1986-10-14, a Tuesday"}},
+      {"the weekday the file holds for the date", "date,weekday\n1986-10-15,monday\n", {}},
+      {"the date's own weekday", "date,weekday,saved\n1986-10-15,Wednesday,Y\n", {}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const ImportCheck check = window.Check(c.text);
+    EXPECT_EQ(check.errors, c.errors);
+    if (!c.errors.empty()) continue;
+    ASSERT_EQ(check.days.size(), 1u);
+    if (c.pounds != 0) {
+      EXPECT_EQ(check.days[0].imported.weight_pounds, c.pounds);
+      EXPECT_EQ(check.days[0].imported.weight_kilograms, c.kilograms);
+    }
+  }
+}
+
+TEST(ImportCheck, ColumnsLeftOutAndThePatientNamed) {
+  Window window;
+  window.context.patient_name = "Kim Export";
+  std::vector<std::string> all_but_one = HeaderRow();
+  std::erase(all_but_one, "glucose_before_dinner");
+  std::erase(all_but_one, "patient");
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string left_out;
+    bool names_patient;
+    int other_row;  // 0: none
+  };
+  const Case kCases[] = {
+      {"an export", CsvLine(HeaderRow()), "", false, 0},
+      {"one column left out", CsvLine(all_but_one), "left as they are: glucose_before_dinner", false, 0},
+      {"a few columns", "date,weekday,comment,weight_unit\n", "left as they are: all columns but comment", false, 0},
+      {"dates only", "date,saved\n1986-10-14,Y\n", "left as they are: all columns", false, 0},
+      {"the patient's days", "date,patient\n1986-10-14, Kim Export \n1986-10-16,\n", "left as they are: all columns",
+       true, 0},
+      {"another patient's", "date,patient\n1986-10-14,Kim Export\n1986-10-16,Lee Other\n1986-10-17,Kim\n",
+       "left as they are: all columns", true, 3},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const ImportCheck check = window.Check(c.text);
+    EXPECT_TRUE(check.errors.empty()) << check.errors.front();
+    EXPECT_EQ(LeftOutLine(check), c.left_out);
+    EXPECT_EQ(check.names_patient, c.names_patient);
+    EXPECT_EQ(check.other_patient ? check.other_patient->row : 0, c.other_row);
+    if (c.other_row != 0) {
+      EXPECT_EQ(check.other_patient->name, "Lee Other");
+    }
+  }
+}
+
 TEST(ImportComparison, DaysAddedChangedAndTheSame) {
   Window window;
   const int first = window.context.calendar.first_day_number;

@@ -6,6 +6,7 @@
 
 #include "common/dates.h"
 #include "common/numbers.h"
+#include "common/regimen.h"
 #include "interpretation/slot_stats.h"
 
 namespace glucoplan {
@@ -60,11 +61,10 @@ void AddStandardErrorRows(std::vector<std::string>& lines, const GraphColumns& c
   lines.push_back(row("Mean-SE", &SlotStats::se_high));
 }
 
+// By the regimen of the window's last day; none for a regimen past the pump's.
 std::string LongActingName(const GraphData& data) {
   const int regimen = data.tables.last_regimen();
-  if (regimen < 4) return data.intermediate_insulin;
-  if (regimen <= 5) return "ULTRALENTE";
-  return regimen == 6 ? "BASAL RATE" : "";
+  return regimen > 6 ? "" : LongActingInsulinName(regimen, data.intermediate_insulin);
 }
 
 }  // namespace

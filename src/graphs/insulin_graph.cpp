@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/regimen.h"
 #include "graphs/graph_axes.h"
 #include "graphs/graph_scales.h"
 
@@ -11,10 +12,11 @@ namespace glucoplan {
 
 namespace {
 
+// By the prescription's regimen. The intermediate insulin keeps its blanks, as stored, before
+// the parenthesis; the other names end with a blank.
 std::string EmptyBoxName(const GraphData& data) {
-  if (data.regimen == 4 || data.regimen == 5) return "ULTRALENTE )";
-  if (data.regimen == 6) return "BASAL RATE )";
-  return data.intermediate_insulin + ")";
+  const std::string name = LongActingInsulinName(data.regimen, data.intermediate_insulin);
+  return UsesUltralente(data.regimen) || UsesPump(data.regimen) ? name + " )" : name + ")";
 }
 
 void Count(InsulinStats& stats, double amount) {

@@ -243,8 +243,9 @@ MedianPlot DrawPatternPage(GraphicsScreen& screen, const PatternInput& input, Pa
   }
 }
 
-void DrawFlatnessText(GraphicsScreen& screen, const MedianPlot& whole_day) {
-  for (int row = kTextRow; row <= 24; ++row) {
+void DrawFlatnessPage(GraphicsScreen& screen, const PatternInput& input) {
+  const MedianPlot whole_day = DrawPatternPage(screen, input, PatternPage::kWholeDay);
+  for (int row = kTextRow; row <= 25; ++row) {
     screen.Locate(row, 1);
     screen.Print(std::string(79, ' '));
   }

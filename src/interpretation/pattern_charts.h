@@ -41,8 +41,10 @@ enum class PatternPage { kWholeDay = 1, kBeforeMeals, kNighttime, kAfterMeals };
 // Clears the screen and draws a page: header, frame, band (not on the nighttime page), the
 // dots, and its text from row 16, the cursor left on the row after it for the prompt.
 MedianPlot DrawPatternPage(GraphicsScreen& screen, const PatternInput& input, PatternPage page);
-// The second half of the whole-day page: rows 16-24 blanked, then whether the pattern is flat.
-void DrawFlatnessText(GraphicsScreen& screen, const MedianPlot& whole_day);
+// The second half of the whole-day page as a whole screen: the page drawn again as it was (the
+// answer to its prompt on row 25 scrolls the screen up), rows 16-25 blanked, then from row 16
+// whether the pattern is flat.
+void DrawFlatnessPage(GraphicsScreen& screen, const PatternInput& input);
 
 // The texts from row 16 (built from the same plot the page drew).
 std::vector<std::string> WholeDayLines(const PatternInput& input);

@@ -96,13 +96,13 @@ TEST(PatternCharts, EachPageMatchesItsGoldenPicture) {
   };
   for (const Case& c : kCases) {
     GraphicsScreen screen;
-    const MedianPlot plot = DrawPatternPage(screen, input, c.page);
+    DrawPatternPage(screen, input, c.page);
     std::string text = testing::ScreenPicture(screen);
     if (c.page == PatternPage::kWholeDay) {
       const int x = static_cast<int>(pattern_x(7));
       EXPECT_TRUE(screen.PointAt(x, 21 - 4));  // the 430 dot's centre at Y = 21
       EXPECT_FALSE(screen.PointAt(x, 21 - 5));
-      DrawFlatnessText(screen, plot);
+      DrawFlatnessPage(screen, input);
       text += "--- after the first prompt\n" + testing::ScreenPicture(screen);
     }
     EXPECT_EQ(testing::CompareWithGolden(c.golden, text), "");

@@ -183,13 +183,13 @@ class AnalysisSession {
     const PatternInput input = MakePatternInput(results_);
     screen_.SetVideoMode(VideoMode::kGraphics);
     GraphicsScreen& chart = screen_.graphics();
-    const MedianPlot whole_day = DrawPatternPage(chart, input, PatternPage::kWholeDay);
+    DrawPatternPage(chart, input, PatternPage::kWholeDay);
     const auto page = [&](PatternPage shown) {
       DrawPatternPage(chart, input, shown);
       return PressM();
     };
     if (PressM()) {
-      DrawFlatnessText(chart, whole_day);
+      DrawFlatnessPage(chart, input);
       if (PressM() && page(PatternPage::kBeforeMeals) && page(PatternPage::kNighttime)) {
         DrawPatternPage(chart, input, PatternPage::kAfterMeals);
         PressReturn();

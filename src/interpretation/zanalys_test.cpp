@@ -26,12 +26,17 @@ void WriteJanuaryDays(FixtureDir& fixture, int from, const Glucose& glucose) {
   }
 }
 
-// Patient 1, a January 1986 file, today 1/28/86, two weeks of values.
-void TwoWeeksPatient(FixtureDir& fixture) {
+// Patient 1, "Golden Patient" on the typical prescription, a January 1986 file.
+void AddGoldenPatient(FixtureDir& fixture) {
   PatientSetup setup;
   setup.name = "Golden Patient";
   setup.prescription = TypicalPrescription();
   fixture.AddPatient(1, setup);
+}
+
+// The golden patient, today 1/28/86, two weeks of values.
+void TwoWeeksPatient(FixtureDir& fixture) {
+  AddGoldenPatient(fixture);
   WriteJanuaryDays(fixture, 15,
                    {{2, {60, 85, 95, 110, 120, 130, 140, 150, 165, 180, 200, 220, 250, 520}},
                     {4, {100, 110, 120, 130, 140, 150, 160, 170, 180, 190}},
@@ -120,6 +125,47 @@ TEST(ZAnalys, PatternPagesOnTheGraphicsScreenAndMBackToTheTextMenu) {
   }
   EXPECT_TRUE(run.waits[9].graphics);
   EXPECT_EQ(run.bells, 0);
+}
+
+// The rows of a screen text, rows[1] the first.
+std::vector<std::string> Rows(const std::string& screen) {
+  std::vector<std::string> rows = {""};
+  for (std::size_t at = 0; at < screen.size();) {
+    const std::size_t end = screen.find('\n', at);
+    rows.push_back(screen.substr(at, end - at));
+    at = end + 1;
+  }
+  return rows;
+}
+
+TEST(ZAnalys, TheWholeDaysSecondHalfAfterEightMediansIsDrawnWhereTheFirstWas) {
+  FixtureDir fixture;
+  AddGoldenPatient(fixture);
+  Glucose glucose;
+  for (int t = 1; t <= 8; ++t) glucose[t] = {80 + 10 * t, 100 + 10 * t, 120 + 10 * t};
+  WriteJanuaryDays(fixture, 20, glucose);
+  fixture.SetToday(1, "1/28/86");
+  // The table, topic 5: the first half with its eight medians down to row 23 and the prompt on
+  // row 25, whose answer scrolls the screen; the second half; "M" back to the menu.
+  const ProgramRun run = Analyse(fixture, "\n\n5\n\nm\n0\n");
+  ASSERT_EQ(run.waits.size(), 6u);
+  const std::vector<std::string> first = Rows(run.waits[3].screen);
+  const std::vector<std::string> second = Rows(run.waits[4].screen);
+  ASSERT_EQ(first.size(), 26u);
+  ASSERT_EQ(second.size(), 26u);
+  EXPECT_EQ(first[23].substr(0, 8), "bedtime:");
+  EXPECT_EQ(first[25], "Press M for interpretation menu or Return to continue?");
+  for (int row = 1; row <= 15; ++row) EXPECT_EQ(second[static_cast<std::size_t>(row)], first[static_cast<std::size_t>(row)]) << row;
+  const std::vector<std::string> rest = {"Your pattern is not flat.",
+                                         "Flat means all the medians are within 30 mg%",
+                                         "Flat patterns are unusual because after meal medians are usually",
+                                         "much higher than before meal medians",
+                                         "",
+                                         "Press M for interpretation menu or Return to continue?",
+                                         "", "", "", ""};
+  EXPECT_EQ(std::vector<std::string>(second.begin() + 16, second.end()), rest);
+  EXPECT_TRUE(run.waits[4].graphics);
+  EXPECT_EQ(CompareWithGolden("zanalys_pattern_second_half.txt", run.waits[4].screen), "");
 }
 
 TEST(ZAnalys, ShortFileAsksForAShorterWindowAndReadsOnlyItsOwnDays) {

@@ -6,7 +6,6 @@
 #include "common/numbers.h"
 #include "common/regimen.h"
 #include "common/text.h"
-#include "interpretation/interpretation_rules.h"
 #include "prescription/plan_printout.h"
 #include "reports/report_text.h"
 
@@ -25,6 +24,34 @@ int InsulinGroupOfColumn(int column) {
 
 double EstimatedA1c(double mean_glucose) { return (mean_glucose + 46.7) / 28.7; }
 
+std::array<int, kReadingRanges> RangePercents(const std::array<int, kReadingRanges>& counts) {
+  std::array<int, kReadingRanges> percents{};
+  long total = 0;
+  for (const int count : counts) total += count;
+  if (total == 0) return percents;
+  // In whole numbers: share k is 100 x count / total, floored, with the remainder over total.
+  std::array<long, kReadingRanges> remainders{};
+  int handed = 0;
+  for (std::size_t k = 0; k < counts.size(); ++k) {
+    const long share = 100L * counts[k];
+    percents[k] = static_cast<int>(share / total);
+    remainders[k] = share % total;
+    handed += percents[k];
+  }
+  for (; handed < 100; ++handed) {
+    std::size_t largest = 0;
+    for (std::size_t k = 1; k < counts.size(); ++k) {
+      if (remainders[k] > remainders[largest]) largest = k;
+    }
+    ++percents[largest];
+    remainders[largest] = -1;  // each range takes one point at most
+  }
+  return percents;
+}
+
+bool DrawsQuartileBox(const SlotStats& stats) { return stats.count >= kBoxMinimumValues; }
+bool DrawsPercentileBand(const SlotStats& stats) { return stats.count >= kBandMinimumValues; }
+
 namespace {
 
 bool HasData(const DayRecord& day) { return day.regimen != 0; }
@@ -41,20 +68,22 @@ ReadingMetrics Readings(const DoctorPageInput& input, const SlotStats& total) {
   ReadingMetrics r;
   r.count = static_cast<int>(total.count);
   for (const DayRecord& day : input.days) {
+    bool read = false;
     for (int t = 1; t <= 8; ++t) {
-      if (day.glucose[t] != GLUCOSE_MISSING) ++r.range_counts[static_cast<std::size_t>(ReadingRange(day.glucose[t]))];
+      if (day.glucose[t] == GLUCOSE_MISSING) continue;
+      ++r.range_counts[static_cast<std::size_t>(ReadingRange(day.glucose[t]))];
+      read = true;
     }
+    if (read) ++r.days_with_readings;
   }
-  for (std::size_t k = 0; k < r.range_counts.size(); ++k) r.range_percents[k] = WholePercent(r.range_counts[k], r.count);
+  r.range_percents = RangePercents(r.range_counts);
   if (!input.days.empty()) r.per_day = OneDecimal(total.count / static_cast<double>(input.days.size()));
   if (!r.HasMean()) return r;
-  const double mean = Mean(total);
-  r.mean = OneDecimal(mean);
-  r.estimated_a1c = OneDecimal(EstimatedA1c(mean));
+  r.mean = Mean(total);
+  r.estimated_a1c = OneDecimal(EstimatedA1c(r.mean));
   if (r.HasSpread()) {
-    const double deviation = StandardDeviation(total);
-    r.standard_deviation = OneDecimal(deviation);
-    r.variation_percent = OneDecimal(100 * deviation / mean);
+    r.standard_deviation = StandardDeviation(total);
+    r.variation_percent = OneDecimal(100 * r.standard_deviation / r.mean);
   }
   return r;
 }
@@ -82,21 +111,20 @@ LowsMetrics Lows(const std::vector<DayRecord>& days) {
 
 InsulinMetrics Insulin(const DoctorPageInput& input) {
   InsulinMetrics m;
-  long total_tenths = 0;
-  OneBased<long, 4> group_tenths{};
+  OneBased<long, 4> group_tenths{};  // the basal group in tenths of a unit per hour
   for (const DayRecord& day : input.days) {
     if (!HasData(day)) continue;
     ++m.days_with_data;
-    for (int c = 1; c <= 13; ++c) {
-      const long tenths = Tenths(day.insulin_taken[c]);
-      total_tenths += tenths;
-      group_tenths[InsulinGroupOfColumn(c)] += tenths;
-    }
+    for (int c = 1; c <= 13; ++c) group_tenths[InsulinGroupOfColumn(c)] += Tenths(day.insulin_taken[c]);
   }
   if (m.days_with_data > 0) {
     const double days = m.days_with_data;
-    m.daily_total = OneDecimal(static_cast<double>(total_tenths) / 10.0 / days);
-    for (int g = 1; g <= 4; ++g) m.group_means[g] = OneDecimal(static_cast<double>(group_tenths[g]) / 10.0 / days);
+    const auto mean = [&](long tenths) { return static_cast<double>(tenths) / 10.0 / days; };
+    for (int g = 1; g <= 4; ++g) m.group_means[g] = OneDecimal(mean(group_tenths[g]));
+    const long basal_tenths = kBasalHours * group_tenths[kBasalRate];
+    m.basal_units = OneDecimal(mean(basal_tenths));
+    m.daily_total = OneDecimal(mean(group_tenths[kRoutineRegular] + group_tenths[kSupplementRegular] +
+                                    group_tenths[kIntermediate] + basal_tenths));
   }
 
   ComparisonInput comparison;
@@ -190,7 +218,7 @@ DoctorPageMetrics ComputeDoctorPageMetrics(const DoctorPageInput& input) {
   m.days_with_data = static_cast<int>(std::count_if(input.days.begin(), input.days.end(), HasData));
   m.by_time = StatisticsByTime(input);
   for (int t = 1; t <= 8; ++t) {
-    if (m.by_time.columns[t].HasQuartiles()) continue;
+    if (DrawsQuartileBox(m.by_time.columns[t])) continue;
     for (const DayRecord& day : input.days) {
       if (day.glucose[t] != GLUCOSE_MISSING) m.few_values[t].push_back(day.glucose[t]);
     }

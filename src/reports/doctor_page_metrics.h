@@ -32,20 +32,40 @@ inline constexpr std::array<int, kReadingRanges - 1> READING_RANGE_TOPS = {53, 6
 // The range (0..4) of a glucose in mg/dL.
 int ReadingRange(int glucose);
 
+// Whole percents of the counts that add up to 100 (all 0 when every count is): each share of the
+// total floored once from the counts, then the points left handed one each to the largest
+// remainders, the lower range first when two remainders are equal.
+std::array<int, kReadingRanges> RangePercents(const std::array<int, kReadingRanges>& counts);
+
+// An estimated A1C needs readings on this many days of the period.
+inline constexpr int kA1cMinimumDays = 14;
+
 struct ReadingMetrics {
   int count = 0;
-  double mean = 0;             // one decimal; meaningful when count >= 1
-  double standard_deviation = 0;  // one decimal; meaningful when count >= 2
+  int days_with_readings = 0;
+  // Mean and standard deviation unrounded, in mg/dL: the page rounds them once, in its unit.
+  double mean = 0;                // meaningful when count >= 1
+  double standard_deviation = 0;  // meaningful when count >= 2
   double variation_percent = 0;   // coefficient of variation, one decimal; when HasSpread()
   double per_day = 0;          // readings per calendar day of the period, one decimal
   std::array<int, kReadingRanges> range_counts{};
-  std::array<int, kReadingRanges> range_percents{};  // whole percents of count
+  std::array<int, kReadingRanges> range_percents{};  // RangePercents of range_counts
   double estimated_a1c = 0;    // percent, one decimal; meaningful when count >= 1
 
   bool HasMean() const { return count >= 1; }
   // Standard deviation and coefficient of variation need two readings (and a mean above 0).
   bool HasSpread() const { return count >= 2 && mean > 0; }
+  // The estimate is shown for a period with readings on kA1cMinimumDays days or more.
+  bool HasA1cEstimate() const { return HasMean() && days_with_readings >= kA1cMinimumDays; }
 };
+
+// How the chart by time of day draws a time with few values: the 25th-75th box and the median
+// from kBoxMinimumValues values on, the 10th-90th band from kBandMinimumValues on; a time with
+// fewer values than the box needs shows each value as a dot.
+inline constexpr int kBoxMinimumValues = 4;
+inline constexpr int kBandMinimumValues = 10;
+bool DrawsQuartileBox(const SlotStats& stats);
+bool DrawsPercentileBand(const SlotStats& stats);
 // The goal for the coefficient of variation, in percent.
 inline constexpr double kVariationGoalPercent = 36;
 
@@ -71,10 +91,17 @@ inline constexpr std::array<std::string_view, kReasonCodes> REASON_NAMES = {
     "none or not significant",       "patient error",  "wrong data entered and NOT CORRECTED",
     "incorrect computerized prescription", "computer error", "anticipatory supplement"};
 
+// A pump's basal rate is units per hour: a day's basal units are this many hours of its rate.
+inline constexpr int kBasalHours = 24;
+
 struct InsulinMetrics {
   int days_with_data = 0;
-  double daily_total = 0;                // mean units per day with data, one decimal
-  OneBased<double, 4> group_means{};     // by InsulinGroup, one decimal
+  // Mean units per day with data, one decimal: every dose taken, and kBasalHours x the day's
+  // basal rate.
+  double daily_total = 0;
+  // By InsulinGroup, one decimal: units per day, the basal rate in units per hour.
+  OneBased<double, 4> group_means{};
+  double basal_units = 0;  // mean basal units per day with data (kBasalHours x the rate), one decimal
   // The comparison of taken and suggested doses (threshold 0), both reports' counts.
   ComparisonStats routine;
   ComparisonStats supplemental;
@@ -89,7 +116,7 @@ struct RoutineDose {
   int column = 0;
   std::string time;     // "before breakfast" ... "bedtime"; "pump" for the basal rate
   std::string insulin;  // "REGULAR", the intermediate insulin, "ULTRALENTE", "basal rate"
-  double units = 0;
+  double units = 0;  // for the basal rate (column 13), units per hour
 };
 
 struct PrescriptionBrief {
@@ -118,7 +145,7 @@ struct DoctorPageMetrics {
   int days = 0;             // calendar days of the period
   int days_with_data = 0;   // days saved with a regimen
   GlucoseStatistics by_time;  // columns 1..8 and Total, against the prescription's limits
-  // The values of a time of day with fewer than three (no percentiles to draw), in day order.
+  // The values of a time of day with fewer than kBoxMinimumValues (drawn as dots), in day order.
   OneBased<std::vector<int>, 8> few_values{};
   ReadingMetrics readings;
   LowsMetrics lows;

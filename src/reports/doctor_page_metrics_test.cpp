@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "reports/glucose_units.h"
 #include "reports/report_fixture.h"
 
 namespace glucoplan::testing {
@@ -49,14 +50,14 @@ TEST(DoctorPageMetrics, MeterReadings) {
        true,
        true,
        {1, 2, 2, 2, 1},
-       {13, 25, 25, 25, 13}},
+       {13, 25, 25, 25, 12}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     const ReadingMetrics r = ComputeDoctorPageMetrics(Period(c.values, c.days)).readings;
     EXPECT_EQ(r.count, c.count);
-    EXPECT_DOUBLE_EQ(r.mean, c.mean);
-    EXPECT_DOUBLE_EQ(r.standard_deviation, c.deviation);
+    EXPECT_DOUBLE_EQ(OneDecimal(r.mean), c.mean);
+    EXPECT_DOUBLE_EQ(OneDecimal(r.standard_deviation), c.deviation);
     EXPECT_DOUBLE_EQ(r.variation_percent, c.variation);
     EXPECT_DOUBLE_EQ(r.per_day, c.per_day);
     EXPECT_DOUBLE_EQ(r.estimated_a1c, c.a1c);
@@ -65,6 +66,108 @@ TEST(DoctorPageMetrics, MeterReadings) {
     EXPECT_EQ(r.range_counts, c.ranges);
     EXPECT_EQ(r.range_percents, c.percents);
   }
+}
+
+TEST(DoctorPageMetrics, RangePercentsAreRoundedOnceAndAddUpTo100) {
+  struct Case {
+    const char* what;
+    std::array<int, kReadingRanges> counts;
+    std::array<int, kReadingRanges> percents;
+  };
+  const Case kCases[] = {
+      {"no readings", {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+      {"one range", {0, 0, 7, 0, 0}, {0, 0, 100, 0, 0}},
+      // 0.56, 0.56, 90.40, 8.47: 15 of 177 is 8%, the two single lows take the points left.
+      {"177 readings", {1, 1, 160, 15, 0}, {1, 1, 90, 8, 0}},
+      {"equal remainders: the lower range first", {1, 1, 1, 0, 0}, {34, 33, 33, 0, 0}},
+      {"a share under one half stays 0", {0, 1, 998, 1, 0}, {0, 0, 100, 0, 0}},
+      {"halves", {1, 0, 0, 0, 1}, {50, 0, 0, 0, 50}},
+      {"every range", {3, 5, 61, 20, 11}, {3, 5, 61, 20, 11}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const std::array<int, kReadingRanges> percents = RangePercents(c.counts);
+    EXPECT_EQ(percents, c.percents);
+  }
+}
+
+// One day of a period on regimen 6 or 1, its doses in the thirteen columns.
+DayRecord DosesDay(int regimen, const OneBased<double, 13>& taken) {
+  DayRecord day = SavedDay("01/06/86", regimen);
+  day.insulin_taken = taken;
+  return day;
+}
+
+TEST(DoctorPageMetrics, TheBasalRateIsARateAndCountsTwentyFourHoursInTheDailyTotal) {
+  const OneBased<double, 13> pump_08 = {{5.5, 0.5, 0, 4, 0, 0, 6, 0.4, 0, 0, 0, 0, 0.8}};  // 16.4 units and 0.8 U/h
+  const OneBased<double, 13> pump_09 = {{5.5, 0, 0, 4, 0, 0, 6, 0, 0, 0, 0, 0, 0.9}};
+  const OneBased<double, 13> injections = {{10, 2, 20, 0, 0, 0, 8, 0, 12}};
+  struct Case {
+    const char* what;
+    std::vector<DayRecord> days;
+    double daily_total, rate, basal_units, routine;
+  };
+  const Case kCases[] = {
+      {"a pump day", {DosesDay(6, pump_08)}, 35.6, 0.8, 19.2, 15.5},
+      {"two rates", {DosesDay(6, pump_08), DosesDay(6, pump_09)}, 36.4, 0.9, 20.4, 15.5},
+      {"a day without data is not counted", {DosesDay(6, pump_09), DayRecord::Blank()}, 37.1, 0.9, 21.6, 15.5},
+      {"injections only", {DosesDay(1, injections)}, 52, 0, 0, 18},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    DoctorPageInput input = Period({}, static_cast<int>(c.days.size()));
+    input.days = c.days;
+    const DoctorPageMetrics m = ComputeDoctorPageMetrics(input);
+    EXPECT_DOUBLE_EQ(m.insulin.daily_total, c.daily_total);
+    EXPECT_DOUBLE_EQ(m.insulin.group_means[kBasalRate], c.rate);
+    EXPECT_DOUBLE_EQ(m.insulin.basal_units, c.basal_units);
+    EXPECT_DOUBLE_EQ(m.insulin.group_means[kRoutineRegular], c.routine);
+  }
+  // The brief's basal rate keeps the rate of the last day with data.
+  DoctorPageInput input = Period({}, 1);
+  input.days = {DosesDay(6, pump_08)};
+  const std::vector<RoutineDose> doses = ComputeDoctorPageMetrics(input).prescription.routine_doses;
+  ASSERT_FALSE(doses.empty());
+  EXPECT_EQ(doses.back().column, 13);
+  EXPECT_DOUBLE_EQ(doses.back().units, 0.8);
+}
+
+TEST(DoctorPageMetrics, SmallSamples) {
+  // The A1C estimate needs readings on 14 days; the chart's box 4 values of a time of day and
+  // its band 10; fewer than 4 are drawn one by one.
+  struct Case {
+    const char* what;
+    int days_with_readings;
+    int values_before_breakfast;
+    bool a1c, box, band;
+    std::size_t dots;
+  };
+  const Case kCases[] = {
+      {"one day of readings", 1, 1, false, false, false, 1},
+      {"13 days", 13, 3, false, false, false, 3},
+      {"14 days", 14, 4, true, true, false, 0},
+      {"9 values", 20, 9, true, true, false, 0},
+      {"10 values", 20, 10, true, true, true, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    DoctorPageInput input = Period({}, 30);
+    for (int i = 0; i < c.days_with_readings; ++i) input.days[static_cast<std::size_t>(i)].glucose[4] = 120 + i;
+    for (int i = 0; i < c.values_before_breakfast; ++i) input.days[static_cast<std::size_t>(i)].glucose[2] = 100 + i;
+    const DoctorPageMetrics m = ComputeDoctorPageMetrics(input);
+    EXPECT_EQ(m.readings.days_with_readings, c.days_with_readings);
+    EXPECT_EQ(m.readings.HasA1cEstimate(), c.a1c);
+    EXPECT_EQ(DrawsQuartileBox(m.by_time.columns[2]), c.box);
+    EXPECT_EQ(DrawsPercentileBand(m.by_time.columns[2]), c.band);
+    EXPECT_EQ(m.few_values[2].size(), c.dots);
+  }
+}
+
+TEST(DoctorPageMetrics, MmolPerLitreFromTheUnroundedValue) {
+  // A mean of 150.25 mg/dL is 8.35 mmol/L rounded from 8.347, not from 150.3.
+  const ReadingMetrics r = ComputeDoctorPageMetrics(Period({150, 150, 150, 151}, 1)).readings;
+  EXPECT_EQ(GlucoseText(r.mean, GlucoseUnit::kMgPerDl), "150.3");
+  EXPECT_EQ(GlucoseText(r.mean, GlucoseUnit::kMmolPerL), "8.3");
 }
 
 TEST(DoctorPageMetrics, AnEmptyPeriodHasOnlyZeros) {

@@ -37,11 +37,16 @@ constexpr Rgb kMedian{0.08, 0.20, 0.45};
 constexpr Rgb kRangeColours[kReadingRanges] = {
     {0.62, 0.07, 0.07}, {0.90, 0.33, 0.25}, {0.30, 0.66, 0.33}, {0.98, 0.74, 0.26}, {0.88, 0.45, 0.08}};
 
+constexpr std::string_view kTooFewDays = "too few days for an estimate";
+
 TextStyle Style(double size, bool bold = false, Rgb colour = kInk, Align align = Align::kLeft) {
   return {size, bold, colour, align};
 }
 
 std::string Whole(int value) { return ShortestDigits(value); }
+
+// A pump's basal rate: "0.8 U/h".
+std::string BasalRateText(double units_per_hour) { return OneDecimalText(units_per_hour) + " U/h"; }
 
 // "1 day", "30 days".
 std::string Days(int count) { return Whole(count) + (count == 1 ? " day" : " days"); }
@@ -71,7 +76,7 @@ class PageLayout {
     Lows(362);
     Insulin(362);
     Prescription(500);
-    const double footer = c_.height() - kMargin - 22;
+    const double footer = c_.height() - kMargin - 30;
     Strip(580, footer - 10);
     Footnote(footer);
   }
@@ -128,7 +133,9 @@ class PageLayout {
     double top = 300;
     for (int t = 1; t <= 8; ++t) {
       const SlotStats& s = m_.by_time.columns[t];
-      top = std::max({top, s.p90, s.upper_limit});
+      top = std::max(top, s.upper_limit);
+      if (DrawsPercentileBand(s)) top = std::max(top, s.p90);
+      if (DrawsQuartileBox(s)) top = std::max(top, s.p75);
       for (int v : m_.few_values[t]) top = std::max<double>(top, v);
     }
     return std::min<double>(GLUCOSE_CAP, std::ceil(top / 50) * 50);
@@ -166,10 +173,12 @@ class PageLayout {
         c_.Rule(x0 + 1, x0 + column_width - 1, y_of(s.upper_limit), kWithin, 0.6);
         c_.Rule(x0 + 1, x0 + column_width - 1, y_of(s.lower_limit), kWithin, 0.6);
       }
-      if (s.HasQuartiles()) {
+      if (DrawsQuartileBox(s)) {
         const double outer = column_width * 0.42;
         const double inner = column_width * 0.62;
-        c_.FillBox(cx - outer / 2, y_of(s.p90), outer, y_of(s.p10) - y_of(s.p90), kOuterBand);
+        if (DrawsPercentileBand(s)) {
+          c_.FillBox(cx - outer / 2, y_of(s.p90), outer, y_of(s.p10) - y_of(s.p90), kOuterBand);
+        }
         c_.FillBox(cx - inner / 2, y_of(s.p75), inner, y_of(s.p25) - y_of(s.p75), kInnerBand);
         c_.Rule(cx - inner / 2 - 2, cx + inner / 2 + 2, y_of(s.median), kMedian, 1.8);
         medians.push_back({cx, py1 + 34, Glucose(s.median)});
@@ -208,7 +217,7 @@ class PageLayout {
     for (int t = 1; t <= 8; ++t) few = few || !m_.few_values[t].empty();
     if (few) {
       c_.Dot(x + 2, ly - 2.2, 1.8, kMedian);
-      c_.Text(x + 7, ly, "single values", Style(6.5, false, kGrey));
+      c_.Text(x + 7, ly, "values (n < " + Whole(kBoxMinimumValues) + ")", Style(6.5, false, kGrey));
     }
     if (m_.readings.count == 0) {
       const TextStyle message = Style(10, true, kGrey, Align::kCentre);
@@ -235,7 +244,7 @@ class PageLayout {
         {"Standard deviation", r.HasSpread() ? Glucose(r.standard_deviation) + " " + Unit() : none, n},
         {"CV (goal 36% or less)", r.HasSpread() ? PercentText(r.variation_percent) : none, n},
         {"Readings per day", OneDecimalText(r.per_day), Days(m_.days)},
-        {"Estimated A1C *", r.HasMean() ? PercentText(r.estimated_a1c) : none, n},
+        {"Estimated A1C *", r.HasA1cEstimate() ? PercentText(r.estimated_a1c) : r.HasMean() ? std::string(kTooFewDays) : none, n},
     };
     double y = top + 30;
     const double value_right = right_ - 44;
@@ -248,6 +257,11 @@ class PageLayout {
       labels.push_back({x0, y, row.label});
       if (above_goal) {
         c_.Text(value_right, y, row.value, Style(7.5, true, kBelow, Align::kRight));
+      } else if (row.value == kTooFewDays) {
+        // In small type after the label, in the room of the value and its count.
+        c_.Text(x0 + c_.TextWidth(row.label, Style(7.5)) + 6, y, row.value, Style(6.5, false, kGrey));
+        y += 11.5;
+        continue;
       } else {
         values.push_back({value_right, y, row.value});
       }
@@ -278,18 +292,25 @@ class PageLayout {
     const std::string names[kReadingRanges] = {
         "Below " + Glucose(54), Glucose(54) + "\u2013" + Glucose(69), Glucose(70) + "\u2013" + Glucose(180),
         Glucose(181) + "\u2013" + Glucose(250), "Above " + Glucose(250)};
+    // The consensus goals, which are set for the time a sensor sees, in small type under each name.
+    const std::string goals[kReadingRanges] = {"below " + Glucose(54) + " under 1%", "below " + Glucose(70) + " under 4%",
+                                               "in range above 70%", "above " + Glucose(180) + " under 25%",
+                                               "above " + Glucose(250) + " under 5%"};
     std::vector<PageCanvas::PlacedText> ranges;
+    std::vector<PageCanvas::PlacedText> goal_lines;
     std::vector<PageCanvas::PlacedText> percents;
     std::vector<PageCanvas::PlacedText> counts;
     for (int k = kReadingRanges - 1; k >= 0; --k) {
-      const double ly = bar_top + 8 + (kReadingRanges - 1 - k) * (bar_height - 8) / (kReadingRanges - 1);
+      const double ly = bar_top + 6 + (kReadingRanges - 1 - k) * (bar_height - 8) / (kReadingRanges - 1);
       const std::size_t i = static_cast<std::size_t>(k);
       c_.FillBox(x0 + bar_width + 8, ly - 6, 7, 7, kRangeColours[k]);
       ranges.push_back({x0 + bar_width + 19, ly, names[k]});
+      goal_lines.push_back({x0 + bar_width + 19, ly + 7.5, "goal for sensor time: " + goals[k]});
       percents.push_back({right_ - 30, ly, r.count == 0 ? none : Whole(r.range_percents[i]) + "%"});
       counts.push_back({right_ - 26, ly, "(" + Whole(r.range_counts[i]) + ")"});
     }
     c_.Texts(ranges, Style(7.5));
+    c_.Texts(goal_lines, Style(5.5, false, kGrey));
     c_.Texts(percents, Style(7.5, true, kInk, Align::kRight));
     c_.Texts(counts, Style(6.5, false, kGrey));
   }
@@ -363,14 +384,23 @@ class PageLayout {
     const double value_right = x0 + 150;
     const std::string none = "\u2013";
     auto value = [&](double units) { return m.days_with_data ? OneDecimalText(units) : none; };
-    c_.Text(x0, y, "Daily total", Style(7.5, true));
+    c_.Text(x0, y, HasBasalUnits() ? "Daily total \u2020" : "Daily total", Style(7.5, true));
     c_.Text(value_right, y, value(m.daily_total), Style(7.5, true, kInk, Align::kRight));
     std::vector<PageCanvas::PlacedText> groups;
     std::vector<PageCanvas::PlacedText> means;
     for (int g = 1; g <= 4; ++g) {
       y += 10.5;
       groups.push_back({x0, y, std::string(INSULIN_GROUP_NAMES[static_cast<std::size_t>(g)])});
+      if (g != kBasalRate) {
+        means.push_back({value_right, y, value(m.group_means[g])});
+        continue;
+      }
+      // The rate in the column of units with its unit after it, and the day's units beside it.
       means.push_back({value_right, y, value(m.group_means[g])});
+      if (m.days_with_data == 0) continue;
+      std::string unit = " U/h";
+      if (HasBasalUnits()) unit += "  (" + OneDecimalText(m.basal_units) + " units a day)";
+      c_.Text(value_right, y, unit, Style(7.5, false, kGrey));
     }
     c_.Texts(groups, Style(7.5));
     c_.Texts(means, Style(7.5, false, kInk, Align::kRight));
@@ -425,7 +455,8 @@ class PageLayout {
       c_.Text(left_, y + 9, "on " + FormatDate(*p.routine_date), Style(6.5, false, kGrey));
       std::vector<std::pair<std::string, std::string>> cells;
       for (const RoutineDose& dose : p.routine_doses) {
-        cells.emplace_back(dose.time, dose.insulin + " " + ShortestDigits(dose.units));
+        cells.emplace_back(dose.time, dose.insulin + " " +
+                                          (dose.column == 13 ? BasalRateText(dose.units) : ShortestDigits(dose.units)));
       }
       LabelledRow(y, cells, 62);
     }
@@ -555,14 +586,25 @@ class PageLayout {
     c_.Texts(dark_values, Style(value_size, false, kInk, Align::kCentre));
   }
 
+  // Some day of the period had a basal rate: the daily total counts its units.
+  bool HasBasalUnits() const { return m_.insulin.basal_units > 0; }
+
   void Footnote(double top) {
     c_.Rule(left_, right_, top - 6, kRule, 0.6);
-    Paragraph(left_, top + 2, Width(),
-              "* Estimated A1C (%) = (mean glucose in mg/dL + 46.7) / 28.7, from the mean of the meter readings of "
-              "this period. It holds for readings spread over day and night during two to three months; few "
-              "readings, readings at fixed times or a short period make it differ from a laboratory A1C, which it "
-              "does not replace.",
-              Style(6.5, false, kGrey), 7.5);
+    std::string text =
+        "* Estimated A1C (%) = (mean glucose in mg/dL + 46.7) / 28.7, from the mean of the meter readings of "
+        "this period, shown when readings were taken on at least " + Whole(kA1cMinimumDays) +
+        " days. It holds for readings spread over day and night during two to three months; few readings, "
+        "readings at fixed times or a short period make it differ from a laboratory A1C, which it does not "
+        "replace. Percentiles by time of day: of the n values in order, the value at rank p x n + 0.5 "
+        "(between two values, the point between them); values above " + Glucose(GLUCOSE_CAP) + " " + Unit() +
+        " count as " + Glucose(GLUCOSE_CAP) + " in them. The 25th\u201375th box and the median need " +
+        Whole(kBoxMinimumValues) + " values, the 10th\u201390th band " + Whole(kBandMinimumValues) + ".";
+    if (HasBasalUnits()) {
+      text += " \u2020 The daily total counts the pump's basal rate (units per hour) as " + Whole(kBasalHours) +
+              " x the day's rate.";
+    }
+    Paragraph(left_, top + 2, Width(), text, Style(6.5, false, kGrey), 7.5);
   }
 
   const DoctorPage& page_;
