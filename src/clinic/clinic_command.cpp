@@ -1,5 +1,6 @@
 // The `clinic` command: every patient of the folders named with --data, the most urgent first,
 // as text, CSV, JSON or a web page, to standard output or --out FILE. It only reads.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,16 @@ int Refuse(VerbContext& context, int status, const std::string& message) {
   return status;
 }
 
+// True when the file would lie in one of the data folders, which the view never writes into.
+bool InsideAFolder(const std::filesystem::path& file, const std::vector<std::filesystem::path>& folders) {
+  std::error_code error;
+  const auto parent = std::filesystem::weakly_canonical(std::filesystem::absolute(file, error).parent_path(), error);
+  for (const auto& folder : folders) {
+    if (std::filesystem::weakly_canonical(folder, error) == parent) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int RunClinic(VerbContext& context) {
@@ -40,6 +51,9 @@ int RunClinic(VerbContext& context) {
     return Refuse(context, kExitUsage, "--format takes text, csv, json or html, not \"" + *format + "\"");
   }
   if (out && out->empty()) return Refuse(context, kExitUsage, "--out needs a file name");
+  if (out && InsideAFolder(*out, context.folders)) {
+    return Refuse(context, kExitUsage, "--out names a file in a data folder; the view writes nothing there");
+  }
   for (const std::optional<std::string>& date : {from, to}) {
     if (date && !ParseDate(*date)) return Refuse(context, kExitUsage, "a date is typed MM/DD/YY, not \"" + *date + "\"");
   }

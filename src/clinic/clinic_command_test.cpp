@@ -137,6 +137,7 @@ TEST(ClinicCommand, PeriodOutAndRefusals) {
       {{"--format", "pdf"}, true, kExitUsage, "--format takes text, csv, json or html, not \"pdf\""},
       {{"--patient", "1"}, true, kExitUsage, "unknown argument \"--patient\""},
       {{"--out", (a.root() / "no-such-folder" / "view.txt").string()}, true, kExitError, ""},
+      {{"--out", (a.root() / "view.txt").string()}, true, kExitUsage, "--out names a file in a data folder"},
   };
   for (const Case& c : kCases) {
     const CommandRun refused = RunClinic(c.folder ? std::vector<std::filesystem::path>{a.root()} : std::vector<std::filesystem::path>{}, c.args);
