@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "clinic/clinic_fields.h"
 
@@ -101,8 +102,12 @@ std::string Sparkline(const ClinicRow& row) {
                                    y(70) - y(180));
   std::string points;
   int shown = 0;
+  double last_x = 0;
+  double last_y = 0;
+  // A run of days with readings is a line; a day alone between days without is a dot.
   const auto end_line = [&] {
     if (shown > 1) shapes += R"(<polyline fill="none" stroke="#1f4e9c" stroke-width="1.2" points=")" + points + R"("/>)";
+    if (shown == 1) fmt::format_to(std::back_inserter(shapes), R"(<circle cx="{:.1f}" cy="{:.1f}" r="1.4" fill="#1f4e9c"/>)", last_x, last_y);
     points.clear();
     shown = 0;
   };
@@ -112,9 +117,10 @@ std::string Sparkline(const ClinicRow& row) {
       end_line();
       continue;
     }
-    points += fmt::format("{}{:.1f},{:.1f}", points.empty() ? "" : " ", x(i), y(*mean));
+    last_x = x(i);
+    last_y = y(*mean);
+    fmt::format_to(std::back_inserter(points), "{}{:.1f},{:.1f}", points.empty() ? "" : " ", last_x, last_y);
     ++shown;
-    shapes += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="1.2" fill="#1f4e9c"/>)", x(i), y(*mean));
   }
   end_line();
   return fmt::format(

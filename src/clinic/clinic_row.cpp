@@ -27,13 +27,16 @@ const DayRecord* DayOf(const ClinicPatient& patient, int day_number) {
   return &patient.window[static_cast<std::size_t>(index)];
 }
 
-DoctorPageInput MetricsInput(const ClinicPatient& patient) {
+// The metrics' input, the period's days moved out of the patient (the last thing they serve).
+DoctorPageInput MetricsInput(ClinicPatient& patient) {
   DoctorPageInput input;
-  input.prescription = patient.prescription;
+  input.prescription = std::move(patient.prescription);
   input.first_date = DayNumberToWindowDate(patient.first_day, patient.calendar);
   if (const DayRecord* before = DayOf(patient, patient.first_day - 1)) input.day_before = *before;
+  input.days.reserve(static_cast<std::size_t>(patient.last_day - patient.first_day + 1));
   for (int d = patient.first_day; d <= patient.last_day; ++d) {
-    if (const DayRecord* day = DayOf(patient, d)) input.days.push_back(*day);
+    const auto index = static_cast<std::size_t>(d - patient.window_first);
+    if (DayOf(patient, d) != nullptr) input.days.push_back(std::move(patient.window[index]));
   }
   return input;
 }
@@ -131,7 +134,7 @@ std::vector<ClinicFlag> ClinicFlags(const ClinicRow& row) {
   return flags;
 }
 
-ClinicRow BuildClinicRow(const ClinicPatient& patient, const FullDate& today) {
+ClinicRow BuildClinicRow(ClinicPatient patient, const FullDate& today) {
   ClinicRow row;
   row.folder = patient.folder;
   row.number = patient.number;
@@ -140,16 +143,6 @@ ClinicRow BuildClinicRow(const ClinicPatient& patient, const FullDate& today) {
   row.unit = patient.unit;
   row.first_date = DayNumberToWindowDate(patient.first_day, patient.calendar);
   row.last_date = DayNumberToWindowDate(patient.last_day, patient.calendar);
-
-  const DoctorPageInput input = MetricsInput(patient);
-  const DoctorPageMetrics metrics = ComputeDoctorPageMetrics(input);
-  row.days = metrics.days;
-  row.days_with_data = metrics.days_with_data;
-  row.readings = metrics.readings;
-  row.reactions = metrics.lows.by_severity;
-  row.days_other_dose = metrics.insulin.days_different;
-  for (const DayRecord& day : input.days) row.daily_means.push_back(DailyMean(day));
-
   for (std::size_t i = patient.window.size(); i-- > 0;) {
     if (!HasData(patient.window[i])) continue;
     row.last_saved = DayNumberToWindowDate(patient.window_first + static_cast<int>(i), patient.calendar);
@@ -158,6 +151,16 @@ ClinicRow BuildClinicRow(const ClinicPatient& patient, const FullDate& today) {
   }
   if (auto changed = ParseDate(Trim(patient.prescription.date_of_change))) row.days_since_change = DaysFrom(*changed, today);
   row.call_doctor = CallDoctorInPeriod(patient);
+  for (int d = patient.first_day; d <= patient.last_day; ++d) {
+    if (const DayRecord* day = DayOf(patient, d)) row.daily_means.push_back(DailyMean(*day));
+  }
+
+  const DoctorPageMetrics metrics = ComputeDoctorPageMetrics(MetricsInput(patient));
+  row.days = metrics.days;
+  row.days_with_data = metrics.days_with_data;
+  row.readings = metrics.readings;
+  row.reactions = metrics.lows.by_severity;
+  row.days_other_dose = metrics.insulin.days_different;
   row.flags = ClinicFlags(row);
   return row;
 }

@@ -81,7 +81,7 @@ struct ClinicRow {
 };
 
 // The row of a patient; today is the computer clock's date.
-ClinicRow BuildClinicRow(const ClinicPatient& patient, const FullDate& today);
+ClinicRow BuildClinicRow(ClinicPatient patient, const FullDate& today);
 
 // The flags of a row's numbers (the row's own flags are left as they are).
 std::vector<ClinicFlag> ClinicFlags(const ClinicRow& row);

@@ -132,7 +132,7 @@ void RunTask(const ClinicRequest& request, GlucoseUnit unit, PatientTask& task) 
   if (auto problem = ReadPatient(dir, request.period, &patient)) {
     task.problem = {ClinicProblemKind::kPatient, task.folder, task.number, DisplayText(*problem)};
   } else {
-    task.row = BuildClinicRow(patient, request.now.date);
+    task.row = BuildClinicRow(std::move(patient), request.now.date);
   }
 }
 
@@ -146,8 +146,8 @@ void RunTasks(const ClinicRequest& request, const std::vector<GlucoseUnit>& unit
     }
   };
   const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  // Past four the threads wait on each other in the kernel more than they gain.
-  const std::size_t helpers = std::min<std::size_t>({cores, 4, tasks.size() / 16 + 1}) - 1;
+  // Past six the threads wait on each other (the allocator, the kernel) more than they gain.
+  const std::size_t helpers = std::min<std::size_t>({cores, 6, tasks.size() / 16 + 1}) - 1;
   std::vector<std::jthread> threads;
   for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
   work();
