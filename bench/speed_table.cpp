@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,6 +125,8 @@ struct Folders {
   // files in it (1,485), as a folder in long use has.
   testing::FixtureDir no_backups;
   testing::FixtureDir many_backups;
+  testing::FixtureDir clinic_a;  // 99 patients with every day of their windows
+  testing::FixtureDir clinic_b;
 
   Folders() {
     cycle.AddPatient(1, testing::TypicalPatient("Cycle Patient"));
@@ -173,6 +176,18 @@ struct Folders {
         }
       }
     }
+    for (testing::FixtureDir* clinic : {&clinic_a, &clinic_b}) {
+      for (int n = 1; n <= kMaxPatients; ++n) {
+        for (const std::string& name : {DataDir::PatientDataName(1), DataDir::PrescriptionName(1, 0), DataDir::FreeTextName(1, 0)}) {
+          std::string copy = name;
+          copy.replace(copy.size() - 1, 1, std::to_string(n));
+          std::filesystem::copy_file(exchange.dir().Path(name), clinic->dir().Path(copy));
+        }
+        clinic->registry().slot_in_use[n] = 'Y';
+        clinic->SetToday(n, "10/31/86");
+      }
+      clinic->SaveRegistry();
+    }
   }
 };
 
@@ -181,6 +196,7 @@ struct Folders {
 struct Run {
   double seconds = 0;
   int status = -1;
+  long peak_kilobytes = 0;  // the most memory the process held
 };
 
 Run Spawn(const std::vector<std::string>& arguments) {
@@ -198,8 +214,10 @@ Run Spawn(const std::vector<std::string>& arguments) {
   Run run;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
-    waitpid(pid, &status, 0);
+    struct rusage usage {};
+    wait4(pid, &status, 0, &usage);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peak_kilobytes = usage.ru_maxrss;
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   posix_spawn_file_actions_destroy(&actions);
@@ -524,6 +542,38 @@ int Main() {
     const double ratio = timing.seconds / timing.floor;
     rows.push_back({c.name, Milliseconds(timing.seconds), Milliseconds(timing.floor), fmt::format("{:.2f}", ratio),
                     c.goal > 0 ? fmt::format("<= {:.1f}", c.goal) : "", c.goal <= 0 || ratio <= c.goal});
+  }
+
+  // The clinic view of two folders of 99 patients, each with a full four-month window: as a
+  // physician runs it (the last 14 days), and over the whole window.
+  {
+    const std::vector<std::string> clinic = {GLUCOPLAN_EXE, "clinic", "--data", folders.clinic_a.root().string(),
+                                             "--data", folders.clinic_b.root().string()};
+    struct ClinicCase {
+      std::string name;
+      std::vector<std::string> arguments;
+      double goal;
+    };
+    const std::vector<ClinicCase> views = {
+        {"text", {"--format", "text"}, 4.0},
+        {"web page", {"--format", "html"}, 6.0},
+        {"text, all 123 days", {"--format", "text", "--from", "07/01/86", "--to", "10/31/86"}, 0},
+    };
+    long peak = 0;
+    for (const ClinicCase& view : views) {
+      std::vector<std::string> command = clinic;
+      command.insert(command.end(), view.arguments.begin(), view.arguments.end());
+      const Run checked = Spawn(command);
+      if (checked.status != 0) throw std::runtime_error("the clinic view failed (status " + std::to_string(checked.status) + ")");
+      peak = std::max(peak, checked.peak_kilobytes);
+      const Timing timing = SideBySide(version, command);
+      const double ratio = timing.seconds / timing.floor;
+      rows.push_back({"the clinic view of 2 x 99 full windows, " + view.name, fmt::format("{:.2f} ms", timing.seconds * 1e3),
+                      fmt::format("{:.2f}", ratio), view.goal > 0 ? fmt::format("<= {:.1f}", view.goal) : "",
+                      view.goal <= 0 || ratio <= view.goal});
+    }
+    rows.push_back({"the clinic view of 2 x 99 full windows, peak memory", fmt::format("{:.1f} MB", peak / 1024.0), "",
+                    "<= 20 MB", peak <= 20 * 1024});
   }
 
   {
