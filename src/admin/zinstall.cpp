@@ -19,7 +19,8 @@ std::vector<std::string> FilesSetupReplaces(const DataDir& dir) {
   std::vector<std::string> names;
   for (int n = 1; n <= kMaxPatients; ++n) {
     for (const std::string& name :
-         {DataDir::PatientDataName(n), DataDir::PrescriptionName(n, 0), DataDir::FreeTextName(n, 0)}) {
+         {DataDir::PatientDataName(n), DataDir::PrescriptionName(n, 0), DataDir::FreeTextName(n, 0),
+          DataDir::UsualTimesName(n)}) {
       if (FileExists(dir.Path(name))) names.push_back(name);
     }
   }

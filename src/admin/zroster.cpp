@@ -139,7 +139,7 @@ class RosterSession {
       return std::nullopt;
     }
     for (const std::string& file_name : {DataDir::PatientDataName(slot), DataDir::PrescriptionName(slot, 0),
-                                         DataDir::FreeTextName(slot, 0)}) {
+                                         DataDir::FreeTextName(slot, 0), DataDir::UsualTimesName(slot)}) {
       if (Status deleted = DeleteFile(suite_.files.Path(file_name)); !deleted) {
         ShowProblem(suite_, deleted.problem(), ProgramId::ZROSTER);
       }
