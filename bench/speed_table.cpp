@@ -159,6 +159,7 @@ struct Folders {
 struct Run {
   double seconds = 0;
   int status = -1;
+  double peak_megabytes = 0;  // the most memory the process held (resident)
 };
 
 Run Spawn(const std::vector<std::string>& arguments) {
@@ -176,8 +177,11 @@ Run Spawn(const std::vector<std::string>& arguments) {
   Run run;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) == pid) {
+      run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      run.peak_megabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    }
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   posix_spawn_file_actions_destroy(&actions);
@@ -438,27 +442,6 @@ std::string SensorFile(const testing::FixtureDir& folder, const std::string& nam
   return path;
 }
 
-// The peak memory (resident, in MB) of a run of the command.
-double PeakMegabytes(const std::vector<std::string>& arguments) {
-  std::vector<std::string> copies = arguments;
-  std::vector<char*> argv;
-  for (auto& argument : copies) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  rusage usage{};
-  int status = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0 || ::wait4(pid, &status, 0, &usage) < 0 ||
-      !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw std::runtime_error("the readings of the large file failed");
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
 int Main() {
   std::setlocale(LC_ALL, "C.UTF-8");
   unsetenv("LINES");
@@ -548,8 +531,10 @@ int Main() {
                     ratio <= 0.5});
     // Memory flat in the file's size: a 100 MB file of the same rows.
     const std::string large = SensorFile(folders.full, "large.csv", 2'900'000);
-    const double megabytes = PeakMegabytes(
-        Command(folders.full, {"readings", large, "--dry-run", "--sensor", "--patient", "1", "--tz", "UTC"}));
+    const Run large_run =
+        Spawn(Command(folders.full, {"readings", large, "--dry-run", "--sensor", "--patient", "1", "--tz", "UTC"}));
+    if (large_run.status != 0) throw std::runtime_error("the readings of the large file failed");
+    const double megabytes = large_run.peak_megabytes;
     rows.push_back({fmt::format("readings of a {} MB sensor CSV, peak memory", std::filesystem::file_size(large) >> 20),
                     fmt::format("{:.1f} MB", megabytes), "", "<= 20", megabytes <= 20});
     std::filesystem::remove(year);
