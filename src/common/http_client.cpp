@@ -128,7 +128,9 @@ Expected<HttpResponse> Perform(const HttpRequest& request, const std::string* js
   curl->slist_free_all(headers);
   const std::string shown = Shown(request.url);
   if (body.too_large) {
-    return FileProblem{fmt::format("The answer of {} is larger than {} MB: not read.", shown, request.largest_body >> 20)};
+    const std::size_t mb = request.largest_body >> 20;
+    return FileProblem{fmt::format("The answer of {} is larger than {}: not read.", shown,
+                                   mb != 0 ? fmt::format("{} MB", mb) : fmt::format("{} bytes", request.largest_body))};
   }
   switch (code) {
     case CURLE_OK: return response;
