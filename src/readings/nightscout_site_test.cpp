@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "common/http_client.h"
 #include "common/library.h"
 #include "readings/reading_time.h"
 #include "fixture.h"
@@ -120,6 +121,30 @@ TEST(NightscoutSite, EachFailureSaysWhatWentWrong) {
     EXPECT_EQ(run.err.find(c.token), std::string::npos) << run.err;
     EXPECT_TRUE(fixture.ReadFile("PATDAT1") == before);
   }
+}
+
+// The one way to the network: a JSON body posted with the token (never in a message), an
+// answer beyond the size allowed refused, a refused token answered as the site answers it.
+TEST(HttpClient, PostsJsonWithTheTokenAndRefusesTooLargeAnswers) {
+  FixtureDir fixture;
+  const AnswerServer server(fixture.root());
+  const std::string body = R"([{"eventType":"BG Check","glucose":112}])";
+  const auto posted = HttpPostJson({server.Url("echo"), {}, kToken}, body);
+  ASSERT_TRUE(posted) << posted.problem().message;
+  EXPECT_EQ(posted->status, 200);
+  EXPECT_EQ(posted->content_type, "application/json");
+  EXPECT_EQ(posted->body, body);
+
+  const auto refused = HttpPostJson({server.Url("echo"), {}, std::string("wrong")}, body);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 401);
+
+  HttpRequest small{server.Url("echo"), {{"note", "a b&c"}}, kToken};
+  small.largest_body = 8;
+  const auto large = HttpPostJson(small, body);
+  ASSERT_FALSE(large);
+  EXPECT_EQ(large.problem().message, "The answer of " + server.Url("echo") + " is larger than 8 bytes: not read.");
+  EXPECT_NE(server.Requests().find("POST /echo?note=a%20b%26c&token="), std::string::npos) << server.Requests();
 }
 
 }  // namespace

@@ -4,7 +4,8 @@ beside this file, refuses a wrong access token with 401, and stops by itself.
 
 usage: serve_answers.py PORT_FILE TOKEN LOG_FILE
 Paths: /site/api/v1/{entries,treatments}.json the recorded answers; /html/... a web page;
-/badjson/... JSON cut short. Each request's path and query go to LOG_FILE, one a line."""
+/badjson/... JSON cut short; a POST of JSON to /echo is answered with its body. Each request's
+path and query go to LOG_FILE, one a line."""
 import http.server
 import os
 import sys
@@ -43,6 +44,18 @@ class Answers(http.server.BaseHTTPRequestHandler):
             return self.answer(404, "text/plain", b"not found")
         with open(os.path.join(HERE, name), "rb") as recorded:
             return self.answer(200, "application/json", recorded.read())
+
+
+    def do_POST(self):
+        url = urllib.parse.urlsplit(self.path)
+        with open(self.server.log, "a") as log:
+            log.write("POST " + url.path + "?" + url.query + "\n")
+        if urllib.parse.parse_qs(url.query).get("token") != [self.server.token]:
+            return self.answer(401, "application/json", b'{"status":401}')
+        body = self.rfile.read(int(self.headers.get("Content-Length", "0")))
+        if url.path != "/echo" or self.headers.get("Content-Type") != "application/json":
+            return self.answer(400, "text/plain", b"not JSON")
+        return self.answer(200, "application/json", body)
 
 
 def main():
