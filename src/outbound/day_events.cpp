@@ -71,7 +71,9 @@ void AddDoses(const DayRecord& day, const ClockOfDay& clock, std::string_view in
     if (tenths < 0) {
       const bool reduces_routine = column <= 12 && KindOfColumn(column) == 2 &&
                                    Tenths(day.insulin_taken[column - 1]) != 0;
-      if (!reduces_routine) events.notes.push_back({fmt::format("dose{}", column), words, minute});
+      if (!reduces_routine) {
+        events.notes.push_back({fmt::format("dose{}", column), words + " (a reduction without a dose to reduce)", minute});
+      }
       continue;
     }
     events.doses.push_back({column, UseOfColumn(column), tenths, InsulinName(day, intermediate_insulin, column),
@@ -102,7 +104,7 @@ void AddSickness(const DayRecord& day, const ClockOfDay& clock, DayEvents& event
   const bool sick = day.sick == 'Y';
   if (!sick && ketones.empty()) return;
   std::string text = sick ? "Sick day" : "";
-  if (!ketones.empty()) text += fmt::format("{}urinary ketones: {}", sick ? "; " : "Urinary ketones: ", ketones);
+  if (!ketones.empty()) text += (sick ? "; urinary ketones: " : "Urinary ketones: ") + ketones;
   events.notes.push_back({"sick", std::move(text), clock.glucose_minutes[2]});
 }
 
