@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "common/glucose_unit.h"
 #include "outbound/local_instant.h"
 #include "outbound/nightscout_document.h"
 #include "outbound/stable_ids.h"
@@ -33,7 +34,7 @@ Json GlucoseQuantity(int mg_per_dl, GlucoseUnit unit) {
   const std::string unit_name(UnitName(unit));
   Json quantity{{"value", mg_per_dl}, {"unit", unit_name}, {"system", kUcum}, {"code", unit_name}};
   // mmol/L with one decimal, as the suite shows it; the nearest double of a tenth prints exactly.
-  if (unit == GlucoseUnit::kMmolPerL) quantity["value"] = std::round(InUnit(mg_per_dl, unit) * 10.0) / 10.0;
+  if (unit == GlucoseUnit::kMmolPerL) quantity["value"] = std::round(mg_per_dl / kMgdlPerMmol * 10.0) / 10.0;
   return quantity;
 }
 
