@@ -16,39 +16,55 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kUcum = "http://unitsofmeasure.org";
 
-Json Entry(const std::string& uuid, Json resource) {
-  return Json{{"fullUrl", "urn:uuid:" + uuid}, {"resource", std::move(resource)}};
+// A new entry at the end of entries with its fullUrl; its resource, with its type and id, to be
+// filled. Objects are filled in place: a bundle has a resource or two for every day.
+Json& AddEntry(Json& entries, const std::string& uuid, const char* resource_type) {
+  Json& entry = entries.emplace_back(Json::object());
+  entry["fullUrl"] = "urn:uuid:" + uuid;
+  Json& resource = entry["resource"];
+  resource["resourceType"] = resource_type;
+  resource["id"] = uuid;
+  return resource;
 }
 
-Json GlucoseCode(GlucoseUnit unit) {
+void SetGlucoseCode(Json& code, GlucoseUnit unit) {
   const bool mmol = unit == GlucoseUnit::kMmolPerL;
-  return Json{{"coding", Json::array({Json{
-                             {"system", "http://loinc.org"},
-                             {"code", mmol ? "14743-9" : "41653-7"},
-                             {"display", mmol ? "Glucose [Moles/volume] in Capillary blood by Glucometer"
-                                              : "Glucose [Mass/volume] in Capillary blood by Glucometer"},
-                         }})}};
+  Json& coding = code["coding"].emplace_back(Json::object());
+  coding["system"] = "http://loinc.org";
+  coding["code"] = mmol ? "14743-9" : "41653-7";
+  coding["display"] = mmol ? "Glucose [Moles/volume] in Capillary blood by Glucometer"
+                           : "Glucose [Mass/volume] in Capillary blood by Glucometer";
 }
 
-Json GlucoseQuantity(int mg_per_dl, GlucoseUnit unit) {
-  const std::string unit_name(UnitName(unit));
-  Json quantity{{"value", mg_per_dl}, {"unit", unit_name}, {"system", kUcum}, {"code", unit_name}};
+void SetQuantity(Json& quantity, double value, std::string_view unit, std::string_view code) {
+  quantity["value"] = value;
+  quantity["unit"] = unit;
+  quantity["system"] = kUcum;
+  quantity["code"] = code;
+}
+
+void SetGlucoseQuantity(Json& quantity, int mg_per_dl, GlucoseUnit unit) {
+  const std::string_view unit_name = UnitName(unit);
+  if (unit == GlucoseUnit::kMgPerDl) {
+    quantity["value"] = mg_per_dl;  // a whole number, as the file holds it
+    quantity["unit"] = unit_name;
+    quantity["system"] = kUcum;
+    quantity["code"] = unit_name;
+    return;
+  }
   // mmol/L with one decimal, as the suite shows it; the nearest double of a tenth prints exactly.
-  if (unit == GlucoseUnit::kMmolPerL) quantity["value"] = std::round(mg_per_dl / kMgdlPerMmol * 10.0) / 10.0;
-  return quantity;
+  SetQuantity(quantity, std::round(mg_per_dl / kMgdlPerMmol * 10.0) / 10.0, unit_name, unit_name);
 }
 
-Json PatientResource(const FhirPatient& patient, const std::string& uuid) {
-  Json resource{{"resourceType", "Patient"},
-                {"id", uuid},
-                {"identifier", Json::array({Json{{"system", kPatientNumberSystem},
-                                                 {"value", std::to_string(patient.number)}}})}};
-  if (!patient.name.empty()) resource["name"] = Json::array({Json{{"text", patient.name}}});
+void SetPatient(Json& resource, const FhirPatient& patient) {
+  Json& identifier = resource["identifier"].emplace_back(Json::object());
+  identifier["system"] = kPatientNumberSystem;
+  identifier["value"] = std::to_string(patient.number);
+  if (!patient.name.empty()) resource["name"].emplace_back(Json::object())["text"] = patient.name;
   if (patient.gender == 'M' || patient.gender == 'F') resource["gender"] = patient.gender == 'M' ? "male" : "female";
   if (patient.birth) {
     resource["birthDate"] = fmt::format("{:04}-{:02}-{:02}", patient.birth->year, patient.birth->month, patient.birth->day);
   }
-  return resource;
 }
 
 std::string DayName(int patient_number, const FullDate& date) {
@@ -65,47 +81,42 @@ std::string BundleName(int patient_number, std::span<const DayEvents> days) {
 }  // namespace
 
 nlohmann::ordered_json FhirBundle(const FhirPatient& patient, std::span<const DayEvents> days, GlucoseUnit unit) {
+  Json bundle = Json::object();
+  bundle["resourceType"] = "Bundle";
+  bundle["id"] = StableUuid(BundleName(patient.number, days));
+  bundle["type"] = "collection";
+  Json& entries = bundle["entry"] = Json::array();
   const std::string patient_uuid = StableUuid(fmt::format("patient {}", patient.number));
-  const Json subject{{"reference", "urn:uuid:" + patient_uuid}};
-  Json entries = Json::array({Entry(patient_uuid, PatientResource(patient, patient_uuid))});
+  SetPatient(AddEntry(entries, patient_uuid, "Patient"), patient);
+  const std::string subject = "urn:uuid:" + patient_uuid;
   for (const DayEvents& day : days) {
     const std::string day_name = DayName(patient.number, day.date);
     for (const GlucoseEvent& glucose : day.glucoses) {
-      const std::string uuid = StableUuid(fmt::format("{}/glucose {}", day_name, glucose.time_of_day));
-      entries.push_back(Entry(
-          uuid, Json{{"resourceType", "Observation"},
-                     {"id", uuid},
-                     {"status", "final"},
-                     {"category", Json::array({Json{{"coding", Json::array({Json{
-                                                     {"system",
-                                                      "http://terminology.hl7.org/CodeSystem/observation-category"},
-                                                     {"code", "laboratory"}}})}}})},
-                     {"code", GlucoseCode(unit)},
-                     {"subject", subject},
-                     {"effectiveDateTime", LocalInstantOf(day.date, glucose.minute).iso},
-                     {"valueQuantity", GlucoseQuantity(glucose.mg_per_dl, unit)},
-                     {"note", Json::array({Json{{"text", GlucoseTimeWords(glucose.time_of_day)}}})}}));
+      Json& resource =
+          AddEntry(entries, StableUuid(fmt::format("{}/glucose {}", day_name, glucose.time_of_day)), "Observation");
+      resource["status"] = "final";
+      Json& category = resource["category"].emplace_back(Json::object())["coding"].emplace_back(Json::object());
+      category["system"] = "http://terminology.hl7.org/CodeSystem/observation-category";
+      category["code"] = "laboratory";
+      SetGlucoseCode(resource["code"], unit);
+      resource["subject"]["reference"] = subject;
+      resource["effectiveDateTime"] = LocalInstantOf(day.date, glucose.minute).iso;
+      SetGlucoseQuantity(resource["valueQuantity"], glucose.mg_per_dl, unit);
+      resource["note"].emplace_back(Json::object())["text"] = GlucoseTimeWords(glucose.time_of_day);
     }
     for (const DoseEvent& dose : day.doses) {
-      const std::string uuid = StableUuid(fmt::format("{}/dose {}", day_name, dose.column));
-      entries.push_back(Entry(
-          uuid, Json{{"resourceType", "MedicationAdministration"},
-                     {"id", uuid},
-                     {"status", "completed"},
-                     {"medicationCodeableConcept", Json{{"text", dose.insulin}}},
-                     {"subject", subject},
-                     {"effectiveDateTime", LocalInstantOf(day.date, dose.minute).iso},
-                     {"dosage", Json{{"text", dose.words},
-                                     {"dose", Json{{"value", static_cast<double>(dose.tenths) / 10.0},
-                                                   {"unit", "IU"},
-                                                   {"system", kUcum},
-                                                   {"code", "[IU]"}}}}}}));
+      Json& resource =
+          AddEntry(entries, StableUuid(fmt::format("{}/dose {}", day_name, dose.column)), "MedicationAdministration");
+      resource["status"] = "completed";
+      resource["medicationCodeableConcept"]["text"] = dose.insulin;
+      resource["subject"]["reference"] = subject;
+      resource["effectiveDateTime"] = LocalInstantOf(day.date, dose.minute).iso;
+      Json& dosage = resource["dosage"];
+      dosage["text"] = dose.words;
+      SetQuantity(dosage["dose"], static_cast<double>(dose.tenths) / 10.0, "IU", "[IU]");
     }
   }
-  return Json{{"resourceType", "Bundle"},
-              {"id", StableUuid(BundleName(patient.number, days))},
-              {"type", "collection"},
-              {"entry", std::move(entries)}};
+  return bundle;
 }
 
 }  // namespace glucoplan

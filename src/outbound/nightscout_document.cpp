@@ -22,8 +22,13 @@ struct Timed {
   Json treatment;
 };
 
+// A treatment's first fields; objects are filled in place (a document has thousands).
 Json Treatment(std::string_view event_type, const LocalInstant& at) {
-  return Json{{"eventType", event_type}, {"created_at", at.iso}, {"enteredBy", kExportDevice}};
+  Json treatment = Json::object();
+  treatment["eventType"] = event_type;
+  treatment["created_at"] = at.iso;
+  treatment["enteredBy"] = kExportDevice;
+  return treatment;
 }
 
 }  // namespace
@@ -38,12 +43,13 @@ nlohmann::ordered_json NightscoutDocument(std::span<const DayEvents> days) {
   for (const DayEvents& day : days) {
     for (const GlucoseEvent& glucose : day.glucoses) {
       const LocalInstant at = LocalInstantOf(day.date, glucose.minute);
-      entries.push_back(Json{{"type", "mbg"},
-                             {"mbg", glucose.mg_per_dl},
-                             {"date", at.epoch_ms},
-                             {"dateString", at.iso},
-                             {"sysTime", at.iso},
-                             {"device", kExportDevice}});
+      Json& entry = entries.emplace_back(Json::object());
+      entry["type"] = "mbg";
+      entry["mbg"] = glucose.mg_per_dl;
+      entry["date"] = at.epoch_ms;
+      entry["dateString"] = at.iso;
+      entry["sysTime"] = at.iso;
+      entry["device"] = kExportDevice;
       Json check = Treatment("BG Check", at);
       check["glucose"] = glucose.mg_per_dl;
       check["glucoseType"] = "Finger";

@@ -113,12 +113,12 @@ int RunOutboundExport(VerbContext& context, VerbArguments& args, std::string_vie
                                sent.treatments, clock_words);
     return kExitOk;
   }
-  const std::string text = document.dump(2) + "\n";
+  const std::string text = document.dump() + "\n";
   if (!out_path || *out_path == "-") {
     context.out << text << std::flush;
     return kExitOk;
   }
-  if (const Status written = ReplaceFileAtomically(*out_path, text, {.mode = 0600}); !written) {
+  if (const Status written = ReplaceFileAtomically(*out_path, text, {.mode = 0600, .durability = Durability::kUnsynced}); !written) {
     context.err << "glucoplan: " << written.problem().message << "\n";
     return kExitError;
   }

@@ -60,7 +60,12 @@ TEST_F(OutboundExport, GoldenDocumentsOfBothFormats) {
     const CommandRun first = RunCommand(fixture.dir(), "export", {"--format", format});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.err, "");
-    EXPECT_EQ(CompareWithGolden(std::string("export_") + format + ".json", first.out), "") << format;
+    // One line of compact JSON; the golden file holds it indented, for reading.
+    EXPECT_EQ(first.out.find('\n'), first.out.size() - 1) << format;
+    EXPECT_EQ(CompareWithGolden(std::string("export_") + format + ".json",
+                                nlohmann::ordered_json::parse(first.out).dump(2) + "\n"),
+              "")
+        << format;
     // Two exports of the same days are the same bytes (ids and all).
     EXPECT_EQ(RunCommand(fixture.dir(), "export", {"--format", format}).out, first.out) << format;
   }
