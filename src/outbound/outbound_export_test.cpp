@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +10,7 @@
 #include "exchange/exchange_test_days.h"
 #include "fixture.h"
 #include "outbound/fhir_bundle.h"
+#include "outbound/test_zone.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -19,21 +19,8 @@ namespace {
 // The exports' clock times are local: the tests run in a zone with summer time, so that the
 // October day has one offset and the January day another.
 class OutboundExport : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* old = std::getenv("TZ");
-    old_tz_ = old ? std::optional<std::string>(old) : std::nullopt;
-    setenv("TZ", "America/New_York", 1);
-    tzset();
-  }
-  void TearDown() override {
-    if (old_tz_) setenv("TZ", old_tz_->c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
-
  private:
-  std::optional<std::string> old_tz_;
+  ScopedZone zone_{"America/New_York"};
 };
 
 // Patient 1 of an October 1986 window with a name beyond ASCII, the profile entered, usual
