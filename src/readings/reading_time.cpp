@@ -173,6 +173,18 @@ std::optional<std::int64_t> LocalZone::LocalMinuteOfInstant(std::int64_t unix_se
   return CivilMinute(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
 }
 
+std::int64_t LocalZone::InstantOfLocalMinute(std::int64_t local_minute) const {
+  const std::int64_t day = local_minute >= 0 ? local_minute / 1440 : -((-local_minute + 1439) / 1440);
+  const CivilDate date = CivilDateOfDay(day);
+  std::tm local{};
+  local.tm_year = date.year - 1900;
+  local.tm_mon = date.month - 1;
+  local.tm_mday = date.day;
+  local.tm_min = static_cast<int>(local_minute - day * 1440);  // mktime carries minutes into hours
+  local.tm_isdst = -1;
+  return static_cast<std::int64_t>(::mktime(&local));
+}
+
 std::optional<std::int64_t> LocalZone::LocalMinute(const WrittenTime& written) const {
   if (!written.offset_minutes) return written.minute;
   return LocalMinuteOfInstant((written.minute - *written.offset_minutes) * 60);

@@ -46,6 +46,9 @@ class LocalZone {
   // The local clock time of an instant given in seconds since 1970 (UTC); nullopt beyond the
   // years 1900-2999.
   std::optional<std::int64_t> LocalMinuteOfInstant(std::int64_t unix_seconds) const;
+  // The instant (seconds since 1970, UTC) of a local clock time (the first of a time that
+  // comes twice at the end of summer time).
+  std::int64_t InstantOfLocalMinute(std::int64_t local_minute) const;
   // A written time as local time: turned from its offset where it has one.
   std::optional<std::int64_t> LocalMinute(const WrittenTime& written) const;
 
