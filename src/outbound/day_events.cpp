@@ -27,7 +27,9 @@ std::string KetoneWord(char letter) {
 }
 
 std::string DoseWords(const DayRecord& day, std::string_view intermediate_insulin, int column, long tenths) {
-  return fmt::format("{}: {}", DoseColumnName(day.regimen, intermediate_insulin, column), UnitsWords(tenths));
+  // The pump's basal rate is a rate: units an hour.
+  return fmt::format("{}: {}{}", DoseColumnName(day.regimen, intermediate_insulin, column), UnitsWords(tenths),
+                     column == 13 ? " per hour" : "");
 }
 
 std::string InsulinName(const DayRecord& day, std::string_view intermediate_insulin, int column) {

@@ -40,13 +40,13 @@ enum class DoseUse {
   kMealBolus,        // routine regular insulin
   kCorrectionBolus,  // supplementary regular insulin
   kLongActing,       // intermediate insulin or ULTRALENTE: never counted as a bolus
-  kBasalRate,        // the pump's basal rate: never counted as a bolus
+  kBasalRate,        // the pump's basal rate, in units an hour: never counted as a bolus
 };
 
 struct DoseEvent {
   int column = 0;  // 1..13
   DoseUse use = DoseUse::kMealBolus;
-  long tenths = 0;      // the units taken, in tenths (never negative)
+  long tenths = 0;      // the units taken (the basal rate: units an hour), in tenths; never negative
   std::string insulin;  // "REGULAR", the intermediate insulin's name, "ULTRALENTE", "basal rate"
   std::string words;    // "before breakfast NPH: 12 units"
   int minute = 0;

@@ -75,7 +75,7 @@ TEST(DayEvents, MapsEachFieldAtItsClockTime) {
       {"regimen 6: the pump's basal rate with the first dose of the day",
        Day(6, [](DayRecord& d) { d.insulin_taken[13] = 0.8; d.insulin_taken[4] = 3; }),
        {"dose 4 meal 3 REGULAR [before lunch REGULAR: 3 units] @720",
-        "dose 13 basal 0.8 basal rate [basal rate: 0.8 units] @450"}},
+        "dose 13 basal 0.8 basal rate [basal rate: 0.8 units per hour] @450"}},
       {"a negative supplement reduces the routine dose of its time",
        Day(1, [](DayRecord& d) { d.insulin_taken[1] = 6; d.insulin_taken[2] = -1.5; }),
        {"dose 1 meal 4.5 REGULAR [before breakfast REGULAR: 6 units, reduced by 1.5 units (supplement)] @450"}},

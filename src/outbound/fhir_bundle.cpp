@@ -113,7 +113,12 @@ nlohmann::ordered_json FhirBundle(const FhirPatient& patient, std::span<const Da
       resource["effectiveDateTime"] = LocalInstantOf(day.date, dose.minute).iso;
       Json& dosage = resource["dosage"];
       dosage["text"] = dose.words;
-      SetQuantity(dosage["dose"], static_cast<double>(dose.tenths) / 10.0, "IU", "[IU]");
+      const double units = static_cast<double>(dose.tenths) / 10.0;
+      if (dose.use == DoseUse::kBasalRate) {
+        SetQuantity(dosage["rateQuantity"], units, "IU/h", "[IU]/h");
+      } else {
+        SetQuantity(dosage["dose"], units, "IU", "[IU]");
+      }
     }
   }
   return bundle;

@@ -1,6 +1,7 @@
 // A patient's days as an HL7 FHIR R4 Bundle of type "collection": the Patient, an Observation
 // per glucose (LOINC 41653-7 in mg/dL, or 14743-9 in mmol/L) and a MedicationAdministration per
-// insulin dose (the insulin by name, the dose in UCUM [IU]). Every fullUrl and id is a
+// insulin dose (the insulin by name, the dose in UCUM [IU], the pump's basal rate as a rate in
+// [IU]/h). Every fullUrl and id is a
 // StableUuid of what the resource is, so two exports of the same days are identical. Pure.
 #pragma once
 
