@@ -65,7 +65,7 @@ void AddDoses(const DayRecord& day, const ClockOfDay& clock, std::string_view in
         words = fmt::format("{}, reduced by {} (supplement)", words, UnitsWords(-supplement));
         tenths += supplement;
         if (tenths <= 0) {
-          events.notes.push_back({fmt::format("dose{}", column), words + ": no regular insulin taken", minute});
+          events.notes.push_back({words + ": no regular insulin taken", minute});
           continue;
         }
       }
@@ -74,7 +74,7 @@ void AddDoses(const DayRecord& day, const ClockOfDay& clock, std::string_view in
       const bool reduces_routine = column <= 12 && KindOfColumn(column) == 2 &&
                                    Tenths(day.insulin_taken[column - 1]) != 0;
       if (!reduces_routine) {
-        events.notes.push_back({fmt::format("dose{}", column), words + " (a reduction without a dose to reduce)", minute});
+        events.notes.push_back({words + " (a reduction without a dose to reduce)", minute});
       }
       continue;
     }
@@ -91,7 +91,7 @@ void AddReactions(const DayRecord& day, const ClockOfDay& clock, DayEvents& even
     const int cause = day.reaction_cause[period];
     if (cause >= 1 && cause <= 5) text += fmt::format("; preventable cause: {}", CAUSE_NAMES[cause]);
     // The period's early time of day (2-4 am, after a meal) lies within it.
-    events.notes.push_back({fmt::format("reaction{}", period), std::move(text), clock.glucose_minutes[2 * period - 1]});
+    events.notes.push_back({std::move(text), clock.glucose_minutes[2 * period - 1]});
   }
 }
 
@@ -107,7 +107,7 @@ void AddSickness(const DayRecord& day, const ClockOfDay& clock, DayEvents& event
   if (!sick && ketones.empty()) return;
   std::string text = sick ? "Sick day" : "";
   if (!ketones.empty()) text += (sick ? "; urinary ketones: " : "Urinary ketones: ") + ketones;
-  events.notes.push_back({"sick", std::move(text), clock.glucose_minutes[2]});
+  events.notes.push_back({std::move(text), clock.glucose_minutes[2]});
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ DayEvents DayToEvents(const DayRecord& day, const FullDate& date, const ClockOfD
   AddSickness(day, clock, events);
   const std::string comment = DisplayText(TrimRight(day.comment));
   if (!Trim(comment).empty()) {
-    events.notes.push_back({"comment", "Comment: " + std::string(Trim(comment)), clock.glucose_minutes[8]});
+    events.notes.push_back({"Comment: " + std::string(Trim(comment)), clock.glucose_minutes[8]});
   }
   return events;
 }

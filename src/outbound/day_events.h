@@ -53,7 +53,6 @@ struct DoseEvent {
 };
 
 struct NoteEvent {
-  std::string key;  // what the note is of, for identifiers: "reaction2", "sick", "comment", ...
   std::string text;
   int minute = 0;
 };

@@ -30,7 +30,7 @@ std::vector<std::string> Lines(const DayEvents& events) {
     lines.push_back(fmt::format("dose {} {} {} {} [{}] @{}", d.column, UseName(d.use), UnitsText(d.tenths), d.insulin,
                                 d.words, d.minute));
   }
-  for (const auto& n : events.notes) lines.push_back(fmt::format("note {} [{}] @{}", n.key, n.text, n.minute));
+  for (const auto& n : events.notes) lines.push_back(fmt::format("note [{}] @{}", n.text, n.minute));
   return lines;
 }
 
@@ -81,24 +81,24 @@ TEST(DayEvents, MapsEachFieldAtItsClockTime) {
        {"dose 1 meal 4.5 REGULAR [before breakfast REGULAR: 6 units, reduced by 1.5 units (supplement)] @450"}},
       {"a reduction of all the routine dose, and one without a routine dose, are notes",
        Day(1, [](DayRecord& d) { d.insulin_taken[4] = 2; d.insulin_taken[5] = -2; d.insulin_taken[8] = -1; }),
-       {"note dose4 [before lunch REGULAR: 2 units, reduced by 2 units (supplement): no regular insulin taken] @720",
-        "note dose8 [before dinner REGULAR: -1 units (a reduction without a dose to reduce)] @1080"}},
+       {"note [before lunch REGULAR: 2 units, reduced by 2 units (supplement): no regular insulin taken] @720",
+        "note [before dinner REGULAR: -1 units (a reduction without a dose to reduce)] @1080"}},
       {"reactions in their periods, the cause named when there is one",
        Day(1, [](DayRecord& d) { d.reaction = {{1, 0, 3, 2}}; d.reaction_cause = {{2, 0, 0, 5}}; }),
-       {"note reaction1 [Hypoglycemic reaction, bedtime to breakfast: mild; preventable cause: diet] @180",
-        "note reaction3 [Hypoglycemic reaction, lunch to dinner: severe] @840",
-        "note reaction4 [Hypoglycemic reaction, dinner to bedtime: moderate; preventable cause: other] @1200"}},
+       {"note [Hypoglycemic reaction, bedtime to breakfast: mild; preventable cause: diet] @180",
+        "note [Hypoglycemic reaction, lunch to dinner: severe] @840",
+        "note [Hypoglycemic reaction, dinner to bedtime: moderate; preventable cause: other] @1200"}},
       {"a sick day with ketones",
        Day(1, [](DayRecord& d) { d.sick = 'Y'; d.ketones = {{'0', 'T', 'S', 'L'}}; }),
-       {"note sick [Sick day; urinary ketones: trace (breakfast to lunch), small (lunch to dinner), large (dinner to "
+       {"note [Sick day; urinary ketones: trace (breakfast to lunch), small (lunch to dinner), large (dinner to "
         "bedtime)] @450"}},
       {"a sick day without ketones",
-       Day(1, [](DayRecord& d) { d.sick = 'Y'; }), {"note sick [Sick day] @450"}},
+       Day(1, [](DayRecord& d) { d.sick = 'Y'; }), {"note [Sick day] @450"}},
       {"ketones of a well day", Day(1, [](DayRecord& d) { d.ketones[1] = 'N'; d.ketones[4] = 'M'; }),
-       {"note sick [Urinary ketones: none (bedtime to breakfast), medium (dinner to bedtime)] @450"}},
+       {"note [Urinary ketones: none (bedtime to breakfast), medium (dinner to bedtime)] @450"}},
       {"the comment without its blanks, its bytes as printable UTF-8",
        Day(1, [](DayRecord& d) { d.comment = std::string("  caf\x82 \"light\"\x07") + std::string(29, ' '); }),
-       {"note comment [Comment: caf\u00e9 \"light\"?] @1320"}},
+       {"note [Comment: caf\u00e9 \"light\"?] @1320"}},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(Lines(DayToEvents(c.day, kDate, clock, kNph)), c.lines) << c.name;
