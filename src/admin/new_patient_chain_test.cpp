@@ -24,6 +24,7 @@ TEST(NewPatientChain, FromFirstTimeSetupToTheMainMenu) {
       "\n"                          // ZPLAN: leave the editor
       "f\nn\np\ny\ny\ny\ny\ny\ny\ny\ny\n\n\n03/05/60\nn\n"  // ZPROFILE: a new profile
       "\n"                          // save it
+      "\n"                          // the usual times as they are
       "\nY\n";                      // the Main Menu, then finished
   const auto script = fixture.root() / "keys.txt";
   const auto transcript = fixture.root() / "transcript.txt";

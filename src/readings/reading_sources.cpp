@@ -118,26 +118,44 @@ std::optional<ReadValue> ReadGlucose(std::string_view text, Unit unit, DeviceRan
     *why = text.empty() ? "no glucose value" : fmt::format("\"{}\" is no glucose value", text);
     return std::nullopt;
   }
-  const double value = std::strtod(number.c_str(), nullptr);
+  double value = 0;
+  if (!point) {
+    long whole = 0;
+    for (char c : number) whole = whole * 10 + (c - '0');  // at most 8 digits
+    value = static_cast<double>(whole);
+  } else {
+    value = std::strtod(number.c_str(), nullptr);
+  }
   const int mgdl = unit == Unit::kMmol ? MgdlFromMmol(value) : static_cast<int>(std::lround(value));
   return ReadValue{mgdl, RangeMark::kNone};
 }
 
-std::optional<std::vector<std::string_view>> SplitFields(std::string_view line, char delimiter,
-                                                         std::vector<std::string>& unquoted) {
-  std::vector<std::string_view> fields;
+bool SplitFields(std::string_view line, char delimiter, std::vector<std::string_view>& fields,
+                 std::vector<std::string>& unquoted) {
+  fields.clear();
   unquoted.clear();
+  if (line.find('"') == std::string_view::npos) {  // the common case: no quotes at all
+    for (std::size_t at = 0;;) {
+      const std::size_t end = line.find(delimiter, at);
+      if (end == std::string_view::npos) {
+        fields.push_back(line.substr(at));
+        return true;
+      }
+      fields.push_back(line.substr(at, end - at));
+      at = end + 1;
+    }
+  }
   unquoted.reserve(line.size() / 2 + 1);  // views into it stay valid: it never grows past this
   std::size_t at = 0;
   for (;;) {
     std::size_t start = at;
     while (start < line.size() && line[start] == ' ') ++start;
     if (start < line.size() && line[start] == '"') {
-      if (unquoted.size() == unquoted.capacity()) return std::nullopt;
+      if (unquoted.size() == unquoted.capacity()) return false;
       std::string& text = unquoted.emplace_back();
       std::size_t i = start + 1;
       for (;; ++i) {
-        if (i >= line.size()) return std::nullopt;  // no closing quote
+        if (i >= line.size()) return false;  // no closing quote
         if (line[i] == '"') {
           if (i + 1 < line.size() && line[i + 1] == '"') {
             text += '"';
@@ -150,17 +168,17 @@ std::optional<std::vector<std::string_view>> SplitFields(std::string_view line, 
       }
       ++i;
       while (i < line.size() && line[i] == ' ') ++i;
-      if (i < line.size() && line[i] != delimiter) return std::nullopt;  // a quote out of place
+      if (i < line.size() && line[i] != delimiter) return false;  // a quote out of place
       fields.emplace_back(text);
-      if (i >= line.size()) return fields;
+      if (i >= line.size()) return true;
       at = i + 1;
       continue;
     }
     const std::size_t end = line.find(delimiter, at);
     const std::string_view field = line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
-    if (field.find('"') != std::string_view::npos) return std::nullopt;
+    if (field.find('"') != std::string_view::npos) return false;
     fields.push_back(field);
-    if (end == std::string_view::npos) return fields;
+    if (end == std::string_view::npos) return true;
     at = end + 1;
   }
 }
@@ -184,8 +202,7 @@ void CsvSourceReader::Line(std::string_view line) {
                                                                    line.find(',') == std::string_view::npos)
                              ? ';'
                              : ',';
-  auto fields = SplitFields(line, delimiter, unquoted_);
-  if (!fields) {
+  if (!SplitFields(line, delimiter, fields_, unquoted_)) {
     if (header_seen_) {
       Problem("a double quote out of place");
     } else {
@@ -194,14 +211,14 @@ void CsvSourceReader::Line(std::string_view line) {
     return;
   }
   if (!header_seen_) {
-    if (Header(*fields)) {
+    if (Header(fields_)) {
       header_seen_ = true;
     } else {
       ++counts_.skipped;
     }
     return;
   }
-  Row(*fields);
+  Row(fields_);
 }
 
 // Takes the header of the format (named, or the first one recognised) and its columns; false for

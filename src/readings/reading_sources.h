@@ -50,9 +50,10 @@ std::optional<Unit> UnitNamed(std::string_view text);
 std::optional<ReadValue> ReadGlucose(std::string_view text, Unit unit, DeviceRange range, std::string* why);
 
 // One line's fields split at delimiter; a field in double quotes may hold the delimiter (a quote
-// inside doubled). nullopt for a quote out of place.
-std::optional<std::vector<std::string_view>> SplitFields(std::string_view line, char delimiter,
-                                                         std::vector<std::string>& unquoted);
+// inside doubled). false for a quote out of place.
+// fields and unquoted are reused from line to line (the views point into line or unquoted).
+bool SplitFields(std::string_view line, char delimiter, std::vector<std::string_view>& fields,
+                 std::vector<std::string>& unquoted);
 
 struct SourceProblem {
   int line = 0;
@@ -101,6 +102,7 @@ class CsvSourceReader {
   std::vector<SourceProblem> problems_;
   SourceCounts counts_;
   std::vector<std::string> unquoted_;
+  std::vector<std::string_view> fields_;
   // Column indices of the header (-1: absent).
   int time_ = -1, value_ = -1, unit_ = -1, meal_ = -1, event_ = -1, record_type_ = -1;
   int historic_ = -1, scan_ = -1, strip_ = -1, date_ = -1, before_ = -1, after_ = -1;

@@ -45,9 +45,15 @@ bool ValidDate(int year, int month, int day) {
 
 std::int64_t CivilMinute(int year, int month, int day, int hour, int minute) {
   using namespace std::chrono;
+  // The rows of a file come a date at a time: the last date's day is kept.
+  thread_local int last_year = 0, last_month = 0, last_day = 0;
+  thread_local std::int64_t last_days = 0;
+  if (year == last_year && month == last_month && day == last_day) return last_days * 24 * 60 + hour * 60 + minute;
   const sys_days days{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
                       std::chrono::day{static_cast<unsigned>(day)}};
-  return static_cast<std::int64_t>(days.time_since_epoch().count()) * 24 * 60 + hour * 60 + minute;
+  last_year = year, last_month = month, last_day = day;
+  last_days = static_cast<std::int64_t>(days.time_since_epoch().count());
+  return last_days * 24 * 60 + hour * 60 + minute;
 }
 
 CivilDate CivilDateOfDay(std::int64_t day) {

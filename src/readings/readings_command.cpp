@@ -35,6 +35,11 @@ bool ForEachLine(std::istream& input, CsvSourceReader& reader) {
     while (at < piece.size()) {
       const std::size_t end = piece.find('\n', at);
       const std::string_view part = piece.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+      if (end != std::string_view::npos && line.empty() && !cut && part.size() <= kLongestLine) {
+        reader.Line(part);  // a whole line in the piece: no copy
+        at = end + 1;
+        continue;
+      }
       if (!cut) {
         const std::size_t room = kLongestLine - line.size();
         line.append(part.substr(0, room));
@@ -165,8 +170,27 @@ int RunReadings(VerbContext& context) {
   }
   const DayContext days = MakeDayContext(calendar, patient->header.weight_unit);
 
+  // Readings days away from the period are only counted: what is held in memory is bounded by
+  // the period, whatever the size of the file.
+  const auto civil_day = [&](int day_number) {
+    const auto written = ParseWrittenTime(IsoDate(DayNumberToWindowDate(day_number, calendar)), DateOrder::kYearFirst);
+    return written ? written->minute / kMinutesPerDay : 0;
+  };
+  const std::int64_t first_civil = civil_day(period->first_day) - 1, last_civil = civil_day(period->last_day) + 1;
   ReadingPlacer placer(*times, sensor);
-  const auto sink = [&](const Reading& reading) { placer.Add(reading); };
+  FarReadings far;
+  std::size_t far_sensor = 0;
+  const auto sink = [&](const Reading& reading) {
+    const std::int64_t day = reading.local_minute >= 0 ? reading.local_minute / kMinutesPerDay
+                                                       : (reading.local_minute + 1) / kMinutesPerDay - 1;
+    if (day >= first_civil && day <= last_civil) {
+      placer.Add(reading);
+    } else if (reading.source == ReadingSource::kSensor) {
+      ++far_sensor;
+    } else {
+      far.Add(reading.local_minute);
+    }
+  };
   SourceRead read;
   if (site) {
     const auto first = DayNumberToWindowDate(period->first_day, calendar);
@@ -208,9 +232,10 @@ int RunReadings(VerbContext& context) {
     return refuse(messages, read.counts.problems - read.problems.size());
   }
 
-  const Placement placement = placer.Finish();
+  Placement placement = placer.Finish();
+  placement.sensor_unused += far_sensor;
   const ReadingsPlan plan =
-      PlanReadings({placement, days, *held, period->first_day, period->last_day, replace, read.where});
+      PlanReadings({placement, days, *held, period->first_day, period->last_day, replace, read.where, far});
   if (!plan.errors.empty()) {
     std::vector<std::string> messages;
     for (const std::string& message : plan.errors) messages.push_back(fmt::format("{}, {}", site ? *site : files.front(), message));

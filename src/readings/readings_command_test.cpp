@@ -53,7 +53,7 @@ TEST(ReadingsCommand, ListsPlacesAndKeepsTypedValuesUnlessReplace) {
       "Not placed:\n"
       "  line 5       10/14/86 05:20   99 mg/dL  outside every time of day's window\n"
       "  line 6       10/15/86 07:10  101 mg/dL  not picked for before breakfast (07:20 was)\n"
-      "  line 8       06/01/86 07:20  112 mg/dL  outside the patient's four months\n";
+      "  1 meter reading outside the patient's four months (the earliest 06/01/86 07:20, the latest 06/01/86 07:20)\n";
   const std::string counts = "3 filled, 0 replaced, 1 kept as typed, 0 already there, 3 not placed, 0 rows without a reading skipped";
   EXPECT_EQ(dry.out, listing + "Dry run: " + counts + "; nothing was written\n");
 

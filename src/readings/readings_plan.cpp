@@ -1,6 +1,7 @@
 #include "readings/readings_plan.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -150,6 +151,17 @@ ReadingsPlan PlanReadings(const ReadingsPlanInput& input) {
     plan.lines.push_back(input.replace ? "Conflicts (the reading replaces the value):"
                                        : "Conflicts (the value in the day is kept; --replace takes the reading):");
     plan.lines.insert(plan.lines.end(), conflicts.begin(), conflicts.end());
+  }
+  if (input.far.count != 0) {
+    plan.not_placed += input.far.count;
+    const bool whole_window = input.first_day == input.days.calendar.first_day_number &&
+                              input.last_day == LastDayNumber(input.days.calendar);
+    not_placed.emplace_back(
+        std::numeric_limits<int>::max(), fmt::format("  {} meter {} outside {} (the earliest {} {}, the latest {} {})", input.far.count,
+                       input.far.count == 1 ? "reading" : "readings",
+                       whole_window ? "the patient's four months" : "the period asked for",
+                       ShortOf(DayOf(input.far.earliest)), ClockOf(input.far.earliest), ShortOf(DayOf(input.far.latest)),
+                       ClockOf(input.far.latest)));
   }
   if (!not_placed.empty()) {
     plan.lines.push_back("Not placed:");

@@ -15,6 +15,19 @@
 
 namespace glucoplan {
 
+// The meter readings set aside before placing, as lying days away from the period: counted
+// with the earliest and the latest, not listed one by one (a meter's file may hold years).
+struct FarReadings {
+  std::size_t count = 0;
+  std::int64_t earliest = 0;  // local minutes
+  std::int64_t latest = 0;
+  void Add(std::int64_t local_minute) {
+    if (count == 0 || local_minute < earliest) earliest = local_minute;
+    if (count == 0 || local_minute > latest) latest = local_minute;
+    ++count;
+  }
+};
+
 struct ReadingsPlanInput {
   const Placement& placement;
   const DayContext& days;            // the patient's window
@@ -23,6 +36,7 @@ struct ReadingsPlanInput {
   int last_day = 0;
   bool replace = false;
   std::string_view where = "line";   // how the source counts its rows ("line", "record")
+  FarReadings far;
 };
 
 struct ReadingsPlan {
