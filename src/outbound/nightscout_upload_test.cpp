@@ -20,14 +20,14 @@ extern char** environ;
 namespace glucoplan::testing {
 namespace {
 
-// tests/nightscout_site.py on 127.0.0.1, started for one test and stopped at its end (and by
+// tests/nightscout/receiving_site.py on 127.0.0.1, started for one test and stopped at its end (and by
 // itself after a minute in any case).
 class TestSite {
  public:
   TestSite(const std::filesystem::path& folder, const std::string& token, const char* mode = "nightscout")
       : port_file_(folder / "site.port"), store_file_(folder / "site.json") {
     const std::string script =
-        (std::filesystem::path(GLUCOPLAN_GOLDEN_DIR).parent_path() / "nightscout_site.py").string();
+        (std::filesystem::path(GLUCOPLAN_GOLDEN_DIR).parent_path() / "nightscout/receiving_site.py").string();
     std::vector<std::string> args = {"python3", script, port_file_.string(), store_file_.string(), token, mode};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());

@@ -5,7 +5,7 @@ keeps written to a JSON file after every change. It keeps records as a site does
 sysTime and type, one treatment per created_at (as an instant) and eventType, a record sent
 again replacing the one it has.
 
-Usage: nightscout_site.py PORT_FILE STORE_FILE TOKEN [MODE]
+Usage: receiving_site.py PORT_FILE STORE_FILE TOKEN [MODE]
   writes its port to PORT_FILE once it listens; MODE "html" answers every request with a web
   page instead (a site that is no Nightscout). It stops at GET /stop, and by itself after 60
   seconds in any case."""
@@ -14,8 +14,10 @@ import json
 import os
 import sys
 import threading
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from http.server import ThreadingHTTPServer
 from urllib.parse import parse_qs, urlsplit
+
+from serve_answers import Answers  # the answers' form, shared with the site of recorded answers
 
 PORT_FILE, STORE_FILE, TOKEN = sys.argv[1:4]
 MODE = sys.argv[4] if len(sys.argv) > 4 else "nightscout"
@@ -43,17 +45,10 @@ def save():
     os.replace(STORE_FILE + ".tmp", STORE_FILE)
 
 
-class Site(BaseHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
+class Site(Answers):
     def answer(self, status, body, content_type="application/json"):
         data = body.encode() if isinstance(body, str) else json.dumps(body).encode()
-        self.send_response(status)
-        self.send_header("Content-Type", content_type)
-        self.send_header("Content-Length", str(len(data)))
-        self.end_headers()
-        self.wfile.write(data)
+        super().answer(status, content_type, data)
 
     def route(self):
         """The kind of records the path names and whether the token is right."""
