@@ -545,6 +545,8 @@ int Main() {
   const std::vector<CommandCase> commands = {
       {"export of 123 full days", {{"export"}}, 2.0},
       {"export of 123 full days to a file", {{"export", "--out", out}}, 2.0},
+      {"export of 123 full days as Nightscout JSON", {{"export", "--format", "nightscout", "--out", out + ".ns"}}, 2.0},
+      {"export of 123 full days as a FHIR Bundle", {{"export", "--format", "fhir", "--out", out + ".fhir"}}, 2.0},
       {"import of 123 changed days (two synced writes)", {{"import", versions[1]}, {"import", versions[0]}}, 2.0},
       {"import of 123 changed days, dry run", {{"import", versions[1], "--dry-run"}}, 2.0},
   };
