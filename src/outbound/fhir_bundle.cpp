@@ -133,6 +133,9 @@ void SetAdministration(Json& entry, const std::string& uuid, const DayEvents& da
 
 std::string FhirBundleText(const FhirPatient& patient, std::span<const DayEvents> days, GlucoseUnit unit) {
   std::string out;
+  std::size_t resources = 1;
+  for (const DayEvents& day : days) resources += day.glucoses.size() + day.doses.size();
+  out.reserve(resources * 720);  // about the size of a resource: the text grows once
   JsonObjectText bundle(out);
   bundle.Member("resourceType", "Bundle");
   bundle.Member("id", StableUuid(BundleName(patient.number, days)));
@@ -151,14 +154,14 @@ std::string FhirBundleText(const FhirPatient& patient, std::span<const DayEvents
   for (const DayEvents& day : days) {
     const std::string day_name = DayName(patient.number, day.date);
     for (const GlucoseEvent& glucose : day.glucoses) {
-      SetObservation(observation, StableUuid(fmt::format("{}/glucose {}", day_name, glucose.time_of_day)), day,
+      SetObservation(observation, StableUuid(day_name + "/glucose " + std::to_string(glucose.time_of_day)), day,
                      glucose, unit);
       bundle.Item(observation);
     }
     for (const DoseEvent& dose : day.doses) {
       const bool rate = dose.use == DoseUse::kBasalRate;
       Json& entry = rate ? rate_entry : dose_entry;
-      SetAdministration(entry, StableUuid(fmt::format("{}/dose {}", day_name, dose.column)), day, dose,
+      SetAdministration(entry, StableUuid(day_name + "/dose " + std::to_string(dose.column)), day, dose,
                         rate ? kRate : kDose);
       bundle.Item(entry);
     }

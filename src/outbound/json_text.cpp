@@ -38,12 +38,6 @@ void JsonObjectText::Item(const Json& record) {
   Dump(record);
 }
 
-void JsonObjectText::DumpedItem(std::string_view dumped) {
-  if (!first_item_) out_ += ',';
-  first_item_ = false;
-  out_ += dumped;
-}
-
 void JsonObjectText::CloseList() { out_ += ']'; }
 
 void JsonObjectText::Close() { out_ += '}'; }

@@ -18,8 +18,6 @@ class JsonObjectText {
   // A member whose value is a list, filled by Item and ended by CloseList.
   void OpenList(std::string_view key);
   void Item(const nlohmann::ordered_json& record);
-  // A record already dumped by the library (records kept as text to be put in order).
-  void DumpedItem(std::string_view dumped);
   void CloseList();
   void Close();
 

@@ -37,7 +37,7 @@ LocalInstant LocalInstantOf(const FullDate& date, int minute) {
   std::tm local{};
   const std::time_t first = as_utc - OffsetAt(as_utc - 24 * 3600, &local);
   std::time_t at = as_utc - OffsetAt(first, &local);
-  OffsetAt(at, &local);
+  if (at != first) OffsetAt(at, &local);  // else local already shows at (most days: one offset)
   if (local.tm_hour != wanted.tm_hour || local.tm_min != wanted.tm_min) {
     at = first;
     OffsetAt(at, &local);

@@ -18,11 +18,16 @@ using Json = nlohmann::ordered_json;
 
 double Units(long tenths) { return static_cast<double>(tenths) / 10.0; }
 
-// A treatment dumped, with what puts it in its place in the list.
+// Within one instant: the BG Check, the boluses, the note.
+enum class Kind { kCheck, kMealBolus, kCorrectionBolus, kNote };
+
+// A treatment to be written once the list is in time order: what it tells and when.
 struct Timed {
-  std::int64_t epoch_ms = 0;
-  int order = 0;  // within one instant: BG Check, boluses, note
-  std::string dumped;
+  LocalInstant at;
+  Kind kind = Kind::kCheck;
+  const GlucoseEvent* glucose = nullptr;  // kCheck
+  const DoseEvent* dose = nullptr;        // the boluses
+  std::string note;                       // kNote
 };
 
 // The records of one kind share all but a few values: each kind is built once and only those
@@ -81,16 +86,14 @@ std::string GlucoseTimeWords(int time_of_day) {
 
 std::string NightscoutDocumentText(std::span<const DayEvents> days) {
   std::string out;
+  std::size_t records = 0;
+  for (const DayEvents& day : days) records += 2 * day.glucoses.size() + day.doses.size() + day.notes.size();
+  out.reserve(records * 240);  // about the size of a record: the text grows once
   JsonObjectText document(out);
-  // The entries go out as they come (in time order); the treatments are put in order at the end.
+  // The entries go out as they come (in time order); the treatments are put in order first.
   document.OpenList("entries");
   std::vector<Timed> treatments;
   Json entry = EntryRecord();
-  Json check = CheckRecord();
-  Json meal_bolus = BolusRecord("Meal Bolus");
-  Json correction_bolus = BolusRecord("Correction Bolus");
-  Json note = NoteRecord();
-  std::string joined;
   for (const DayEvents& day : days) {
     for (const GlucoseEvent& glucose : day.glucoses) {
       const LocalInstant at = LocalInstantOf(day.date, glucose.minute);
@@ -99,45 +102,62 @@ std::string NightscoutDocumentText(std::span<const DayEvents> days) {
       SetText(entry["dateString"], at.iso);
       SetText(entry["sysTime"], at.iso);
       document.Item(entry);
-      SetTime(check, at);
-      check["glucose"] = glucose.mg_per_dl;
-      SetText(check["notes"], GlucoseTimeWords(glucose.time_of_day));
-      treatments.push_back({at.epoch_ms, 0, check.dump()});
+      treatments.push_back({at, Kind::kCheck, &glucose, nullptr, {}});
     }
     // Notes of one clock time become one note: the site keeps one note per time.
-    std::map<int, std::vector<std::string_view>> notes;
+    std::map<int, std::string> notes;
+    const auto add_note = [&notes](int minute, std::string_view text) {
+      std::string& joined = notes[minute];
+      if (!joined.empty()) joined += ". ";
+      joined += text;
+    };
     for (const DoseEvent& dose : day.doses) {
       const bool meal = dose.use == DoseUse::kMealBolus;
       if (!meal && dose.use != DoseUse::kCorrectionBolus) {
-        notes[dose.minute].push_back(dose.words);
+        add_note(dose.minute, dose.words);
         continue;
       }
-      const LocalInstant at = LocalInstantOf(day.date, dose.minute);
-      Json& given = meal ? meal_bolus : correction_bolus;
-      SetTime(given, at);
-      given["insulin"] = Units(dose.tenths);
-      SetText(given["notes"], dose.words);
-      treatments.push_back({at.epoch_ms, meal ? 1 : 2, given.dump()});
+      treatments.push_back({LocalInstantOf(day.date, dose.minute), meal ? Kind::kMealBolus : Kind::kCorrectionBolus,
+                            nullptr, &dose, {}});
     }
-    for (const NoteEvent& event : day.notes) notes[event.minute].push_back(event.text);
-    for (const auto& [minute, texts] : notes) {
-      const LocalInstant at = LocalInstantOf(day.date, minute);
-      SetTime(note, at);
-      joined.clear();
-      for (const std::string_view text : texts) {
-        if (!joined.empty()) joined += ". ";
-        joined += text;
-      }
-      SetText(note["notes"], joined);
-      treatments.push_back({at.epoch_ms, 3, note.dump()});
+    for (const NoteEvent& event : day.notes) add_note(event.minute, event.text);
+    for (auto& [minute, text] : notes) {
+      treatments.push_back({LocalInstantOf(day.date, minute), Kind::kNote, nullptr, nullptr, std::move(text)});
     }
   }
   std::stable_sort(treatments.begin(), treatments.end(), [](const Timed& a, const Timed& b) {
-    return std::pair(a.epoch_ms, a.order) < std::pair(b.epoch_ms, b.order);
+    return std::pair(a.at.epoch_ms, a.kind) < std::pair(b.at.epoch_ms, b.kind);
   });
   document.CloseList();
   document.OpenList("treatments");
-  for (const Timed& timed : treatments) document.DumpedItem(timed.dumped);
+  Json check = CheckRecord();
+  Json meal_bolus = BolusRecord("Meal Bolus");
+  Json correction_bolus = BolusRecord("Correction Bolus");
+  Json note = NoteRecord();
+  for (const Timed& timed : treatments) {
+    switch (timed.kind) {
+      case Kind::kCheck:
+        SetTime(check, timed.at);
+        check["glucose"] = timed.glucose->mg_per_dl;
+        SetText(check["notes"], GlucoseTimeWords(timed.glucose->time_of_day));
+        document.Item(check);
+        break;
+      case Kind::kMealBolus:
+      case Kind::kCorrectionBolus: {
+        Json& given = timed.kind == Kind::kMealBolus ? meal_bolus : correction_bolus;
+        SetTime(given, timed.at);
+        given["insulin"] = Units(timed.dose->tenths);
+        SetText(given["notes"], timed.dose->words);
+        document.Item(given);
+        break;
+      }
+      case Kind::kNote:
+        SetTime(note, timed.at);
+        SetText(note["notes"], timed.note);
+        document.Item(note);
+        break;
+    }
+  }
   document.CloseList();
   document.Close();
   return out;
