@@ -1,6 +1,7 @@
 #include "outbound/nightscout_document.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -80,8 +81,17 @@ Json NoteRecord() {
 
 }  // namespace
 
-std::string GlucoseTimeWords(int time_of_day) {
-  return fmt::format("{}; clock time from the patient's usual times", GLUCOSE_TIME_NAMES[time_of_day]);
+const std::string& GlucoseTimeWords(int time_of_day) {
+  // Made once: every glucose of an export says one of them.
+  static const std::array<std::string, 9> words = [] {
+    std::array<std::string, 9> made;
+    for (int t = 1; t <= 8; ++t) {
+      made[static_cast<std::size_t>(t)] =
+          fmt::format("{}; clock time from the patient's usual times", GLUCOSE_TIME_NAMES[t]);
+    }
+    return made;
+  }();
+  return words.at(static_cast<std::size_t>(time_of_day));
 }
 
 std::string NightscoutDocumentText(std::span<const DayEvents> days) {

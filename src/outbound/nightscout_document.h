@@ -27,6 +27,6 @@ nlohmann::ordered_json NightscoutDocument(std::span<const DayEvents> days);
 
 // The words that say where a glucose's clock time comes from ("before breakfast; clock time
 // from the patient's usual times").
-std::string GlucoseTimeWords(int time_of_day);
+const std::string& GlucoseTimeWords(int time_of_day);
 
 }  // namespace glucoplan
