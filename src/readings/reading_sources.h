@@ -95,6 +95,7 @@ class CsvSourceReader {
 
   std::optional<SourceFormat> format_;
   bool header_seen_ = false;
+  char delimiter_ = ',';  // the header's
   DateOrder day_order_;
   const LocalZone& zone_;
   Sink sink_;

@@ -149,6 +149,9 @@ TEST(ReadingSources, EachFormatRecognisedAndRead) {
        0},
       {"plain, two columns", "time,glucose\n2026-10-14T07:31,112\n", DateOrder::kMonthFirst, SourceFormat::kPlain,
        {{2026, 10, 14, 7, 31, 112}}, 0},
+      {"plain, semicolons and decimal commas",
+       "time;glucose;unit\n2026-10-14T07:31;6,2;mmol/L\n2026-10-14T09:45;8,25;mmol/L\n", DateOrder::kMonthFirst,
+       SourceFormat::kPlain, {{2026, 10, 14, 7, 31, 112}, {2026, 10, 14, 9, 45, 149}}, 0},
       {"sensor clinic, mg/dL",
        "Index,Timestamp (YYYY-MM-DDThh:mm:ss),Event Type,Glucose Value (mg/dL),Notes\n"
        "1,,Patient,,Ann\n"
