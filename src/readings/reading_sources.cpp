@@ -295,6 +295,10 @@ void CsvSourceReader::Row(const std::vector<std::string_view>& fields) {
         const auto named = UnitNamed(text);
         if (!named) return Problem(fmt::format("\"{}\" is no unit (mg/dL or mmol/L)", text));
         unit = *named;
+      } else if (const std::string_view value = Field(fields, value_);
+                 value.find_first_of(".,") != std::string_view::npos) {
+        // mg/dL is the default, but a value with decimals is most likely mmol/L: never guessed.
+        return Problem(fmt::format("\"{}\" has decimals but no unit (mg/dL or mmol/L)", value));
       }
       MealTag meal = MealTag::kNone;
       if (const std::string_view text = Field(fields, meal_); !text.empty()) {
