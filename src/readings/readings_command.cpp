@@ -24,12 +24,14 @@ namespace {
 constexpr std::size_t kLongestLine = 64 * 1024;
 
 // Each line of the stream, read in pieces: a file of any size is read in little memory. A line
-// longer than kLongestLine goes on cut (the reader then refuses it).
+// longer than kLongestLine goes on cut (the reader then refuses it). Reading stops where the
+// reader gives up looking for a header, or at a line too long before it.
 bool ForEachLine(std::istream& input, CsvSourceReader& reader) {
   std::string line;
   std::vector<char> buffer(1 << 16);
   bool cut = false;
-  while (input.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || input.gcount() > 0) {
+  while (!reader.GaveUp() && !(cut && !reader.HeaderSeen()) &&
+         (input.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || input.gcount() > 0)) {
     const std::string_view piece(buffer.data(), static_cast<std::size_t>(input.gcount()));
     std::size_t at = 0;
     while (at < piece.size()) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "common/library.h"
 #include "fixture.h"
 #include "scripted_run.h"
@@ -111,6 +113,15 @@ TEST(ReadingsCommand, AllOrNothing) {
     EXPECT_EQ(run.err, std::string("glucoplan: bad.csv") + c.err + "glucoplan: nothing was written to PATDAT1\n");
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(fixture.ReadFile("PATDAT1") == before);  // not a byte changed
+  }
+  // An endless source without a header (one endless line, or lines of junk) ends as a file of
+  // no known header.
+  for (const char* endless : {"/dev/zero", "/dev/urandom"}) {
+    const CommandRun run = RunCommand(fixture.dir(), "readings", {endless});
+    EXPECT_EQ(run.status, 1) << endless;
+    EXPECT_EQ(run.err, fmt::format("glucoplan: {}: not a file of readings this suite knows (see --format)\n"
+                                   "glucoplan: nothing was written to PATDAT1\n",
+                                   endless));
   }
   const struct {
     std::vector<std::string> args;
