@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "common/library.h"
@@ -79,6 +84,31 @@ TEST(ReadingsCommand, ListsPlacesAndKeepsTypedValuesUnlessReplace) {
             std::string::npos);
   EXPECT_NE(again.out.find("0 filled, 1 replaced, 0 kept as typed, 3 already there"), std::string::npos) << again.out;
   EXPECT_EQ(fixture.ReadDay(1, "10/14/86").glucose[6], 152);
+}
+
+// A pipe (a FIFO, /dev/stdin, a shell's <(...)) is read as the file it carries, CSV or JSON,
+// though it cannot be read twice.
+TEST(ReadingsCommand, APipeIsReadAsTheFileItCarries) {
+  FixtureDir fixture;
+  const std::string file = AddPatientWithTypedDay(fixture);
+  const std::string fifo = (fixture.root() / "pipe").string();
+  const struct {
+    std::string text;
+    const char* listed;
+  } cases[] = {
+      {std::string(kReadings), "  before breakfast  112 mg/dL at 07:25\n"},
+      {"\n [{\"type\":\"mbg\",\"mbg\":117,\"dateString\":\"1986-10-14T07:25:00Z\"}]",
+       "  before breakfast  117 mg/dL at 07:25\n"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << c.text; });
+    const CommandRun run = RunCommand(fixture.dir(), "readings", {fifo, "--dry-run", "--tz", "UTC"});
+    writer.join();
+    std::filesystem::remove(fifo);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(c.listed), std::string::npos) << run.out;
+  }
 }
 
 // Any row that cannot be read, or a value the day grid refuses, writes nothing: each problem is
