@@ -149,6 +149,9 @@ TEST(ReadingSources, EachFormatRecognisedAndRead) {
        0},
       {"plain, two columns", "time,glucose\n2026-10-14T07:31,112\n", DateOrder::kMonthFirst, SourceFormat::kPlain,
        {{2026, 10, 14, 7, 31, 112}}, 0},
+      {"plain, semicolons and decimal commas",
+       "time;glucose;unit\n2026-10-14T07:31;6,2;mmol/L\n2026-10-14T09:45;8,25;mmol/L\n", DateOrder::kMonthFirst,
+       SourceFormat::kPlain, {{2026, 10, 14, 7, 31, 112}, {2026, 10, 14, 9, 45, 149}}, 0},
       {"sensor clinic, mg/dL",
        "Index,Timestamp (YYYY-MM-DDThh:mm:ss),Event Type,Glucose Value (mg/dL),Notes\n"
        "1,,Patient,,Ann\n"
@@ -225,11 +228,13 @@ TEST(ReadingSources, ProblemsNameTheLine) {
       "2026-10-14T07:31,112,grams,\n"
       "2026-10-14T07:31,\"112\" ,,\n"
       "2026-10-14T07:31,\"11\"2,,\n"
-      "2026-10-14T07:31,,,\n");
+      "2026-10-14T07:31,,,\n"
+      "2026-10-14T07:31,7.8,,\n");
   const std::vector<std::pair<int, std::string>> expected = {
       {3, "\"2026-13-14T07:31\" is no date and time"}, {4, "\"-5\" is no glucose value"},
       {5, "\"11x\" is no glucose value"}, {6, "\"later\" is no meal mark (before, after or empty)"},
-      {7, "\"grams\" is no unit (mg/dL or mmol/L)"}, {9, "a double quote out of place"}, {10, "no glucose value"}};
+      {7, "\"grams\" is no unit (mg/dL or mmol/L)"}, {9, "a double quote out of place"}, {10, "no glucose value"},
+      {11, "\"7.8\" has decimals but no unit (mg/dL or mmol/L)"}};
   ASSERT_EQ(bad.problems.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(bad.problems[i].line, expected[i].first);
