@@ -6,12 +6,6 @@
 namespace glucoplan::testing {
 namespace {
 
-std::string Row(const std::string& screen, int row) {
-  std::size_t at = 0;
-  for (int r = 1; r < row; ++r) at = screen.find('\n', at) + 1;
-  return screen.substr(at, screen.find('\n', at) - at);
-}
-
 PatientHeader StoredHeader(const FixtureDir& fixture, int number) {
   return *OpenPatientFile(fixture.dir(), number)->ReadPatientHeader();
 }

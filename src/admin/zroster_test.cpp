@@ -26,13 +26,6 @@ bool AnyPatientFileExists(const FixtureDir& fixture, int n) {
          Exists(fixture, DataDir::FreeTextName(n, 0));
 }
 
-bool Showed(const ProgramRun& run, std::string_view text) {
-  for (const auto& wait : run.waits) {
-    if (wait.screen.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
 Registry StoredRegistry(const FixtureDir& fixture) { return OpenRegistry(fixture.dir())->registry; }
 
 TEST(ZRoster, NamesAndTheTwoColumnList) {
@@ -75,8 +68,8 @@ TEST(ZRoster, DeleteMatchesTheWholeNameOnly) {
   EXPECT_TRUE(PatientFilesExist(fixture, 4));
 
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZROSTER, "D\nSmith\nmaybe\nY\n \n\n");
-  EXPECT_TRUE(Showed(run, "Are you sure you want to delete ALL patient data for Smith ( Y/N )"));
-  EXPECT_TRUE(Showed(run, "Data deleted for Smith"));
+  EXPECT_TRUE(run.Showed("Are you sure you want to delete ALL patient data for Smith ( Y/N )"));
+  EXPECT_TRUE(run.Showed("Data deleted for Smith"));
   EXPECT_EQ(run.bells, 1);  // "maybe"
   EXPECT_EQ(run.next, ProgramId::ZMENU);
   EXPECT_FALSE(AnyPatientFileExists(fixture, 4));

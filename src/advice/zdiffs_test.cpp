@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "advice/advice_test_days.h"
+#include "advice_test_days.h"
 #include "advice/comparison_lines.h"
 #include "scripted_run.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "reports/report_fixture.h"
+#include "report_fixture.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
