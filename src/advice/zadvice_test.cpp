@@ -93,13 +93,15 @@ TEST(ZAdvice, RefusedChoicesRingAndAskAgain) {
   FixtureDir fixture;
   RegimenOneAtLunch(fixture);
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZADVICE, "7\n-1\n2.5\nx\n6\n0\nx", MenuHandOver(fixture, 1));
-  ASSERT_EQ(run.waits.size(), 7u);
-  for (std::size_t w = 1; w <= 5; ++w) {
-    EXPECT_EQ(run.waits[w].bells, 1) << "wait " << w;
-    EXPECT_NE(run.waits[w].screen.find("Enter next insulin dose to take ( 1-5, Return = 1 )"), std::string::npos);
+  constexpr std::string_view kChoice = "Enter next insulin dose to take ( 1-5, Return = 1 )";
+  const Wait* asked = &run.WaitShowing(kChoice);
+  for (std::string_view refused : {"7", "-1", "2.5", "x", "6"}) {
+    asked = &run.NextWait(*asked);
+    EXPECT_EQ(asked->bells, 1) << refused;
+    EXPECT_NE(asked->screen.find(kChoice), std::string::npos) << refused;
   }
   EXPECT_EQ(run.handover.next_dose_choice, 1);  // 0 means 1
-  EXPECT_NE(run.waits[6].screen.find("TODAY'S SUGGESTED INSULIN DOSES"), std::string::npos);
+  EXPECT_NE(run.NextWait(*asked).screen.find("TODAY'S SUGGESTED INSULIN DOSES"), std::string::npos);
 }
 
 TEST(DoseChoice, TypedChoices) {
