@@ -89,12 +89,6 @@ const Wait& RunRecord::NextWait(const Wait& earlier) const {
   return waits[next];
 }
 
-int RunRecord::CountShowing(std::string_view text) const {
-  return static_cast<int>(std::count_if(waits.begin(), waits.end(), [&](const Wait& wait) {
-    return wait.screen.find(text) != std::string::npos;
-  }));
-}
-
 void RunRecord::Fail(const std::string& what) const {
   std::string seen = what + "; the screens seen:";
   for (std::size_t i = 0; i < waits.size(); ++i) seen += "\n--- wait " + std::to_string(i) + "\n" + waits[i].screen;

@@ -40,8 +40,6 @@ struct RunRecord {
   // The wait right after `earlier` (the answer to the question it asked); fails the test when
   // the run ended there.
   const Wait& NextWait(const Wait& earlier) const;
-  // How many waits showed the text.
-  int CountShowing(std::string_view text) const;
 
  private:
   std::size_t IndexOf(const Wait& wait) const;
