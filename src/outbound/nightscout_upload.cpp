@@ -62,6 +62,7 @@ UploadResult UploadToNightscout(std::string_view site, std::string_view token, c
   for (const char* kind : {"entries", "treatments"}) {
     const auto& records = document.at(kind);
     if (std::string problem = Post(result.site + "/api/v1/" + kind, token, records); !problem.empty()) {
+      if (problem.ends_with('.')) problem.pop_back();  // the sentence goes on
       result.problem = fmt::format("sending the {} to Nightscout: {}; what the site took stays there, and the same "
                                    "days sent again add no copy",
                                    kind, problem);

@@ -118,6 +118,9 @@ TEST(NightscoutUpload, EachFailureSaysWhatWentWrong) {
       {page.url(), "right",
        "glucoplan: export: sending the entries to Nightscout: the answer of " + page.url() +
            "/api/v1/entries is not Nightscout's (no JSON): nothing can be known to be sent" + keep},
+      {"http://127.0.0.1:9", "right",  // nothing listens there
+       "glucoplan: export: sending the entries to Nightscout: http://127.0.0.1:9/api/v1/entries could not be reached "
+       "(no answer)" + keep},
       {"ftp://127.0.0.1/", "right", "glucoplan: export: --nightscout wants the site's address (https://...), not \"ftp://127.0.0.1\"\n"},
       {site.url() + "?token=right", "right",
        "glucoplan: export: --nightscout wants the site's address without a query (the token goes with --token)\n"},
