@@ -24,7 +24,7 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
   const bool tomorrow = dose.reference_slot == 1;
   const DayRecord& today = data.window[1];
   const bool sick = today.sick == 'Y';
-  const int glucose = today.glucose[2 * s];
+  const int glucose = today.glucose[GlucoseTimeOfDoseTime(s)];
   const std::optional<double> supplement =
       SupplementDose(data.Days(), tomorrow ? DoseDay::kTomorrow : DoseDay::kToday, s);
   const std::string name = DoseTimeName(dose.column);
@@ -54,7 +54,7 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
     lines.emplace_back("   know now if you will be sick or well tomorrow. )");
     table = s == 4 ? 2 : 1;
   } else {
-    table = SupplementTableFor(sick, 2 * s);
+    table = SupplementTableFor(sick, GlucoseTimeOfDoseTime(s));
     lines.emplace_back("The supplement is calculated using 1 of 4 supplement tables");
     lines.push_back("The appropriate table for this glucose value is " +
                     std::string(kTableNames[static_cast<std::size_t>(table)]));

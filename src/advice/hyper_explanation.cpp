@@ -17,7 +17,7 @@ std::string Mark(bool met) { return met ? "+" : "-"; }
 // The first routine column whose dose on `other` differs from the reference dose of the base
 // day (its own dose, or the day before's when it took none): the change the count stopped at.
 int FirstChangedColumn(const DayRecord& base, const DayRecord& before_base, const DayRecord& other) {
-  for (int c = 1; c <= 13; ++c) {
+  for (int c = 1; c <= kInsulinColumns; ++c) {
     if (IsSupplementColumn(c)) continue;
     const double reference = base.insulin_taken[c] != 0 ? base.insulin_taken[c] : before_base.insulin_taken[c];
     if (reference != other.insulin_taken[c]) return c;
@@ -35,7 +35,7 @@ std::vector<int> OtherChanges(const ExplanationData& data, const DoseWords& word
   std::vector<int> columns;
   if (!data.window.HasData(words.change_slot)) return columns;
   const DayRecord& day = data.window[words.change_slot];
-  for (int a = 1; a <= 13; ++a) {
+  for (int a = 1; a <= kInsulinColumns; ++a) {
     if (a == c || IsSupplementColumn(a)) continue;
     const double s = day.insulin_suggested[a];
     if (s < 0 || (s > 0 && data.affected[a] <= data.affected[c])) columns.push_back(a);

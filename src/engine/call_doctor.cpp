@@ -8,7 +8,7 @@ CallDoctorCounts CountCallDoctorEvents(const HistoryWindow& window) {
   CallDoctorCounts counts;
   for (int k = 1; k <= kWindowDays; ++k) {
     const DayRecord& day = window.slot[k];
-    for (int period = 1; period <= 4; ++period) counts.reactions += day.reaction[period] > 0;
+    for (int period = 1; period <= kPeriods; ++period) counts.reactions += day.reaction[period] > 0;
     counts.night_reactions += day.reaction[1] > 0;
   }
   if (window.slot[1].sick != 'N') {

@@ -61,7 +61,7 @@ std::string ReactionCauseQuestion(int p) {
 
 bool KetonesAlertDue(int p, char letter, const DayRecord& day, const Prescription& rx) {
   if (letter != 'S' && letter != 'M' && letter != 'L') return false;
-  return day.glucose[2 * p - 1] > rx.call_doctor[4] || day.glucose[2 * p] > rx.call_doctor[4];
+  return day.glucose[EarlyGlucoseTime(p)] > rx.call_doctor[4] || day.glucose[LateGlucoseTime(p)] > rx.call_doctor[4];
 }
 
 std::optional<int> CauseOfKey(const Key& key) {
