@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "engine/dose_engine.h"
 
@@ -35,7 +36,7 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
     if (*supplement < 0) first.Add(" ");
     first.Number(*supplement);
     lines.push_back(first.str());
-    lines.push_back(PrintLine("The " + name + " blood glucose was").Number(glucose).str());
+    lines.push_back(PrintLine("The " + name + " blood glucose was").Add(GlucoseText({glucose})).str());
   } else {
     lines.push_back(first.Add(" ? - depends on the blood glucose").str());
   }

@@ -1,5 +1,6 @@
 #include "advice/dose_list.h"
 
+#include "common/glucose.h"
 #include "common/numbers.h"
 
 namespace glucoplan {
@@ -132,9 +133,11 @@ std::vector<std::string> GlucoseReasonLines(const ExplanationData& data) {
     PrintLine line(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]);
     line.Tab(25);
     if (t % 2 == 0 && g > p.glucose_upper[t]) {
-      line.Add("last value was").Add(NumberTextNoTrailingBlank(g)).Add(", above the upper limit of").Number(p.glucose_upper[t]);
+      line.Add("last value was").Add(GlucoseTextNoTrailingBlank({g})).Add(", above the upper limit of");
+      line.Add(GlucoseText({p.glucose_upper[t]}));
     } else if (g != GLUCOSE_MISSING && g < p.glucose_lower[t]) {
-      line.Add("last value was").Add(NumberTextNoTrailingBlank(g)).Add(", below the lower limit of").Number(p.glucose_lower[t]);
+      line.Add("last value was").Add(GlucoseTextNoTrailingBlank({g})).Add(", below the lower limit of");
+      line.Add(GlucoseText({p.glucose_lower[t]}));
     } else {
       line.Add("this glucose is needed to determine if the insulin");
       lines.push_back(line.str());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "advice/hypo_explanation.h"
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "engine/dose_engine.h"
 
@@ -74,17 +75,17 @@ class HyperText {
     switch (n) {
       case 1:
         lines.push_back(mark + " 1. " + words_.change_word + " " + TimeName(t) + " glucose MUST be above" +
-                        NumberTextNoTrailingBlank(rx.glucose_upper[t]) + ".");
+                        GlucoseTextNoTrailingBlank({rx.glucose_upper[t]}) + ".");
         break;
       case 2:
         lines.push_back(mark + " 2. ALL " + TimeName(t - 1) + " glucoses checked MUST be" +
-                        NumberText(rx.glucose_lower[t - 1]) + "or more, and if");
+                        GlucoseText({rx.glucose_lower[t - 1]}) + "or more, and if");
         lines.emplace_back("     hyperglycemic, have no preventable cause.");
         lines.push_back(Required(rule.hyper_no_hypo_count));
         break;
       case 3:
         lines.push_back(mark + " 3. ALL " + TimeName(t) + " glucoses checked MUST be above" +
-                        NumberText(rx.glucose_upper[t]));
+                        GlucoseText({rx.glucose_upper[t]}));
         lines.emplace_back("     and have no preventable cause.");
         lines.push_back(Required(rule.hyper_high_count));
         break;
@@ -121,7 +122,7 @@ class HyperText {
     a = Heading();
     Condition(a, 1);
     a.push_back(std::string("     Actual value =") +
-                (w.HasData(cs) && Present(w[cs].glucose[t]) ? NumberText(w[cs].glucose[t]) : std::string(" not checked")));
+                (w.HasData(cs) && Present(w[cs].glucose[t]) ? GlucoseText({w[cs].glucose[t]}) : std::string(" not checked")));
     Condition(a, 2);
     GlucoseValues(a, t - 1, rx.glucose_upper[t - 1]);
 
@@ -170,7 +171,7 @@ class HyperText {
       if (!w.HasData(k) || !Present(w[k].glucose[t])) {
         line.Add(" not checked");
       } else {
-        line.Number(w[k].glucose[t]);
+        line.Add(GlucoseText({w[k].glucose[t]}));
         if (w[k].glucose[t] > upper) line.Add(" (preventable cause = " + CauseName(w[k].glucose_cause[t]) + ")");
       }
       lines.push_back(line.str());

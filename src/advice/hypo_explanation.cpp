@@ -1,5 +1,6 @@
 #include "advice/hypo_explanation.h"
 
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "engine/dose_engine.h"
 
@@ -107,7 +108,7 @@ std::vector<std::string> HypoglycemiaLines(const ExplanationData& data, const Ex
     lines.push_back(PrintLine(Mark(eval.item[static_cast<std::size_t>(i)]))
                         .Add(i == 1 ? " 1. " : " 2. ")
                         .Add(words.change_word + " " + TimeName(time) + " glucose was below the target level of")
-                        .Number(rx.glucose_lower[time])
+                        .Add(GlucoseText({rx.glucose_lower[time]}))
                         .str());
     lines.push_back(no_cause);
   }
@@ -137,9 +138,9 @@ std::vector<std::string> HypoglycemiaDetailLines(const ExplanationData& data, co
     const HypoItem& item = eval.item[static_cast<std::size_t>(i)];
     PrintLine line(Mark(item));
     line.Add(Picture("##.", i)).Add(" ").Add(TimeName(time)).Add(" glucose");
-    line.Tab(35).Add("less than").Number(rx.glucose_lower[time]).Tab(52);
+    line.Tab(35).Add("less than").Add(GlucoseText({rx.glucose_lower[time]})).Tab(52);
     if (has_data && day.glucose[time] != GLUCOSE_MISSING) {
-      line.Number(day.glucose[time]);
+      line.Add(GlucoseText({day.glucose[time]}));
     } else {
       line.Add(" not checked");
     }

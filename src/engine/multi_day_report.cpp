@@ -1,6 +1,7 @@
 #include "engine/multi_day_report.h"
 
 #include "common/dates.h"
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "engine/dose_engine.h"
@@ -22,7 +23,7 @@ std::string DateText(const DayRecord& day) {
 std::string GlucoseCell(const DayRecord& day, const Prescription& p, int t) {
   const int glucose = day.glucose[t];
   if (glucose == GLUCOSE_MISSING) return std::string(5, ' ');
-  std::string cell = PadRight(ShortestDigits(glucose), 3);
+  std::string cell = PadRight(GlucoseDigits({glucose}), 3);
   if (glucose > p.glucose_upper[t] || glucose < p.glucose_lower[t]) cell += CauseLetter(day.glucose_cause[t]);
   return PadRight(cell, 5);
 }

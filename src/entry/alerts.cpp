@@ -1,5 +1,6 @@
 #include "entry/alerts.h"
 
+#include "common/glucose.h"
 #include "common/numbers.h"
 
 namespace glucoplan {
@@ -50,7 +51,7 @@ bool GlucoseOutOfRange(int t, int glucose, const Prescription& rx) {
 
 std::string GlucoseCauseQuestion(int t, const Prescription& rx) {
   return "Enter the PREVENTABLE CAUSE of the " + std::string(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]) +
-         " glucose (normal=" + NumberText(rx.glucose_lower[t]) + "-" + NumberTextNoTrailingBlank(rx.glucose_upper[t]) +
+         " glucose (normal=" + GlucoseText({rx.glucose_lower[t]}) + "-" + GlucoseTextNoTrailingBlank({rx.glucose_upper[t]}) +
          ")";
 }
 
