@@ -132,7 +132,7 @@ std::vector<std::string> GlucoseReasonLines(const ExplanationData& data) {
     const int g = today.glucose[t];
     PrintLine line(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]);
     line.Tab(25);
-    if (t % 2 == 0 && g > p.glucose_upper[t]) {
+    if (IsLateGlucoseTime(t) && g > p.glucose_upper[t]) {
       line.Add("last value was").Add(GlucoseTextNoTrailingBlank({g})).Add(", above the upper limit of");
       line.Add(GlucoseText({p.glucose_upper[t]}));
     } else if (g != GLUCOSE_MISSING && g < p.glucose_lower[t]) {

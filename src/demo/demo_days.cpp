@@ -188,7 +188,7 @@ class PatientSimulation {
     for (int t = 1; t <= kGlucoseTimes; ++t) {
       int percent = plan_.check_percent[t];
       if (last_flags_[t] == 1) percent = std::max(percent, 85);
-      if (sick) percent = t % 2 == 0 ? 97 : 50;
+      if (sick) percent = IsLateGlucoseTime(t) ? 97 : 50;
       if (no_meter) percent = t == 2 ? 100 : 0;
       measured[t] = random_.Chance(percent);
     }

@@ -40,7 +40,7 @@ std::vector<std::string_view> GlucoseAlerts(int t, int glucose, const DayRecord&
   if (glucose == GLUCOSE_MISSING) return alerts;
   if (glucose < rx.call_doctor[1]) alerts.push_back(kLowGlucoseAlert);
   if (glucose > rx.call_doctor[2]) alerts.push_back(kHighGlucoseAlert);
-  const int period = (t - 1) / 2 + 1;
+  const int period = PeriodOfGlucoseTime(t);
   if (glucose > rx.call_doctor[4] && SmallOrMore(day.ketones[period])) alerts.push_back(kKetonesAlert);
   return alerts;
 }

@@ -62,10 +62,8 @@ CellPlace PlaceOf(CellId cell) {
       return {kRow[i], kCol[i], 5, 3};
     }
     case CellGroup::kInsulin: {
-      if (i == 13) return {7, 49, 4, 4};
-      const int slot = (i - 1) / 3 + 1;
-      const int kind = i - 3 * (slot - 1);
-      return {5 + 2 * slot, 33 + 5 * kind, 4, 4};
+      if (i == kBasalRateColumn) return {7, 49, 4, 4};
+      return {5 + 2 * DoseTimeOfColumn(i), 33 + 5 * KindOfColumn(i), 4, 4};
     }
     case CellGroup::kReactions: return {5 + 2 * i, 56, 3, 1};
     case CellGroup::kSick: return {15, 44, 1, 1};
