@@ -122,7 +122,8 @@ class HyperText {
     a = Heading();
     Condition(a, 1);
     a.push_back(std::string("     Actual value =") +
-                (w.HasData(cs) && Present(w[cs].glucose[t]) ? GlucoseText({w[cs].glucose[t]}) : std::string(" not checked")));
+                (w.HasData(cs) && Present(w[cs].glucose[t]) ? GlucoseText({w[cs].glucose[t]})
+                                                          : std::string(" not checked")));
     Condition(a, 2);
     GlucoseValues(a, t - 1, rx.glucose_upper[t - 1]);
 

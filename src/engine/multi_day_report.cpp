@@ -106,7 +106,8 @@ std::vector<std::string> DoseLines(const ReportDay& r, const std::string& mask) 
     PrintLine line(std::string(17, ' '));
     line.Add("BASAL RATE");
     if (prior) {
-      lines.push_back(line.Add(NumberTextNoTrailingBlank(before.insulin_taken[kBasalRateColumn] + day.insulin_suggested[kBasalRateColumn])).str());
+      const double basal_rate = before.insulin_taken[kBasalRateColumn] + day.insulin_suggested[kBasalRateColumn];
+      lines.push_back(line.Add(NumberTextNoTrailingBlank(basal_rate)).str());
     } else {
       lines.push_back(line.Add(kNoPriorDose).str());
       lines.push_back(" ");

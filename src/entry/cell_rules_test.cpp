@@ -74,16 +74,26 @@ TEST(CellRules, CharactersEachCellTakes) {
     char result;  // 0: refused
   };
   const Case kCases[] = {
-      {Glucose(1), '7', 0, false, '7'},   {Glucose(1), '.', 0, false, 0},
-      {Glucose(1), '-', 0, false, 0},     {Insulin(2), '-', 0, false, '-'},
-      {Insulin(5), '-', 0, false, '-'},   {Insulin(8), '-', 0, false, '-'},
-      {Insulin(2), '-', 1, false, 0},     {Insulin(11), '-', 0, false, 0},
-      {Insulin(1), '-', 0, false, 0},     {Insulin(1), '.', 1, false, '.'},
-      {Insulin(1), '.', 2, true, 0},      {{CellGroup::kReactions, 1}, '4', 0, false, 0},
-      {{CellGroup::kSick, 1}, 'y', 0, false, 'Y'},  {{CellGroup::kSick, 1}, 'x', 0, false, 0},
-      {{CellGroup::kKetones, 1}, 's', 0, false, 'S'}, {{CellGroup::kKetones, 1}, ' ', 0, false, ' '},
-      {{CellGroup::kKetones, 1}, 'X', 0, false, 0},   {{CellGroup::kDiet, 1}, '6', 0, false, 0},
-      {{CellGroup::kComment, 1}, '/', 3, false, 0},   {{CellGroup::kComment, 1}, ',', 3, false, ','},
+      {.cell = Glucose(1), .typed = '7', .position = 0, .dot_typed = false, .result = '7'},
+      {.cell = Glucose(1), .typed = '.', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = Glucose(1), .typed = '-', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = Insulin(2), .typed = '-', .position = 0, .dot_typed = false, .result = '-'},
+      {.cell = Insulin(5), .typed = '-', .position = 0, .dot_typed = false, .result = '-'},
+      {.cell = Insulin(8), .typed = '-', .position = 0, .dot_typed = false, .result = '-'},
+      {.cell = Insulin(2), .typed = '-', .position = 1, .dot_typed = false, .result = 0},
+      {.cell = Insulin(11), .typed = '-', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = Insulin(1), .typed = '-', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = Insulin(1), .typed = '.', .position = 1, .dot_typed = false, .result = '.'},
+      {.cell = Insulin(1), .typed = '.', .position = 2, .dot_typed = true, .result = 0},
+      {.cell = {CellGroup::kReactions, 1}, .typed = '4', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = {CellGroup::kSick, 1}, .typed = 'y', .position = 0, .dot_typed = false, .result = 'Y'},
+      {.cell = {CellGroup::kSick, 1}, .typed = 'x', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = {CellGroup::kKetones, 1}, .typed = 's', .position = 0, .dot_typed = false, .result = 'S'},
+      {.cell = {CellGroup::kKetones, 1}, .typed = ' ', .position = 0, .dot_typed = false, .result = ' '},
+      {.cell = {CellGroup::kKetones, 1}, .typed = 'X', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = {CellGroup::kDiet, 1}, .typed = '6', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = {CellGroup::kComment, 1}, .typed = '/', .position = 3, .dot_typed = false, .result = 0},
+      {.cell = {CellGroup::kComment, 1}, .typed = ',', .position = 3, .dot_typed = false, .result = ','},
   };
   for (const Case& c : kCases) {
     const auto got = AcceptedCharacter(c.cell, c.typed, c.position, c.dot_typed);
