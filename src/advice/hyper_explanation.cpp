@@ -69,6 +69,7 @@ class HyperText {
   void Condition(std::vector<std::string>& lines, int n, bool full_stop = true) const {
     const Prescription& rx = data_.prescription;
     const int t = words_.glucose_time;
+    const int early = EarlyGlucoseTime(words_.period);
     const int p = words_.period;
     const HyperRule& rule = rx.hyper_rule[p];
     const std::string mark = Mark(eval_.met[static_cast<std::size_t>(n)]);
@@ -78,8 +79,8 @@ class HyperText {
                         GlucoseTextNoTrailingBlank({rx.glucose_upper[t]}) + ".");
         break;
       case 2:
-        lines.push_back(mark + " 2. ALL " + TimeName(t - 1) + " glucoses checked MUST be" +
-                        GlucoseText({rx.glucose_lower[t - 1]}) + "or more, and if");
+        lines.push_back(mark + " 2. ALL " + TimeName(early) + " glucoses checked MUST be" +
+                        GlucoseText({rx.glucose_lower[early]}) + "or more, and if");
         lines.emplace_back("     hyperglycemic, have no preventable cause.");
         lines.push_back(Required(rule.hyper_no_hypo_count));
         break;
@@ -114,6 +115,7 @@ class HyperText {
     const Prescription& rx = data_.prescription;
     const ExplanationWindow& w = data_.window;
     const int t = words_.glucose_time;
+    const int early = EarlyGlucoseTime(words_.period);
     const int p = words_.period;
     const int cs = words_.change_slot;
     std::array<std::vector<std::string>, 4> pages;
@@ -125,7 +127,7 @@ class HyperText {
                 (w.HasData(cs) && Present(w[cs].glucose[t]) ? GlucoseText({w[cs].glucose[t]})
                                                           : std::string(" not checked")));
     Condition(a, 2);
-    GlucoseValues(a, t - 1, rx.glucose_upper[t - 1]);
+    GlucoseValues(a, early, rx.glucose_upper[early]);
 
     Condition(pages[1], 3);
     GlucoseValues(pages[1], t, rx.glucose_upper[t]);
@@ -232,6 +234,7 @@ HyperEvaluation EvaluateHyperglycemia(const ExplanationData& data, const Explain
   const ExplanationWindow& w = data.window;
   const Prescription& rx = data.prescription;
   const int t = words.glucose_time;
+  const int early = EarlyGlucoseTime(words.period);
   const int p = words.period;
   const int cs = words.change_slot;
   HyperEvaluation eval;
@@ -251,8 +254,8 @@ HyperEvaluation EvaluateHyperglycemia(const ExplanationData& data, const Explain
   for (int k : eval.examined) {
     if (!w.HasData(k)) continue;
     const DayRecord& day = w[k];
-    if (Present(day.glucose[t - 1])) {
-      if (day.glucose[t - 1] >= rx.glucose_lower[t - 1] && day.glucose_cause[t - 1] == 0) {
+    if (Present(day.glucose[early])) {
+      if (day.glucose[early] >= rx.glucose_lower[early] && day.glucose_cause[early] == 0) {
         ++n_ok;
       } else {
         early_violation = true;
