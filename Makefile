@@ -17,10 +17,14 @@ PREFIX ?= /usr/local
 
 FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 12
-FUZZERS := prescription instructions registry patient_record settings key_script
+FUZZERS := prescription instructions registry patient_record settings key_script usual_times readings_csv \
+  nightscout_json
 # The harnesses are .cc files: the normal build (every tests/*.cpp) never sees them.
-# The readers of outside bytes and what they need: the common library and the key script parser.
-FUZZ_SOURCES := $(filter-out %_test.cpp,$(wildcard src/common/*.cpp)) src/console/key_script.cpp
+# The readers of outside bytes and what they need: the common library, the key script parser and
+# the readers of readings.
+FUZZ_SOURCES := $(filter-out %_test.cpp,$(wildcard src/common/*.cpp)) src/console/key_script.cpp \
+  src/readings/placement.cpp src/readings/reading_sources.cpp src/readings/reading_time.cpp \
+  src/readings/nightscout_json.cpp
 FUZZ_OBJECTS := $(FUZZ_SOURCES:src/%.cpp=$(FUZZ)/obj/%.o)
 FUZZ_CXXFLAGS := -std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined \
   -fno-sanitize-recover=undefined -Isrc -DGLUCOPLAN_VERSION='"fuzz"' -DGLUCOPLAN_STOCK_DIR='"data/stock"'

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,6 +125,8 @@ struct Folders {
   // files in it (1,485), as a folder in long use has.
   testing::FixtureDir no_backups;
   testing::FixtureDir many_backups;
+  testing::FixtureDir clinic_a;  // 99 patients with every day of their windows
+  testing::FixtureDir clinic_b;
 
   Folders() {
     cycle.AddPatient(1, testing::TypicalPatient("Cycle Patient"));
@@ -173,6 +176,18 @@ struct Folders {
         }
       }
     }
+    for (testing::FixtureDir* clinic : {&clinic_a, &clinic_b}) {
+      for (int n = 1; n <= kMaxPatients; ++n) {
+        for (const std::string& name : {DataDir::PatientDataName(1), DataDir::PrescriptionName(1, 0), DataDir::FreeTextName(1, 0)}) {
+          std::string copy = name;
+          copy.replace(copy.size() - 1, 1, std::to_string(n));
+          std::filesystem::copy_file(exchange.dir().Path(name), clinic->dir().Path(copy));
+        }
+        clinic->registry().slot_in_use[n] = 'Y';
+        clinic->SetToday(n, "10/31/86");
+      }
+      clinic->SaveRegistry();
+    }
   }
 };
 
@@ -181,6 +196,8 @@ struct Folders {
 struct Run {
   double seconds = 0;
   int status = -1;
+  long peak_kilobytes = 0;  // the most memory the process held
+  double peak_megabytes = 0;  // the most memory the process held (resident)
 };
 
 Run Spawn(const std::vector<std::string>& arguments) {
@@ -198,8 +215,12 @@ Run Spawn(const std::vector<std::string>& arguments) {
   Run run;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    struct rusage usage {};
+    if (::wait4(pid, &status, 0, &usage) == pid) {
+      run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      run.peak_kilobytes = usage.ru_maxrss;
+      run.peak_megabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    }
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   posix_spawn_file_actions_destroy(&actions);
@@ -443,6 +464,27 @@ std::vector<std::string> TwoVersions(const testing::FixtureDir& folder) {
   return {first, second};
 }
 
+// A sensor clinic CSV of five-minute readings from 1986-01-01 on (a year is 105,120 rows), with
+// a calibration now and then; its path.
+std::string SensorFile(const testing::FixtureDir& folder, const std::string& name, long rows) {
+  const std::string path = (folder.root() / name).string();
+  std::ofstream out(path, std::ios::binary);
+  out << "Index,Timestamp (YYYY-MM-DDThh:mm:ss),Event Type,Glucose Value (mg/dL),Notes\n";
+  const std::int64_t start = 5844;  // 1986-01-01, days since 1970
+  for (long i = 0; i < rows; ++i) {
+    const std::int64_t minute = start * 1440 + i * 5;
+    const std::int64_t day = minute / 1440;
+    // The civil date of the day (days since 1970), as the clinic writes it.
+    const std::int64_t z = day + 719468, era = z / 146097, doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100), mp = (5 * doy + 2) / 153;
+    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1, m = mp < 10 ? mp + 3 : mp - 9, y = yoe + era * 400 + (m <= 2);
+    out << fmt::format("{},{:04}-{:02}-{:02}T{:02}:{:02}:00,{},{},\n", i + 1, y, m, d, minute % 1440 / 60, minute % 60,
+                       i % 97 == 0 ? "Calibration" : "EGV", 60 + (i * 7) % 280);
+  }
+  return path;
+}
+
 int Main() {
   std::setlocale(LC_ALL, "C.UTF-8");
   unsetenv("LINES");
@@ -503,6 +545,8 @@ int Main() {
   const std::vector<CommandCase> commands = {
       {"export of 123 full days", {{"export"}}, 2.0},
       {"export of 123 full days to a file", {{"export", "--out", out}}, 2.0},
+      {"export of 123 full days as Nightscout JSON", {{"export", "--format", "nightscout", "--out", out + ".ns"}}, 2.0},
+      {"export of 123 full days as a FHIR Bundle", {{"export", "--format", "fhir", "--out", out + ".fhir"}}, 2.0},
       {"import of 123 changed days (two synced writes)", {{"import", versions[1]}, {"import", versions[0]}}, 2.0},
       {"import of 123 changed days, dry run", {{"import", versions[1], "--dry-run"}}, 2.0},
   };
@@ -524,6 +568,64 @@ int Main() {
     const double ratio = timing.seconds / timing.floor;
     rows.push_back({c.name, Milliseconds(timing.seconds), Milliseconds(timing.floor), fmt::format("{:.2f}", ratio),
                     c.goal > 0 ? fmt::format("<= {:.1f}", c.goal) : "", c.goal <= 0 || ratio <= c.goal});
+  }
+
+  // The clinic view of two folders of 99 patients, each with a full four-month window: as a
+  // physician runs it (the last 14 days), and over the whole window.
+  {
+    const std::vector<std::string> clinic = {GLUCOPLAN_EXE, "clinic", "--data", folders.clinic_a.root().string(),
+                                             "--data", folders.clinic_b.root().string()};
+    struct ClinicCase {
+      std::string name;
+      std::vector<std::string> arguments;
+      double goal;
+    };
+    const std::vector<ClinicCase> views = {
+        {"text", {"--format", "text"}, 4.0},
+        {"web page", {"--format", "html"}, 6.0},
+        {"text, all 123 days", {"--format", "text", "--from", "07/01/86", "--to", "10/31/86"}, 0},
+    };
+    long peak = 0;
+    for (const ClinicCase& view : views) {
+      std::vector<std::string> command = clinic;
+      command.insert(command.end(), view.arguments.begin(), view.arguments.end());
+      const Run checked = Spawn(command);
+      if (checked.status != 0) throw std::runtime_error("the clinic view failed (status " + std::to_string(checked.status) + ")");
+      peak = std::max(peak, checked.peak_kilobytes);
+      const Timing timing = SideBySide(version, command);
+      const double ratio = timing.seconds / timing.floor;
+      rows.push_back({"the clinic view of 2 x 99 full windows, " + view.name, fmt::format("{:.2f} ms", timing.seconds * 1e3),
+                      fmt::format("{:.2f}", ratio), view.goal > 0 ? fmt::format("<= {:.1f}", view.goal) : "",
+                      view.goal <= 0 || ratio <= view.goal});
+    }
+    rows.push_back({"the clinic view of 2 x 99 full windows, peak memory", fmt::format("{:.1f} MB", peak / 1024.0), "",
+                    "<= 20 MB", peak <= 20 * 1024});
+  }
+
+  {
+    // A year of sensor readings placed (dry run), beside Python's csv module only reading them.
+    const std::string year = SensorFile(folders.full, "year.csv", 105'120);
+    const std::vector<std::string> readings =
+        Command(folders.full, {"readings", year, "--dry-run", "--sensor", "--patient", "1", "--tz", "UTC"});
+    if (Spawn(readings).status != 0) throw std::runtime_error("the readings of a year failed");
+    const std::vector<std::string> python = {"/usr/bin/python3", "-c",
+                                             "import csv, sys\nfor row in csv.reader(open(sys.argv[1], newline='')): pass",
+                                             year};
+    const Timing timing = SideBySide(python, readings);
+    const double ratio = timing.seconds / timing.floor;
+    rows.push_back({"readings of a year of sensor CSV (105,120 rows), against Python's csv reading them",
+                    fmt::format("{:.2f} ms", timing.seconds * 1e3), fmt::format("{:.2f}", ratio), "<= 0.5",
+                    ratio <= 0.5});
+    // Memory flat in the file's size: a 100 MB file of the same rows.
+    const std::string large = SensorFile(folders.full, "large.csv", 2'900'000);
+    const Run large_run =
+        Spawn(Command(folders.full, {"readings", large, "--dry-run", "--sensor", "--patient", "1", "--tz", "UTC"}));
+    if (large_run.status != 0) throw std::runtime_error("the readings of the large file failed");
+    const double megabytes = large_run.peak_megabytes;
+    rows.push_back({fmt::format("readings of a {} MB sensor CSV, peak memory", std::filesystem::file_size(large) >> 20),
+                    fmt::format("{:.1f} MB", megabytes), "", "<= 20", megabytes <= 20});
+    std::filesystem::remove(year);
+    std::filesystem::remove(large);
   }
 
   {

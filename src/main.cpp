@@ -39,6 +39,7 @@ namespace {
 
 struct Options {
   std::string data_dir = ".";
+  std::vector<std::filesystem::path> data_dirs;  // every --data, for a command that reads several
   std::optional<std::string> script;
   std::optional<std::string> transcript;
   std::optional<std::string> snapshots;
@@ -116,6 +117,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
       auto v = value("--data");
       if (!v) return kExitUsage;
       options->data_dir = *v;
+      options->data_dirs.emplace_back(*v);
     } else if (arg == "--script") {
       auto v = value("--script");
       if (!v) return kExitUsage;
@@ -145,6 +147,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
       for (++i; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--data" && i + 1 < argc) {
           options->data_dir = argv[++i];
+          options->data_dirs.emplace_back(options->data_dir);
         } else {
           options->verb_args.emplace_back(argv[i]);
         }
@@ -318,12 +321,30 @@ TerminalOutcome RunOnTerminal(const Options& options, Suite& suite) {
   return outcome;
 }
 
+// A command that reads its folders itself: nothing is created, locked or tidied here.
+int RunFoldersVerb(const Options& options) {
+  if (options.script || options.transcript || options.snapshots || options.program_given || options.set_password) {
+    std::cerr << "glucoplan: " << options.verb->name << " takes no --script, --transcript, --snapshots, PROGRAM or --set-password\n";
+    return kExitUsage;
+  }
+  const DataDir first(options.data_dir);
+  Settings none = Settings::FromText("", first.Path(DataDir::SettingsName()));
+  VerbContext context{first, none, options.verb_args, std::cout, std::cerr, options.invoked_as, options.data_dirs};
+  try {
+    return options.verb->run(context);
+  } catch (const std::exception& error) {
+    std::cerr << "glucoplan: internal error: " << error.what() << "\n";
+    return kExitError;
+  }
+}
+
 int Main(int argc, char** argv) {
   // A write beyond a file size limit fails like any other write (and is reported so) instead
   // of ending the suite with the terminal left raw.
   std::signal(SIGXFSZ, SIG_IGN);
   Options options;
   if (auto status = ParseOptions(argc, argv, &options)) return *status;
+  if (options.verb && options.verb->reads_folders_itself) return RunFoldersVerb(options);
 
   std::error_code error;
   // A command that reads a folder's patients makes no folder where none is.

@@ -22,6 +22,7 @@ TEST(Century, APatientFromOctober2026IntoJanuary2027) {
       "\n"                                                  // ZPLAN: leave the editor
       "f\nn\np\ny\ny\ny\ny\ny\ny\ny\ny\n\n\n03/05/60\nn\n"  // ZPROFILE: a new profile
       "\n"                                                  // save it
+      "\n"                                                  // the usual times as they are
       "10\n"                                                // Advanced mode
       "1\n1/15/27\n\n180\nN<F10>"                           // a day of January 2027, saved
       "3\n1/15/27\n\n\n 0\n0\n"                             // the multi-day report of that day

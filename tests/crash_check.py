@@ -30,9 +30,13 @@ RECORD = 85
 PATIENT_FILE_LENGTH = (2 + 2 * 123) * RECORD
 
 SETUP_CHAIN = ("Ann Example\n" "1\n86\nY\n" "\n"
-               "f\nn\np\ny\ny\ny\ny\ny\ny\ny\ny\n\n\n03/05/60\nn\n" "\n" "\n " "\nY\n")
+               "f\nn\np\ny\ny\ny\ny\ny\ny\ny\ny\n\n\n03/05/60\nn\n" "\n" "\n" "\n " "\nY\n")
+# Readings of January 1986 for the readings command: some fill times of day, one day's typed.
+READINGS = ("time,glucose,unit,meal\n" "1986-01-01T07:25,112,,\n" "1986-01-01T09:35,8.9,mmol/L,after\n"
+            "1986-01-02T07:20,102,,\n" "1986-01-03T21:50,180,,\n")
 
-# name, folder to start from, program on the command line, keys, PATDAT checked record by record
+# name, folder to start from, program or command on the command line ("{readings}": the file
+# READINGS), keys (None: a command, no key script), PATDAT checked record by record
 SCENARIOS = [
     ("daily save", "base", [], "1\n+\n\n180\nN<F10>0\nY\n", True),
     ("update", "base", [], "9\n2\nY\n 0\nY\n", False),
@@ -43,17 +47,23 @@ SCENARIOS = [
     ("setup", "empty", [], "2Y\n", False),
     ("setup again", "base", ["zinstall"], "\nMAPLEY\nY\n", False),
     ("demo at the first start", "empty", [], "1", False),
+    ("usual times", "base", [], "9\n1\n\n2\n11:30\n\n0\nY\n", False),
+    ("readings", "base", ["readings", "{readings}", "--replace"], None, False),
+    ("times command", "base", ["times", "--dinner", "18:30"], None, False),
 ]
 
 # Files a path changes as one: after a kill and the next start, all old or all new (a patient
 # deleted from the roster never leaves its files to a freed slot).
 TOGETHER = {"roster delete": ["MASTER", "PATDAT1", "PARAM1", "FREEP1"]}
 
-SUITE_FILE = re.compile(r"^(MASTER|glucoplan\.conf|glucoplan\.pending|PATDAT\d+|PARAM\d+|PARAMS-\d+|FREEP\d+|FREES\d+)$")
+SUITE_FILE = re.compile(r"^(MASTER|glucoplan\.conf|glucoplan\.pending|PATDAT\d+|PARAM\d+|PARAMS-\d+|FREEP\d+|FREES\d+|TIMES\d+)$")
 
 
 def run(exe, folder, args, keys, strace=None, timeout=30):
-    command = [exe, "--data", folder, "--script", keys, "--transcript", folder + ".transcript"] + args
+    command = [exe, "--data", folder]
+    if keys is not None:
+        command += ["--script", keys, "--transcript", folder + ".transcript"]
+    command += args
     if strace:
         command = ["strace", "-f", "-qq"] + strace + command
     return subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=timeout)
@@ -319,6 +329,9 @@ def main():
         os.mkdir(folders["empty"])
         if run(exe, folders["base"], [], "2Y\n" + SETUP_CHAIN).returncode != 0:
             sys.exit("crash check: the base folder could not be set up")
+        readings = os.path.join(work, "readings.csv")
+        with open(readings, "w") as f:
+            f.write(READINGS)
         if not options.only:
             for check in (output_paths, foreign_folders):
                 found = check(exe, work, folders["base"])
@@ -328,6 +341,7 @@ def main():
         for name, start, args, keys, by_records in SCENARIOS:
             if options.only and options.only != name:
                 continue
+            args = [readings if a == "{readings}" else a for a in args]
             tag = name.replace(" ", "-")
             reference = os.path.join(work, tag + "-reference")
             shutil.copytree(folders[start], reference, symlinks=True)

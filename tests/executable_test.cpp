@@ -414,5 +414,21 @@ TEST(Executable, ZGrDumpInstallsTheScreenDumpWithItsBanner) {
   EXPECT_NE(Glucoplan("--help").output.find("zgrdump"), std::string::npos);
 }
 
+// The clinic view reads every --data (before and after its name) as it is: a folder that is not
+// there is a line of the view, never made; the folder it reads is not tidied or written.
+TEST(Executable, ClinicReadsEveryFolderAndMakesNone) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, TypicalPatient("Clara Clinic"));
+  fixture.WriteFile("PARAM1.tmp", "left by a run that was killed");
+  const std::filesystem::path missing = fixture.root() / "not-here";
+  const ExeRun run = Glucoplan("--data " + Quote(fixture.root().string()) + " clinic --data " + Quote(missing.string()));
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("Clara Clinic"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("folder 2 (" + missing.string() + "): cannot be opened; skipped"), std::string::npos)
+      << run.output;
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_TRUE(std::filesystem::exists(fixture.root() / "PARAM1.tmp"));
+}
+
 }  // namespace
 }  // namespace glucoplan::testing

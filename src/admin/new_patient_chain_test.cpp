@@ -36,7 +36,8 @@ TEST(NewPatientChain, FromFirstTimeSetupToTheMainMenu) {
         "1\n86\nY\n"                  // ZONBOARD: January 1986
         "\n"                          // ZPLAN: leave the editor
         "f\nn\np\ny\ny\ny\ny\ny\ny\ny\ny\n\n\n03/05/60\nn\n"  // ZPROFILE: a new profile
-        "\n") +                       // save it
+        "\n"                          // save it
+        "\n") +                       // the usual times as they are
         c.password_keys +             // the physician password
         "\nY\n";                      // the Main Menu, then finished
     const auto script = fixture.root() / "keys.txt";

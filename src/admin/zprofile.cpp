@@ -1,7 +1,9 @@
 // ZPROFILE: the patient profile. Shows and edits the name, gender, pregnancy, weight unit, the
 // glucoses usually checked, identification number, doctor, date of birth and the autoreturn
-// option; writes the patient header and the prescription's autoreturn, then starts ZMENU.
+// option; writes the patient header and the prescription's autoreturn, then shows the usual
+// times of meals and bed (admin/usual_times_screen.h) and starts ZMENU.
 #include "admin/profile_form.h"
+#include "admin/usual_times_screen.h"
 #include "common/library.h"
 #include "console/problem_screen.h"
 #include "console/prompts.h"
@@ -54,6 +56,8 @@ class ProfileSession {
     if (Status saved = SavePrescription(suite_.files, prescription, number); !saved) {
       return ShowProblem(suite_, saved.problem(), ProgramId::ZMENU);
     }
+    // Then the usual times of meals and bed, on a screen of their own.
+    if (Status times = AskUsualTimes(suite_, number); !times) return ShowProblem(suite_, times.problem(), ProgramId::ZMENU);
     return ProgramId::ZMENU;
   }
 

@@ -64,7 +64,8 @@ TEST(ZProfile, NewProfileAsksEveryRequiredLine) {
       "\n\n"                    // lines 13 and 14 may stay blank
       "02/30/60\n03/05/60\n"    // line 15: February 30 is refused
       "\ny\n"                   // line 16
-      "3\n17\nabc\n";           // line 3 is locked, 17 is no line, no number saves
+      "3\n17\nabc\n"            // line 3 is locked, 17 is no line, no number saves
+      "\n";                     // the usual times as they are
   HandOver handover = MenuHandOver(fixture, 1);
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZPROFILE, keys, handover);
   ASSERT_EQ(run.next, ProgramId::ZMENU);
@@ -75,7 +76,7 @@ TEST(ZProfile, NewProfileAsksEveryRequiredLine) {
             " 2.  Gender ( M/F )\n" + std::string(17, '\n') +
             "Type new value followed by RETURN (  / = delete, <-- = backspace  )\n\n\n\n");
 
-  const std::string& choice = run.waits[run.waits.size() - 3].screen;
+  const std::string& choice = run.waits[run.waits.size() - 4].screen;
   EXPECT_EQ(Row(choice, 5), " 3.  Pregnant? ( Y/N )                  N");
   EXPECT_EQ(Row(choice, 7), "     GLUCOSE VALUES USUALLY CHECKED?");
   EXPECT_EQ(Row(choice, 18), "15.  Date of birth (MM/DD/YY format)    03/05/60 - Saturday");
@@ -116,7 +117,8 @@ TEST(ZProfile, ExistingProfileCorrections) {
       "14\n/\n"         // "/" empties the doctor name
       "15\n1a2/25/70\n"  // a letter in the date beeps; the date is 12/25/70
       "16\n<BS>y\n"     // Backspace at the first position beeps
-      "\n";
+      "\n"              // saved
+      "\n";             // the usual times as they are
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZPROFILE, keys, MenuHandOver(fixture, 1));
   ASSERT_EQ(run.next, ProgramId::ZMENU);
   EXPECT_EQ(run.bells, 3);
@@ -125,7 +127,7 @@ TEST(ZProfile, ExistingProfileCorrections) {
   EXPECT_EQ(Row(first, 16), "13.  Patient identification number      A-1234");
   EXPECT_EQ(Row(first, 18), "15.  Date of birth (MM/DD/YY format)    03/05/60 - Saturday");
   EXPECT_EQ(Row(first, 19), "16.  Autoreturn option ( Y/N )          N");
-  EXPECT_NE(run.final_screen.find("12/25/70 - Friday"), std::string::npos);
+  EXPECT_NE(run.waits[run.waits.size() - 2].screen.find("12/25/70 - Friday"), std::string::npos);  // before the times
 
   const PatientHeader header = StoredHeader(fixture, 1);
   EXPECT_EQ(header.gender, 'M');

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "admin/roster.h"
+#include "common/usual_times.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -23,7 +24,7 @@ bool PatientFilesExist(const FixtureDir& fixture, int n) {
 
 bool AnyPatientFileExists(const FixtureDir& fixture, int n) {
   return Exists(fixture, DataDir::PatientDataName(n)) || Exists(fixture, DataDir::PrescriptionName(n, 0)) ||
-         Exists(fixture, DataDir::FreeTextName(n, 0));
+         Exists(fixture, DataDir::FreeTextName(n, 0)) || Exists(fixture, DataDir::UsualTimesName(n));
 }
 
 bool Showed(const ProgramRun& run, std::string_view text) {
@@ -74,6 +75,7 @@ TEST(ZRoster, DeleteMatchesTheWholeNameOnly) {
   EXPECT_NE(answered_no.waits.back().screen.find("Program to Add, Delete or List"), std::string::npos);
   EXPECT_TRUE(PatientFilesExist(fixture, 4));
 
+  Must(WriteUsualTimes(fixture.dir(), 4, UsualTimes{}));  // gone with the patient: a new one starts on the defaults
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZROSTER, "D\nSmith\nmaybe\nY\n \n\n");
   EXPECT_TRUE(Showed(run, "Are you sure you want to delete ALL patient data for Smith ( Y/N )"));
   EXPECT_TRUE(Showed(run, "Data deleted for Smith"));
@@ -111,6 +113,7 @@ TEST(ZRoster, ADeleteKilledAtAnyCallIsWholeOrNotDone) {
     FixtureDir fixture;
     fixture.AddPatient(1, Named("Ann Example"));
     fixture.AddPatient(2, Named("Bob Example"));
+    Must(WriteUsualTimes(fixture.dir(), 1, UsualTimes{.breakfast = 420}));  // goes with the patient too
     std::map<std::string, std::string> before;
     for (const std::string& name : DataDir::PatientFileNames(1)) before[name] = fixture.ReadFile(name);
     finished = !RunKilledAtCall(nth, [&] { RunOneProgram(fixture, ProgramId::ZROSTER, "D\nAnn Example\nY\n"); });

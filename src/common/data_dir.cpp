@@ -37,8 +37,10 @@ std::string DataDir::FreeTextName(int patient_number, int stock_number) {
   return stock_number != 0 ? fmt::format("FREES{}", stock_number) : fmt::format("FREEP{}", patient_number);
 }
 
+std::string DataDir::UsualTimesName(int patient_number) { return fmt::format("TIMES{}", patient_number); }
 std::vector<std::string> DataDir::PatientFileNames(int patient_number) {
-  return {PatientDataName(patient_number), PrescriptionName(patient_number, 0), FreeTextName(patient_number, 0)};
+  return {PatientDataName(patient_number), PrescriptionName(patient_number, 0), FreeTextName(patient_number, 0),
+          UsualTimesName(patient_number)};
 }
 
 FileProblem MissingFile(const std::filesystem::path& path) {
@@ -263,7 +265,7 @@ Status MakePrivateFolder(const std::filesystem::path& folder) {
 }
 
 bool KeepsBackups(std::string_view name) {
-  for (std::string_view prefix : {"PATDAT", "PARAMS-", "PARAM", "FREEP", "FREES"}) {
+  for (std::string_view prefix : {"PATDAT", "PARAMS-", "PARAM", "FREEP", "FREES", "TIMES"}) {
     if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
     const std::string_view number = name.substr(prefix.size());
     return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -33,7 +33,8 @@ class DataDir {
   static std::string PatientDataName(int patient_number);                   // PATDAT7
   static std::string PrescriptionName(int patient_number, int stock_number);  // PARAM7, PARAMS-3
   static std::string FreeTextName(int patient_number, int stock_number);      // FREEP7, FREES3
-  // A patient's three files: PATDAT7, PARAM7, FREEP7.
+  static std::string UsualTimesName(int patient_number);                    // TIMES7 (common/usual_times.h)
+  // A patient's files: PATDAT7, PARAM7, FREEP7 and the usual times TIMES7.
   static std::vector<std::string> PatientFileNames(int patient_number);
   static std::string SettingsName() { return "glucoplan.conf"; }
   // The record of a pair of files being replaced together (ReplaceFilesTogether).
@@ -90,8 +91,8 @@ Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& f
 // crash interrupted and removes the temporary files a crash left behind.
 Status FinishInterruptedChanges(const DataDir& dir);
 
-// True for the files whose overwrite keeps a dated copy: a patient's PATDATn, PARAMn, FREEPn and
-// the stock PARAMS-k, FREESk.
+// True for the files whose overwrite keeps a dated copy: a patient's PATDATn, PARAMn, FREEPn,
+// TIMESn and the stock PARAMS-k, FREESk.
 bool KeepsBackups(std::string_view file_name);
 // The files of the suite in a data folder: these, MASTER, the settings and the pending record.
 bool IsSuiteFile(std::string_view file_name);

@@ -114,10 +114,10 @@ TEST(FileReplacement, OverwritesKeepTheNewestFiveVersions) {
   ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "MASTER", std::string(128, 'N')));
   EXPECT_TRUE(fixture.Backups("MASTER").empty());
 
-  for (const char* name : {"PATDAT1", "PATDAT99", "PARAM7", "PARAMS-3", "FREEP12", "FREES5"}) {
+  for (const char* name : {"PATDAT1", "PATDAT99", "PARAM7", "PARAMS-3", "FREEP12", "FREES5", "TIMES4"}) {
     EXPECT_TRUE(KeepsBackups(name)) << name;
   }
-  for (const char* name : {"MASTER", "glucoplan.conf", "PARAM", "PATDAT1.tmp", "PARAMS-", "job-1.txt"}) {
+  for (const char* name : {"MASTER", "glucoplan.conf", "PARAM", "PATDAT1.tmp", "PARAMS-", "job-1.txt", "TIMES"}) {
     EXPECT_FALSE(KeepsBackups(name)) << name;
   }
 }

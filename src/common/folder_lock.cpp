@@ -9,9 +9,13 @@
 
 namespace glucoplan {
 
-FolderLock::FolderLock(const std::filesystem::path& dir) {
+FolderLock::FolderLock(const std::filesystem::path& dir, Mode mode) {
   fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) return;
+  if (mode == Mode::kReader) {
+    state_ = ::flock(fd_, LOCK_SH | LOCK_NB) == 0 ? State::kLocked : State::kHeldByAnother;
+    return;
+  }
   // A folder the suite cannot write is said to be so, before anyone is told it is busy.
   if (::faccessat(fd_, ".", W_OK, AT_EACCESS) != 0) {
     struct stat info {};

@@ -18,7 +18,11 @@ class FolderLock {
     kUnusable,       // the folder cannot be opened
   };
 
-  explicit FolderLock(const std::filesystem::path& dir);
+  // A writer holds the folder alone; readers (views that never write there) share it with each
+  // other but not with a writer, and need no right to write.
+  enum class Mode { kWriter, kReader };
+
+  explicit FolderLock(const std::filesystem::path& dir, Mode mode = Mode::kWriter);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

@@ -60,12 +60,12 @@ DayRecord DecodeDayAt(const unsigned char* bytes, FirstPartOnly first_part_only)
 
 }  // namespace
 
-Expected<PatientFile> OpenPatientFile(const DataDir& dir, int patient_number) {
+Expected<PatientFile> OpenPatientFile(const DataDir& dir, int patient_number, FileAccess access) {
   const auto path = dir.Path(DataDir::PatientDataName(patient_number));
   if (patient_number < 1 || patient_number > kMaxPatients) {
     return FileProblem{fmt::format("There is no patient number {}.", patient_number)};
   }
-  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), (access == FileAccess::kReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return MissingFile(path);
     return FileProblem{fmt::format("The file {} could not be opened.", path.filename().string())};

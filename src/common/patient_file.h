@@ -14,6 +14,7 @@
 namespace glucoplan {
 
 enum class NameOnly { kNo, kYes };
+enum class FileAccess { kReadWrite, kReadOnly };  // kReadOnly: every write fails
 enum class FirstPartOnly { kNo, kYes };
 
 // Records 1 and 2 and the two records of each of the 123 day slots: the size of every patient
@@ -48,7 +49,7 @@ class PatientFile {
   Status Sync();
 
  private:
-  friend Expected<PatientFile> OpenPatientFile(const DataDir&, int);
+  friend Expected<PatientFile> OpenPatientFile(const DataDir&, int, FileAccess);
   PatientFile(int fd, int patient_number, std::filesystem::path path);
   Status ReadRecords(int first_record, int count, unsigned char* out) const;
   Status WriteRecords(int first_record, int count, const unsigned char* bytes);
@@ -59,7 +60,8 @@ class PatientFile {
 };
 
 // Opens PATDATn; a missing file, or one not of kPatientFileLength bytes, is a problem.
-Expected<PatientFile> OpenPatientFile(const DataDir& dir, int patient_number);
+Expected<PatientFile> OpenPatientFile(const DataDir& dir, int patient_number,
+                                      FileAccess access = FileAccess::kReadWrite);
 
 // The bytes of a whole patient data file, changed record by record in memory.
 class PatientFileImage {

@@ -9,10 +9,12 @@ namespace glucoplan {
 namespace {
 
 constexpr VerbEntry kVerbs[] = {
-#define VERB(name, run, folder, about) {#name, &run, VerbFolder::folder, about},
+#define VERB(name, run, folder, about) {#name, &run, VerbFolder::folder, about, false},
+#define FOLDERS_VERB(name, run, about) {#name, &run, VerbFolder::kMustExist, about, true},
 #include "console/verbs.def"
+#undef FOLDERS_VERB
 #undef VERB
-    {"", nullptr, VerbFolder::kMustExist, ""},  // keeps the table valid while the list is short; never matched
+    {"", nullptr, VerbFolder::kMustExist, "", false},  // keeps the table valid while the list is short; never matched
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // an exit status (console/exit_status.h). The list is console/verbs.def.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <span>
 #include <string>
@@ -21,10 +22,13 @@ struct VerbContext {
   std::ostream& out;              // results (a path written, a CSV)
   std::ostream& err;              // messages, each starting "glucoplan: "
   std::string_view invoked_as;    // the executable as the user started it (argv[0])
+  std::vector<std::filesystem::path> folders = {};  // every --data given, in order
 };
 
 #define VERB(name, run, folder, about) int run(VerbContext& context);
+#define FOLDERS_VERB(name, run, about) int run(VerbContext& context);
 #include "console/verbs.def"
+#undef FOLDERS_VERB
 #undef VERB
 
 // What a command does with a data folder that is not there.
@@ -35,6 +39,7 @@ struct VerbEntry {
   int (*run)(VerbContext&);
   VerbFolder folder;
   std::string_view about;
+  bool reads_folders_itself = false;  // FOLDERS_VERB: `files` is the first --data, not locked
 };
 
 std::span<const VerbEntry> AllVerbs();

@@ -3,6 +3,7 @@
 // night. Pure: counts from the history window, messages as lines of text.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,19 @@ struct CallDoctorCounts {
 // The counts over the window of today (slot 1); empty slots count as no reaction and end the
 // sick-day count.
 CallDoctorCounts CountCallDoctorEvents(const HistoryWindow& window);
+// The same over days held elsewhere: slot k is *slots[k - 1] (an empty slot EmptyWindowSlot()).
+CallDoctorCounts CountCallDoctorEvents(const std::array<const DayRecord*, kWindowDays>& slots);
+
+// The three checks, in the order they are made.
+enum class CallDoctorCheck { kReactions, kSickDays, kNightReactions };
+struct CallDoctorCheckMet {
+  CallDoctorCheck check = CallDoctorCheck::kReactions;
+  int count = 0;  // the count that reached the prescription's limit
+  friend bool operator==(const CallDoctorCheckMet&, const CallDoctorCheckMet&) = default;
+};
+// The checks whose limit is reached, in order. A limit is reached when it is less than or equal
+// to the count, so a limit of 0 is always reached.
+std::vector<CallDoctorCheckMet> CallDoctorChecksMet(const CallDoctorCounts& counts, const Prescription& prescription);
 
 // One message: its lines, shown after a bell with another bell at the end of the last line.
 struct CallDoctorMessage {
@@ -28,8 +42,7 @@ struct CallDoctorMessage {
   friend bool operator==(const CallDoctorMessage&, const CallDoctorMessage&) = default;
 };
 
-// The messages to show, in order (none when every count is below its limit). A limit is
-// reached when it is less than or equal to the count, so a limit of 0 always shows its message.
+// The messages of the checks met, in order (none when every count is below its limit).
 std::vector<CallDoctorMessage> CallDoctorMessages(const CallDoctorCounts& counts, const Prescription& prescription);
 
 }  // namespace glucoplan

@@ -1,6 +1,7 @@
 // `glucoplan --data DIR export [--patient N] [--from MM/DD/YY] [--to MM/DD/YY] [--out FILE]
 // [--all-days]`: a patient's days as CSV text on standard output or in FILE (common/output_path.h
-// says which FILE may be written).
+// says which FILE may be written); `--format nightscout|fhir` makes the other documents
+// (outbound/outbound_export.h).
 #include <fmt/format.h>
 
 #include "common/display_text.h"
@@ -11,11 +12,15 @@
 #include "console/verb_patient.h"
 #include "console/verbs.h"
 #include "exchange/day_export.h"
+#include "outbound/outbound_export.h"
 
 namespace glucoplan {
 
 int RunExport(VerbContext& context) {
   VerbArguments args(context.args);
+  if (const auto format = args.Value("--format"); format && *format != "csv") {
+    return RunOutboundExport(context, args, *format);
+  }
   const std::optional<int> chosen = TakePatientOption(args);
   const PeriodOptions period_options = TakePeriodOptions(args);
   const std::optional<std::string> out_path = args.Value("--out");

@@ -1,0 +1,80 @@
+// The `clinic` command: every patient of the folders named with --data, the most urgent first,
+// as text, CSV, JSON or a web page, to standard output or --out FILE. It only reads.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "clinic/clinic_html.h"
+#include "clinic/clinic_table.h"
+#include "clinic/clinic_text.h"
+#include "clinic/clinic_view.h"
+#include "common/output_path.h"
+#include "common/text.h"
+#include "console/exit_status.h"
+#include "console/verb_arguments.h"
+#include "console/verbs.h"
+
+namespace glucoplan {
+
+namespace {
+
+int Refuse(VerbContext& context, int status, const std::string& message) {
+  context.err << "glucoplan: clinic: " << message << "\n";
+  return status;
+}
+
+// True when the file would lie in one of the data folders, which the view never writes into.
+bool InsideAFolder(const std::filesystem::path& file, const std::vector<std::filesystem::path>& folders) {
+  std::error_code error;
+  const auto parent = std::filesystem::weakly_canonical(std::filesystem::absolute(file, error).parent_path(), error);
+  for (const auto& folder : folders) {
+    if (std::filesystem::weakly_canonical(folder, error) == parent) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int RunClinic(VerbContext& context) {
+  VerbArguments args(context.args);
+  const std::optional<int> days = args.Number("--days", 1, kDaysPerFile);
+  const std::optional<std::string> from = args.Value("--from");
+  const std::optional<std::string> to = args.Value("--to");
+  const std::optional<std::string> format = args.Value("--format");
+  const std::optional<std::string> out = args.Value("--out");
+  if (const std::string problem = args.Finish(); !problem.empty()) return Refuse(context, kExitUsage, problem);
+  if (context.folders.empty()) return Refuse(context, kExitUsage, "name each data folder with --data DIR");
+  if (from.has_value() != to.has_value()) return Refuse(context, kExitUsage, "--from and --to go together");
+  if (days && from) return Refuse(context, kExitUsage, "--days or --from and --to, not both");
+  const std::string kind = ToLower(format.value_or("text"));
+  if (kind != "text" && kind != "csv" && kind != "json" && kind != "html") {
+    return Refuse(context, kExitUsage, "--format takes text, csv, json or html, not \"" + *format + "\"");
+  }
+  if (out && out->empty()) return Refuse(context, kExitUsage, "--out needs a file name");
+  if (out && *out != "-" && InsideAFolder(*out, context.folders)) {
+    return Refuse(context, kExitUsage, "--out names a file in a data folder; the view writes nothing there");
+  }
+  const auto target = CheckOutputPath(context.files, out.value_or("-"));
+  if (!target) return Refuse(context, kExitUsage, target.problem().message);
+  for (const std::optional<std::string>& date : {from, to}) {
+    if (date && !ParseDate(*date)) return Refuse(context, kExitUsage, "a date is typed MM/DD/YY, not \"" + *date + "\"");
+  }
+
+  ClinicRequest request;
+  request.folders = context.folders;
+  request.period = {days.value_or(14), from, to};
+  request.now = ClockNow();
+  const ClinicView view = ReadClinicView(request);
+  const std::string bytes = kind == "csv"    ? ClinicCsv(view)
+                            : kind == "json" ? ClinicJson(view)
+                            : kind == "html" ? ClinicHtml(view)
+                                             : ClinicText(view);
+  // Not synced: the view can be made again at any time.
+  if (Status written = WriteOutput(*target, bytes, context.out, Durability::kUnsynced); !written) {
+    return Refuse(context, kExitError, written.problem().message);
+  }
+  // A folder or patient that could not be read is in the view; the status says that it is not whole.
+  return view.problems.empty() ? kExitOk : kExitError;
+}
+
+}  // namespace glucoplan

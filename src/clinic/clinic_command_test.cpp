@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "clinic/clinic_fixture.h"
+#include "clinic/clinic_table.h"
+#include "clinic/clinic_text.h"
+#include "clinic/clinic_view.h"
+#include "common/folder_lock.h"
+#include "console/exit_status.h"
+#include "console/verbs.h"
+#include "exchange/csv_text.h"
+#include "scripted_run.h"
+
+namespace glucoplan::testing {
+namespace {
+
+struct Clinic {
+  FixtureDir a;
+  FixtureDir b;
+  Clinic() {
+    AddClinicFolderA(a);
+    AddClinicFolderB(b);
+  }
+  // The view with folder B held by a running suite, its folders shown by short names.
+  ClinicView ViewWithBBusy(ClinicPeriod period = {}) const {
+    const FolderLock suite(b.root());
+    ClinicRequest request{{a.root(), b.root()}, period, ClinicClock(), std::chrono::milliseconds(100)};
+    ClinicView view = ReadClinicView(request);
+    view.folders = {"clinic/a", "clinic/b"};
+    return view;
+  }
+};
+
+CommandRun RunClinic(const std::vector<std::filesystem::path>& folders, std::vector<std::string> args) {
+  Settings settings = Settings::FromText("", "");
+  std::ostringstream out;
+  std::ostringstream err;
+  const DataDir first(folders.empty() ? std::filesystem::path(".") : folders.front());
+  VerbContext context{first, settings, std::move(args), out, err, "glucoplan", folders};
+  CommandRun run;
+  run.status = VerbByName("clinic")->run(context);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+// Every file under a folder with its size and time of change.
+std::string Listing(const std::filesystem::path& folder) {
+  std::string listing;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    listing += entry.path().string() + " " +
+               std::to_string(entry.last_write_time().time_since_epoch().count()) + " " +
+               (entry.is_regular_file() ? std::to_string(entry.file_size()) : "dir") + "\n";
+  }
+  return listing;
+}
+
+TEST(ClinicView, TwoFoldersWithABusyOneADamagedAndAMissingFileAsTextAndCsv) {
+  const Clinic clinic;
+  const ClinicView view = clinic.ViewWithBBusy();
+  std::vector<std::string> names;
+  for (const ClinicRow& row : view.rows) names.push_back(row.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Grace Lowell", "Ida Quiet", "Henry Steady"}));
+  ASSERT_EQ(view.problems.size(), 3u);
+  EXPECT_EQ(view.problems[0].kind, ClinicProblemKind::kPatient);
+  EXPECT_EQ(view.problems[0].number, 3);
+  EXPECT_EQ(view.problems[1].number, 6);
+  EXPECT_EQ(view.problems[2].kind, ClinicProblemKind::kBusy);
+  EXPECT_EQ(view.problems[2].folder, 1);
+  EXPECT_EQ(CompareWithGolden("clinic-view.txt", ClinicText(view)), "");
+  EXPECT_EQ(CompareWithGolden("clinic-view.csv", ClinicCsv(view)), "");
+}
+
+TEST(ClinicView, JsonHasTheCsvFieldsWithNumbersAsNumbers) {
+  const Clinic clinic;
+  const ClinicView view = clinic.ViewWithBBusy();
+  const auto json = nlohmann::ordered_json::parse(ClinicJson(view));
+  EXPECT_EQ(json["schema"], "glucoplan-clinic-view/1");
+  EXPECT_EQ(json["made"], "1986-01-15T08:30:00");
+  EXPECT_EQ(json["period"]["days"], 14);
+  EXPECT_EQ(json["folders"][1]["status"], "busy");
+  EXPECT_EQ(json["problems"].size(), 3u);
+  ASSERT_EQ(json["patients"].size(), 3u);
+  const auto& grace = json["patients"][0];
+  EXPECT_EQ(grace["name"], "Grace Lowell");
+  EXPECT_TRUE(grace["mean_glucose"].is_number());
+  EXPECT_TRUE(grace["readings"].is_number_integer());
+  EXPECT_EQ(grace["reactions_severe"], 1);
+  EXPECT_EQ(grace["flags"][0], "severe_low");
+  EXPECT_EQ(grace["call_doctor"][0]["check"], "reactions");
+  EXPECT_EQ(grace["call_doctor"][0]["count"], 4);
+  EXPECT_EQ(grace["daily_means"].size(), 14u);
+  // The CSV's columns are the JSON's fields, with the status and problem of each line first.
+  const CsvRead csv = ReadCsv(ClinicCsv(view));
+  ASSERT_FALSE(csv.rows.empty());
+  std::vector<std::string> fields = {"status", "problem"};
+  for (const auto& [key, value] : grace.items()) fields.push_back(key);
+  EXPECT_EQ(csv.rows[0].fields, fields);
+}
+
+TEST(ClinicView, NeverWritesIntoAFolder) {
+  const Clinic clinic;
+  const std::string before = Listing(clinic.a.root()) + Listing(clinic.b.root());
+  const CommandRun run = RunClinic({clinic.a.root(), clinic.b.root()}, {"--format", "html"});
+  EXPECT_EQ(run.status, kExitError) << "a damaged and a missing patient file";
+  EXPECT_NE(run.out.find("Grace Lowell"), std::string::npos);
+  EXPECT_EQ(Listing(clinic.a.root()) + Listing(clinic.b.root()), before);
+}
+
+TEST(ClinicCommand, PeriodOutAndRefusals) {
+  FixtureDir a;
+  AddClinicFolderB(a);
+  const std::string out = (a.root().parent_path() / (a.root().filename().string() + "-view.csv")).string();
+  const CommandRun run = RunClinic({a.root()}, {"--from", "01/05/86", "--to", "01/07/86", "--format", "CSV", "--out", out});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(run.out, "");
+  const CsvRead csv = ReadCsv(*ReadWholeFile(out));
+  std::filesystem::remove(out);
+  ASSERT_EQ(csv.rows.size(), 2u);
+  EXPECT_EQ(csv.rows[1].fields[7], "1986-01-05");  // period_first
+  EXPECT_EQ(csv.rows[1].fields[9], "3");           // days
+
+  struct Case {
+    std::vector<std::string> args;
+    bool folder;
+    int status;
+    std::string message;
+  };
+  const Case kCases[] = {
+      {{}, false, kExitUsage, "name each data folder with --data DIR"},
+      {{"--days", "0"}, true, kExitUsage, "--days takes a whole number from 1 to 123, not \"0\""},
+      {{"--from", "01/05/86"}, true, kExitUsage, "--from and --to go together"},
+      {{"--days", "7", "--from", "01/05/86", "--to", "01/07/86"}, true, kExitUsage, "--days or --from and --to, not both"},
+      {{"--from", "1/32/86", "--to", "01/07/86"}, true, kExitUsage, "a date is typed MM/DD/YY, not \"1/32/86\""},
+      {{"--format", "pdf"}, true, kExitUsage, "--format takes text, csv, json or html, not \"pdf\""},
+      {{"--patient", "1"}, true, kExitUsage, "unknown argument \"--patient\""},
+      {{"--out", (a.root() / "no-such-folder" / "view.txt").string()}, true, kExitError, ""},
+      {{"--out", (a.root() / "view.txt").string()}, true, kExitUsage, "--out names a file in a data folder"},
+  };
+  for (const Case& c : kCases) {
+    const CommandRun refused = RunClinic(c.folder ? std::vector<std::filesystem::path>{a.root()} : std::vector<std::filesystem::path>{}, c.args);
+    EXPECT_EQ(refused.status, c.status) << c.args.size();
+    EXPECT_TRUE(refused.err.starts_with("glucoplan: clinic: " + c.message)) << refused.err;
+  }
+
+  // A period the patient's file does not hold is a line of its own.
+  const CommandRun outside = RunClinic({a.root()}, {"--from", "05/01/86", "--to", "05/07/86"});
+  EXPECT_EQ(outside.status, kExitError);
+  EXPECT_NE(outside.out.find("folder 1, patient 1: --from 05/01/86 is not held in the patient's file"), std::string::npos)
+      << outside.out;
+}
+
+}  // namespace
+}  // namespace glucoplan::testing

@@ -1,0 +1,77 @@
+// `glucoplan --data DIR times [--patient N] [--breakfast HH:MM] [--lunch HH:MM] [--dinner HH:MM]
+// [--bedtime HH:MM]`: a patient's usual times, shown, or changed where an option names one (the
+// others stay as they were).
+#include <fmt/format.h>
+
+#include "common/text.h"
+#include "common/usual_times.h"
+#include "console/exit_status.h"
+#include "console/verb_arguments.h"
+#include "console/verb_patient.h"
+#include "console/verbs.h"
+
+namespace glucoplan {
+
+namespace {
+
+struct TimeOption {
+  const char* option;
+  int UsualTimes::*member;
+};
+
+constexpr TimeOption kTimeOptions[] = {{"--breakfast", &UsualTimes::breakfast},
+                                       {"--lunch", &UsualTimes::lunch},
+                                       {"--dinner", &UsualTimes::dinner},
+                                       {"--bedtime", &UsualTimes::bedtime}};
+
+}  // namespace
+
+int RunTimes(VerbContext& context) {
+  VerbArguments args(context.args);
+  const std::optional<int> chosen = TakePatientOption(args);
+  std::vector<std::pair<const TimeOption*, std::string>> given;
+  for (const TimeOption& option : kTimeOptions) {
+    if (auto value = args.Value(option.option)) given.emplace_back(&option, std::move(*value));
+  }
+  if (const std::string error = args.Finish(); !error.empty()) {
+    context.err << "glucoplan: times: " << error << "\n";
+    return kExitUsage;
+  }
+  VerbFailure failure;
+  auto patient = OpenVerbPatient(context.files, chosen, &failure);
+  if (!patient) {
+    context.err << "glucoplan: times: " << failure.message << "\n";
+    return failure.exit_status;
+  }
+  auto times = ReadUsualTimes(context.files, patient->number);
+  if (!times) {
+    context.err << "glucoplan: " << times.problem().message << "\n";
+    return kExitError;
+  }
+  UsualTimes changed = *times;
+  for (const auto& [option, text] : given) {
+    const auto minutes = ParseClockTime(text);
+    if (!minutes) {
+      context.err << fmt::format("glucoplan: times: {} wants a time HH:MM (00:00 to 23:59), not \"{}\"\n",
+                                 option->option, text);
+      return kExitUsage;
+    }
+    changed.*option->member = *minutes;
+  }
+  if (const auto problem = UsualTimesProblem(changed)) {
+    context.err << "glucoplan: times: " << *problem << " Nothing was changed.\n";
+    return kExitUsage;
+  }
+  if (!given.empty()) {
+    if (const Status written = WriteUsualTimes(context.files, patient->number, changed); !written) {
+      context.err << "glucoplan: " << written.problem().message << "\n";
+      return kExitError;
+    }
+  }
+  context.out << fmt::format("Usual times of patient {} ({}){}:\n", patient->number, TrimRight(patient->header.name),
+                             given.empty() ? "" : ", as now written");
+  context.out << FormatUsualTimes(changed);
+  return kExitOk;
+}
+
+}  // namespace glucoplan
