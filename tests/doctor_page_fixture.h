@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "reports/report_fixture.h"
+#include "report_fixture.h"
 
 namespace glucoplan::testing {
 

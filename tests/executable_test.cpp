@@ -50,6 +50,7 @@ TEST(Executable, HelpVersionAndBadArguments) {
   EXPECT_NE(help.output.find("--script"), std::string::npos);
   EXPECT_NE(help.output.find("  report     a one-page PDF"), std::string::npos);
   EXPECT_NE(help.output.find("[--units mg|mmol]"), std::string::npos);
+  EXPECT_NE(help.output.find("[--format csv|nightscout|fhir]"), std::string::npos);
   EXPECT_NE(help.output.find("man glucoplan"), std::string::npos);
   const ExeRun version = Glucoplan("--version");
   EXPECT_EQ(version.status, 0);

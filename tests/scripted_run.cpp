@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "common/settings.h"
 #include "console/dispatcher.h"
@@ -50,6 +51,49 @@ bool RunRecord::Showed(std::string_view text) const {
     if (wait.screen.find(text) != std::string::npos) return true;
   }
   return final_screen.find(text) != std::string::npos;
+}
+
+std::string Row(std::string_view screen, int row) {
+  std::istringstream lines{std::string(screen)};
+  std::string line;
+  for (int r = 1; r <= row; ++r) {
+    if (!std::getline(lines, line)) return "";
+  }
+  return line;
+}
+
+std::size_t RunRecord::IndexOf(const Wait& wait) const {
+  if (waits.empty() || &wait < waits.data() || &wait >= waits.data() + waits.size()) {
+    Fail("the wait given is not one of this run");
+  }
+  return static_cast<std::size_t>(&wait - waits.data());
+}
+
+const Wait& RunRecord::WaitShowingFrom(std::string_view text, std::size_t from) const {
+  for (std::size_t i = from; i < waits.size(); ++i) {
+    if (waits[i].screen.find(text) != std::string::npos) return waits[i];
+  }
+  Fail("no wait" + std::string(from == 0 ? "" : " after wait " + std::to_string(from - 1)) + " shows \"" +
+       std::string(text) + "\"");
+}
+
+const Wait& RunRecord::WaitShowing(std::string_view text) const { return WaitShowingFrom(text, 0); }
+
+const Wait& RunRecord::WaitShowing(std::string_view text, const Wait& earlier) const {
+  return WaitShowingFrom(text, IndexOf(earlier) + 1);
+}
+
+const Wait& RunRecord::NextWait(const Wait& earlier) const {
+  const std::size_t next = IndexOf(earlier) + 1;
+  if (next == waits.size()) Fail("the run ended at wait " + std::to_string(next - 1));
+  return waits[next];
+}
+
+void RunRecord::Fail(const std::string& what) const {
+  std::string seen = what + "; the screens seen:";
+  for (std::size_t i = 0; i < waits.size(); ++i) seen += "\n--- wait " + std::to_string(i) + "\n" + waits[i].screen;
+  seen += "\n--- at the end\n" + final_screen;
+  throw std::runtime_error(seen);
 }
 
 namespace {

@@ -12,7 +12,14 @@
 
 namespace glucoplan::testing {
 
-// What a run on the virtual screen leaves for a test to assert on.
+using Wait = VirtualConsole::Snapshot;
+
+// Row `row` (1 to 25) of a screen, without trailing blanks; empty below the last row shown.
+std::string Row(std::string_view screen, int row);
+inline std::string Row(const Wait& wait, int row) { return Row(wait.screen, row); }
+
+// What a run on the virtual screen leaves for a test to assert on. Tests find a wait by what
+// its screen shows, so that a wait added or dropped elsewhere in the run does not move them.
 struct RunRecord {
   bool keys_ran_out = false;    // the script ended at an input wait
   std::vector<VirtualConsole::Snapshot> waits;
@@ -24,8 +31,20 @@ struct RunRecord {
 
   // The screen at the last input wait.
   const std::string& LastScreen() const { return waits.empty() ? final_screen : waits.back().screen; }
-  // True when some wait's screen holds the text.
+  // True when some wait's screen (or the screen at the end) holds the text.
   bool Showed(std::string_view text) const;
+  // The first wait whose screen holds the text (after `earlier` when given); when none does the
+  // test fails with the screens of the run.
+  const Wait& WaitShowing(std::string_view text) const;
+  const Wait& WaitShowing(std::string_view text, const Wait& earlier) const;
+  // The wait right after `earlier` (the answer to the question it asked); fails the test when
+  // the run ended there.
+  const Wait& NextWait(const Wait& earlier) const;
+
+ private:
+  std::size_t IndexOf(const Wait& wait) const;
+  const Wait& WaitShowingFrom(std::string_view text, std::size_t from) const;
+  [[noreturn]] void Fail(const std::string& what) const;
 };
 
 struct ScriptedRun : RunRecord {

@@ -193,7 +193,7 @@ TEST(ZInstall, SetupRunAgainAsksThePasswordAndKeepsEveryPatientFile) {
     EXPECT_TRUE(SetupBackupFolders(fixture).empty()) << refused;
   }
   const ProgramRun setup = RunOneProgram(fixture, ProgramId::ZINSTALL, "\nMAPLEx\nY\nx\nY\n");
-  EXPECT_NE(setup.waits[0].screen.find("these programs are for physicians only"), std::string::npos);
+  EXPECT_TRUE(setup.Showed("these programs are for physicians only"));
   std::vector<VirtualConsole::Snapshot> named;
   for (const auto& wait : setup.waits) {
     if (wait.screen.starts_with("This folder holds")) named.push_back(wait);

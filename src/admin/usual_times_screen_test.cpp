@@ -22,7 +22,8 @@ TEST(UsualTimesScreen, AfterTheProfileTimesAreCorrectedLineByLine) {
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZPROFILE, keys, MenuHandOver(fixture, 1));
   ASSERT_EQ(run.next, ProgramId::ZMENU);
   EXPECT_EQ(run.bells, 3);
-  EXPECT_EQ(run.waits[1].screen,
+  const Wait& times = run.WaitShowing("Usual times of day");
+  EXPECT_EQ(times.screen,
             "Usual times of day\n\n"
             " 1  Breakfast 07:30\n"
             " 2  Lunch     12:00\n"
@@ -31,8 +32,7 @@ TEST(UsualTimesScreen, AfterTheProfileTimesAreCorrectedLineByLine) {
             "Readings of a meter or a sensor brought in with their clock times are placed\n"
             "on the times of day by these times.\n" +
                 std::string(12, '\n') + "Enter line to correct ( 1 - 4, RETURN = none )\n?\n\n\n");
-  EXPECT_NE(run.waits[3].screen.find("Type the lunch time as HH:MM followed by RETURN ( RETURN = as it is )\n?"),
-            std::string::npos) << run.waits[3].screen;
+  run.WaitShowing("Type the lunch time as HH:MM followed by RETURN ( RETURN = as it is )\n?", times);
   EXPECT_NE(run.final_screen.find(" 2  Lunch     11:15"), std::string::npos) << run.final_screen;
   EXPECT_EQ(Must(ReadUsualTimes(fixture.dir(), 1)), (UsualTimes{.lunch = 11 * 60 + 15}));
 

@@ -73,16 +73,16 @@ TEST(ZOnboard, RefusedAnswersAndStartingOver) {
   const ProgramRun run =
       RunOneProgram(fixture, ProgramId::ZONBOARD, "2\n4\n100\n86\nx\nN\n7\n99\nY\n", NewPatientHandOver(5));
   ASSERT_EQ(run.next, ProgramId::ZPLAN);
-  EXPECT_TRUE(run.waits[0].screen.starts_with(
-      "Nora Newcomer\nEnter beginning month (1=JAN, 4=APR, 7=JUL, 10=OCT)\n?\n"));
-  EXPECT_EQ(run.waits[1].bells, 1);  // month 2
-  EXPECT_NE(run.waits[2].screen.find("Enter beginning year (80-99 for 1980-1999, 00-79 for 2000-2079)\n"
-                                     "Example:  For 2026, enter 26"),
-            std::string::npos);
-  EXPECT_EQ(run.waits[3].bells, 1);  // year 100
-  EXPECT_TRUE(run.waits[4].screen.starts_with("Is April, 1986 the correct starting date? ( Y or N )\n"));
-  EXPECT_EQ(run.waits[5].bells, 1);  // "x"
-  EXPECT_NE(run.waits[6].screen.find("Enter beginning month"), std::string::npos);  // "N" starts over
+  const Wait& month = run.WaitShowing("Enter beginning month");
+  EXPECT_TRUE(month.screen.starts_with("Nora Newcomer\nEnter beginning month (1=JAN, 4=APR, 7=JUL, 10=OCT)\n?\n"));
+  EXPECT_EQ(run.NextWait(month).bells, 1);  // month 2
+  const Wait& year = run.WaitShowing(
+      "Enter beginning year (80-99 for 1980-1999, 00-79 for 2000-2079)\nExample:  For 2026, enter 26", month);
+  EXPECT_EQ(run.NextWait(year).bells, 1);  // year 100
+  const Wait& confirm = run.WaitShowing("the correct starting date?", year);
+  EXPECT_TRUE(confirm.screen.starts_with("Is April, 1986 the correct starting date? ( Y or N )\n"));
+  EXPECT_EQ(run.NextWait(confirm).bells, 1);  // "x"
+  run.WaitShowing("Enter beginning month", confirm);  // "N" starts over
   EXPECT_EQ(fixture.Calendar(5).first_month, 7);
   EXPECT_EQ(fixture.Calendar(5).first_year, 99);
 }

@@ -6,12 +6,6 @@
 namespace glucoplan::testing {
 namespace {
 
-std::string Row(const std::string& screen, int row) {
-  std::size_t at = 0;
-  for (int r = 1; r < row; ++r) at = screen.find('\n', at) + 1;
-  return screen.substr(at, screen.find('\n', at) - at);
-}
-
 PatientHeader StoredHeader(const FixtureDir& fixture, int number) {
   return *OpenPatientFile(fixture.dir(), number)->ReadPatientHeader();
 }
@@ -70,13 +64,13 @@ TEST(ZProfile, NewProfileAsksEveryRequiredLine) {
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZPROFILE, keys, handover);
   ASSERT_EQ(run.next, ProgramId::ZMENU);
   EXPECT_EQ(run.bells, 6);
-  EXPECT_EQ(run.waits[0].screen,
+  EXPECT_EQ(run.WaitShowing("Patient demographic information").screen,
             "Patient demographic information\n\n"
             " 1.  Patient name                       Nora Newcomer\n"
             " 2.  Gender ( M/F )\n" + std::string(17, '\n') +
             "Type new value followed by RETURN (  / = delete, <-- = backspace  )\n\n\n\n");
 
-  const std::string& choice = run.waits[run.waits.size() - 4].screen;
+  const Wait& choice = run.WaitShowing("Enter line to correct ( 1 - 16, RETURN = none )");
   EXPECT_EQ(Row(choice, 5), " 3.  Pregnant? ( Y/N )                  N");
   EXPECT_EQ(Row(choice, 7), "     GLUCOSE VALUES USUALLY CHECKED?");
   EXPECT_EQ(Row(choice, 18), "15.  Date of birth (MM/DD/YY format)    03/05/60 - Saturday");
@@ -122,12 +116,12 @@ TEST(ZProfile, ExistingProfileCorrections) {
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZPROFILE, keys, MenuHandOver(fixture, 1));
   ASSERT_EQ(run.next, ProgramId::ZMENU);
   EXPECT_EQ(run.bells, 3);
-  const std::string& first = run.waits[0].screen;
+  const Wait& first = run.WaitShowing("Patient demographic information");
   EXPECT_EQ(Row(first, 5), " 3.  Pregnant? ( Y/N )                  Y");
   EXPECT_EQ(Row(first, 16), "13.  Patient identification number      A-1234");
   EXPECT_EQ(Row(first, 18), "15.  Date of birth (MM/DD/YY format)    03/05/60 - Saturday");
   EXPECT_EQ(Row(first, 19), "16.  Autoreturn option ( Y/N )          N");
-  EXPECT_NE(run.waits[run.waits.size() - 2].screen.find("12/25/70 - Friday"), std::string::npos);  // before the times
+  run.WaitShowing("Usual times of day", run.WaitShowing("12/25/70 - Friday"));  // saved before the times
 
   const PatientHeader header = StoredHeader(fixture, 1);
   EXPECT_EQ(header.gender, 'M');

@@ -90,7 +90,8 @@ TEST(ZRollovr, QuestionScreen) {
   const std::string file_before = fixture.ReadFile("PATDAT1");
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZROLLOVR, "x\nn\n", MenuHandOver(fixture, 1));
   EXPECT_EQ(run.next, ProgramId::ZMENU);
-  EXPECT_EQ(run.waits[0].screen,
+  const Wait& question = run.WaitShowing("Do you want to run this program ( Y or N )");
+  EXPECT_EQ(question.screen,
             "Rolf Rollover                  - Update program\n"
             "This program clears out all data for January to March 1986\n"
             "Run only after:\n"
@@ -100,7 +101,7 @@ TEST(ZRollovr, QuestionScreen) {
             "\n"
             "Do you want to run this program ( Y or N )\n"
             "?\n" + std::string(16, '\n'));
-  EXPECT_EQ(run.waits[1].bells, 1);
+  EXPECT_EQ(run.NextWait(question).bells, 1);
   EXPECT_EQ(fixture.ReadFile("PATDAT1"), file_before);
   EXPECT_TRUE(fixture.Backups("PATDAT1").empty());
 

@@ -27,13 +27,6 @@ bool AnyPatientFileExists(const FixtureDir& fixture, int n) {
          Exists(fixture, DataDir::FreeTextName(n, 0)) || Exists(fixture, DataDir::UsualTimesName(n));
 }
 
-bool Showed(const ProgramRun& run, std::string_view text) {
-  for (const auto& wait : run.waits) {
-    if (wait.screen.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
 Registry StoredRegistry(const FixtureDir& fixture) { return OpenRegistry(fixture.dir())->registry; }
 
 TEST(ZRoster, NamesAndTheTwoColumnList) {
@@ -77,8 +70,8 @@ TEST(ZRoster, DeleteMatchesTheWholeNameOnly) {
 
   Must(WriteUsualTimes(fixture.dir(), 4, UsualTimes{}));  // gone with the patient: a new one starts on the defaults
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZROSTER, "D\nSmith\nmaybe\nY\n \n\n");
-  EXPECT_TRUE(Showed(run, "Are you sure you want to delete ALL patient data for Smith ( Y/N )"));
-  EXPECT_TRUE(Showed(run, "Data deleted for Smith"));
+  EXPECT_TRUE(run.Showed("Are you sure you want to delete ALL patient data for Smith ( Y/N )"));
+  EXPECT_TRUE(run.Showed("Data deleted for Smith"));
   EXPECT_EQ(run.bells, 1);  // "maybe"
   EXPECT_EQ(run.next, ProgramId::ZMENU);
   EXPECT_FALSE(AnyPatientFileExists(fixture, 4));
@@ -139,12 +132,13 @@ TEST(ZRoster, AddTakesTheLowestFreeSlot) {
   const std::string registry_before = fixture.ReadFile("MASTER");
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZROSTER, "A\nAnn\nSmith, Ann\n  Ann  \n  Ann Smith \n");
   ASSERT_EQ(run.next, ProgramId::ZONBOARD);
-  EXPECT_NE(run.waits[1].screen.find("First Patient                          Third Patient"), std::string::npos);
-  EXPECT_NE(run.waits[1].screen.find("  ******************************  ( From 5 - 30 characters, NO COMMAS )"),
-            std::string::npos);
-  EXPECT_EQ(run.waits[2].bells, 1);  // too short
-  EXPECT_EQ(run.waits[3].bells, 1);  // comma
-  EXPECT_EQ(run.waits[4].bells, 1);  // blanks do not count
+  const Wait& name = run.WaitShowing("  ******************************  ( From 5 - 30 characters, NO COMMAS )");
+  EXPECT_NE(name.screen.find("First Patient                          Third Patient"), std::string::npos);
+  const Wait& too_short = run.NextWait(name);
+  const Wait& comma = run.NextWait(too_short);
+  EXPECT_EQ(too_short.bells, 1);
+  EXPECT_EQ(comma.bells, 1);
+  EXPECT_EQ(run.NextWait(comma).bells, 1);  // blanks do not count
   EXPECT_EQ(run.final_screen.substr(0, 45), "Running initialization programs for Ann Smith");
   EXPECT_EQ(run.handover.patient_number, 2);
   EXPECT_EQ(run.handover.patient_name, PadRight("Ann Smith", 30));
@@ -159,13 +153,15 @@ TEST(ZRoster, LeavingTheAddPromptAndTheSetupSignal) {
   const ProgramRun left = RunOneProgram(fixture, ProgramId::ZROSTER, "A\n11111\n\n");
   EXPECT_EQ(left.next, ProgramId::ZMENU);
   EXPECT_EQ(left.handover.setup_sequence, 0);
-  EXPECT_NE(left.waits[2].screen.find("Program to Add, Delete or List patient names"), std::string::npos);
+  // Return at the name prompt goes back to the choice of what to do.
+  left.WaitShowing("Program to Add, Delete or List patient names", left.WaitShowing("Enter name of patient to add"));
   EXPECT_EQ(fixture.ReadFile("MASTER"), registry_before);
 
   HandOver setup;
   setup.patient_number = kSetupSignal;
   const ProgramRun signalled = RunOneProgram(fixture, ProgramId::ZROSTER, "", setup);
-  EXPECT_NE(signalled.waits[0].screen.find("Enter name of patient to add"), std::string::npos);
+  // The signal opens the name prompt at once.
+  EXPECT_EQ(&signalled.WaitShowing("Enter name of patient to add"), &signalled.waits.front());
 }
 
 TEST(ZRoster, NoRoomForAHundredthPatient) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "advice/advice_test_days.h"
+#include "advice_test_days.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -29,7 +29,7 @@ TEST(AdviceCycle, MissingFilesGiveOrderlyMessages) {
   for (ProgramId program : {ProgramId::ZADVICE, ProgramId::ZWHYMENU, ProgramId::ZDIFFS}) {
     const ProgramRun run = RunOneProgram(fixture, program, "x", ChoiceHandOver(fixture, 1));
     EXPECT_EQ(run.next, ProgramId::ZMENU) << ProgramName(program);
-    EXPECT_NE(run.waits.at(0).screen.find("The file PARAM1 is missing."), std::string::npos) << ProgramName(program);
+    EXPECT_TRUE(run.Showed("The file PARAM1 is missing.")) << ProgramName(program);
   }
 }
 
@@ -47,13 +47,15 @@ TEST(AdviceCycle, PumpBasalRateIsExplained) {
   fixture.WriteDay(1, "01/10/86", today);
   // Choice 4 (bedtime, shown without its doses), so the basal rate is entry 1.
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZWHYMENU, "1\n1\n1\n", ChoiceHandOver(fixture, 4));
-  const std::string& list = run.waits.at(1).screen;
+  const Wait& listed = run.NextWait(run.WaitShowing("Enter explanation option"));
+  const std::string& list = listed.screen;
   EXPECT_NE(list.find("\nTODAY'S SUGGESTED INSULIN DOSES\n\n 1.                  BASAL RATE = .6\n"), std::string::npos) << list;
-  const std::string& dose = run.waits.at(2).screen;
+  const Wait& explained = run.NextWait(listed);
+  const std::string& dose = explained.screen;
   EXPECT_NE(dose.find("TODAY'S suggested basal rate =\n"), std::string::npos) << dose;
   EXPECT_NE(dose.find("plus TODAY'S suggested change:               +   -0.2\n"), std::string::npos) << dose;
   EXPECT_NE(dose.find("TODAY'S SUGGESTED DOSE                            0.6\n"), std::string::npos) << dose;
-  const std::string& hypo = run.waits.at(3).screen;
+  const std::string& hypo = run.NextWait(explained).screen;
   EXPECT_NE(hypo.find("YESTERDAY'S basal rate affects TODAY'S\n"), std::string::npos) << hypo;
   EXPECT_NE(hypo.find("* 1. TODAY'S 2-4 am glucose was below the target level of 70"), std::string::npos) << hypo;
 }

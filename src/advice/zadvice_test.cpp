@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "advice/advice_screen.h"
-#include "advice/advice_test_days.h"
+#include "advice_test_days.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
 namespace {
+
+// The question under the doses; the answer shows the doses of the choice.
+constexpr std::string_view kChoice = "Enter next insulin dose to take (";
 
 TEST(ZAdvice, RegimenOneChoiceTwo) {
   FixtureDir fixture;
@@ -13,12 +16,13 @@ TEST(ZAdvice, RegimenOneChoiceTwo) {
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZADVICE, "2\nx", MenuHandOver(fixture, 1));
   EXPECT_EQ(run.next, ProgramId::ZWHYMENU);
   EXPECT_EQ(run.handover.next_dose_choice, 2);
-  EXPECT_EQ(CompareWithGolden("zadvice_regimen1_choice2.txt", JoinedScreens(run, {0, 1})), "");
+  const Wait& asked = run.WaitShowing(kChoice);
+  EXPECT_EQ(CompareWithGolden("zadvice_regimen1_choice2.txt", JoinedScreens(run, {&asked, &run.NextWait(asked)})), "");
 
   // Tomorrow's dinner intermediate (today's dose, not taken yet at lunch) covers the night: it
   // assumes a quiet night, and the note goes below the long insulin name.
   const ProgramRun tomorrow = RunOneProgram(fixture, ProgramId::ZADVICE, "5\n", MenuHandOver(fixture, 1));
-  EXPECT_NE(tomorrow.waits.at(1).screen.find("                 NPH                  0\n"
+  EXPECT_NE(tomorrow.NextWait(tomorrow.WaitShowing(kChoice)).screen.find("                 NPH                  0\n"
                                              "                                ( assuming no a.m. hypo or hyperglycemia )\n"),
             std::string::npos);
 }
@@ -43,7 +47,7 @@ TEST(ZAdvice, RegimenTwoChoiceOneWithoutBedtimeSupplements) {
   fixture.WriteDay(1, "01/10/86", today);
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZADVICE, "\nx", MenuHandOver(fixture, 1));
   EXPECT_EQ(run.handover.next_dose_choice, 1);
-  const std::string& screen = run.waits.at(1).screen;
+  const std::string& screen = run.NextWait(run.WaitShowing(kChoice)).screen;
   EXPECT_NE(screen.find("( Routine 8 plus Supplement -2 )"), std::string::npos);
   EXPECT_NE(screen.find("\nbedtime          NPH                  8.5\n"), std::string::npos);
   EXPECT_EQ(CompareWithGolden("zadvice_regimen2_choice1.txt", screen), "");
@@ -58,7 +62,7 @@ TEST(ZAdvice, FirstDayOfTheFileHasNoPriorDoses) {
   today.glucose_flag[2] = 1;
   fixture.WriteDay(1, "01/01/86", today);
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZADVICE, "1\n", MenuHandOver(fixture, 1));
-  EXPECT_EQ(CompareWithGolden("zadvice_first_day.txt", run.waits.at(1).screen), "");
+  EXPECT_EQ(CompareWithGolden("zadvice_first_day.txt", run.NextWait(run.WaitShowing(kChoice)).screen), "");
 }
 
 TEST(ZAdvice, PumpChoiceFiveStartsAtTodaysBedtime) {
@@ -86,20 +90,23 @@ TEST(ZAdvice, PumpChoiceFiveStartsAtTodaysBedtime) {
   fixture.WriteDay(1, "01/10/86", today);
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZADVICE, "5\nx", MenuHandOver(fixture, 1));
   EXPECT_EQ(run.handover.next_dose_choice, 4);
-  EXPECT_EQ(CompareWithGolden("zadvice_regimen6_choice5.txt", JoinedScreens(run, {0, 1})), "");
+  const Wait& asked = run.WaitShowing(kChoice);
+  EXPECT_EQ(CompareWithGolden("zadvice_regimen6_choice5.txt", JoinedScreens(run, {&asked, &run.NextWait(asked)})), "");
 }
 
 TEST(ZAdvice, RefusedChoicesRingAndAskAgain) {
   FixtureDir fixture;
   RegimenOneAtLunch(fixture);
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZADVICE, "7\n-1\n2.5\nx\n6\n0\nx", MenuHandOver(fixture, 1));
-  ASSERT_EQ(run.waits.size(), 7u);
-  for (std::size_t w = 1; w <= 5; ++w) {
-    EXPECT_EQ(run.waits[w].bells, 1) << "wait " << w;
-    EXPECT_NE(run.waits[w].screen.find("Enter next insulin dose to take ( 1-5, Return = 1 )"), std::string::npos);
+  constexpr std::string_view kFiveDoses = "Enter next insulin dose to take ( 1-5, Return = 1 )";
+  const Wait* asked = &run.WaitShowing(kFiveDoses);
+  for (std::string_view refused : {"7", "-1", "2.5", "x", "6"}) {
+    asked = &run.NextWait(*asked);
+    EXPECT_EQ(asked->bells, 1) << refused;
+    EXPECT_NE(asked->screen.find(kFiveDoses), std::string::npos) << refused;
   }
   EXPECT_EQ(run.handover.next_dose_choice, 1);  // 0 means 1
-  EXPECT_NE(run.waits[6].screen.find("TODAY'S SUGGESTED INSULIN DOSES"), std::string::npos);
+  EXPECT_NE(run.NextWait(*asked).screen.find("TODAY'S SUGGESTED INSULIN DOSES"), std::string::npos);
 }
 
 TEST(DoseChoice, TypedChoices) {

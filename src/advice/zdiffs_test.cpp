@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "advice/advice_test_days.h"
+#include "advice_test_days.h"
 #include "advice/comparison_lines.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
 namespace {
+
+// The comparison screen's question.
+constexpr std::string_view kComparison = "Enter line no. to change reason for difference ( 1 - 6 ), RETURN to end";
 
 // Regimen 1, today's doses all taken: breakfast REGULAR and NPH as suggested, a supplement
 // taken at breakfast that was not suggested, the lunch supplement not taken, less routine
@@ -29,7 +32,7 @@ TEST(ZDiffs, ComparisonScreen) {
   FixtureDir fixture;
   DosesTaken(fixture);
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZDIFFS, "", MenuHandOver(fixture, 1));
-  EXPECT_EQ(CompareWithGolden("zdiffs_comparison.txt", run.waits.at(0).screen), "");
+  EXPECT_EQ(CompareWithGolden("zdiffs_comparison.txt", run.WaitShowing(kComparison).screen), "");
 }
 
 TEST(ZDiffs, ReasonsAreCheckedAndSaved) {
@@ -40,17 +43,22 @@ TEST(ZDiffs, ReasonsAreCheckedAndSaved) {
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZDIFFS, "1\n9\n14\n5\n5\n1\n2\n5\n\n",
                                        MenuHandOver(fixture, 1));
   EXPECT_EQ(run.next, ProgramId::ZWHYMENU);
-  EXPECT_EQ(run.waits.at(1).bells, 1);
-  EXPECT_EQ(run.waits.at(2).bells, 1);
-  EXPECT_EQ(run.waits.at(3).bells, 1);
-  EXPECT_NE(run.waits.at(3).screen.find("?\nILLEGAL VALUE - REENTER"), std::string::npos);
-  const std::string& routine_menu = run.waits.at(4).screen;
+  const Wait& same = run.NextWait(run.WaitShowing(kComparison));
+  const Wait& nine = run.NextWait(same);
+  const Wait& fourteen = run.NextWait(nine);
+  EXPECT_EQ(same.bells, 1);
+  EXPECT_EQ(nine.bells, 1);
+  EXPECT_EQ(fourteen.bells, 1);
+  EXPECT_NE(fourteen.screen.find("?\nILLEGAL VALUE - REENTER"), std::string::npos);
+  const Wait& routine = run.NextWait(fourteen);
+  const std::string& routine_menu = routine.screen;
   EXPECT_NE(routine_menu.find("4 = computer error ( please notify physician )\n?"), std::string::npos);
   EXPECT_EQ(routine_menu.find("5 = anticipatory"), std::string::npos);
   EXPECT_NE(routine_menu.find("\n* 5.  DIFFERENT   before dinner Routine REG"), std::string::npos);
-  EXPECT_EQ(run.waits.at(5).bells, 1);  // code 5 on a routine line
-  EXPECT_NE(run.waits.at(5).screen.find("ILLEGAL VALUE - REENTER"), std::string::npos);
-  EXPECT_NE(run.waits.at(7).screen.find("5 = anticipatory supplement taken\n?"), std::string::npos);
+  const Wait& code5 = run.NextWait(routine);
+  EXPECT_EQ(code5.bells, 1);  // code 5 on a routine line
+  EXPECT_NE(code5.screen.find("ILLEGAL VALUE - REENTER"), std::string::npos);
+  run.WaitShowing("5 = anticipatory supplement taken\n?", code5);  // offered on the supplement line
   EXPECT_NE(run.final_screen.find("Data is being saved"), std::string::npos);
   const DayRecord today = fixture.ReadDay(1, "01/10/86");
   EXPECT_EQ(today.difference_reason[7], 1);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "advice/advice_test_days.h"
+#include "advice_test_days.h"
 #include "advice/hyper_explanation.h"
 #include "scripted_run.h"
 
@@ -11,24 +11,32 @@ ProgramRun WhyMenu(FixtureDir& fixture, int choice, std::string_view keys) {
   return RunOneProgram(fixture, ProgramId::ZWHYMENU, keys, ChoiceHandOver(fixture, choice));
 }
 
-::testing::AssertionResult Has(const ProgramRun& run, std::size_t wait, std::string_view text) {
-  const std::string& screen = run.waits.at(wait).screen;
-  if (screen.find(text) != std::string::npos) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "no \"" << text << "\" in\n" << screen;
+::testing::AssertionResult Has(const Wait& wait, std::string_view text) {
+  if (wait.screen.find(text) != std::string::npos) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no \"" << text << "\" in\n" << wait.screen;
 }
+
+// The explanation menu's question.
+constexpr std::string_view kMenu = "Enter explanation option ( 1 - 4 ) or RETURN to end";
+
+// The dose list: option 1 of the menu.
+const Wait& DoseList(const ProgramRun& run) { return run.NextWait(run.WaitShowing(kMenu)); }
 
 TEST(ZWhyMenu, DinnerIntermediateTodayAndTomorrow) {
   FixtureDir fixture;
   RegimenOneAtLunch(fixture);
   // Today's dinner intermediate (a night insulin) rests on yesterday's dose and today's change.
   const ProgramRun today = WhyMenu(fixture, 3, "1\n3\n");
-  EXPECT_EQ(CompareWithGolden("zwhymenu_dose_list_choice3.txt", today.waits.at(1).screen), "");
-  EXPECT_EQ(CompareWithGolden("zwhymenu_today_dinner_intermediate.txt", today.waits.at(2).screen), "");
+  const Wait& today_list = DoseList(today);
+  EXPECT_EQ(CompareWithGolden("zwhymenu_dose_list_choice3.txt", today_list.screen), "");
+  EXPECT_EQ(CompareWithGolden("zwhymenu_today_dinner_intermediate.txt", today.NextWait(today_list).screen), "");
   // Tomorrow's: its change is not known before tomorrow morning.
   const ProgramRun tomorrow = WhyMenu(fixture, 4, "1\n7\n");
-  EXPECT_TRUE(Has(tomorrow, 1, " 7. before dinner    NPH = 0\n"
+  const Wait& tomorrow_list = DoseList(tomorrow);
+  EXPECT_TRUE(Has(tomorrow_list, " 7. before dinner    NPH = 0\n"
                                "                     ( assuming no a.m. hypo or hyperglycemia )\n"));
-  EXPECT_EQ(CompareWithGolden("zwhymenu_tomorrow_dinner_intermediate.txt", tomorrow.waits.at(2).screen), "");
+  EXPECT_EQ(CompareWithGolden("zwhymenu_tomorrow_dinner_intermediate.txt", tomorrow.NextWait(tomorrow_list).screen),
+            "");
 }
 
 TEST(ZWhyMenu, ClampedReductionIsNoted) {
@@ -42,7 +50,7 @@ TEST(ZWhyMenu, ClampedReductionIsNoted) {
   today.insulin_suggested[9] = -1.5;  // the reduction of 2 stopped at a dose of 0
   fixture.WriteDay(1, "01/10/86", today);
   const ProgramRun run = WhyMenu(fixture, 3, "1\n3\n");
-  const std::string& screen = run.waits.at(2).screen;
+  const std::string& screen = run.NextWait(DoseList(run)).screen;
   EXPECT_NE(screen.find("TODAY'S SUGGESTED DOSE                            0.0"), std::string::npos);
   EXPECT_NE(screen.find("The suggested reduction is due to hypo glycemia during the\n"
                         "bedtime to breakfast period.\n\n"
@@ -64,10 +72,13 @@ TEST(ZWhyMenu, SupplementExplanations) {
   fixture.WriteDay(1, "01/10/86", today);
   // Entries of choice 1: breakfast routine, supplement, NPH; lunch supplement ...
   const ProgramRun run = WhyMenu(fixture, 1, "1\n4\nx2\n");
-  EXPECT_EQ(CompareWithGolden("zwhymenu_protected_supplement.txt", run.waits.at(2).screen), "");
-  EXPECT_TRUE(Has(run, 3, "( 1 - 7, 0 = none )"));
-  EXPECT_FALSE(Has(run, 4, "The supplement was changed"));  // before breakfast: as in the table
-  EXPECT_TRUE(Has(run, 4, "* 71 to 150" + std::string(22, ' ') + "0\n"));  // units at column 33
+  const Wait& explained = run.NextWait(DoseList(run));
+  EXPECT_EQ(CompareWithGolden("zwhymenu_protected_supplement.txt", explained.screen), "");
+  const Wait& refused = run.NextWait(explained);  // "x"
+  EXPECT_TRUE(Has(refused, "( 1 - 7, 0 = none )"));
+  const Wait& breakfast = run.NextWait(refused);
+  EXPECT_FALSE(Has(breakfast, "The supplement was changed"));  // before breakfast: as in the table
+  EXPECT_TRUE(Has(breakfast, "* 71 to 150" + std::string(22, ' ') + "0\n"));  // units at column 33
 }
 
 TEST(ZWhyMenu, YesterdayMissing) {
@@ -78,9 +89,10 @@ TEST(ZWhyMenu, YesterdayMissing) {
   today.insulin_suggested[9] = 0;  // no dose yesterday to reduce
   fixture.WriteDay(1, "01/01/86", today);
   const ProgramRun run = WhyMenu(fixture, 1, "1\n1\n");
-  EXPECT_TRUE(Has(run, 1, " 1. before breakfast Routine REGULAR = ? - no insulin dose entered yesterday\n"));
-  EXPECT_TRUE(Has(run, 1, " 3. before breakfast NPH = ? - no insulin dose entered yesterday\n"));
-  const std::string& screen = run.waits.at(2).screen;
+  const Wait& list = DoseList(run);
+  EXPECT_TRUE(Has(list, " 1. before breakfast Routine REGULAR = ? - no insulin dose entered yesterday\n"));
+  EXPECT_TRUE(Has(list, " 3. before breakfast NPH = ? - no insulin dose entered yesterday\n"));
+  const std::string& screen = run.NextWait(list).screen;
   EXPECT_NE(screen.find("YESTERDAY'S actual dose:                          ( don't know )\n"), std::string::npos);
   EXPECT_NE(screen.find("TODAY'S SUGGESTED DOSE                            ( don't know )\n"), std::string::npos);
 }
@@ -99,8 +111,10 @@ TEST(ZWhyMenu, HypoglycemiaCauseFromAnotherSign) {
   ComputeYesterdayAndToday(fixture, 1);
   ASSERT_EQ(fixture.ReadDay(1, "01/10/86").insulin_suggested[9], 0);  // the cause cancelled the reduction
   const ProgramRun run = WhyMenu(fixture, 3, "1\n3\n1\nq\ny\n");
-  EXPECT_EQ(run.waits.at(4).bells, 1);
-  EXPECT_EQ(CompareWithGolden("zwhymenu_hypoglycemia.txt", JoinedScreens(run, {3, 5})), "");
+  const Wait& topic = run.NextWait(run.NextWait(DoseList(run)));
+  const Wait& refused = run.NextWait(topic);
+  EXPECT_EQ(refused.bells, 1);  // "q"
+  EXPECT_EQ(CompareWithGolden("zwhymenu_hypoglycemia.txt", JoinedScreens(run, {&topic, &run.NextWait(refused)})), "");
 }
 
 // Regimen 1, before-lunch glucoses high on 1/8, 1/9 and 1/10 (1/7 in range), routine doses
@@ -130,10 +144,20 @@ TEST(ZWhyMenu, HyperglycemiaIncreaseAndItsPages) {
   // Tomorrow's breakfast REGULAR (entry 1 of choice 5), topic 2, details; at the first pause 7
   // is refused and 0 starts again; then through the pages.
   const ProgramRun run = WhyMenu(fixture, 5, "1\n1\n2\ny\n7\n0\n\n\n\n\n");
-  EXPECT_EQ(CompareWithGolden("zwhymenu_hyperglycemia_increase.txt", JoinedScreens(run, {2, 3, 4, 6, 7, 8, 9, 10})),
+  const Wait& explained = run.NextWait(DoseList(run));
+  const Wait& topic = run.NextWait(explained);
+  const Wait& first_pause = run.NextWait(topic);
+  const Wait& seven = run.NextWait(first_pause);
+  EXPECT_EQ(seven.bells, 1);
+  const Wait& again = run.NextWait(seven);
+  const Wait& page2 = run.NextWait(again);
+  const Wait& page3 = run.NextWait(page2);
+  const Wait& page4 = run.NextWait(page3);
+  const Wait& last = run.NextWait(page4);
+  EXPECT_EQ(CompareWithGolden("zwhymenu_hyperglycemia_increase.txt",
+                              JoinedScreens(run, {&explained, &topic, &first_pause, &again, &page2, &page3, &page4, &last})),
             "");
-  EXPECT_EQ(run.waits.at(5).bells, 1);
-  EXPECT_TRUE(Has(run, 10, "2 = how the computer determined that there WAS hyperglycemia"));
+  EXPECT_TRUE(Has(last, "2 = how the computer determined that there WAS hyperglycemia"));
 }
 
 TEST(ZWhyMenu, HyperglycemiaNotMetYesterday) {
@@ -141,7 +165,7 @@ TEST(ZWhyMenu, HyperglycemiaNotMetYesterday) {
   HighBeforeLunch(fixture);
   // Today's breakfast REGULAR rests on yesterday's change, which had the in-range 1/7 to face.
   const ProgramRun run = WhyMenu(fixture, 1, "1\n1\n2\n");
-  const std::string& screen = run.waits.at(3).screen;
+  const std::string& screen = run.NextWait(run.NextWait(DoseList(run))).screen;
   EXPECT_NE(screen.find("TODAY'S before breakfast REGULAR insulin was NOT increased due to\n"
                         "hyperglycemia because ALL of conditions 1-6 below were NOT met.\n"),
             std::string::npos)
@@ -164,22 +188,25 @@ TEST(ZWhyMenu, GlucosesToCheckReasons) {
   for (int t : {1, 3, 4, 5}) today.glucose_flag[t] = 1;
   fixture.WriteDay(1, "01/10/86", today);
   const ProgramRun run = WhyMenu(fixture, 1, "2\n");
-  EXPECT_EQ(CompareWithGolden("zwhymenu_glucoses_to_check.txt", run.waits.at(1).screen), "");
+  EXPECT_EQ(CompareWithGolden("zwhymenu_glucoses_to_check.txt", run.NextWait(run.WaitShowing(kMenu)).screen), "");
 }
 
 TEST(ZWhyMenu, MenuChoices) {
   FixtureDir fixture;
   RegimenOneAtLunch(fixture);
   const ProgramRun refused = WhyMenu(fixture, 1, "5\n1.5\n-1\nx\n3\n");
-  for (std::size_t w = 1; w <= 4; ++w) EXPECT_EQ(refused.waits.at(w).bells, 1) << w;
+  const Wait* answered = &refused.WaitShowing(kMenu);
+  for (std::string_view option : {"5", "1.5", "-1", "x"}) {
+    answered = &refused.NextWait(*answered);
+    EXPECT_EQ(answered->bells, 1) << option;
+  }
   EXPECT_EQ(refused.next, ProgramId::ZDIFFS);
-  EXPECT_TRUE(Has(refused, 0, "Enter explanation option ( 1 - 4 ) or RETURN to end"));
   EXPECT_EQ(WhyMenu(fixture, 1, "\n").next, ProgramId::ZMENU);
   EXPECT_EQ(WhyMenu(fixture, 1, "0\n").next, ProgramId::ZMENU);
   EXPECT_EQ(WhyMenu(fixture, 1, "4\n").next, ProgramId::ZADVICE);
   // The dose list refuses an entry past the last one and comes back from an explanation.
   const ProgramRun list = WhyMenu(fixture, 1, "1\n9\n0\n0\n");
-  EXPECT_EQ(list.waits.at(2).bells, 1);
+  EXPECT_EQ(list.NextWait(DoseList(list)).bells, 1);  // 9
   EXPECT_EQ(list.next, ProgramId::ZMENU);
 }
 

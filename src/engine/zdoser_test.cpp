@@ -74,12 +74,15 @@ TEST(ZDoser, CallTheDoctorMessagesForTodayOnly) {
 
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZDOSER, "abc", MenuHandOver(fixture, 1));
   EXPECT_EQ(run.next, ProgramId::ZADVICE);
+  // The three messages in this order, and nothing else before the suggestions.
   ASSERT_EQ(run.waits.size(), 3u);
-  EXPECT_EQ(run.waits[0].screen, ScreenOf({"Call your doctor because you have had 5 hypoglycemic reactions",
-                                            "in the past 7 days.", "", "Press any key to continue"}));
-  EXPECT_EQ(run.waits[1].screen, ScreenOf({"Call your doctor because you have been sick 2 days in a row.", "",
-                                            "Press any key to continue"}));
-  EXPECT_NE(run.waits[2].screen.find("have had 2 nighttime hypoglycemic reactions\nin the past 7 days."),
+  const Wait& reactions = run.WaitShowing("Call your doctor because you have had 5 hypoglycemic reactions");
+  EXPECT_EQ(reactions.screen, ScreenOf({"Call your doctor because you have had 5 hypoglycemic reactions",
+                                        "in the past 7 days.", "", "Press any key to continue"}));
+  const Wait& sick = run.NextWait(reactions);
+  EXPECT_EQ(sick.screen, ScreenOf({"Call your doctor because you have been sick 2 days in a row.", "",
+                                   "Press any key to continue"}));
+  EXPECT_NE(run.NextWait(sick).screen.find("have had 2 nighttime hypoglycemic reactions\nin the past 7 days."),
             std::string::npos);
   for (const auto& wait : run.waits) EXPECT_EQ(wait.bells, 2);
   EXPECT_EQ(fixture.ReadDay(1, "01/10/86").insulin_suggested[9], 0);  // computed after the messages
@@ -108,8 +111,8 @@ TEST(ZDoser, TheSuggestionsAreSyncedAndASyncThatFailsIsShown) {
   const FileFaultAt sync_fails(3);
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZDOSER, "x", MenuHandOver(fixture, 1));
   EXPECT_EQ(run.next, ProgramId::ZMENU);
-  ASSERT_EQ(run.waits.size(), 1u);
-  EXPECT_NE(run.waits[0].screen.find("PATDAT1"), std::string::npos) << run.waits[0].screen;
+  ASSERT_EQ(run.waits.size(), 1u);  // the message only
+  EXPECT_NE(run.waits.front().screen.find("PATDAT1"), std::string::npos) << run.waits.front().screen;
 }
 
 TEST(ZDoser, MissingPrescriptionGivesTheMessageAndTheMainMenu) {
@@ -120,9 +123,9 @@ TEST(ZDoser, MissingPrescriptionGivesTheMessageAndTheMainMenu) {
 
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZDOSER, "x", MenuHandOver(fixture, 1));
   EXPECT_EQ(run.next, ProgramId::ZMENU);
-  ASSERT_EQ(run.waits.size(), 1u);
-  EXPECT_NE(run.waits[0].screen.find("PARAM1"), std::string::npos);
-  EXPECT_NE(run.waits[0].screen.find("You will be returned to the Main Menu."), std::string::npos);
+  ASSERT_EQ(run.waits.size(), 1u);  // the message only
+  EXPECT_NE(run.waits.front().screen.find("PARAM1"), std::string::npos);
+  EXPECT_NE(run.waits.front().screen.find("You will be returned to the Main Menu."), std::string::npos);
   EXPECT_EQ(fixture.ReadDay(1, "01/10/86"), DayRecord::Blank());
 }
 

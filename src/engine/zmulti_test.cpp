@@ -68,9 +68,9 @@ TEST(ZMulti, PrintedReportOfRegimens1And6) {
       RunOneProgram(fixture, ProgramId::ZMULTI, "1/6/86\n1/9/86\n2\nkk", MenuHandOver(fixture, 1));
   ASSERT_EQ(run.printouts.size(), 1u);
   EXPECT_EQ(CompareWithGolden("zmulti_printed_report.txt", run.printouts[0]), "");
-  ASSERT_GE(run.waits.size(), 2u);
-  EXPECT_NE(run.waits[run.waits.size() - 2].screen.find("End of printing"), std::string::npos);
-  EXPECT_NE(run.waits.back().screen.find("Enter beginning date in MM/DD/YY format"), std::string::npos);
+  const Wait& again = run.NextWait(run.WaitShowing("End of printing"));
+  EXPECT_EQ(&again, &run.waits.back());
+  EXPECT_NE(again.screen.find("Enter beginning date in MM/DD/YY format"), std::string::npos);
 
   // The blank day is neither computed nor written; the day after it protects its supplement
   // with no previous suggestion (0), not with the day before the blank day's -2 for column 4.
@@ -121,7 +121,7 @@ TEST(ZMulti, DateDialogue) {
 
   const ProgramRun ended = RunOneProgram(fixture, ProgramId::ZMULTI, "0\n", MenuHandOver(fixture, 1));
   EXPECT_EQ(ended.next, ProgramId::ZMENU);
-  EXPECT_EQ(ended.waits[0].screen, "Mary Multiday\n"
+  EXPECT_EQ(ended.WaitShowing("Suggestion report").screen, "Mary Multiday\n"
                                    "Suggestion report\n"
                                    "Valid days = 01/01/86 to 04/30/86\n"
                                    "Enter beginning date in MM/DD/YY format ( Return = 01/01/86, 0 = end )\n"
@@ -135,16 +135,18 @@ TEST(ZMulti, ZeroAtADayPromptEndsTheReport) {
 
   const ProgramRun run =
       RunOneProgram(fixture, ProgramId::ZMULTI, "1/6/86\n1/9/86\n1\nk0\n", MenuHandOver(fixture, 1));
-  ASSERT_EQ(run.waits.size(), 6u);
-  EXPECT_NE(run.waits[3].screen.find("KEY TO CODES"), std::string::npos);
-  EXPECT_NE(run.waits[3].screen.find("-----\n\nPress any key to continue\n"), std::string::npos);
-  EXPECT_NE(run.waits[4].screen.find("January 6, 1986 ( Monday )"), std::string::npos);
-  EXPECT_NE(run.waits[4].screen.find("before dinner    REGULAR 7      ( Routine 8 plus Supplement -1 )\n"
+  const Wait& key = run.WaitShowing("KEY TO CODES");
+  EXPECT_NE(key.screen.find("-----\n\nPress any key to continue\n"), std::string::npos);
+  const Wait& day = run.NextWait(key);
+  EXPECT_NE(day.screen.find("January 6, 1986 ( Monday )"), std::string::npos);
+  EXPECT_NE(day.screen.find("before dinner    REGULAR 7      ( Routine 8 plus Supplement -1 )\n"
                                      "                 NPH                  12\n"
                                      + std::string(79, '-') + "\n"
                                      "Press RETURN to continue or 0 to end  ?"),
             std::string::npos);
-  EXPECT_NE(run.waits[5].screen.find("Enter beginning date"), std::string::npos);
+  const Wait& again = run.NextWait(day);  // 0 ends the report
+  EXPECT_EQ(&again, &run.waits.back());
+  EXPECT_NE(again.screen.find("Enter beginning date"), std::string::npos);
   EXPECT_TRUE(run.printouts.empty());
 
   // The days printed keep their new suggestions; later days are neither computed nor written.
@@ -200,9 +202,9 @@ TEST(ZMulti, MainMenuOption3StartsItAndZeroReturns) {
   fixture.registry().mode = 2;
   fixture.SaveRegistry();
   const ScriptedRun run = RunScript(fixture, "3\n0\n");
-  ASSERT_EQ(run.waits.size(), 3u);
-  EXPECT_NE(run.waits[1].screen.find("Suggestion report"), std::string::npos);
-  EXPECT_NE(run.waits[2].screen.find(" 3. Suggestions for several days"), std::string::npos);
+  const Wait& report = run.NextWait(run.WaitShowing(" 3. Suggestions for several days"));
+  EXPECT_NE(report.screen.find("Suggestion report"), std::string::npos);
+  EXPECT_NE(run.NextWait(report).screen.find(" 3. Suggestions for several days"), std::string::npos);
 }
 
 TEST(ZMulti, MissingPatientFileGivesTheMessageAndTheMainMenu) {
@@ -212,8 +214,8 @@ TEST(ZMulti, MissingPatientFileGivesTheMessageAndTheMainMenu) {
   std::filesystem::remove(fixture.dir().Path("PATDAT1"));
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZMULTI, "x", handover);
   EXPECT_EQ(run.next, ProgramId::ZMENU);
-  ASSERT_EQ(run.waits.size(), 1u);
-  EXPECT_NE(run.waits[0].screen.find("PATDAT1"), std::string::npos);
+  ASSERT_EQ(run.waits.size(), 1u);  // the message only
+  EXPECT_NE(run.waits.front().screen.find("PATDAT1"), std::string::npos);
 }
 
 }  // namespace

@@ -17,27 +17,9 @@ ProgramRun Entry(FixtureDir& fixture, std::string_view keys) {
   return RunOneProgram(fixture, ProgramId::ZLOGDAY, keys, MenuHandOver(fixture, 1));
 }
 
-std::string Row(const std::string& screen, int row) {
-  std::istringstream lines(screen);
-  std::string line;
-  for (int r = 1; r <= row; ++r) std::getline(lines, line);
-  return line;
-}
-
-// The first wait at or after `from` whose row shows text; waits.size() when none does.
-std::size_t WaitWithRow(const ProgramRun& run, int row, std::string_view text, std::size_t from = 0) {
-  for (std::size_t i = from; i < run.waits.size(); ++i) {
-    if (Row(run.waits[i].screen, row) == text) return i;
-  }
-  return run.waits.size();
-}
-
-bool Showed(const ProgramRun& run, std::string_view text) {
-  for (const auto& wait : run.waits) {
-    if (wait.screen.find(text) != std::string::npos) return true;
-  }
-  return false;
-}
+// What the date menu and the grid show at every wait of theirs.
+constexpr std::string_view kDateMenu = "Daily entry of insulin and glucose values for";
+constexpr std::string_view kGrid = "F6 - Other screen";
 
 // The keys of a whole day on both screens of regimen 1 (columns 1 2 3 5 7 8 9 in use).
 constexpr std::string_view kWholeGrid =
@@ -173,8 +155,7 @@ TEST(ZLogDay, BackspaceAtTheFirstGlucoseAndAtTheFirstDose) {
   setup.header.birth_month = 1;
   fixture.AddPatient(1, setup);
   const ProgramRun run = Entry(fixture, "\n<BS>77\n<F2><BS>99\n<F10>");
-  ASSERT_GE(run.waits.size(), 3u);
-  EXPECT_EQ(run.waits[2].bells, 1);  // Backspace at glucose 1 beeps and stays
+  EXPECT_EQ(run.NextWait(run.WaitShowing(kGrid)).bells, 1);  // Backspace at glucose 1 beeps and stays
   const DayRecord day = fixture.ReadDay(1, "1/1/86");
   EXPECT_EQ(day.glucose[1], 77);
   EXPECT_EQ(day.glucose[8], 99);  // reached backward although not usually checked
@@ -208,33 +189,34 @@ TEST(ZLogDay, AlertsThenCauseForAHighGlucoseWithKetones) {
   stored.ketones[1] = 'S';
   fixture.WriteDay(1, "1/1/86", stored);
   const ProgramRun run = Entry(fixture, "\n260\n  s<F1>\n");
-  const std::size_t i = WaitWithRow(run, 21, kHighGlucoseAlert);
-  ASSERT_LT(i + 5, run.waits.size());
-  EXPECT_EQ(Row(run.waits[i].screen, 22), kPressAnyKey);
-  EXPECT_EQ(run.waits[i].bells, 2);
-  EXPECT_EQ(Row(run.waits[i + 1].screen, 21), kKetonesAlert);
-  EXPECT_EQ(run.waits[i + 1].bells, 2);
-  const auto& cause = run.waits[i + 2];
+  const Wait& high = run.WaitShowing(kHighGlucoseAlert);
+  EXPECT_EQ(Row(high, 21), kHighGlucoseAlert);
+  EXPECT_EQ(Row(high, 22), kPressAnyKey);
+  EXPECT_EQ(high.bells, 2);
+  const Wait& ketones = run.NextWait(high);
+  EXPECT_EQ(Row(ketones, 21), kKetonesAlert);
+  EXPECT_EQ(ketones.bells, 2);
+  const Wait& cause = run.NextWait(ketones);
   EXPECT_EQ(Row(cause.screen, 21), "Enter the PREVENTABLE CAUSE of the 2-4 am glucose (normal= 70 - 150)");
   EXPECT_EQ(Row(cause.screen, 22), kCauseChoices);
   EXPECT_EQ(cause.bells, 1);
-  const auto& next = run.waits[i + 3];
+  const Wait& next = run.NextWait(cause);
   EXPECT_EQ(Row(next.screen, 21), "Enter glucose value, Return = same");
   EXPECT_EQ(Row(next.screen, 22), "");
   EXPECT_NE(Row(next.screen, 7).find("│260 S│"), std::string::npos);
   // Return through the cell again asks again.
-  EXPECT_EQ(Row(run.waits[i + 5].screen, 21), kHighGlucoseAlert);
+  EXPECT_EQ(Row(run.NextWait(run.NextWait(next)), 21), kHighGlucoseAlert);
 }
 
 TEST(ZLogDay, GlucoseZeroAndValuesAtTheLimits) {
   FixtureDir fixture;
   fixture.AddPatient(1, Patient());
   const ProgramRun run = Entry(fixture, "\n0\nx\n70\n150\n<F10>");
-  const std::size_t i = WaitWithRow(run, 21, kLowGlucoseAlert);
-  ASSERT_LT(i + 1, run.waits.size());
-  EXPECT_NE(Row(run.waits[i + 1].screen, 21).find("PREVENTABLE CAUSE of the 2-4 am"), std::string::npos);
-  EXPECT_FALSE(Showed(run, "PREVENTABLE CAUSE of the before breakfast"));  // 70
-  EXPECT_FALSE(Showed(run, "PREVENTABLE CAUSE of the after breakfast"));   // 150
+  const Wait& low = run.WaitShowing(kLowGlucoseAlert);
+  EXPECT_EQ(Row(low, 21), kLowGlucoseAlert);
+  EXPECT_NE(Row(run.NextWait(low), 21).find("PREVENTABLE CAUSE of the 2-4 am"), std::string::npos);
+  EXPECT_FALSE(run.Showed("PREVENTABLE CAUSE of the before breakfast"));  // 70
+  EXPECT_FALSE(run.Showed("PREVENTABLE CAUSE of the after breakfast"));   // 150
   const DayRecord day = fixture.ReadDay(1, "1/1/86");
   EXPECT_EQ(day.glucose[1], 0);
   EXPECT_EQ(day.glucose[2], 70);
@@ -281,11 +263,13 @@ TEST(ZLogDay, SickCellSwitchesTheBedtimeSupplementColumn) {
   FixtureDir fixture;
   fixture.AddPatient(1, Patient());  // bedtime supplements when sick only
   const ProgramRun run = Entry(fixture, "\n<F4>y\n<F4>n\n<F4>y\n<F2>\n\n\n\n\n\n\n3\n<F10>");
-  ASSERT_GE(run.waits.size(), 8u);
-  const std::string shaded = "│░░░░│░░░░│░░░░│";
-  EXPECT_NE(Row(run.waits[1].screen, 13).find(shaded), std::string::npos);
-  EXPECT_NE(Row(run.waits[4].screen, 13).find("│░░░░│0   │░░░░│"), std::string::npos);
-  EXPECT_NE(Row(run.waits[7].screen, 13).find(shaded), std::string::npos);
+  // The bedtime row (the only one with no glucose after the meal) with its supplement cell.
+  const std::string shaded = "│          │░░░░│░░░░│░░░░│";
+  const std::string open = "│          │░░░░│0   │░░░░│";
+  EXPECT_NE(Row(run.WaitShowing(kGrid), 13).find(shaded), std::string::npos);
+  const Wait& sick = run.WaitShowing(open);
+  EXPECT_NE(Row(sick, 13).find(open), std::string::npos);
+  EXPECT_NE(Row(run.WaitShowing(shaded, sick), 13).find(shaded), std::string::npos);
   const DayRecord day = fixture.ReadDay(1, "1/1/86");
   EXPECT_EQ(day.sick, 'Y');
   EXPECT_EQ(day.insulin_taken[11], 3);  // reached forward once it was used
@@ -303,7 +287,7 @@ TEST(ZLogDay, F9RefusedInSimpleModeAndSavesInAdvancedMode) {
   fixture.SaveRegistry();
   const ProgramRun advanced = Entry(fixture, "\n120\n<F9>");
   EXPECT_EQ(advanced.next, ProgramId::ZDOSER);
-  EXPECT_NE(Row(advanced.waits[1].screen, 19).find("F9 - Suggestions"), std::string::npos);
+  EXPECT_NE(Row(advanced.WaitShowing(kGrid), 19).find("F9 - Suggestions"), std::string::npos);
   EXPECT_EQ(fixture.ReadDay(1, "1/1/86").glucose[1], 120);
 }
 
@@ -352,19 +336,17 @@ TEST(ZLogDay, DateMenuKeysAndTypedDates) {
   setup.prescription.autoreturn = "Y";
   fixture.AddPatient(1, setup);
   const ProgramRun keyed = Entry(fixture, "x1/15/86\n");  // "x" beeps, "1" too, "/" ... until "D"
-  EXPECT_TRUE(keyed.waits.size() >= 2 && keyed.waits[1].bells == 1);
+  EXPECT_EQ(keyed.NextWait(keyed.WaitShowing(kDateMenu)).bells, 1);
   const ProgramRun typed = Entry(fixture, "d1/15/86\n");
   EXPECT_NE(Row(typed.waits.back().screen, 1).find("Wednesday, January 15, 1986"), std::string::npos);
-  EXPECT_NE(Row(typed.waits[0].screen, 7), "");
+  EXPECT_NE(Row(typed.WaitShowing(kDateMenu), 7), "");
 
   fixture.SetToday(1, "4/30/86");
   const ProgramRun past_end = Entry(fixture, "+");
-  ASSERT_GE(past_end.waits.size(), 2u);
-  EXPECT_EQ(past_end.waits[1].bells, 1);
-  EXPECT_NE(past_end.waits[1].screen.find("Daily entry of insulin and glucose values for Ann Example"),
-            std::string::npos);
-  EXPECT_NE(past_end.waits[1].screen.find("Note:  run all reports and then UPDATE (under OTHER OPTIONS)"),
-            std::string::npos);
+  const Wait& refused = past_end.NextWait(past_end.WaitShowing(kDateMenu));
+  EXPECT_EQ(refused.bells, 1);
+  EXPECT_NE(refused.screen.find("Daily entry of insulin and glucose values for Ann Example"), std::string::npos);
+  EXPECT_NE(refused.screen.find("Note:  run all reports and then UPDATE (under OTHER OPTIONS)"), std::string::npos);
   const ProgramRun main_menu = Entry(fixture, "0");
   EXPECT_EQ(main_menu.next, ProgramId::ZMENU);
   EXPECT_EQ(fixture.Calendar(1).today_day, 30);
@@ -379,12 +361,12 @@ TEST(ZLogDay, TheComputersDateInTheDateMenu) {
   {
     const FixedClock clock({{1986, 1, 15}, 10, 15, 0});
     const ProgramRun typed = Entry(fixture, "t\n");
-    ASSERT_GE(typed.waits.size(), 2u);
-    EXPECT_EQ(Row(typed.waits[0].screen, 7), offered);
-    EXPECT_EQ(Row(typed.waits[0].screen, 8), "        0      for Main Menu [ note: will save 01/01/86 as `Today's date' ]");
-    EXPECT_EQ(Row(typed.waits[0].screen, 13), "?");
-    EXPECT_EQ(Row(typed.waits[0].screen, 14), "  MM/DD/YY");
-    EXPECT_NE(Row(typed.waits[1].screen, 1).find("Wednesday, January 15, 1986"), std::string::npos);
+    const Wait& menu = typed.WaitShowing(kDateMenu);
+    EXPECT_EQ(Row(menu, 7), offered);
+    EXPECT_EQ(Row(menu, 8), "        0      for Main Menu [ note: will save 01/01/86 as `Today's date' ]");
+    EXPECT_EQ(Row(menu, 13), "?");
+    EXPECT_EQ(Row(menu, 14), "  MM/DD/YY");
+    EXPECT_NE(Row(typed.NextWait(menu), 1).find("Wednesday, January 15, 1986"), std::string::npos);
     EXPECT_EQ(typed.bells, 0);
   }
   PatientSetup one_key = Patient();
@@ -396,16 +378,16 @@ TEST(ZLogDay, TheComputersDateInTheDateMenu) {
   {
     const FixedClock clock({{1986, 2, 3}, 23, 59, 59});
     const ProgramRun keyed = one_key_entry("T");
-    ASSERT_GE(keyed.waits.size(), 2u);
-    EXPECT_EQ(Row(keyed.waits[0].screen, 7), "        T      for the computer's date ( 02/03/86 )");
-    EXPECT_NE(Row(keyed.waits[1].screen, 1).find("Monday, February 3, 1986"), std::string::npos);
+    const Wait& menu = keyed.WaitShowing(kDateMenu);
+    EXPECT_EQ(Row(menu, 7), "        T      for the computer's date ( 02/03/86 )");
+    EXPECT_NE(Row(keyed.NextWait(menu), 1).find("Monday, February 3, 1986"), std::string::npos);
   }
   const ProgramRun usual = one_key_entry("T");  // the clock's own date lies far outside 1986
   {
     const FixedClock clock({{1986, 1, 1}, 8, 0, 0});
     const ProgramRun on_today = one_key_entry("T");
-    EXPECT_EQ(on_today.waits[0].screen, usual.waits[0].screen);
-    EXPECT_EQ(Row(on_today.waits[0].screen, 7), "        D      for other dates");
+    EXPECT_EQ(on_today.WaitShowing(kDateMenu).screen, usual.WaitShowing(kDateMenu).screen);
+    EXPECT_EQ(Row(on_today.WaitShowing(kDateMenu), 7), "        D      for other dates");
     EXPECT_EQ(on_today.bells, 1);  // "T" is no answer there
   }
 }
@@ -417,11 +399,11 @@ TEST(ZLogDay, KetoneAlertFromTheOtherScreen) {
   stored.glucose[4] = 260;  // before lunch: period 2
   fixture.WriteDay(1, "1/1/86", stored);
   const ProgramRun run = Entry(fixture, "\n<F6>\nm\nx");
-  const std::size_t i = WaitWithRow(run, 21, kKetonesAlert);
-  ASSERT_LT(i + 1, run.waits.size());
-  EXPECT_EQ(Row(run.waits[i + 1].screen, 21),
-            "Enter urinary ketones:  / = not checked, N = none, T = trace, S = small");
-  EXPECT_EQ(Row(run.waits[i + 1].screen, 22), std::string(24, ' ') + "M = medium, L = large");
+  const Wait& alert = run.WaitShowing(kKetonesAlert);
+  EXPECT_EQ(Row(alert, 21), kKetonesAlert);
+  const Wait& question = run.NextWait(alert);
+  EXPECT_EQ(Row(question, 21), "Enter urinary ketones:  / = not checked, N = none, T = trace, S = small");
+  EXPECT_EQ(Row(question, 22), std::string(24, ' ') + "M = medium, L = large");
   EXPECT_EQ(fixture.ReadDay(1, "1/1/86").ketones[2], '0');  // nothing saved before F8, F9 or F10
 }
 

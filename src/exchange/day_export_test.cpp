@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "exchange/exchange_test_days.h"
+#include "exchange_test_days.h"
 
 namespace glucoplan {
 namespace {

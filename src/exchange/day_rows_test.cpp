@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "exchange/exchange_test_days.h"
+#include "exchange_test_days.h"
 
 namespace glucoplan {
 namespace {

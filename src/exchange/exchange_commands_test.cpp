@@ -5,7 +5,7 @@
 
 #include "common/library.h"
 #include "console/verbs.h"
-#include "exchange/exchange_test_days.h"
+#include "exchange_test_days.h"
 #include "fixture.h"
 #include "scripted_run.h"
 

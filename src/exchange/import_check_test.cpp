@@ -4,7 +4,7 @@
 
 #include "exchange/csv_text.h"
 #include "exchange/day_rows.h"
-#include "exchange/exchange_test_days.h"
+#include "exchange_test_days.h"
 #include "exchange/import_comparison.h"
 
 namespace glucoplan {

@@ -36,6 +36,9 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 // The 25 rows of a text screen that shows these lines from row 1.
+// The question of the graphics menu.
+constexpr std::string_view kGraphMenu = "Graphics programs\nEnter selection or Return for Main Menu";
+
 std::string Screen(std::vector<std::string> lines) {
   lines.resize(kScreenRows);
   return Lines(lines);
@@ -57,35 +60,37 @@ TEST(ZPlot, EveryGraphIsDrawnFromTheFileAndFollowedByItsPage) {
   EXPECT_EQ(run.bells, 0);
   EXPECT_EQ(run.tones, 8);  // two to each graph
 
-  // Where each graph shows: the screen at the key wait after its questions, then its page.
+  // Each graph in turn from the menu: the bar graphs after their legend, then the graph on the
+  // graphics screen at a key wait, then its page.
   struct Graph {
-    std::size_t wait;
+    bool legend;
     std::function<std::string(GraphicsScreen&)> draw;  // returns the page's lines
   };
   const Graph kGraphs[] = {
-      {5, [&](GraphicsScreen& s) { return Lines(ByDatePageLines(data, 2, kAllWeekdays, DrawGlucosesByDate(s, data, 2, kAllWeekdays))); }},
-      {10, [&](GraphicsScreen& s) {
+      {false, [&](GraphicsScreen& s) { return Lines(ByDatePageLines(data, 2, kAllWeekdays, DrawGlucosesByDate(s, data, 2, kAllWeekdays))); }},
+      {true, [&](GraphicsScreen& s) {
          return Lines(TimeOfDayTableLines(data, DrawGlucosesByTimeOfDay(s, data, GraphType::kBar), GraphType::kBar));
        }},
-      {15, [&](GraphicsScreen& s) { return Lines(WeekdayTableLines(data, 8, DrawGlucosesByWeekday(s, data, 8))); }},
-      {18, [&](GraphicsScreen& s) { return Lines(InsulinPageLines(data, DrawInsulinsByDate(s, data))); }},
+      {true, [&](GraphicsScreen& s) { return Lines(WeekdayTableLines(data, 8, DrawGlucosesByWeekday(s, data, 8))); }},
+      {false, [&](GraphicsScreen& s) { return Lines(InsulinPageLines(data, DrawInsulinsByDate(s, data))); }},
   };
-  ASSERT_EQ(run.waits.size(), 21u);
+  const Wait* menu = &run.WaitShowing(kGraphMenu);
   for (const Graph& graph : kGraphs) {
     GraphicsScreen expected;
     const std::string page = graph.draw(expected);
-    const auto& shown = run.waits[graph.wait];
+    const Wait& shown = run.WaitShowing(Shown(expected), *menu);
     EXPECT_TRUE(shown.graphics && !shown.line);
-    EXPECT_EQ(shown.screen, Shown(expected)) << "wait " << graph.wait;
-    const auto& after = run.waits[graph.wait + 1];
+    if (graph.legend) {
+      // The legend comes first, on the graphics screen, with the prompt below it.
+      const Wait& legend = run.WaitShowing("LEGEND for BAR GRAPH (with at least 3 values)", *menu);
+      EXPECT_TRUE(legend.graphics);
+      EXPECT_NE(legend.screen.find("Lowest value\n\nPress Return to continue  _"), std::string::npos);
+      EXPECT_EQ(&run.NextWait(legend), &shown);
+    }
+    const Wait& after = run.NextWait(shown);
     EXPECT_FALSE(after.graphics);
     EXPECT_EQ(after.screen.substr(0, page.size() + 29), page + "\nPress Return to continue  _\n");
-  }
-  // The legends come first, on the graphics screen, with the prompt below them.
-  for (std::size_t wait : {9u, 14u}) {
-    EXPECT_TRUE(run.waits[wait].graphics);
-    EXPECT_NE(run.waits[wait].screen.find("LEGEND for BAR GRAPH (with at least 3 values)"), std::string::npos);
-    EXPECT_NE(run.waits[wait].screen.find("Lowest value\n\nPress Return to continue  _"), std::string::npos);
+    menu = &run.WaitShowing(kGraphMenu, after);
   }
   EXPECT_FALSE(run.waits.back().graphics);
   EXPECT_NE(run.waits.back().screen.find("5 = Change dates used in graphs"), std::string::npos);
@@ -101,27 +106,38 @@ TEST(ZPlot, DatesAreAskedAgainUntilTheyHoldAtMost95Days) {
                                        "4\nxx5\ny\n0\n");
   ASSERT_EQ(run.next, ProgramId::ZMENU);
   ASSERT_FALSE(run.keys_ran_out);
-  ASSERT_EQ(run.waits.size(), 21u);
-  const auto& w = run.waits;
-  EXPECT_EQ(w[0].screen, Screen({"Graph program", "Valid dates are 01/01/86 to 04/30/86",
+  const Wait& begin = run.WaitShowing("Enter beginning date in MM/DD/YY format ( Return = 01/11/86, 0 = end )");
+  EXPECT_EQ(begin.screen, Screen({"Graph program", "Valid dates are 01/01/86 to 04/30/86",
                                  "Enter beginning date in MM/DD/YY format ( Return = 01/11/86, 0 = end )", "?"}));
-  for (std::size_t refused : {1u, 2u, 4u, 10u}) EXPECT_EQ(w[refused].bells, 1) << refused;
-  EXPECT_EQ(w[3].screen, Screen({"Graph program", "Valid dates are 01/02/86 to 04/30/86", "( Maximum 95 days of data )",
+  const Wait& no_date = run.NextWait(begin);
+  const Wait& not_held = run.NextWait(no_date);
+  EXPECT_EQ(no_date.bells, 1);
+  EXPECT_EQ(not_held.bells, 1);
+  const Wait& end = run.NextWait(not_held);
+  EXPECT_EQ(end.screen, Screen({"Graph program", "Valid dates are 01/02/86 to 04/30/86", "( Maximum 95 days of data )",
                                  "Enter ending date in MM/DD/YY format ( Return = 02/10/86 )", "?"}));
-  EXPECT_EQ(w[5].bells, 1);
-  EXPECT_EQ(w[5].screen,
+  const Wait& before_the_first = run.NextWait(end);
+  EXPECT_EQ(before_the_first.bells, 1);
+  const Wait& too_long = run.NextWait(before_the_first);
+  EXPECT_EQ(too_long.bells, 1);
+  EXPECT_EQ(too_long.screen,
             Screen({"Only 95 days of data can be plotted - you tried to plot 96 days", "", "Press Return to continue  _"}));
-  EXPECT_NE(w[6].screen.find("Enter beginning date"), std::string::npos);
-  EXPECT_EQ(w[8].screen, Screen({"Graphics programs", "Enter selection or Return for Main Menu", "?", "",
+  EXPECT_NE(run.NextWait(too_long).screen.find("Enter beginning date"), std::string::npos);
+  const Wait& menu = run.WaitShowing(kGraphMenu, too_long);
+  EXPECT_EQ(menu.screen, Screen({"Graphics programs", "Enter selection or Return for Main Menu", "?", "",
                                  "1 = Glucoses by date", "2 = Glucoses by time of day", "3 = Glucoses by day of week",
                                  "4 = Insulins by date", "5 = Change dates used in graphs", "",
                                  "To print a graph on paper, turn the printer on and",
                                  "for a LARGE graph, hold down the LEFT  shift key and press the Prt Sc button",
                                  "for a SMALL graph, hold down the RIGHT shift key and press the Prt Sc button"}));
-  EXPECT_EQ(w[9].screen, Screen({"Do you want to change the dates used in the graphs ( Y or N )", "?"}));
-  EXPECT_TRUE(w[16].graphics);
-  EXPECT_NE(w[16].screen.find("Graph Patient                           01/11/86 to 02/10/86"), std::string::npos);
-  EXPECT_NE(w[20].screen.find("Enter beginning date"), std::string::npos);
+  constexpr std::string_view kChange = "Do you want to change the dates used in the graphs ( Y or N )";
+  const Wait& change = run.NextWait(menu);
+  EXPECT_EQ(change.screen, Screen({std::string(kChange), "?"}));
+  EXPECT_EQ(run.NextWait(change).bells, 1);  // "q"
+  // Graph 4 with the default dates, then new dates asked again.
+  const Wait& insulins = run.WaitShowing("Graph Patient                           01/11/86 to 02/10/86", change);
+  EXPECT_TRUE(insulins.graphics);
+  EXPECT_NE(run.NextWait(run.WaitShowing(kChange, insulins)).screen.find("Enter beginning date"), std::string::npos);
 }
 
 TEST(ZPlot, AMissingPrescriptionGivesTheOrderlyMessage) {

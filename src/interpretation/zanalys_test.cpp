@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -56,15 +57,20 @@ ProgramRun Analyse(FixtureDir& fixture, std::string_view keys) {
   return RunOneProgram(fixture, ProgramId::ZANALYS, keys, MenuHandOver(fixture, 1));
 }
 
+// What the table, the summary and the menu of topics show.
+constexpr std::string_view kTable = "TABLE of GLUCOSE STATISTICS BY TIME OF DAY";
+constexpr std::string_view kSummary = "Total no. of glucose values is";
+constexpr std::string_view kMenu = "Interpretation menu";
+
 TEST(ZAnalys, StatisticsTableAndSummary) {
   FixtureDir fixture;
   TwoWeeksPatient(fixture);
   const ProgramRun run = Analyse(fixture, "\n\n1\n\n0\n");
   ASSERT_EQ(run.next, ProgramId::ZMENU);
-  ASSERT_EQ(run.waits.size(), 5u);
-  EXPECT_EQ(CompareWithGolden("zanalys_table.txt", run.waits[1].screen), "");
-  EXPECT_EQ(CompareWithGolden("zanalys_summary.txt", run.waits[3].screen), "");
-  EXPECT_NE(run.waits[4].screen.find(" RETURN = Summary"), std::string::npos);
+  EXPECT_EQ(CompareWithGolden("zanalys_table.txt", run.WaitShowing(kTable).screen), "");
+  const Wait& summary = run.WaitShowing(kSummary);
+  EXPECT_EQ(CompareWithGolden("zanalys_summary.txt", summary.screen), "");
+  EXPECT_NE(run.NextWait(summary).screen.find(" RETURN = Summary"), std::string::npos);
 }
 
 TEST(ZAnalys, EveryTopicInTurnAndBackToTheFirst) {
@@ -76,32 +82,27 @@ TEST(ZAnalys, EveryTopicInTurnAndBackToTheFirst) {
                                           "\n\n" "0\n");
   EXPECT_EQ(run.next, ProgramId::ZMENU);
   EXPECT_FALSE(run.keys_ran_out);
-  auto showed = [&](std::string_view text) {
-    for (const auto& wait : run.waits) {
-      if (wait.screen.find(text) != std::string::npos) return true;
-    }
-    return false;
-  };
-  EXPECT_TRUE(showed("The computer requires 10 glucose values per period, which are present for:"));
-  EXPECT_TRUE(showed("For example, the median of 1, 4 and 10 is 4."));
-  EXPECT_TRUE(showed("Hypoglycemic reactions = 2 ( preventable = 1 )"));
-  EXPECT_TRUE(showed("Worst period is before breakfast with median of 145"));
-  EXPECT_TRUE(showed("AFTER MEAL PATTERN"));
-  EXPECT_TRUE(showed("Variability of glucose values"));
-  EXPECT_TRUE(showed("Adequacy of monitoring blood glucose"));
+  for (std::string_view text : {"The computer requires 10 glucose values per period, which are present for:",
+                                "For example, the median of 1, 4 and 10 is 4.",
+                                "Hypoglycemic reactions = 2 ( preventable = 1 )",
+                                "Worst period is before breakfast with median of 145", "AFTER MEAL PATTERN",
+                                "Variability of glucose values", "Adequacy of monitoring blood glucose"}) {
+    EXPECT_TRUE(run.Showed(text)) << text;
+  }
   EXPECT_EQ(run.bells, 0);
-  const std::string& second_summary = run.waits[run.waits.size() - 2].screen;
-  EXPECT_NE(second_summary.find("Overall score was"), std::string::npos);
+  // After the last topic RETURN opens the summary again, and 0 at the menu after it ends.
+  const Wait& second_summary = run.WaitShowing(kSummary, run.WaitShowing(kSummary));
+  EXPECT_NE(second_summary.screen.find("Overall score was"), std::string::npos);
+  EXPECT_EQ(&run.NextWait(second_summary), &run.waits.back());
 }
 
 TEST(ZAnalys, PressMReturnsToTheMenuAndOtherRepliesBeep) {
   FixtureDir fixture;
   TwoWeeksPatient(fixture);
   const ProgramRun run = Analyse(fixture, "\n\n4\nm\n9\n0\n");
-  ASSERT_EQ(run.waits.size(), 6u);
-  EXPECT_NE(run.waits[3].screen.find("using limit for before breakfast glucose"), std::string::npos);
-  EXPECT_NE(run.waits[4].screen.find("Interpretation menu"), std::string::npos);
-  EXPECT_EQ(run.waits[5].bells, 1);
+  const Wait& menu = run.NextWait(run.WaitShowing("using limit for before breakfast glucose"));
+  EXPECT_NE(menu.screen.find(kMenu), std::string::npos);
+  EXPECT_EQ(run.NextWait(menu).bells, 1);  // 9
   EXPECT_EQ(run.next, ProgramId::ZMENU);
 }
 
@@ -112,30 +113,23 @@ TEST(ZAnalys, PatternPagesOnTheGraphicsScreenAndMBackToTheTextMenu) {
   // topic 5 again, "M" at its first prompt.
   const ProgramRun run = Analyse(fixture, "\n\n5\n\n\n\n\n\n5\nm\n0\n");
   ASSERT_EQ(run.next, ProgramId::ZMENU);
-  ASSERT_EQ(run.waits.size(), 11u);
+  // The five pages of topic 5 follow the menu; after them the menu, topic 5 again, the menu.
+  const Wait* at = &run.WaitShowing(kMenu);
   std::string pages;
-  for (std::size_t i = 3; i <= 7; ++i) {
-    EXPECT_TRUE(run.waits[i].graphics) << i;
-    pages += run.waits[i].screen + "--- wait\n";
+  for (int page = 1; page <= 5; ++page) {
+    at = &run.NextWait(*at);
+    EXPECT_TRUE(at->graphics) << page;
+    pages += at->screen + "--- wait\n";
   }
   EXPECT_EQ(CompareWithGolden("zanalys_patterns.txt", pages), "");
-  for (std::size_t menu : {8u, 10u}) {
-    EXPECT_FALSE(run.waits[menu].graphics);
-    EXPECT_NE(run.waits[menu].screen.find("Interpretation menu"), std::string::npos);
+  const Wait& menu = run.NextWait(*at);
+  const Wait& again = run.NextWait(menu);
+  for (const Wait* shown : {&menu, &run.NextWait(again)}) {
+    EXPECT_FALSE(shown->graphics);
+    EXPECT_NE(shown->screen.find(kMenu), std::string::npos);
   }
-  EXPECT_TRUE(run.waits[9].graphics);
+  EXPECT_TRUE(again.graphics);
   EXPECT_EQ(run.bells, 0);
-}
-
-// The rows of a screen text, rows[1] the first.
-std::vector<std::string> Rows(const std::string& screen) {
-  std::vector<std::string> rows = {""};
-  for (std::size_t at = 0; at < screen.size();) {
-    const std::size_t end = screen.find('\n', at);
-    rows.push_back(screen.substr(at, end - at));
-    at = end + 1;
-  }
-  return rows;
 }
 
 TEST(ZAnalys, TheWholeDaysSecondHalfAfterEightMediansIsDrawnWhereTheFirstWas) {
@@ -148,14 +142,14 @@ TEST(ZAnalys, TheWholeDaysSecondHalfAfterEightMediansIsDrawnWhereTheFirstWas) {
   // The table, topic 5: the first half with its eight medians down to row 23 and the prompt on
   // row 25, whose answer scrolls the screen; the second half; "M" back to the menu.
   const ProgramRun run = Analyse(fixture, "\n\n5\n\nm\n0\n");
-  ASSERT_EQ(run.waits.size(), 6u);
-  const std::vector<std::string> first = Rows(run.waits[3].screen);
-  const std::vector<std::string> second = Rows(run.waits[4].screen);
-  ASSERT_EQ(first.size(), 26u);
-  ASSERT_EQ(second.size(), 26u);
-  EXPECT_EQ(first[23].substr(0, 8), "bedtime:");
-  EXPECT_EQ(first[25], "Press M for interpretation menu or Return to continue?");
-  for (int row = 1; row <= 15; ++row) EXPECT_EQ(second[static_cast<std::size_t>(row)], first[static_cast<std::size_t>(row)]) << row;
+  const Wait& first = run.NextWait(run.WaitShowing(kMenu));
+  const Wait& second = run.NextWait(first);
+  for (const Wait* half : {&first, &second}) ASSERT_EQ(std::ranges::count(half->screen, '\n'), 25);
+  EXPECT_EQ(Row(first, 23).substr(0, 8), "bedtime:");
+  EXPECT_EQ(Row(first, 25), "Press M for interpretation menu or Return to continue?");
+  for (int row = 1; row <= 15; ++row) EXPECT_EQ(Row(second, row), Row(first, row)) << row;
+  std::vector<std::string> second_rest;
+  for (int row = 16; row <= 25; ++row) second_rest.push_back(Row(second, row));
   const std::vector<std::string> rest = {"Your pattern is not flat.",
                                          "Flat means all the medians are within 30 mg%",
                                          "Flat patterns are unusual because after meal medians are usually",
@@ -163,9 +157,9 @@ TEST(ZAnalys, TheWholeDaysSecondHalfAfterEightMediansIsDrawnWhereTheFirstWas) {
                                          "",
                                          "Press M for interpretation menu or Return to continue?",
                                          "", "", "", ""};
-  EXPECT_EQ(std::vector<std::string>(second.begin() + 16, second.end()), rest);
-  EXPECT_TRUE(run.waits[4].graphics);
-  EXPECT_EQ(CompareWithGolden("zanalys_pattern_second_half.txt", run.waits[4].screen), "");
+  EXPECT_EQ(second_rest, rest);
+  EXPECT_TRUE(second.graphics);
+  EXPECT_EQ(CompareWithGolden("zanalys_pattern_second_half.txt", second.screen), "");
 }
 
 TEST(ZAnalys, ShortFileAsksForAShorterWindowAndReadsOnlyItsOwnDays) {
@@ -185,17 +179,16 @@ TEST(ZAnalys, ShortFileAsksForAShorterWindowAndReadsOnlyItsOwnDays) {
   fixture.SetToday(1, "1/5/86");
 
   const ProgramRun run = Analyse(fixture, "\n\n4\n\n3\n\n\n2\n\n0\n");
-  ASSERT_EQ(run.waits.size(), 10u);
-  EXPECT_NE(run.waits[1].screen.find("The computer has only 5 days recorded but needs 14 days"), std::string::npos);
-  EXPECT_EQ(run.waits[1].bells, 1);
-  EXPECT_NE(run.waits[3].screen.find("01/01/86 to 01/05/86"), std::string::npos);  // the table
-  const std::string& page2 = run.waits[6].screen;
+  const Wait& too_few_days = run.WaitShowing("The computer has only 5 days recorded but needs 14 days");
+  EXPECT_EQ(too_few_days.bells, 1);
+  EXPECT_NE(run.WaitShowing(kTable, too_few_days).screen.find("01/01/86 to 01/05/86"), std::string::npos);
+  const std::string& page2 = run.WaitShowing("The before bedtime NPH insulin controls this glucose").screen;
   EXPECT_NE(page2.find("The before bedtime NPH insulin controls this glucose"), std::string::npos);
   EXPECT_NE(page2.find("It was reduced from 12 on 01/01/86 to 10 on 01/05/86"), std::string::npos);
   // Overall control with five values: the message, then the window menu.
-  EXPECT_NE(run.waits[8].screen.find("10 glucose values are needed and only 5 are present."), std::string::npos);
-  EXPECT_EQ(run.waits[8].bells, 1);
-  EXPECT_NE(run.waits[9].screen.find("Enter dates to use"), std::string::npos);
+  const Wait& too_few_values = run.WaitShowing("10 glucose values are needed and only 5 are present.");
+  EXPECT_EQ(too_few_values.bells, 1);
+  EXPECT_NE(run.NextWait(too_few_values).screen.find("Enter dates to use"), std::string::npos);
   EXPECT_EQ(run.next, ProgramId::ZMENU);
 }
 
@@ -206,9 +199,8 @@ TEST(ZAnalys, SummaryOfAWindowWithoutGlucoseValues) {
   fixture.AddPatient(1, setup);
   fixture.SetToday(1, "1/20/86");
   const ProgramRun run = Analyse(fixture, "\n\n1\n\n0\n");
-  ASSERT_EQ(run.waits.size(), 5u);
-  EXPECT_NE(run.waits[1].screen.find("Values   0       0       0"), std::string::npos);
-  const std::string& summary = run.waits[3].screen;
+  EXPECT_NE(run.WaitShowing(kTable).screen.find("Values   0       0       0"), std::string::npos);
+  const std::string& summary = run.WaitShowing("Total no. of glucose values is 0").screen;
   EXPECT_NE(summary.find("Total no. of glucose values is 0"), std::string::npos);
   EXPECT_NE(summary.find("No glucose values in this period"), std::string::npos);
   EXPECT_NE(summary.find("Glucose was checked an average of 0 times per day"), std::string::npos);

@@ -89,8 +89,9 @@ TEST(OtherOptions, ScreenAndOptions) {
   for (const Case& c : kCases) EXPECT_EQ(RunOneProgram(fixture, ProgramId::ZMENU, c.keys).next, c.next) << c.keys;
 
   const ProgramRun refused = RunOneProgram(fixture, ProgramId::ZMENU, "9\n5\nx\n\n");
-  EXPECT_EQ(refused.waits[2].bells, 1);
-  EXPECT_EQ(refused.waits[3].bells, 1);
+  const Wait& five = refused.NextWait(refused.WaitShowing("OTHER OPTIONS for Olive Options"));
+  EXPECT_EQ(five.bells, 1);
+  EXPECT_EQ(refused.NextWait(five).bells, 1);
   EXPECT_NE(refused.waits.back().screen.find("Main Menu for Olive Options"), std::string::npos);
 }
 
@@ -171,7 +172,7 @@ TEST(PhysicianGate, ZeroAtTheNoticeGoesBackToOtherOptions) {
   FixtureDir fixture;
   fixture.AddPatient(1, Patient());
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZMENU, "9\n3\n0\n");
-  EXPECT_NE(run.waits[2].screen.find("Press RETURN to continue, 0 for previous menu"), std::string::npos);
+  run.WaitShowing("Press RETURN to continue, 0 for previous menu", run.WaitShowing("OTHER OPTIONS for Olive Options"));
   EXPECT_NE(run.waits.back().screen.find("OTHER OPTIONS for Olive Options"), std::string::npos);
   EXPECT_EQ(run.bells, 0);
 }

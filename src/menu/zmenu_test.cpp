@@ -17,12 +17,10 @@ TEST(ZMenu, OnePatientInSlot99) {
   FixtureDir fixture;
   fixture.AddPatient(99, Named("Last Slot Patient"));
   const ScriptedRun run = RunScript(fixture, "11\n");
-  ASSERT_FALSE(run.waits.empty());
-  const std::string& menu = run.waits[0].screen;
-  EXPECT_NE(menu.find("Main Menu for Last Slot Patient"), std::string::npos);
-  EXPECT_EQ(menu.find("11. Change to another patient"), std::string::npos);
-  EXPECT_NE(menu.find("Enter option ( 1 - 10  or  RETURN to end )"), std::string::npos);
-  EXPECT_EQ(run.waits[1].bells, 1);  // 11 is above max_option
+  const Wait& menu = run.WaitShowing("Main Menu for Last Slot Patient");
+  EXPECT_EQ(menu.screen.find("11. Change to another patient"), std::string::npos);
+  EXPECT_NE(menu.screen.find("Enter option ( 1 - 10  or  RETURN to end )"), std::string::npos);
+  EXPECT_EQ(run.NextWait(menu).bells, 1);  // 11 is above max_option
 }
 
 TEST(ZMenu, SimpleMenuScreen) {
@@ -64,19 +62,22 @@ TEST(ZMenu, SuggestionsNotAllowedRefusesTenButTakesEleven) {
   fixture.AddPatient(1, Named("First Patient", "N"));
   fixture.AddPatient(2, Named("Second Patient", "N"));
   const ScriptedRun run = RunScript(fixture, "10\n3\n11\n");
-  ASSERT_GE(run.waits.size(), 4u);
-  EXPECT_NE(run.waits[0].screen.find("11. Change to another patient"), std::string::npos);
-  EXPECT_EQ(run.waits[0].screen.find("10. Change"), std::string::npos);
-  EXPECT_EQ(run.waits[1].bells, 1);  // 10 refused
-  EXPECT_EQ(run.waits[2].bells, 1);  // 3 refused in Simple mode
-  EXPECT_NE(run.waits[3].screen.find("Patients currently using the Glucoplan"), std::string::npos);
+  const Wait& menu = run.WaitShowing("Main Menu for ");
+  EXPECT_NE(menu.screen.find("11. Change to another patient"), std::string::npos);
+  EXPECT_EQ(menu.screen.find("10. Change"), std::string::npos);
+  const Wait& ten = run.NextWait(menu);
+  const Wait& three = run.NextWait(ten);
+  EXPECT_EQ(ten.bells, 1);    // 10 refused
+  EXPECT_EQ(three.bells, 1);  // 3 refused in Simple mode
+  EXPECT_NE(run.NextWait(three).screen.find("Patients currently using the Glucoplan"), std::string::npos);
 }
 
 TEST(ZMenu, SimpleToAdvancedAndBack) {
   FixtureDir fixture;
   fixture.AddPatient(1, Named("Switching Patient"));
   const ScriptedRun run = RunScript(fixture, "10\n");
-  EXPECT_NE(run.waits[0].screen.find("10. Change from Simple to Advanced features"), std::string::npos);
+  EXPECT_NE(run.WaitShowing("Main Menu for Switching Patient").screen.find("10. Change from Simple to Advanced features"),
+            std::string::npos);
   const std::string& advanced = run.LastScreen();
   EXPECT_NE(advanced.find(" 1. DAILY ENTRY & Suggestions & Explanations"), std::string::npos);
   EXPECT_NE(advanced.find(" 8. Interpretation of data"), std::string::npos);
@@ -98,20 +99,23 @@ TEST(ZMenu, PatientListPagesAndWraps) {
   FixtureDir fixture;
   for (int n = 1; n <= 40; ++n) fixture.AddPatient(n + 10, Named("Patient " + std::to_string(n)));
   const ScriptedRun run = RunScript(fixture, "11\n\n\n\n");
-  ASSERT_GE(run.waits.size(), 5u);
-  auto names_on = [&](int wait) {
+  auto names_on = [&](const Wait& wait) {
     int count = 0;
-    const std::string& screen = run.waits[static_cast<std::size_t>(wait)].screen;
-    for (std::size_t at = 0; (at = screen.find("Patient ", at)) != std::string::npos; ++at) ++count;
+    for (std::size_t at = 0; (at = wait.screen.find("Patient ", at)) != std::string::npos; ++at) ++count;
     return count;
   };
-  EXPECT_EQ(names_on(1), 15);
-  EXPECT_EQ(names_on(2), 15);
-  EXPECT_EQ(names_on(3), 10);
-  EXPECT_EQ(names_on(4), 15);
-  EXPECT_NE(run.waits[1].screen.find(" 11 Patient 1\n"), std::string::npos);
-  EXPECT_NE(run.waits[4].screen.find(" 11 Patient 1\n"), std::string::npos);
-  EXPECT_NE(run.waits[3].screen.find(" 50 Patient 40\n"), std::string::npos);
+  // Return turns the page; after the last page the list starts over.
+  const Wait& first = run.WaitShowing("Patients currently using the Glucoplan");
+  const Wait& second = run.NextWait(first);
+  const Wait& last = run.NextWait(second);
+  const Wait& again = run.NextWait(last);
+  EXPECT_EQ(names_on(first), 15);
+  EXPECT_EQ(names_on(second), 15);
+  EXPECT_EQ(names_on(last), 10);
+  EXPECT_EQ(names_on(again), 15);
+  EXPECT_NE(first.screen.find(" 11 Patient 1\n"), std::string::npos);
+  EXPECT_NE(again.screen.find(" 11 Patient 1\n"), std::string::npos);
+  EXPECT_NE(last.screen.find(" 50 Patient 40\n"), std::string::npos);
 }
 
 TEST(ZMenu, ChoosingAPatientFromTheList) {
@@ -119,8 +123,9 @@ TEST(ZMenu, ChoosingAPatientFromTheList) {
   fixture.AddPatient(3, Named("Third Patient"));
   fixture.AddPatient(5, Named("Fifth Patient"));
   const ScriptedRun run = RunScript(fixture, "11\nx\n4\n3\n");
-  EXPECT_EQ(run.waits[2].bells, 1);  // not a number
-  EXPECT_EQ(run.waits[3].bells, 1);  // slot 4 is free
+  const Wait& not_a_number = run.NextWait(run.WaitShowing("Patients currently using the Glucoplan"));
+  EXPECT_EQ(not_a_number.bells, 1);
+  EXPECT_EQ(run.NextWait(not_a_number).bells, 1);  // slot 4 is free
   EXPECT_NE(run.LastScreen().find("Main Menu for Third Patient"), std::string::npos);
   EXPECT_EQ(fixture.ReadFile("MASTER")[99], 3);
 }
@@ -142,9 +147,9 @@ TEST(ZMenu, FinishedForNow) {
   fixture.AddPatient(1, Named("Ending Patient"));
   const ScriptedRun run = RunScript(fixture, "\nmaybe\nN\n\ny\n");
   EXPECT_TRUE(run.suite_ended);
-  EXPECT_TRUE(run.Showed("Are you finished for now ( Y or N )"));
-  EXPECT_EQ(run.waits[2].bells, 1);
-  EXPECT_NE(run.waits[3].screen.find("Main Menu for Ending Patient"), std::string::npos);
+  const Wait& refused = run.NextWait(run.WaitShowing("Are you finished for now ( Y or N )"));
+  EXPECT_EQ(refused.bells, 1);
+  EXPECT_NE(run.NextWait(refused).screen.find("Main Menu for Ending Patient"), std::string::npos);
 }
 
 TEST(ZMenu, NoRegistryStartsSetupAndNoPatientStartsRoster) {
@@ -155,8 +160,7 @@ TEST(ZMenu, NoRegistryStartsSetupAndNoPatientStartsRoster) {
 
   FixtureDir empty;
   const ScriptedRun roster = RunScript(empty, "x");
-  EXPECT_TRUE(roster.Showed("No patients are currently on file, so a patient must be added"));
-  EXPECT_EQ(roster.waits[0].bells, 1);
+  EXPECT_EQ(roster.WaitShowing("No patients are currently on file, so a patient must be added").bells, 1);
   EXPECT_TRUE(roster.Showed("Program to Add, Delete or List patient names"));
 }
 

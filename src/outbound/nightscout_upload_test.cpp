@@ -10,7 +10,7 @@
 
 #include "common/http_client.h"
 #include "common/usual_times.h"
-#include "exchange/exchange_test_days.h"
+#include "exchange_test_days.h"
 #include "fixture.h"
 #include "outbound/test_zone.h"
 #include "scripted_run.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/usual_times.h"
-#include "exchange/exchange_test_days.h"
+#include "exchange_test_days.h"
 #include "fixture.h"
 #include "outbound/fhir_bundle.h"
 #include "outbound/test_zone.h"

@@ -19,6 +19,11 @@ ProgramRun Borrow(FixtureDir& fixture, int current, std::string_view keys) {
 
 bool Has(const std::string& screen, std::string_view text) { return screen.find(text) != std::string::npos; }
 
+// The first question, the choice of a stock prescription and the patient listing.
+constexpr std::string_view kFirst = "Enter S for stock prescriptions, P for patient names, or Return to end";
+constexpr std::string_view kLevel = "Enter desired level of control ( 1-5 or 0 to end )";
+constexpr std::string_view kListing = "Enter number of patient whose prescription you want to use (1-99)";
+
 // A listing row: the number and name, then the regimen (or the mark) from column 36.
 std::string Listed(std::string_view number_and_name, std::string_view regimen) {
   return PadRight(number_and_name, 35) + std::string(regimen) + "\n";
@@ -44,9 +49,10 @@ TEST(ZBorrow, ReturnAtTheFirstQuestionChangesNothing) {
   fixture.AddPatient(1, Patient("Ann Example"));
   const Files before = FilesOf(fixture, 1);
   const ProgramRun run = Borrow(fixture, 1, "x\n\n");
-  EXPECT_TRUE(Has(run.waits[0].screen, "Ann Example\n"
-                                       "Enter S for stock prescriptions, P for patient names, or Return to end\n?"));
-  EXPECT_EQ(run.waits[1].bells, 1);
+  const Wait& first = run.WaitShowing(kFirst);
+  EXPECT_TRUE(Has(first.screen, "Ann Example\n"
+                                "Enter S for stock prescriptions, P for patient names, or Return to end\n?"));
+  EXPECT_EQ(run.NextWait(first).bells, 1);
   EXPECT_EQ(run.next, ProgramId::ZPLAN);
   EXPECT_EQ(FilesOf(fixture, 1), before);
 }
@@ -64,13 +70,17 @@ TEST(ZBorrow, StockPrescriptionThree) {
   ASSERT_TRUE(SaveFreeText(fixture.dir(), lines, 0, 3));
   // 9 is no level; "n" goes back to the first question; "x" beeps.
   const ProgramRun run = Borrow(fixture, 1, "s\n9\n3\nn\ns\n3\nx\ny\n");
-  EXPECT_TRUE(Has(run.waits[1].screen, "Ann Example\nEnter desired level of control ( 1-5 or 0 to end )\n?\n\n\n"
+  const Wait& level = run.WaitShowing(kLevel);
+  EXPECT_TRUE(Has(level.screen, "Ann Example\nEnter desired level of control ( 1-5 or 0 to end )\n?\n\n\n"
                                        "Stock prescriptions\n\n1 = Tightest\n2 = Somewhat tight\n3 = Medium\n"
                                        "4 = Somewhat loose\n5 = Loosest\n\n0 = End\n"));
-  EXPECT_EQ(run.waits[2].bells, 1);
-  EXPECT_TRUE(Has(run.waits[3].screen, "Do you want to use stock prescription 3\nEnter Y or N, Return = No\n?"));
-  EXPECT_TRUE(Has(run.waits[4].screen, "Enter S for stock prescriptions"));
-  EXPECT_EQ(run.waits[7].bells, 1);
+  const Wait& nine = run.NextWait(level);
+  EXPECT_EQ(nine.bells, 1);
+  const Wait& confirm = run.NextWait(nine);
+  EXPECT_TRUE(Has(confirm.screen, "Do you want to use stock prescription 3\nEnter Y or N, Return = No\n?"));
+  const Wait& back = run.NextWait(confirm);
+  EXPECT_TRUE(Has(back.screen, kFirst));
+  EXPECT_EQ(run.NextWait(run.WaitShowing("Do you want to use stock prescription 3", back)).bells, 1);  // "x"
   EXPECT_EQ(run.next, ProgramId::ZPLAN);
   EXPECT_EQ(FilesOf(fixture, 1), (Files{fixture.ReadFile("PARAMS-3"), fixture.ReadFile("FREES3")}));
 }
@@ -80,8 +90,8 @@ TEST(ZBorrow, MissingStockFileWritesNothing) {
   fixture.AddPatient(1, Patient("Ann Example"));
   const Files before = FilesOf(fixture, 1);
   const ProgramRun run = Borrow(fixture, 1, "s\n4\ny\nk");
-  EXPECT_TRUE(Has(run.waits[3].screen, "The file PARAMS-4 is missing."));
-  EXPECT_TRUE(Has(run.waits[3].screen, "You will be returned to the prescription editor."));
+  EXPECT_TRUE(Has(run.WaitShowing("The file PARAMS-4 is missing.").screen,
+                  "You will be returned to the prescription editor."));
   EXPECT_EQ(run.next, ProgramId::ZPLAN);
   EXPECT_EQ(FilesOf(fixture, 1), before);
 }
@@ -92,7 +102,8 @@ TEST(ZBorrow, ListingPagesAndLeavesOutTheCurrentPatient) {
   const Files before = FilesOf(fixture, 5);
   // Page 1, page 2, page 1 again; 5 (the current patient) and 22 (not in use) beep; 100 ends.
   const ProgramRun run = Borrow(fixture, 5, "p\n\n\n5\n22\n100\n\n");
-  const std::string& first = run.waits[1].screen;
+  const Wait& first_page = run.WaitShowing(kListing);
+  const std::string& first = first_page.screen;
   EXPECT_TRUE(Has(first, "Patient number and name          Regimen\n\n" + Listed(" 1  Patient 1", " 2")));
   EXPECT_TRUE(Has(first, Listed(" 4  Patient 4", " 5") + Listed(" 6  Patient 6", " 7")));
   EXPECT_TRUE(Has(first, Listed(" 16  Patient 16", " 3") + "\n"
@@ -100,12 +111,16 @@ TEST(ZBorrow, ListingPagesAndLeavesOutTheCurrentPatient) {
                          "or enter 100 if none or RETURN to list more patients\n?"));
   EXPECT_EQ(Rows(first), 15);
   EXPECT_FALSE(Has(first, "Patient 5 "));
-  EXPECT_EQ(Rows(run.waits[2].screen), 5);
-  EXPECT_TRUE(Has(run.waits[2].screen, " 17  Patient 17"));
-  EXPECT_EQ(run.waits[3].screen, first);
-  EXPECT_EQ(run.waits[4].bells, 1);
-  EXPECT_EQ(run.waits[5].bells, 1);
-  EXPECT_TRUE(Has(run.waits[6].screen, "Enter S for stock prescriptions"));
+  const Wait& second_page = run.NextWait(first_page);
+  EXPECT_EQ(Rows(second_page.screen), 5);
+  EXPECT_TRUE(Has(second_page.screen, " 17  Patient 17"));
+  const Wait& again = run.NextWait(second_page);
+  EXPECT_EQ(again.screen, first);
+  const Wait& current = run.NextWait(again);
+  const Wait& not_in_use = run.NextWait(current);
+  EXPECT_EQ(current.bells, 1);
+  EXPECT_EQ(not_in_use.bells, 1);
+  EXPECT_TRUE(Has(run.NextWait(not_in_use).screen, kFirst));
   EXPECT_EQ(run.next, ProgramId::ZPLAN);
   EXPECT_EQ(FilesOf(fixture, 5), before);
 }
@@ -123,11 +138,14 @@ TEST(ZBorrow, AnotherPatientsPrescriptionAfterConfirmation) {
   ASSERT_TRUE(SaveFreeText(fixture.dir(), lines, 20));
   // The listing skips 2 .. 19; "N" to the confirmation lists from the start again.
   const ProgramRun run = Borrow(fixture, 1, "p\n\n20\nN\n20\nx\ny\n");
-  EXPECT_EQ(Rows(run.waits[2].screen), 0);  // after slot 99 ...
-  EXPECT_TRUE(Has(run.waits[3].screen, "Do you want to use the computerized prescription of Bob Example\n"
+  const Wait& past_the_end = run.NextWait(run.WaitShowing(kListing));
+  EXPECT_EQ(Rows(past_the_end.screen), 0);  // after slot 99 ...
+  const Wait& confirm = run.NextWait(past_the_end);
+  EXPECT_TRUE(Has(confirm.screen, "Do you want to use the computerized prescription of Bob Example\n"
                                        "for Ann Example ( Y or N )\n?"));
-  EXPECT_TRUE(Has(run.waits[4].screen, Listed(" 20  Bob Example", " 6")));
-  EXPECT_EQ(run.waits[6].bells, 1);
+  const Wait& listed_again = run.NextWait(confirm);
+  EXPECT_TRUE(Has(listed_again.screen, Listed(" 20  Bob Example", " 6")));
+  EXPECT_EQ(run.NextWait(run.WaitShowing("Do you want to use the computerized prescription", listed_again)).bells, 1);
   EXPECT_EQ(run.next, ProgramId::ZPLAN);
   EXPECT_EQ(FilesOf(fixture, 1), FilesOf(fixture, 20));
   EXPECT_EQ(LoadPrescription(fixture.dir(), 1)->autoreturn, "Y");
@@ -144,11 +162,16 @@ TEST(ZBorrow, PatientWithMissingFilesIsMarkedAndCannotBeChosen) {
   std::filesystem::remove(fixture.root() / "PATDAT4");
   const Files before = FilesOf(fixture, 1);
   const ProgramRun run = Borrow(fixture, 1, "p\n2\n3\n4\n100\n\n");
-  const std::string& listing = run.waits[1].screen;
+  const Wait& listed = run.WaitShowing(kListing);
+  const std::string& listing = listed.screen;
   EXPECT_TRUE(Has(listing, Listed(" 2  No Prescription", "* PARAM2 is missing")));
   EXPECT_TRUE(Has(listing, Listed(" 3  No Instructions", "* FREEP3 is missing")));
   EXPECT_TRUE(Has(listing, Listed(" 4  (no name)", "* PATDAT4 is missing")));
-  for (std::size_t wait : {2, 3, 4}) EXPECT_EQ(run.waits[wait].bells, 1) << wait;
+  const Wait* refused = &listed;
+  for (int patient : {2, 3, 4}) {
+    refused = &run.NextWait(*refused);
+    EXPECT_EQ(refused->bells, 1) << patient;
+  }
   EXPECT_EQ(run.next, ProgramId::ZPLAN);
   EXPECT_EQ(FilesOf(fixture, 1), before);
 }
@@ -169,8 +192,8 @@ TEST(ZBorrow, NewPatientBorrowsAStockPrescriptionInTheEditorChain) {
   // The editor opens stock 3; item 2, stock 5; the editor again shows stock 5; leaving goes on
   // to the Main Menu.
   const ScriptedRun run = RunScript(fixture, "2\ns\n5\ny\n\n", ProgramId::ZPLAN, MenuHandOver(fixture, 1));
-  EXPECT_TRUE(Has(run.waits[0].screen, " 3. Regimen:  1  ( NPH & REG at breakfast and dinner )"));
-  EXPECT_TRUE(Has(run.waits[4].screen, " 3. Regimen:  5  ( REG with meals, ULTRALENTE at breakfast )"));
+  run.WaitShowing(" 3. Regimen:  5  ( REG with meals, ULTRALENTE at breakfast )",
+                  run.WaitShowing(" 3. Regimen:  1  ( NPH & REG at breakfast and dinner )"));
   EXPECT_TRUE(Has(run.LastScreen(), "Main Menu for Ann Example"));
   EXPECT_EQ(FilesOf(fixture, 1), (Files{fixture.ReadFile("PARAMS-5"), fixture.ReadFile("FREES5")}));
 }
@@ -181,7 +204,7 @@ TEST(ZBorrow, StartedWithoutAPatientCopiesNothing) {
   ASSERT_TRUE(SavePrescription(fixture.dir(), TypicalPrescription(), 0, 3));
   ASSERT_TRUE(SaveFreeText(fixture.dir(), BlankInstructions(), 0, 3));
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZBORROW, "s\n3\ny\n\n");
-  EXPECT_TRUE(Has(run.waits[0].screen, "There is no patient number 0."));
+  EXPECT_TRUE(run.Showed("There is no patient number 0."));
   EXPECT_EQ(run.next, ProgramId::ZMENU);
   EXPECT_FALSE(FileExists(fixture.dir().Path("PARAM0")));
   EXPECT_FALSE(FileExists(fixture.dir().Path("FREEP0")));

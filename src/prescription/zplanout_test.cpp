@@ -38,9 +38,10 @@ TEST(ZPlanOut, LongFormInAdvancedMode) {
   const ProgramRun run = PlanOut(fixture, "2\n0\n");
   EXPECT_EQ(run.next, ProgramId::ZMENU);
   // The menu again after printing, with where the printout went on the notes row.
-  std::string menu = run.waits[0].screen;
-  menu.pop_back();
-  EXPECT_EQ(run.waits[1].screen, menu + "Printed to printout/2027-01-04_101500_ZPLANOUT.txt\n");
+  const Wait& menu = run.WaitShowing("Enter the form to print");
+  std::string before = menu.screen;
+  before.pop_back();
+  EXPECT_EQ(run.NextWait(menu).screen, before + "Printed to printout/2027-01-04_101500_ZPLANOUT.txt\n");
   ASSERT_EQ(run.printouts.size(), 1u);
   EXPECT_EQ(CompareWithGolden("zplanout_long_advanced.txt", run.printouts[0]), "");
 }
@@ -49,12 +50,14 @@ TEST(ZPlanOut, ShortFormInSimpleMode) {
   FixtureDir fixture;
   AddPlanPatient(fixture, TypicalPrescription(), 1, {{2, "Call before changing any dose"}});
   const ProgramRun run = PlanOut(fixture, "\n9\n1\n0\n");
-  EXPECT_EQ(run.waits[0].screen,
+  const Wait& form = run.WaitShowing("Enter the form to print");
+  EXPECT_EQ(form.screen,
             "Computerized prescription print program for Test Patient\n\n1 = Short form\n2 = Long form\n\n"
             "Enter the form to print ( 0 = main menu )\n?\n" +
                 std::string(18, '\n'));
-  EXPECT_EQ(run.waits[1].bells, 1);  // an empty answer
-  EXPECT_EQ(run.waits[2].bells, 1);
+  const Wait& empty = run.NextWait(form);
+  EXPECT_EQ(empty.bells, 1);  // an empty answer
+  EXPECT_EQ(run.NextWait(empty).bells, 1);  // 9
   ASSERT_EQ(run.printouts.size(), 1u);
   EXPECT_EQ(CompareWithGolden("zplanout_short_simple.txt", run.printouts[0]), "");
 }

@@ -84,7 +84,7 @@ TEST(NightscoutSite, ReadsEntriesAndBgChecksOfThePeriod) {
             "  before lunch      106 mg/dL at 11:50\n"
             "  bedtime           150 mg/dL at 21:55\n"
             "4 filled, 0 replaced, 0 kept as typed, 0 already there, 0 not placed, 2 sensor readings not used, "
-            "1 rows without a reading skipped; written to PATDAT1\n");
+            "1 row without a reading skipped; written to PATDAT1\n");
   EXPECT_EQ(fixture.ReadDay(1, "10/14/86").glucose[4], 106);
   const std::string requests = server.Requests();
   const std::string from = std::to_string(CivilMinute(1986, 10, 14, 0, 0) * 60'000);

@@ -198,10 +198,14 @@ void CsvSourceReader::Line(std::string_view line) {
   if (line_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);  // a byte order mark
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (Trimmed(line).empty()) return;
-  const char delimiter = format_ == SourceFormat::kMeterReport || (!format_ && line.find(';') != std::string_view::npos &&
-                                                                   line.find(',') == std::string_view::npos)
-                             ? ';'
-                             : ',';
+  // Guessed line by line until the header is found, then the header's for every row (a row of
+  // semicolons may hold decimal commas).
+  const char delimiter =
+      header_seen_ ? delimiter_
+      : format_ == SourceFormat::kMeterReport ||
+              (line.find(';') != std::string_view::npos && line.find(',') == std::string_view::npos)
+          ? ';'
+          : ',';
   if (!SplitFields(line, delimiter, fields_, unquoted_)) {
     if (header_seen_) {
       Problem("a double quote out of place");
@@ -213,6 +217,7 @@ void CsvSourceReader::Line(std::string_view line) {
   if (!header_seen_) {
     if (Header(fields_)) {
       header_seen_ = true;
+      delimiter_ = delimiter;
     } else {
       ++counts_.skipped;
     }
@@ -290,6 +295,10 @@ void CsvSourceReader::Row(const std::vector<std::string_view>& fields) {
         const auto named = UnitNamed(text);
         if (!named) return Problem(fmt::format("\"{}\" is no unit (mg/dL or mmol/L)", text));
         unit = *named;
+      } else if (const std::string_view value = Field(fields, value_);
+                 value.find_first_of(".,") != std::string_view::npos) {
+        // mg/dL is the default, but a value with decimals is most likely mmol/L: never guessed.
+        return Problem(fmt::format("\"{}\" has decimals but no unit (mg/dL or mmol/L)", value));
       }
       MealTag meal = MealTag::kNone;
       if (const std::string_view text = Field(fields, meal_); !text.empty()) {

@@ -81,6 +81,11 @@ class CsvSourceReader {
   // After the last line: a problem when the header was never found.
   void Finish();
 
+  // No header in the first lines, or the first line too long: the rest need not be read (an
+  // endless source such as a device ends here).
+  bool GaveUp() const { return !header_seen_ && line_ >= kHeaderWithin; }
+  bool HeaderSeen() const { return header_seen_; }
+
   std::optional<SourceFormat> format() const { return format_; }
   // The first problems met (counts().problems tells how many there were).
   const std::vector<SourceProblem>& problems() const { return problems_; }
@@ -95,6 +100,7 @@ class CsvSourceReader {
 
   std::optional<SourceFormat> format_;
   bool header_seen_ = false;
+  char delimiter_ = ',';  // the header's
   DateOrder day_order_;
   const LocalZone& zone_;
   Sink sink_;

@@ -149,6 +149,9 @@ TEST(ReadingSources, EachFormatRecognisedAndRead) {
        0},
       {"plain, two columns", "time,glucose\n2026-10-14T07:31,112\n", DateOrder::kMonthFirst, SourceFormat::kPlain,
        {{2026, 10, 14, 7, 31, 112}}, 0},
+      {"plain, semicolons and decimal commas",
+       "time;glucose;unit\n2026-10-14T07:31;6,2;mmol/L\n2026-10-14T09:45;8,25;mmol/L\n", DateOrder::kMonthFirst,
+       SourceFormat::kPlain, {{2026, 10, 14, 7, 31, 112}, {2026, 10, 14, 9, 45, 149}}, 0},
       {"sensor clinic, mg/dL",
        "Index,Timestamp (YYYY-MM-DDThh:mm:ss),Event Type,Glucose Value (mg/dL),Notes\n"
        "1,,Patient,,Ann\n"
@@ -225,11 +228,13 @@ TEST(ReadingSources, ProblemsNameTheLine) {
       "2026-10-14T07:31,112,grams,\n"
       "2026-10-14T07:31,\"112\" ,,\n"
       "2026-10-14T07:31,\"11\"2,,\n"
-      "2026-10-14T07:31,,,\n");
+      "2026-10-14T07:31,,,\n"
+      "2026-10-14T07:31,7.8,,\n");
   const std::vector<std::pair<int, std::string>> expected = {
       {3, "\"2026-13-14T07:31\" is no date and time"}, {4, "\"-5\" is no glucose value"},
       {5, "\"11x\" is no glucose value"}, {6, "\"later\" is no meal mark (before, after or empty)"},
-      {7, "\"grams\" is no unit (mg/dL or mmol/L)"}, {9, "a double quote out of place"}, {10, "no glucose value"}};
+      {7, "\"grams\" is no unit (mg/dL or mmol/L)"}, {9, "a double quote out of place"}, {10, "no glucose value"},
+      {11, "\"7.8\" has decimals but no unit (mg/dL or mmol/L)"}};
   ASSERT_EQ(bad.problems.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(bad.problems[i].line, expected[i].first);
@@ -276,10 +281,37 @@ TEST(ReadingSources, NightscoutRecordsOneAtATime) {
   EXPECT_EQ(read.problems[1].message, "no date and time");
   EXPECT_EQ(read.problems[2].message, "not a record");
 
-  for (const char* text : {"{\"type\":\"sgv\"}", "[{\"type\":", "not json", ""}) {
+  for (const char* text : {"{\"type\":\"sgv\"}", "[{\"type\":", "not json", "", "{\"entries\":5}",
+                           "{\"treatments\":{\"eventType\":\"BG Check\"}}", "{\"entries\":[],\"treatments\":7}", "42"}) {
     std::istringstream bad(text);
     EXPECT_NE(ReadNightscoutJson(bad, *zone, [](const Reading&) {}).bad_json, "") << text;
   }
+}
+
+// A document as the suite's export writes it: its entries and treatments read, its other
+// members passed over, a fingerstick told as an entry and as a BG Check given once.
+TEST(ReadingSources, NightscoutDocumentOfEntriesAndTreatments) {
+  std::istringstream input(
+      "{\"status\":{\"entries\":[{\"type\":\"mbg\",\"mbg\":1,\"dateString\":\"2026-10-14T01:00:00Z\"}]},"
+      "\"entries\":[{\"type\":\"mbg\",\"mbg\":99,\"dateString\":\"2026-10-14T07:29:00Z\"},"
+      "{\"type\":\"sgv\",\"sgv\":140,\"dateString\":\"2026-10-14T07:35:00Z\"}],"
+      "\"profile\":[{\"type\":\"mbg\",\"mbg\":2,\"dateString\":\"2026-10-14T02:00:00Z\"}],\"count\":3,"
+      "\"treatments\":[{\"eventType\":\"BG Check\",\"glucose\":99,\"units\":\"mg/dl\","
+      "\"created_at\":\"2026-10-14T07:29:00Z\",\"notes\":[\"a\",{\"b\":1}]},"
+      "{\"eventType\":\"BG Check\",\"glucose\":101,\"units\":\"mg/dl\",\"created_at\":\"2026-10-14T07:29:00Z\"},"
+      "{\"eventType\":\"Note\",\"notes\":\"Sick day\"},\"odd\"]}");
+  std::string problem;
+  auto zone = LocalZone::Open("UTC", &problem);
+  std::vector<std::pair<int, int>> readings;  // record, mg/dL
+  const JsonSourceRead read =
+      ReadNightscoutJson(input, *zone, [&](const Reading& r) { readings.emplace_back(r.line, r.mgdl); });
+  EXPECT_EQ(read.bad_json, "");
+  EXPECT_EQ(readings, (std::vector<std::pair<int, int>>{{1, 99}, {2, 140}, {4, 101}}));
+  EXPECT_EQ(read.counts.readings, 3u);
+  EXPECT_EQ(read.counts.skipped, 2u);  // the repeated fingerstick and the note
+  ASSERT_EQ(read.problems.size(), 1u);
+  EXPECT_EQ(read.problems[0].line, 6);
+  EXPECT_EQ(read.problems[0].message, "not a record");
 }
 
 }  // namespace

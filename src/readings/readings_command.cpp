@@ -23,14 +23,14 @@ namespace {
 
 constexpr std::size_t kLongestLine = 64 * 1024;
 
-// Each line of the stream, read in pieces: a file of any size is read in little memory. A line
-// longer than kLongestLine goes on cut (the reader then refuses it).
-bool ForEachLine(std::istream& input, CsvSourceReader& reader) {
+// Each line of the stream (after the bytes already taken from it, start), read in pieces: a file
+// of any size is read in little memory. A line longer than kLongestLine goes on cut (the reader
+// then refuses it). Reading stops where the reader gives up looking for a header, or at a line
+// too long before it.
+bool ForEachLine(std::string_view start, std::istream& input, CsvSourceReader& reader) {
   std::string line;
-  std::vector<char> buffer(1 << 16);
   bool cut = false;
-  while (input.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || input.gcount() > 0) {
-    const std::string_view piece(buffer.data(), static_cast<std::size_t>(input.gcount()));
+  const auto feed = [&](std::string_view piece) {
     std::size_t at = 0;
     while (at < piece.size()) {
       const std::size_t end = piece.find('\n', at);
@@ -51,6 +51,12 @@ bool ForEachLine(std::istream& input, CsvSourceReader& reader) {
       cut = false;
       at = end + 1;
     }
+  };
+  feed(start);
+  std::vector<char> buffer(1 << 16);
+  while (!reader.GaveUp() && !(cut && !reader.HeaderSeen()) &&
+         (input.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || input.gcount() > 0)) {
+    feed(std::string_view(buffer.data(), static_cast<std::size_t>(input.gcount())));
   }
   if (!line.empty() || cut) reader.Line(cut ? std::string_view("\"") : std::string_view(line));
   return !input.bad();
@@ -64,11 +70,13 @@ struct SourceRead {
   std::optional<FileProblem> failure;
 };
 
-bool LooksLikeJson(std::istream& input) {
+// The blanks and byte order mark taken from the stream before its first other byte go to start
+// (the stream is not sought back: it may be a pipe).
+bool LooksLikeJson(std::istream& input, std::string& start) {
   for (int c = input.peek(); c != EOF; c = input.peek()) {
     if (c == '[' || c == '{') return true;
     if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != 0xEF && c != 0xBB && c != 0xBF) return false;
-    input.get();
+    start += static_cast<char>(input.get());
   }
   return false;
 }
@@ -81,10 +89,9 @@ SourceRead ReadFileSource(const std::string& name, std::optional<SourceFormat> f
     read.failure = FileProblem{fmt::format("The file {} could not be read.", name)};
     return read;
   }
-  const bool json = format ? *format == SourceFormat::kNightscout : LooksLikeJson(input);
+  std::string start;
+  const bool json = format ? *format == SourceFormat::kNightscout : LooksLikeJson(input, start);
   if (json) {
-    input.clear();
-    input.seekg(0);
     JsonSourceRead json_read = ReadNightscoutJson(input, zone, sink);
     read.what = fmt::format("{} ({})", name, FormatName(SourceFormat::kNightscout));
     read.where = "record";
@@ -95,10 +102,9 @@ SourceRead ReadFileSource(const std::string& name, std::optional<SourceFormat> f
     read.problems = std::move(json_read.problems);
     return read;
   }
-  input.clear();
-  input.seekg(0);
+  input.clear();  // an empty file's end met
   CsvSourceReader reader(format, order, zone, sink);
-  if (!ForEachLine(input, reader)) read.failure = FileProblem{fmt::format("The file {} could not be read.", name)};
+  if (!ForEachLine(start, input, reader)) read.failure = FileProblem{fmt::format("The file {} could not be read.", name)};
   reader.Finish();
   read.what = fmt::format("{} ({})", name, reader.format() ? FormatName(*reader.format()) : "?");
   read.counts = reader.counts();

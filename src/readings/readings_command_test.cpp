@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <thread>
+
+#include <fmt/format.h>
+
 #include "common/library.h"
 #include "fixture.h"
 #include "scripted_run.h"
@@ -79,6 +86,31 @@ TEST(ReadingsCommand, ListsPlacesAndKeepsTypedValuesUnlessReplace) {
   EXPECT_EQ(fixture.ReadDay(1, "10/14/86").glucose[6], 152);
 }
 
+// A pipe (a FIFO, /dev/stdin, a shell's <(...)) is read as the file it carries, CSV or JSON,
+// though it cannot be read twice.
+TEST(ReadingsCommand, APipeIsReadAsTheFileItCarries) {
+  FixtureDir fixture;
+  const std::string file = AddPatientWithTypedDay(fixture);
+  const std::string fifo = (fixture.root() / "pipe").string();
+  const struct {
+    std::string text;
+    const char* listed;
+  } cases[] = {
+      {std::string(kReadings), "  before breakfast  112 mg/dL at 07:25\n"},
+      {"\n [{\"type\":\"mbg\",\"mbg\":117,\"dateString\":\"1986-10-14T07:25:00Z\"}]",
+       "  before breakfast  117 mg/dL at 07:25\n"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << c.text; });
+    const CommandRun run = RunCommand(fixture.dir(), "readings", {fifo, "--dry-run", "--tz", "UTC"});
+    writer.join();
+    std::filesystem::remove(fifo);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(c.listed), std::string::npos) << run.out;
+  }
+}
+
 // Any row that cannot be read, or a value the day grid refuses, writes nothing: each problem is
 // named with its line.
 TEST(ReadingsCommand, AllOrNothing) {
@@ -111,6 +143,15 @@ TEST(ReadingsCommand, AllOrNothing) {
     EXPECT_EQ(run.err, std::string("glucoplan: bad.csv") + c.err + "glucoplan: nothing was written to PATDAT1\n");
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(fixture.ReadFile("PATDAT1") == before);  // not a byte changed
+  }
+  // An endless source without a header (one endless line, or lines of junk) ends as a file of
+  // no known header.
+  for (const char* endless : {"/dev/zero", "/dev/urandom"}) {
+    const CommandRun run = RunCommand(fixture.dir(), "readings", {endless});
+    EXPECT_EQ(run.status, 1) << endless;
+    EXPECT_EQ(run.err, fmt::format("glucoplan: {}: not a file of readings this suite knows (see --format)\n"
+                                   "glucoplan: nothing was written to PATDAT1\n",
+                                   endless));
   }
   const struct {
     std::vector<std::string> args;

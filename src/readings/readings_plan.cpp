@@ -175,8 +175,10 @@ ReadingsPlan PlanReadings(const ReadingsPlanInput& input) {
 std::string PlanCountsText(const ReadingsPlan& plan, std::size_t skipped, std::size_t sensor_unused) {
   std::string text = fmt::format("{} filled, {} replaced, {} kept as typed, {} already there, {} not placed",
                                  plan.filled, plan.replaced, plan.kept, plan.same, plan.not_placed);
-  if (sensor_unused != 0) text += fmt::format(", {} sensor readings not used", sensor_unused);
-  text += fmt::format(", {} rows without a reading skipped", skipped);
+  if (sensor_unused != 0) {
+    text += fmt::format(", {} sensor {} not used", sensor_unused, sensor_unused == 1 ? "reading" : "readings");
+  }
+  text += fmt::format(", {} {} without a reading skipped", skipped, skipped == 1 ? "row" : "rows");
   return text;
 }
 

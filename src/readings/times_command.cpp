@@ -44,11 +44,13 @@ int RunTimes(VerbContext& context) {
     return failure.exit_status;
   }
   auto times = ReadUsualTimes(context.files, patient->number);
-  if (!times) {
-    context.err << "glucoplan: " << times.problem().message << "\n";
+  // A damaged file is written anew when all four times are given (the damaged one goes to backup/).
+  if (!times && given.size() != std::size(kTimeOptions)) {
+    context.err << "glucoplan: " << times.problem().message << "\n"
+                << "glucoplan: times: give all four times (--breakfast, --lunch, --dinner and --bedtime) to write it anew\n";
     return kExitError;
   }
-  UsualTimes changed = *times;
+  UsualTimes changed = times ? *times : UsualTimes{};
   for (const auto& [option, text] : given) {
     const auto minutes = ParseClockTime(text);
     if (!minutes) {

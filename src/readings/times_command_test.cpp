@@ -49,7 +49,16 @@ TEST(TimesCommand, RefusedTimesChangeNothing) {
   const CommandRun damaged = RunCommand(fixture.dir(), "times", {"--lunch", "12:30"});
   EXPECT_EQ(damaged.status, 1);
   EXPECT_TRUE(damaged.err.starts_with("glucoplan: The file TIMES1 is damaged")) << damaged.err;
+  EXPECT_TRUE(damaged.err.ends_with(
+      "glucoplan: times: give all four times (--breakfast, --lunch, --dinner and --bedtime) to write it anew\n"))
+      << damaged.err;
   EXPECT_EQ(fixture.ReadFile("TIMES1"), "breakfast 07:30\n");
+
+  const CommandRun mended = RunCommand(
+      fixture.dir(), "times", {"--breakfast", "07:00", "--lunch", "12:30", "--dinner", "18:30", "--bedtime", "22:30"});
+  ASSERT_EQ(mended.status, 0) << mended.err;
+  EXPECT_EQ(Must(ReadUsualTimes(fixture.dir(), 1)), (UsualTimes{420, 750, 1110, 1350}));
+  EXPECT_EQ(fixture.Backups("TIMES1").back(), "breakfast 07:30\n");
 }
 
 }  // namespace

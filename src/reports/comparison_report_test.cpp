@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_fixture.h"
+#include "report_fixture.h"
 
 namespace glucoplan::testing {
 namespace {

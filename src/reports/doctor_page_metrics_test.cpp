@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/glucose_units.h"
-#include "reports/report_fixture.h"
+#include "report_fixture.h"
 
 namespace glucoplan::testing {
 namespace {

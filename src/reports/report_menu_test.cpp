@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "reports/report_fixture.h"
+#include "report_fixture.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -13,14 +13,18 @@ TEST(MainMenuReports, OptionsStartTheReportsAndComeBack) {
   fixture.registry().mode = 2;
   fixture.SaveRegistry();
   const ScriptedRun run = RunScript(fixture, "2\n0\n4\n0\n6\n\n0\n7\n0\n");
-  ASSERT_EQ(run.waits.size(), 10u);
-  for (std::size_t wait : {0u, 2u, 4u, 7u, 9u}) {
-    EXPECT_TRUE(run.waits[wait].screen.starts_with("Glucoplan Version 86.1\nMain Menu for Test Patient")) << wait;
+  // Each option opens its report at once, and leaving the report shows the menu again.
+  constexpr std::string_view kMenu = "Glucoplan Version 86.1\nMain Menu for Test Patient";
+  const Wait* menu = &run.WaitShowing(kMenu);
+  EXPECT_TRUE(menu->screen.starts_with(kMenu));
+  for (std::string_view report : {"Summary for Test Patient", "COMPARISON REPORTS for Test Patient",
+                                  "Daily worksheet for Test Patient",
+                                  "Computerized prescription print program for Test Patient"}) {
+    const Wait& opened = run.NextWait(*menu);
+    EXPECT_TRUE(opened.screen.starts_with(report)) << report;
+    menu = &run.WaitShowing(kMenu, opened);
+    EXPECT_TRUE(menu->screen.starts_with(kMenu)) << report;
   }
-  EXPECT_TRUE(run.waits[1].screen.starts_with("Summary for Test Patient"));
-  EXPECT_TRUE(run.waits[3].screen.starts_with("COMPARISON REPORTS for Test Patient"));
-  EXPECT_TRUE(run.waits[5].screen.starts_with("Daily worksheet for Test Patient"));
-  EXPECT_TRUE(run.waits[8].screen.starts_with("Computerized prescription print program for Test Patient"));
   EXPECT_EQ(run.bells, 0);
 }
 

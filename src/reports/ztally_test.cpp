@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "reports/report_fixture.h"
+#include "report_fixture.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -35,21 +35,23 @@ TEST(ZTally, DialogueRefusesBadDatesAndAnswers) {
   FixtureDir fixture;
   AddReportPatient(fixture);  // today is 01/11/86: the default period is 01/01/86 to 01/11/86
   const ProgramRun run = Tally(fixture, "13/1/86\n05/01/86\n 01/10/86\n01/32/86\n01/09/86\n\n\nmaybe\nn\n3\n\n");
-  ASSERT_EQ(run.waits.size(), 12u);
-  EXPECT_NE(run.waits[0].screen.find("Summary for Test Patient\nValid dates are 01/01/86 to 04/30/86\n"
-                                     "Enter beginning date in MM/DD/YY format ( Return = 01/01/86, 0 = end )\n?"),
-            std::string::npos);
-  // Bells after a bad date, a date not held, a bad end, an end before the start, "maybe" and "3".
+  // The whole dialogue, answer by answer: the bells after a bad date, a date not held, a bad end,
+  // an end before the start, "maybe" and "3", and no others.
   const int bells[] = {0, 1, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0};
-  for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(run.waits[i].bells, bells[i]) << "wait " << i;
-  EXPECT_NE(run.waits[3].screen.find("Valid dates are 01/10/86 to 04/30/86\n"
-                                     "Enter ending date in MM/DD/YY format ( Return = 01/11/86 )"),
+  ASSERT_EQ(run.waits.size(), std::size(bells));
+  for (std::size_t i = 0; i < std::size(bells); ++i) EXPECT_EQ(run.waits[i].bells, bells[i]) << "wait " << i;
+  const Wait& begin = run.WaitShowing("Summary for Test Patient\nValid dates are 01/01/86 to 04/30/86\n"
+                                      "Enter beginning date in MM/DD/YY format ( Return = 01/01/86, 0 = end )\n?");
+  const Wait& end = run.WaitShowing(
+      "Valid dates are 01/10/86 to 04/30/86\nEnter ending date in MM/DD/YY format ( Return = 01/11/86 )", begin);
+  const Wait& begin_again = run.NextWait(run.NextWait(end));  // an end before the start: back to the first date
+  EXPECT_NE(begin_again.screen.find("Enter beginning date"), std::string::npos);
+  const Wait& other = run.WaitShowing("diet and weight data and comments ( Y or N, Return = No )", begin_again);
+  const Wait& output = run.WaitShowing("Enter 1 for screen display, 2 for line printer, RETURN = screen", other);
+  const Wait& asked_again = run.NextWait(output);  // "3"
+  EXPECT_NE(asked_again.screen.find("Enter 1 for screen display, 2 for line printer, RETURN = screen"),
             std::string::npos);
-  EXPECT_NE(run.waits[5].screen.find("Enter beginning date"), std::string::npos);  // back to the first date
-  EXPECT_NE(run.waits[7].screen.find("diet and weight data and comments ( Y or N, Return = No )"), std::string::npos);
-  EXPECT_NE(run.waits[10].screen.find("Enter 1 for screen display, 2 for line printer, RETURN = screen"),
-            std::string::npos);
-  EXPECT_NE(run.waits[11].screen.find("FOR DAYS 01/01/86 to 01/11/86"), std::string::npos);
+  EXPECT_NE(run.NextWait(asked_again).screen.find("FOR DAYS 01/01/86 to 01/11/86"), std::string::npos);
 }
 
 TEST(ZTally, ScreenPausesKeepThePageNumberAndPrintedPagesRaiseIt) {
@@ -65,15 +67,15 @@ TEST(ZTally, ScreenPausesKeepThePageNumberAndPrintedPagesRaiseIt) {
   }
   // The glucose section of 01/01/86 to 03/28/86: 7 heading lines, 61 rows, 6 closing lines.
   const ProgramRun screen = Tally(fixture, "01/01/86\n03/28/86\n\n1\nab");
-  ASSERT_EQ(screen.waits.size(), 7u);
-  for (std::size_t wait : {4u, 5u}) {
-    const auto rows = Split(screen.waits[wait].screen, '\n');
-    EXPECT_NE(rows[0].find("SUMMARY FOR Test Patient                Page 1"), std::string::npos) << wait;
-    EXPECT_EQ(rows[20], "") << wait;
-    EXPECT_EQ(rows[21], "Press any key to continue") << wait;
+  const Wait& first_page = screen.WaitShowing("SUMMARY FOR Test Patient                Page 1");
+  const Wait& second_page = screen.NextWait(first_page);
+  for (const Wait* page : {&first_page, &second_page}) {
+    EXPECT_NE(Row(*page, 1).find("SUMMARY FOR Test Patient                Page 1"), std::string::npos);
+    EXPECT_EQ(Row(*page, 21), "");
+    EXPECT_EQ(Row(*page, 22), "Press any key to continue");
   }
-  EXPECT_EQ(Split(screen.waits[4].screen, '\n')[2].substr(33), "GLUCOSE VALUES");
-  EXPECT_EQ(Split(screen.waits[5].screen, '\n')[2].substr(0, 6), "Feb 9 ");  // after 5 + 8 rows on the first
+  EXPECT_EQ(Row(first_page, 3).substr(33), "GLUCOSE VALUES");
+  EXPECT_EQ(Row(second_page, 3).substr(0, 6), "Feb 9 ");  // after 5 + 8 rows on the first
 
   const ProgramRun printed = Tally(fixture, "01/01/86\n03/28/86\n\n2\n");
   ASSERT_EQ(printed.printouts.size(), 1u);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_fixture.h"
+#include "report_fixture.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -30,7 +30,7 @@ TEST(ZVersus, PrintedReportsForThresholdsZeroAndOne) {
     AddReportPatient(fixture);
     const ProgramRun run = Versus(fixture, "01/07/86\n01/11/86\n" + std::to_string(threshold) + "\n2\nx0\n");
     EXPECT_EQ(run.next, ProgramId::ZMENU);
-    EXPECT_TRUE(run.waits[4].screen.starts_with("Turn printer on\nPress any key to continue\n"));
+    EXPECT_TRUE(run.WaitShowing("Turn printer on").screen.starts_with("Turn printer on\nPress any key to continue\n"));
     ASSERT_EQ(run.printouts.size(), 1u);
     EXPECT_EQ(CompareWithGolden("zversus_threshold" + std::to_string(threshold) + ".txt", run.printouts[0]), "");
   }
@@ -40,19 +40,25 @@ TEST(ZVersus, RefusedThresholdsAndScreenPauses) {
   FixtureDir fixture;
   AddReportPatient(fixture);
   const ProgramRun run = Versus(fixture, "01/07/86\n01/11/86\n4\n1.5\n0\n7\n\nx");
-  ASSERT_EQ(run.waits.size(), 9u);
-  EXPECT_EQ(run.waits[2].screen,
+  const Wait& threshold = run.WaitShowing("Enter how large insulin differences must be to be printed");
+  EXPECT_EQ(threshold.screen,
             "COMPARISON REPORTS for Test Patient\n"
             "Enter how large insulin differences must be to be printed\n"
             "?\n\n\n"
             "0 = any difference\n1 = more than 1 unit\n2 = more than 2 units\n3 = more than 3 units\n" +
                 std::string(16, '\n'));
-  EXPECT_EQ(run.waits[3].bells, 1);
-  EXPECT_EQ(run.waits[4].bells, 1);
-  EXPECT_EQ(run.waits[6].bells, 1);  // output 7
+  const Wait& four = run.NextWait(threshold);
+  const Wait& fraction = run.NextWait(four);
+  EXPECT_EQ(four.bells, 1);
+  EXPECT_EQ(fraction.bells, 1);
+  const Wait& output = run.WaitShowing("Enter 1 for screen display, 2 for line printer ( RETURN = screen )", fraction);
+  const Wait& seven = run.NextWait(output);
+  EXPECT_EQ(seven.bells, 1);  // output 7
   // Screen output: a key after each summary; the second report starts on a cleared screen.
-  EXPECT_NE(run.waits[7].screen.find("Doses with difference of 3 units or less = 11 ( 84.6% )"), std::string::npos);
-  EXPECT_TRUE(run.waits[8].screen.starts_with("                   COMPARISON REPORT FOR SUPPLEMENTAL INSULIN"));
+  const Wait& summary = run.NextWait(seven);
+  EXPECT_NE(summary.screen.find("Doses with difference of 3 units or less = 11 ( 84.6% )"), std::string::npos);
+  EXPECT_TRUE(run.NextWait(summary).screen.starts_with("                   COMPARISON REPORT FOR SUPPLEMENTAL INSULIN"));
+  EXPECT_TRUE(run.keys_ran_out);
   EXPECT_EQ(Versus(fixture, "0\n").next, ProgramId::ZMENU);
 }
 

@@ -41,16 +41,20 @@ TEST(ZSheets, FiftyPagesOfTheTwoDayWorksheet) {
   setup.prescription = TypicalPrescription();
   fixture.AddPatient(1, setup);
   const ProgramRun run = Sheets(fixture, "maybe\nY\n51\n1.5\n50\nx");
-  ASSERT_EQ(run.waits.size(), 7u);
-  EXPECT_EQ(run.waits[1].bells, 1);
-  EXPECT_EQ(run.waits[2].screen,
+  const Wait& other = run.WaitShowing("Do you want a worksheet for activity, diet, comments and weight");
+  EXPECT_EQ(run.NextWait(other).bells, 1);  // "maybe"
+  const Wait& pages = run.WaitShowing("Enter number of pages", other);
+  EXPECT_EQ(pages.screen,
             "Daily worksheet for Test Patient\n"
             "Enter number of pages (2 days/page) to print (1-50, 0 = return to main menu )\n?\n" +
                 std::string(22, '\n'));
-  EXPECT_EQ(run.waits[3].bells, 1);
-  EXPECT_EQ(run.waits[4].bells, 1);
-  EXPECT_EQ(run.waits[5].screen, "Turn the printer on\nPress any key to start printing\n" + std::string(23, '\n'));
-  EXPECT_TRUE(run.waits[6].screen.starts_with("Daily worksheet for Test Patient\n"));  // asked again
+  const Wait& too_many = run.NextWait(pages);
+  const Wait& fraction = run.NextWait(too_many);
+  EXPECT_EQ(too_many.bells, 1);
+  EXPECT_EQ(fraction.bells, 1);
+  const Wait& printer = run.NextWait(fraction);
+  EXPECT_EQ(printer.screen, "Turn the printer on\nPress any key to start printing\n" + std::string(23, '\n'));
+  EXPECT_TRUE(run.NextWait(printer).screen.starts_with("Daily worksheet for Test Patient\n"));  // asked again
   ASSERT_EQ(run.printouts.size(), 1u);
   const std::string& job = run.printouts[0];
   const std::string block_end = "\n" + std::string(79, '=') + "\n";

@@ -14,7 +14,7 @@ text=$(groff -man -Tutf8 -P-cbou -rLL=250n "$page")
 help=$("$exe" --help)
 missing=0
 # The suite's options and the commands each start an entry of the page; a command's own
-# options are named in its entry.
+# options are named in its entries.
 options=$(sed '/^Programs:/,$d' <<<"$help" | grep -o -- '--[a-z][a-z-]*' | sort -u)
 # "Commands:" lists each command at the line's start, its options on that line or on the more
 # indented lines after it: one line "COMMAND OPTION..." a command.
@@ -31,7 +31,7 @@ for word in $options $commands; do
 done
 while read -r command rest; do
   [ -n "$command" ] || continue
-  entry=$(grep -E "^ +${command}( |\$)" <<<"$text" | head -1)
+  entry=$(grep -E "^ +${command}( |\$)" <<<"$text")  # every entry of the command (export has three)
   for option in $rest; do
     if ! grep -q -- "$option" <<<"$entry"; then
       echo "the manual page's entry for $command does not name $option"

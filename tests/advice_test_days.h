@@ -65,13 +65,14 @@ inline HandOver ChoiceHandOver(const FixtureDir& fixture, int choice) {
   return handover;
 }
 
-// Screens of a run joined for a golden file, each under a line naming the wait.
-template <class Run>
-std::string JoinedScreens(const Run& run, std::initializer_list<std::size_t> waits) {
+// Screens of a run joined for a golden file, each under a line naming the wait (its number in
+// the run and its kind).
+inline std::string JoinedScreens(const RunRecord& run, std::initializer_list<const Wait*> waits) {
   std::string text;
-  for (std::size_t w : waits) {
-    text += "=== wait " + std::to_string(w) + (run.waits.at(w).line ? " (line)" : " (key)") + "\n";
-    text += run.waits.at(w).screen;
+  for (const Wait* wait : waits) {
+    const std::size_t number = static_cast<std::size_t>(wait - run.waits.data());
+    text += "=== wait " + std::to_string(number) + (wait->line ? " (line)" : " (key)") + "\n";
+    text += wait->screen;
   }
   return text;
 }
