@@ -17,10 +17,12 @@ class DoseScreenBuilder {
   explicit DoseScreenBuilder(const DoseScreenData& data) : data_(data) {}
 
   void DoseTime(DoseDay when, int s) {
-    const int c0 = 3 * s - 2;
-    const bool routine = Used(c0);
-    const bool supplement = Used(c0 + 1);
-    const bool intermediate = Used(c0 + 2);
+    const int routine_c = RoutineColumn(s);
+    const int supplement_c = SupplementColumn(s);
+    const int intermediate_c = IntermediateColumn(s);
+    const bool routine = Used(routine_c);
+    const bool supplement = Used(supplement_c);
+    const bool intermediate = Used(intermediate_c);
     if (!routine && !supplement && !intermediate) return;
     Heading(when);
     const bool no_prior = NoPriorDose(data_.days, when);
@@ -70,7 +72,7 @@ class DoseScreenBuilder {
         line.Add(kNoPriorDose);
       } else {
         line.Number(IntermediateDose(data_.days, when, s, data_.regimen));
-        if (when == DoseDay::kTomorrow && data_.affected[c0 + 2] == 2) AddAtColumn33(line, kAssumption);
+        if (when == DoseDay::kTomorrow && data_.affected[intermediate_c] == 2) AddAtColumn33(line, kAssumption);
       }
       lines_.push_back(line.str());
     }
@@ -140,7 +142,7 @@ int ParseDoseChoice(std::string_view answer, int regimen) {
 
 std::vector<std::string> DoseChoiceEntries(int regimen) {
   std::vector<std::string> entries;
-  for (int s = 1; s <= 4; ++s) {
+  for (int s = 1; s <= kDoseTimes; ++s) {
     entries.push_back(NumberText(s) + "= Today's " + std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(s)]));
   }
   if (UsesPump(regimen)) {

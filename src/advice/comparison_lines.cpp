@@ -41,7 +41,7 @@ std::vector<ComparisonLine> ComparisonLines(const ComparisonData& data, const On
   const DayRecord& today = data.days.today;
   const DayRecord& yesterday = data.days.yesterday;
   std::vector<ComparisonLine> lines;
-  for (int c = 1; c <= 13; ++c) {
+  for (int c = 1; c <= kInsulinColumns; ++c) {
     if (today.insulin_taken[c] == 0 && today.insulin_suggested[c] == 0 && yesterday.insulin_taken[c] == 0 &&
         yesterday.insulin_suggested[c] == 0) {
       continue;

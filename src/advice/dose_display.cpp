@@ -25,19 +25,19 @@ const DayRecord& ReferenceDay(const AdviceDays& days, DoseDay when) {
 bool NoPriorDose(const AdviceDays& days, DoseDay when) { return ReferenceDay(days, when).regimen == 0; }
 
 double RoutineRegular(const AdviceDays& days, DoseDay when, int dose_time) {
-  const int c0 = 3 * dose_time - 2;
+  const int c = RoutineColumn(dose_time);
   const DayRecord& ref = ReferenceDay(days, when);
-  return ref.insulin_taken[c0] + ref.insulin_suggested[c0];
+  return ref.insulin_taken[c] + ref.insulin_suggested[c];
 }
 
 std::optional<double> SupplementDose(const AdviceDays& days, DoseDay when, int dose_time) {
   if (when == DoseDay::kTomorrow || days.today.regimen == 0) return std::nullopt;
-  if (days.today.glucose[2 * dose_time] == GLUCOSE_MISSING) return std::nullopt;
-  return days.today.insulin_suggested[3 * dose_time - 1];
+  if (days.today.glucose[GlucoseTimeOfDoseTime(dose_time)] == GLUCOSE_MISSING) return std::nullopt;
+  return days.today.insulin_suggested[SupplementColumn(dose_time)];
 }
 
 double IntermediateDose(const AdviceDays& days, DoseDay when, int dose_time, int regimen) {
-  const int c = 3 * dose_time;
+  const int c = IntermediateColumn(dose_time);
   // The breakfast intermediate is judged by the before-dinner glucose unless it is a night
   // insulin (ULTRALENTE), so its change was computed the day before, like a routine dose.
   if (dose_time == 1 && !IsNightInsulin(regimen, 3)) {

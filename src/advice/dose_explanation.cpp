@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "engine/dose_engine.h"
 
@@ -24,7 +25,7 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
   const bool tomorrow = dose.reference_slot == 1;
   const DayRecord& today = data.window[1];
   const bool sick = today.sick == 'Y';
-  const int glucose = today.glucose[2 * s];
+  const int glucose = today.glucose[GlucoseTimeOfDoseTime(s)];
   const std::optional<double> supplement =
       SupplementDose(data.Days(), tomorrow ? DoseDay::kTomorrow : DoseDay::kToday, s);
   const std::string name = DoseTimeName(dose.column);
@@ -35,7 +36,7 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
     if (*supplement < 0) first.Add(" ");
     first.Number(*supplement);
     lines.push_back(first.str());
-    lines.push_back(PrintLine("The " + name + " blood glucose was").Number(glucose).str());
+    lines.push_back(PrintLine("The " + name + " blood glucose was").Add(GlucoseText({glucose})).str());
   } else {
     lines.push_back(first.Add(" ? - depends on the blood glucose").str());
   }
@@ -54,7 +55,7 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
     lines.emplace_back("   know now if you will be sick or well tomorrow. )");
     table = s == 4 ? 2 : 1;
   } else {
-    table = SupplementTableFor(sick, 2 * s);
+    table = SupplementTableFor(sick, GlucoseTimeOfDoseTime(s));
     lines.emplace_back("The supplement is calculated using 1 of 4 supplement tables");
     lines.push_back("The appropriate table for this glucose value is " +
                     std::string(kTableNames[static_cast<std::size_t>(table)]));

@@ -1,5 +1,6 @@
 #include "advice/dose_list.h"
 
+#include "common/glucose.h"
 #include "common/numbers.h"
 
 namespace glucoplan {
@@ -13,10 +14,12 @@ class DoseListBuilder {
   explicit DoseListBuilder(const ExplanationData& data) : data_(data), days_(data.Days()) {}
 
   void DoseTime(DoseDay when, int s) {
-    const int c0 = 3 * s - 2;
-    const bool routine = Letter(c0) != 'N';
-    const bool supplement = Letter(c0 + 1) != 'N';
-    const bool intermediate = Letter(c0 + 2) == 'Y';
+    const int routine_c = RoutineColumn(s);
+    const int supplement_c = SupplementColumn(s);
+    const int intermediate_c = IntermediateColumn(s);
+    const bool routine = Letter(routine_c) != 'N';
+    const bool supplement = Letter(supplement_c) != 'N';
+    const bool intermediate = Letter(intermediate_c) == 'Y';
     if (!routine && !supplement && !intermediate) return;
     Heading(when);
     const bool no_data = NoPriorDose(days_, when);
@@ -28,7 +31,7 @@ class DoseListBuilder {
       } else {
         line.Number(RoutineRegular(days_, when, s));
       }
-      Add(line, when, c0);
+      Add(line, when, routine_c);
     }
     if (supplement) {
       PrintLine line = Entry(s);
@@ -39,7 +42,7 @@ class DoseListBuilder {
       } else {
         line.Add(" ? - depends on the blood glucose");
       }
-      Add(line, when, c0 + 1);
+      Add(line, when, supplement_c);
     }
     if (intermediate) {
       PrintLine line = Entry(s);
@@ -49,8 +52,8 @@ class DoseListBuilder {
       } else {
         line.Number(IntermediateDose(days_, when, s, data_.regimen));
       }
-      Add(line, when, c0 + 2);
-      if (when == DoseDay::kTomorrow && data_.affected[c0 + 2] == 2) {
+      Add(line, when, intermediate_c);
+      if (when == DoseDay::kTomorrow && data_.affected[intermediate_c] == 2) {
         list_.lines.push_back(PrintLine().Tab(22).Add(kAssumption).str());
       }
     }
@@ -124,15 +127,17 @@ std::vector<std::string> GlucoseReasonLines(const ExplanationData& data) {
   const DayRecord& today = data.window[1];
   const Prescription& p = data.prescription;
   std::vector<std::string> lines = {"", PrintLine("GLUCOSES TO CHECK").Tab(25).Add("REASONS WHY").str(), ""};
-  for (int t = 1; t <= 8; ++t) {
+  for (int t = 1; t <= kGlucoseTimes; ++t) {
     if (today.glucose_flag[t] == 0) continue;
     const int g = today.glucose[t];
     PrintLine line(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]);
     line.Tab(25);
-    if (t % 2 == 0 && g > p.glucose_upper[t]) {
-      line.Add("last value was").Add(NumberTextNoTrailingBlank(g)).Add(", above the upper limit of").Number(p.glucose_upper[t]);
+    if (IsLateGlucoseTime(t) && g > p.glucose_upper[t]) {
+      line.Add("last value was").Add(GlucoseTextNoTrailingBlank({g})).Add(", above the upper limit of");
+      line.Add(GlucoseText({p.glucose_upper[t]}));
     } else if (g != GLUCOSE_MISSING && g < p.glucose_lower[t]) {
-      line.Add("last value was").Add(NumberTextNoTrailingBlank(g)).Add(", below the lower limit of").Number(p.glucose_lower[t]);
+      line.Add("last value was").Add(GlucoseTextNoTrailingBlank({g})).Add(", below the lower limit of");
+      line.Add(GlucoseText({p.glucose_lower[t]}));
     } else {
       line.Add("this glucose is needed to determine if the insulin");
       lines.push_back(line.str());

@@ -39,7 +39,7 @@ ExplanationData MakeExplanationData(const ExplanationWindow& window, const Presc
 DoseWords WordsFor(const ExplainedDose& dose, const OneBased<int, 13>& affected) {
   DoseWords words;
   words.glucose_time = affected[dose.column];
-  words.period = words.glucose_time / 2;
+  words.period = PeriodOfGlucoseTime(words.glucose_time);
   const bool night = words.glucose_time == 2;
   if (dose.reference_slot == 2) {
     words.dose_word = "TODAY'S";

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "advice/hypo_explanation.h"
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "engine/dose_engine.h"
 
@@ -17,7 +18,7 @@ std::string Mark(bool met) { return met ? "+" : "-"; }
 // The first routine column whose dose on `other` differs from the reference dose of the base
 // day (its own dose, or the day before's when it took none): the change the count stopped at.
 int FirstChangedColumn(const DayRecord& base, const DayRecord& before_base, const DayRecord& other) {
-  for (int c = 1; c <= 13; ++c) {
+  for (int c = 1; c <= kInsulinColumns; ++c) {
     if (IsSupplementColumn(c)) continue;
     const double reference = base.insulin_taken[c] != 0 ? base.insulin_taken[c] : before_base.insulin_taken[c];
     if (reference != other.insulin_taken[c]) return c;
@@ -35,7 +36,7 @@ std::vector<int> OtherChanges(const ExplanationData& data, const DoseWords& word
   std::vector<int> columns;
   if (!data.window.HasData(words.change_slot)) return columns;
   const DayRecord& day = data.window[words.change_slot];
-  for (int a = 1; a <= 13; ++a) {
+  for (int a = 1; a <= kInsulinColumns; ++a) {
     if (a == c || IsSupplementColumn(a)) continue;
     const double s = day.insulin_suggested[a];
     if (s < 0 || (s > 0 && data.affected[a] <= data.affected[c])) columns.push_back(a);
@@ -68,23 +69,24 @@ class HyperText {
   void Condition(std::vector<std::string>& lines, int n, bool full_stop = true) const {
     const Prescription& rx = data_.prescription;
     const int t = words_.glucose_time;
+    const int early = EarlyGlucoseTime(words_.period);
     const int p = words_.period;
     const HyperRule& rule = rx.hyper_rule[p];
     const std::string mark = Mark(eval_.met[static_cast<std::size_t>(n)]);
     switch (n) {
       case 1:
         lines.push_back(mark + " 1. " + words_.change_word + " " + TimeName(t) + " glucose MUST be above" +
-                        NumberTextNoTrailingBlank(rx.glucose_upper[t]) + ".");
+                        GlucoseTextNoTrailingBlank({rx.glucose_upper[t]}) + ".");
         break;
       case 2:
-        lines.push_back(mark + " 2. ALL " + TimeName(t - 1) + " glucoses checked MUST be" +
-                        NumberText(rx.glucose_lower[t - 1]) + "or more, and if");
+        lines.push_back(mark + " 2. ALL " + TimeName(early) + " glucoses checked MUST be" +
+                        GlucoseText({rx.glucose_lower[early]}) + "or more, and if");
         lines.emplace_back("     hyperglycemic, have no preventable cause.");
         lines.push_back(Required(rule.hyper_no_hypo_count));
         break;
       case 3:
         lines.push_back(mark + " 3. ALL " + TimeName(t) + " glucoses checked MUST be above" +
-                        NumberText(rx.glucose_upper[t]));
+                        GlucoseText({rx.glucose_upper[t]}));
         lines.emplace_back("     and have no preventable cause.");
         lines.push_back(Required(rule.hyper_high_count));
         break;
@@ -113,6 +115,7 @@ class HyperText {
     const Prescription& rx = data_.prescription;
     const ExplanationWindow& w = data_.window;
     const int t = words_.glucose_time;
+    const int early = EarlyGlucoseTime(words_.period);
     const int p = words_.period;
     const int cs = words_.change_slot;
     std::array<std::vector<std::string>, 4> pages;
@@ -121,9 +124,10 @@ class HyperText {
     a = Heading();
     Condition(a, 1);
     a.push_back(std::string("     Actual value =") +
-                (w.HasData(cs) && Present(w[cs].glucose[t]) ? NumberText(w[cs].glucose[t]) : std::string(" not checked")));
+                (w.HasData(cs) && Present(w[cs].glucose[t]) ? GlucoseText({w[cs].glucose[t]})
+                                                          : std::string(" not checked")));
     Condition(a, 2);
-    GlucoseValues(a, t - 1, rx.glucose_upper[t - 1]);
+    GlucoseValues(a, early, rx.glucose_upper[early]);
 
     Condition(pages[1], 3);
     GlucoseValues(pages[1], t, rx.glucose_upper[t]);
@@ -170,7 +174,7 @@ class HyperText {
       if (!w.HasData(k) || !Present(w[k].glucose[t])) {
         line.Add(" not checked");
       } else {
-        line.Number(w[k].glucose[t]);
+        line.Add(GlucoseText({w[k].glucose[t]}));
         if (w[k].glucose[t] > upper) line.Add(" (preventable cause = " + CauseName(w[k].glucose_cause[t]) + ")");
       }
       lines.push_back(line.str());
@@ -230,6 +234,7 @@ HyperEvaluation EvaluateHyperglycemia(const ExplanationData& data, const Explain
   const ExplanationWindow& w = data.window;
   const Prescription& rx = data.prescription;
   const int t = words.glucose_time;
+  const int early = EarlyGlucoseTime(words.period);
   const int p = words.period;
   const int cs = words.change_slot;
   HyperEvaluation eval;
@@ -249,8 +254,8 @@ HyperEvaluation EvaluateHyperglycemia(const ExplanationData& data, const Explain
   for (int k : eval.examined) {
     if (!w.HasData(k)) continue;
     const DayRecord& day = w[k];
-    if (Present(day.glucose[t - 1])) {
-      if (day.glucose[t - 1] >= rx.glucose_lower[t - 1] && day.glucose_cause[t - 1] == 0) {
+    if (Present(day.glucose[early])) {
+      if (day.glucose[early] >= rx.glucose_lower[early] && day.glucose_cause[early] == 0) {
         ++n_ok;
       } else {
         early_violation = true;

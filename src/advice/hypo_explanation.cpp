@@ -1,5 +1,6 @@
 #include "advice/hypo_explanation.h"
 
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "engine/dose_engine.h"
 
@@ -17,11 +18,12 @@ std::string Mark(const HypoItem& item) { return item.marked ? "*" : " "; }
 
 std::vector<std::string> HeadingLines(const ExplanationData& data, const ExplainedDose& dose, const DoseWords& words) {
   const int t = words.glucose_time;
+  const int early = EarlyGlucoseTime(words.period);
   std::string insulin = dose.column == 13 ? " basal rate" : " " + data.InsulinName(dose.column) + " insulin";
   return {data.heading,
           "",
           words.actual_word + insulin + " affects " + words.change_word,
-          TimeName(t - 1) + " and " + TimeName(t) + " glucose values.",
+          TimeName(early) + " and " + TimeName(t) + " glucose values.",
           "",
           "To find hypoglycemia, conditions 1, 2 OR 3 must exist ( * means they do )",
           ""};
@@ -41,7 +43,7 @@ void AddCauseLines(std::vector<std::string>& lines, const HypoItem& item, int it
   if (item.cause_source == 3) {
     from.Add("hypoglycemic reaction)");
   } else {
-    from.Add(TimeName(item.cause_source == 1 ? t - 1 : t)).Add(" glucose)");
+    from.Add(TimeName(item.cause_source == 1 ? EarlyGlucoseTime(PeriodOfGlucoseTime(t)) : t)).Add(" glucose)");
   }
   lines.push_back(from.str());
 }
@@ -59,20 +61,21 @@ std::string CauseName(int code) {
 HypoEvaluation EvaluateHypoglycemia(const ExplanationData& data, const ExplainedDose& dose) {
   const DoseWords words = WordsFor(dose, data.affected);
   const int t = words.glucose_time;
+  const int early = EarlyGlucoseTime(words.period);
   const int p = words.period;
   HypoEvaluation result;
   if (!data.window.HasData(words.change_slot) || p < 1) return result;
   const DayRecord& day = data.window[words.change_slot];
   const Prescription& rx = data.prescription;
-  result.item[1].exists = LowGlucose(day, rx, t - 1);
+  result.item[1].exists = LowGlucose(day, rx, early);
   result.item[2].exists = LowGlucose(day, rx, t);
   result.item[3].exists = day.reaction[p] != 0;
 
   // The first preventable cause of the period, in the order the explanation names them.
   int code = 0;
   int source = 0;
-  if (LowGlucose(day, rx, t - 1) && day.glucose_cause[t - 1] != 0) {
-    code = day.glucose_cause[t - 1];
+  if (LowGlucose(day, rx, early) && day.glucose_cause[early] != 0) {
+    code = day.glucose_cause[early];
     source = 1;
   } else if (LowGlucose(day, rx, t) && day.glucose_cause[t] != 0) {
     code = day.glucose_cause[t];
@@ -99,15 +102,16 @@ std::vector<std::string> HypoglycemiaLines(const ExplanationData& data, const Ex
   const DoseWords words = WordsFor(dose, data.affected);
   const HypoEvaluation eval = EvaluateHypoglycemia(data, dose);
   const int t = words.glucose_time;
+  const int early = EarlyGlucoseTime(words.period);
   const Prescription& rx = data.prescription;
   std::vector<std::string> lines = HeadingLines(data, dose, words);
   const std::string no_cause = "     AND there was no preventable cause.";
   for (int i = 1; i <= 2; ++i) {
-    const int time = i == 1 ? t - 1 : t;
+    const int time = i == 1 ? early : t;
     lines.push_back(PrintLine(Mark(eval.item[static_cast<std::size_t>(i)]))
                         .Add(i == 1 ? " 1. " : " 2. ")
                         .Add(words.change_word + " " + TimeName(time) + " glucose was below the target level of")
-                        .Number(rx.glucose_lower[time])
+                        .Add(GlucoseText({rx.glucose_lower[time]}))
                         .str());
     lines.push_back(no_cause);
   }
@@ -122,6 +126,7 @@ std::vector<std::string> HypoglycemiaDetailLines(const ExplanationData& data, co
   const DoseWords words = WordsFor(dose, data.affected);
   const HypoEvaluation eval = EvaluateHypoglycemia(data, dose);
   const int t = words.glucose_time;
+  const int early = EarlyGlucoseTime(words.period);
   const int p = words.period;
   const Prescription& rx = data.prescription;
   const bool has_data = data.window.HasData(words.change_slot);
@@ -133,13 +138,13 @@ std::vector<std::string> HypoglycemiaDetailLines(const ExplanationData& data, co
                       .Add(kFrom[words.change_slot]).str());
   lines.emplace_back();
   for (int i = 1; i <= 2; ++i) {
-    const int time = i == 1 ? t - 1 : t;
+    const int time = i == 1 ? early : t;
     const HypoItem& item = eval.item[static_cast<std::size_t>(i)];
     PrintLine line(Mark(item));
     line.Add(Picture("##.", i)).Add(" ").Add(TimeName(time)).Add(" glucose");
-    line.Tab(35).Add("less than").Number(rx.glucose_lower[time]).Tab(52);
+    line.Tab(35).Add("less than").Add(GlucoseText({rx.glucose_lower[time]})).Tab(52);
     if (has_data && day.glucose[time] != GLUCOSE_MISSING) {
-      line.Number(day.glucose[time]);
+      line.Add(GlucoseText({day.glucose[time]}));
     } else {
       line.Add(" not checked");
     }

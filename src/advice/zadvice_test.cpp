@@ -158,12 +158,14 @@ TEST(DoseDisplay, NightInsulinChangesAreTodaysOthersYesterdays) {
     double dose;
   };
   const Case kCases[] = {
-      {DoseDay::kToday, 1, 1, 22},    // yesterday's 20 + yesterday's change 2
-      {DoseDay::kTomorrow, 1, 1, 21}, // today's 22 + today's change -1
-      {DoseDay::kToday, 1, 4, 19},    // breakfast ULTRALENTE covers the night: today's change
-      {DoseDay::kTomorrow, 1, 4, 22}, // tomorrow's night change is not known yet
-      {DoseDay::kToday, 3, 1, 6},     // yesterday's 8 + today's change -2
-      {DoseDay::kTomorrow, 3, 1, 6},  // today's dose, no change known
+      {.when = DoseDay::kToday, .dose_time = 1, .regimen = 1, .dose = 22},  // yesterday's 20 + yesterday's change 2
+      {.when = DoseDay::kTomorrow, .dose_time = 1, .regimen = 1, .dose = 21},  // today's 22 + today's change -1
+      // breakfast ULTRALENTE covers the night: today's change
+      {.when = DoseDay::kToday, .dose_time = 1, .regimen = 4, .dose = 19},
+      // tomorrow's night change is not known yet
+      {.when = DoseDay::kTomorrow, .dose_time = 1, .regimen = 4, .dose = 22},
+      {.when = DoseDay::kToday, .dose_time = 3, .regimen = 1, .dose = 6},  // yesterday's 8 + today's change -2
+      {.when = DoseDay::kTomorrow, .dose_time = 3, .regimen = 1, .dose = 6},  // today's dose, no change known
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(IntermediateDose(days, c.when, c.dose_time, c.regimen), c.dose)

@@ -181,9 +181,38 @@ inline constexpr std::array<std::string_view, 6> CAUSE_NAMES = {"none",    "acti
                                                                 "insulin", "stress",   "other"};
 inline constexpr std::array<std::string_view, 4> SEVERITY_NAMES = {"none", "mild", "moderate", "severe"};
 
-inline constexpr bool IsSupplementColumn(int c) { return c == 2 || c == 5 || c == 8 || c == 11; }
+// ---------------------------------------------------------------- the indices of a day
+
+// Glucose times 1..8; periods 1..4, each of two glucose times (2p-1 early, 2p late); dose times
+// 1..4, each of three insulin columns (3s-2 routine REGULAR, 3s-1 supplementary REGULAR, 3s the
+// intermediate or ULTRALENTE); column 13 the pump's basal rate. The glucose measured at dose
+// time s is the late glucose of period s, and it decides the dose time's supplement.
+inline constexpr int kGlucoseTimes = 8;
+inline constexpr int kPeriods = 4;
+inline constexpr int kDoseTimes = 4;
+inline constexpr int kInsulinColumns = 13;
+inline constexpr int kBasalRateColumn = 13;
+
+inline constexpr int EarlyGlucoseTime(int period) { return 2 * period - 1; }
+inline constexpr int LateGlucoseTime(int period) { return 2 * period; }
+inline constexpr int PeriodOfGlucoseTime(int t) { return (t + 1) / 2; }
+inline constexpr bool IsLateGlucoseTime(int t) { return t % 2 == 0; }
+
+inline constexpr int RoutineColumn(int dose_time) { return 3 * dose_time - 2; }
+inline constexpr int SupplementColumn(int dose_time) { return 3 * dose_time - 1; }
+inline constexpr int IntermediateColumn(int dose_time) { return 3 * dose_time; }
+// The glucose measured at a dose time, which decides its supplement.
+inline constexpr int GlucoseTimeOfDoseTime(int dose_time) { return LateGlucoseTime(dose_time); }
+// The dose time whose supplement a glucose time 2, 4, 6 or 8 decides.
+inline constexpr int DoseTimeOfGlucoseTime(int t) { return t / 2; }
 inline constexpr int DoseTimeOfColumn(int c) { return (c - 1) / 3 + 1; }     // 1..4 (13 gives 5)
 inline constexpr int KindOfColumn(int c) { return c - 3 * ((c - 1) / 3); }  // 1 routine, 2 supp, 3 int.
+// Columns 2, 5, 8 and 11.
+inline constexpr bool IsSupplementColumn(int c) {
+  return c >= 1 && c < kBasalRateColumn && KindOfColumn(c) == 2;
+}
+inline constexpr std::array<int, kDoseTimes> kSupplementColumns = {
+    SupplementColumn(1), SupplementColumn(2), SupplementColumn(3), SupplementColumn(4)};
 
 // Names used in messages, 1-based.
 inline constexpr std::array<std::string_view, 9> GLUCOSE_TIME_NAMES = {

@@ -49,9 +49,7 @@ void ExpectEnterable(const DayRecord& day, const EntryContext& context) {
       const CellValue current = CurrentValue(cell, day, context);
       const auto read = ReadCellText(cell, text, current);
       ASSERT_TRUE(read.has_value()) << "\"" << text << "\"";
-      EXPECT_EQ(read->number, current.number) << "\"" << text << "\"";
-      EXPECT_EQ(read->letter, current.letter);
-      EXPECT_EQ(read->text, current.text);
+      EXPECT_EQ(*read, current) << "\"" << text << "\"";
     }
   }
 }

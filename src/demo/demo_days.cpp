@@ -185,10 +185,10 @@ class PatientSimulation {
   OneBased<bool, 8> ChooseMeasured(int index, bool sick) {
     OneBased<bool, 8> measured{};
     const bool no_meter = Has(index, DemoEventKind::kNoMeter);
-    for (int t = 1; t <= 8; ++t) {
+    for (int t = 1; t <= kGlucoseTimes; ++t) {
       int percent = plan_.check_percent[t];
       if (last_flags_[t] == 1) percent = std::max(percent, 85);
-      if (sick) percent = t % 2 == 0 ? 97 : 50;
+      if (sick) percent = IsLateGlucoseTime(t) ? 97 : 50;
       if (no_meter) percent = t == 2 ? 100 : 0;
       measured[t] = random_.Chance(percent);
     }
@@ -199,8 +199,8 @@ class PatientSimulation {
   // range, a reaction when the glucose ran low enough to be felt, and ketones when sick.
   void RecordPeriod(int period, const OneBased<int, 8>& real, const Effects& effects, bool sick,
                     OneBased<bool, 8>* measured, DayRecord* day) {
-    const int early = 2 * period - 1;
-    const int late = 2 * period;
+    const int early = EarlyGlucoseTime(period);
+    const int late = LateGlucoseTime(period);
     const int lowest_time = real[early] < real[late] ? early : late;
     const int lowest = real[lowest_time];
     if (lowest < 58 && random_.Chance(lowest < 45 ? 90 : 65)) {
@@ -249,8 +249,8 @@ class PatientSimulation {
         DayMask(ColumnView::kDayGrid, rx_.regimen, BedtimeSupplementAllowed(day->sick, rx_));
     double suggested_supplement = 0;
     pending_deviation_ = 0;
-    std::vector<int> columns = {3 * s - 2, 3 * s - 1, 3 * s};
-    if (s == 1) columns.push_back(13);
+    std::vector<int> columns = {RoutineColumn(s), SupplementColumn(s), IntermediateColumn(s)};
+    if (s == 1) columns.push_back(kBasalRateColumn);
     for (const int c : columns) {
       if (mask[static_cast<std::size_t>(c - 1)] != 'Y') continue;
       const double suggested = SuggestedToday(data, c);
@@ -258,21 +258,22 @@ class PatientSimulation {
       int reason = 0;
       if (IsSupplementColumn(c)) {
         suggested_supplement = suggested;
-        if (c == 5 && Has(index, DemoEventKind::kHike) && mask[3] == 'Y') {
+        const bool lunch_routine = mask[static_cast<std::size_t>(RoutineColumn(2) - 1)] == 'Y';
+        if (s == 2 && Has(index, DemoEventKind::kHike) && lunch_routine) {
           take -= 2;
           reason = kReasonAnticipatory;
-        } else if (c == 8 && Has(index, DemoEventKind::kFeast)) {
+        } else if (s == 3 && Has(index, DemoEventKind::kFeast)) {
           take += 2;
           reason = kReasonAnticipatory;
-        } else if (c == 2 && Has(index, DemoEventKind::kExtraSupplement)) {
+        } else if (s == 1 && Has(index, DemoEventKind::kExtraSupplement)) {
           take += 3;
           reason = kReasonMistake;
-        } else if (c == 5 && Has(index, DemoEventKind::kForgotSupplement) && suggested > 0) {
+        } else if (s == 2 && Has(index, DemoEventKind::kForgotSupplement) && suggested > 0) {
           take = 0;
           reason = kReasonMistake;
         }
         // The supplement never takes more than the routine REGULAR of the same time away.
-        take = std::max(take, -day->insulin_taken[c - 1]);
+        take = std::max(take, -day->insulin_taken[RoutineColumn(s)]);
         pending_deviation_ = -body_.supplement_sensitivity * (Tenths(take) - Tenths(suggested)) / 10;
       } else if (index == 1) {
         take = plan_.start_doses[c];  // no dose before the first day to suggest from
@@ -344,10 +345,11 @@ class PatientSimulation {
       const double supplement = TakeDoses(s, index, n, date, &day);
       const int period = s + 1;
       effects = PeriodEffects(period, index, day, sick);
-      const int start = real[2 * s];
-      real[2 * period] = LateGlucose(period, index, day.insulin_taken[PeriodInsulin(rx_.regimen, period)], start,
-                                     supplement, effects);
-      real[2 * period - 1] = EarlyGlucose(period, start, real[2 * period], MealDelta(day, 2 * period - 3));
+      const int start = real[GlucoseTimeOfDoseTime(s)];
+      const int late = LateGlucoseTime(period);
+      real[late] = LateGlucose(period, index, day.insulin_taken[PeriodInsulin(rx_.regimen, period)], start,
+                               supplement, effects);
+      real[EarlyGlucoseTime(period)] = EarlyGlucose(period, start, real[late], MealDelta(day, 2 * period - 3));
       RecordPeriod(period, real, effects, sick, &measured, &day);
     }
     last_bedtime_supplement_ = TakeDoses(4, index, n, date, &day);

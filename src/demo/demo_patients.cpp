@@ -36,7 +36,7 @@ Prescription BasePrescription(int regimen, std::string_view date_of_change, cons
   p.date_of_change = std::string(date_of_change);
   p.intermediate_insulin = PadRight("NPH", 20);
   p.illegal_insulins_allowed = "N";
-  for (int t = 1; t <= 8; ++t) {
+  for (int t = 1; t <= kGlucoseTimes; ++t) {
     p.glucose_upper[t] = limits[static_cast<std::size_t>(t - 1)].upper;
     p.glucose_lower[t] = limits[static_cast<std::size_t>(t - 1)].lower;
   }
@@ -50,7 +50,7 @@ ProfileValues Profile(std::string_view name, char gender, char pregnant, char un
   values[2] = std::string(1, gender);
   values[3] = std::string(1, pregnant);
   values[4] = std::string(1, unit);
-  for (int t = 1; t <= 8; ++t) values[4 + t] = std::string(1, checked[static_cast<std::size_t>(t - 1)]);
+  for (int t = 1; t <= kGlucoseTimes; ++t) values[4 + t] = std::string(1, checked[static_cast<std::size_t>(t - 1)]);
   values[13] = std::string(id);
   values[14] = std::string(doctor);
   values[15] = std::string(birth);
@@ -85,9 +85,9 @@ DemoPatientPlan RegimenOnePatient() {
   p.supplement_tables[3] =
       Table({{0, 60, -1}, {61, 140, 0}, {141, 180, 2}, {181, 240, 3}, {241, 300, 4}, {301, 999, 6}});
   p.supplement_tables[4] = Table({{0, 160, 0}, {161, 220, 2}, {221, 300, 3}, {301, 999, 4}});
-  for (int period = 1; period <= 4; ++period) {
+  for (int period = 1; period <= kPeriods; ++period) {
     p.hypo_reduction[period] = -2;
-    p.hyper_rule[period] = {1, 2, 3, 1};
+    p.hyper_rule[period] = {.hyper_no_hypo_count = 1, .hyper_high_count = 2, .hyper_days = 3, .hyper_increase = 1};
   }
   plan.instructions = Lines({
       "Demo patient: a made-up person. Nothing here is medical advice.",
@@ -140,7 +140,9 @@ DemoPatientPlan RegimenFourPatient() {
       Table({{0, 70, 0}, {71, 150, 0}, {151, 200, 2}, {201, 250, 3}, {251, 300, 4}, {301, 999, 6}});
   p.supplement_tables[4] = Table({{0, 170, 0}, {171, 250, 2}, {251, 999, 3}});
   p.hypo_reduction = {{-1, -2, -2, -2}};
-  for (int period = 1; period <= 4; ++period) p.hyper_rule[period] = {1, 2, 3, 1};
+  for (int period = 1; period <= kPeriods; ++period) {
+    p.hyper_rule[period] = {.hyper_no_hypo_count = 1, .hyper_high_count = 2, .hyper_days = 3, .hyper_increase = 1};
+  }
   p.hyper_rule[1].hyper_days = 4;
   plan.instructions = Lines({
       "Demo patient: a made-up person. Nothing here is medical advice.",
@@ -191,7 +193,9 @@ DemoPatientPlan PumpPatient() {
       Table({{0, 60, -.5}, {61, 130, 0}, {131, 170, 1}, {171, 220, 2}, {221, 270, 3}, {271, 330, 4}, {331, 999, 5}});
   p.supplement_tables[4] = Table({{0, 150, 0}, {151, 200, 1}, {201, 270, 2}, {271, 999, 3}});
   p.hypo_reduction = {{-.1, -1, -1, -1}};
-  for (int period = 1; period <= 4; ++period) p.hyper_rule[period] = {1, 2, 3, .5};
+  for (int period = 1; period <= kPeriods; ++period) {
+    p.hyper_rule[period] = {.hyper_no_hypo_count = 1, .hyper_high_count = 2, .hyper_days = 3, .hyper_increase = .5};
+  }
   p.hyper_rule[1].hyper_increase = .1;  // the basal rate, in units an hour
   plan.instructions = Lines({
       "Demo patient: a made-up person. Nothing here is medical advice.",

@@ -15,7 +15,7 @@ CallDoctorCounts CountCallDoctorEvents(const std::array<const DayRecord*, kWindo
   CallDoctorCounts counts;
   for (int k = 1; k <= kWindowDays; ++k) {
     const DayRecord& day = slot(k);
-    for (int period = 1; period <= 4; ++period) counts.reactions += day.reaction[period] > 0;
+    for (int period = 1; period <= kPeriods; ++period) counts.reactions += day.reaction[period] > 0;
     counts.night_reactions += day.reaction[1] > 0;
   }
   if (slot(1).sick != 'N') {

@@ -31,7 +31,7 @@ int DaysSinceChange(const HistoryWindow& window) {
   for (int k = 2; k <= kWindowDays; ++k) {
     const DayRecord& day = window.slot[k];
     if (day.regimen != today.regimen) return k - 2;
-    for (int c = 1; c <= 13; ++c) {
+    for (int c = 1; c <= kInsulinColumns; ++c) {
       if (IsSupplementColumn(c)) continue;
       const double reference = today.insulin_taken[c] != 0 ? today.insulin_taken[c] : yesterday.insulin_taken[c];
       if (reference != day.insulin_taken[c]) return k - 2;
@@ -42,7 +42,8 @@ int DaysSinceChange(const HistoryWindow& window) {
 
 HyperglycemiaCount CountHyperglycemia(const HistoryWindow& window, const Prescription& p, int period) {
   HyperglycemiaCount count;
-  const int t = 2 * period;
+  const int t = LateGlucoseTime(period);
+  const int early = EarlyGlucoseTime(period);
   const int today_glucose = window.slot[1].glucose[t];
   if (IsMissing(today_glucose) || today_glucose <= p.glucose_upper[t]) {
     count.disqualified = true;
@@ -53,7 +54,7 @@ HyperglycemiaCount CountHyperglycemia(const HistoryWindow& window, const Prescri
     const DayRecord& day = window.slot[k];
     if (day.regimen == 0) continue;
     if (day.reaction[period] != 0 || day.reaction_cause[period] != 0 || day.glucose_cause[t] != 0 ||
-        day.glucose_cause[t - 1] != 0) {
+        day.glucose_cause[early] != 0) {
       count.disqualified = true;
       return count;
     }
@@ -65,8 +66,8 @@ HyperglycemiaCount CountHyperglycemia(const HistoryWindow& window, const Prescri
         return count;
       }
     }
-    if (!IsMissing(day.glucose[t - 1])) {
-      if (day.glucose[t - 1] >= p.glucose_lower[t - 1]) {
+    if (!IsMissing(day.glucose[early])) {
+      if (day.glucose[early] >= p.glucose_lower[early]) {
         ++count.n_ok;
       } else {
         count.disqualified = true;
@@ -78,14 +79,14 @@ HyperglycemiaCount CountHyperglycemia(const HistoryWindow& window, const Prescri
 }
 
 bool HasHypoglycemiaSign(const DayRecord& day, const Prescription& p, int period) {
-  const int late = 2 * period;
-  const int early = late - 1;
+  const int late = LateGlucoseTime(period);
+  const int early = EarlyGlucoseTime(period);
   return Low(day.glucose[late], p, late) || Low(day.glucose[early], p, early) || day.reaction[period] != 0;
 }
 
 bool HasPreventableHypoglycemiaCause(const DayRecord& day, const Prescription& p, int period) {
-  const int late = 2 * period;
-  const int early = late - 1;
+  const int late = LateGlucoseTime(period);
+  const int early = EarlyGlucoseTime(period);
   return day.reaction_cause[period] > 0 || (day.glucose[late] < p.glucose_lower[late] && day.glucose_cause[late] > 0) ||
          (day.glucose[early] < p.glucose_lower[early] && day.glucose_cause[early] > 0);
 }
@@ -112,15 +113,16 @@ DayComputation ComputeDay(const HistoryWindow& window, const Prescription& p, co
   const bool sick = day.sick == 'Y';
 
   // Supplements.
-  for (int t = 2; t <= 8; t += 2) {
+  for (int s = 1; s <= kDoseTimes; ++s) {
+    const int t = GlucoseTimeOfDoseTime(s);
     if (IsMissing(day.glucose[t])) continue;
-    if (t == 8 && !BedtimeSupplementNotRefused(day.sick, p)) continue;
+    if (s == kDoseTimes && !BedtimeSupplementNotRefused(day.sick, p)) continue;
     const SupplementLookup lookup = LookupSupplement(p.supplement_tables[SupplementTableFor(sick, t)], day.glucose[t]);
-    day.insulin_suggested[t * 3 / 2 - 1] = lookup.units;
+    day.insulin_suggested[SupplementColumn(s)] = lookup.units;
   }
 
   // Hypoglycemia reduction.
-  for (int period = 1; period <= 4; ++period) {
+  for (int period = 1; period <= kPeriods; ++period) {
     if (!HasHypoglycemiaSign(day, p, period) || HasPreventableHypoglycemiaCause(day, p, period)) continue;
     const int c = PeriodInsulin(day.regimen, period);
     const double base = period == 1 ? yesterday.insulin_taken[c] : day.insulin_taken[c];
@@ -133,8 +135,7 @@ DayComputation ComputeDay(const HistoryWindow& window, const Prescription& p, co
   if (!result.hypo_adjusted) {
     result.days_since_change = DaysSinceChange(w);
     if (p.days_to_wait <= result.days_since_change) {
-      for (int t = 2; t <= 8; t += 2) {
-        const int period = t / 2;
+      for (int period = 1; period <= kPeriods; ++period) {
         const HyperglycemiaCount count = CountHyperglycemia(w, p, period);
         if (count.disqualified) continue;
         const HyperRule& rule = p.hyper_rule[period];
@@ -144,7 +145,7 @@ DayComputation ComputeDay(const HistoryWindow& window, const Prescription& p, co
             result.increased_period = period;
             break;
           }
-          day.glucose_flag[t - 1] = 1;
+          day.glucose_flag[EarlyGlucoseTime(period)] = 1;
         }
       }
     }
@@ -152,19 +153,21 @@ DayComputation ComputeDay(const HistoryWindow& window, const Prescription& p, co
 
   // Total dose protection. A previous suggestion that was never computed (-100) is no
   // dose: it counts as no change (0), so a negative supplement never becomes a large positive one.
-  for (int c = 2; c <= 11; c += 3) {
+  for (int s = 1; s <= kDoseTimes; ++s) {
+    const int c = SupplementColumn(s);
+    const int r = RoutineColumn(s);
     if (day.insulin_suggested[c] >= 0) continue;
-    double previous = options.previous_suggestions ? (*options.previous_suggestions)[c - 1]
-                                                   : yesterday.insulin_suggested[c - 1];
+    double previous = options.previous_suggestions ? (*options.previous_suggestions)[r]
+                                                   : yesterday.insulin_suggested[r];
     if (previous == SUGGESTION_NEVER_COMPUTED) previous = 0;
-    const double routine = yesterday.insulin_taken[c - 1] + previous;
+    const double routine = yesterday.insulin_taken[r] + previous;
     if (day.insulin_suggested[c] + routine < 0) day.insulin_suggested[c] = -routine;
   }
 
   // Glucoses to check.
-  for (int t = 1; t <= 8; ++t) {
+  for (int t = 1; t <= kGlucoseTimes; ++t) {
     if (Low(day.glucose[t], p, t)) day.glucose_flag[t] = 1;
-    if (t % 2 == 0 && !IsMissing(day.glucose[t]) && day.glucose[t] > p.glucose_upper[t]) day.glucose_flag[t] = 1;
+    if (IsLateGlucoseTime(t) && !IsMissing(day.glucose[t]) && day.glucose[t] > p.glucose_upper[t]) day.glucose_flag[t] = 1;
   }
 
   result.day = day;

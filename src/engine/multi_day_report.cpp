@@ -1,6 +1,7 @@
 #include "engine/multi_day_report.h"
 
 #include "common/dates.h"
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "engine/dose_engine.h"
@@ -22,7 +23,7 @@ std::string DateText(const DayRecord& day) {
 std::string GlucoseCell(const DayRecord& day, const Prescription& p, int t) {
   const int glucose = day.glucose[t];
   if (glucose == GLUCOSE_MISSING) return std::string(5, ' ');
-  std::string cell = PadRight(ShortestDigits(glucose), 3);
+  std::string cell = PadRight(GlucoseDigits({glucose}), 3);
   if (glucose > p.glucose_upper[t] || glucose < p.glucose_lower[t]) cell += CauseLetter(day.glucose_cause[t]);
   return PadRight(cell, 5);
 }
@@ -61,20 +62,22 @@ std::vector<std::string> DoseLines(const ReportDay& r, const std::string& mask) 
   const bool prior = before.regimen != 0;
   const auto in = [&](int c) { return mask[static_cast<std::size_t>(c - 1)]; };
   std::vector<std::string> lines;
-  for (int s = 1; s <= 4; ++s) {
-    const int c0 = 3 * s - 2;
-    if (in(c0) == 'N' && in(c0 + 1) == 'N' && in(c0 + 2) == 'N') continue;
-    const double routine = before.insulin_taken[c0] + previous[c0];
-    const bool supplement_known = day.glucose[2 * s] != GLUCOSE_MISSING;
-    const double supplement = day.insulin_suggested[c0 + 1];
-    if (in(c0) == 'Y' || in(c0 + 1) == 'Y') {
+  for (int s = 1; s <= kDoseTimes; ++s) {
+    const int routine_c = RoutineColumn(s);
+    const int supplement_c = SupplementColumn(s);
+    const int intermediate_c = IntermediateColumn(s);
+    if (in(routine_c) == 'N' && in(supplement_c) == 'N' && in(intermediate_c) == 'N') continue;
+    const double routine = before.insulin_taken[routine_c] + previous[routine_c];
+    const bool supplement_known = day.glucose[GlucoseTimeOfDoseTime(s)] != GLUCOSE_MISSING;
+    const double supplement = day.insulin_suggested[supplement_c];
+    if (in(routine_c) == 'Y' || in(supplement_c) == 'Y') {
       PrintLine line(PadRight(DOSE_TIME_NAMES[static_cast<std::size_t>(s)], 17));
       line.Add("REGULAR").Add(supplement_known && prior ? NumberTextNoTrailingBlank(routine + supplement) : " ? ");
       line.PadTo(32).Add("( ");
-      if (in(c0) != 'N') line.Add("Routine").Add(prior ? NumberTextNoTrailingBlank(routine) : kNoPriorDose);
-      if (in(c0 + 1) != 'N') {
-        if (in(c0) == 'Y') line.Add(" plus ");
-        if (in(c0) == 'Y' && !prior) {
+      if (in(routine_c) != 'N') line.Add("Routine").Add(prior ? NumberTextNoTrailingBlank(routine) : kNoPriorDose);
+      if (in(supplement_c) != 'N') {
+        if (in(routine_c) == 'Y') line.Add(" plus ");
+        if (in(routine_c) == 'Y' && !prior) {
           lines.push_back(line.str());
           line = PrintLine(std::string(34, ' '));
         }
@@ -87,11 +90,11 @@ std::vector<std::string> DoseLines(const ReportDay& r, const std::string& mask) 
       }
       lines.push_back(line.Add(" )").str());
     }
-    if (in(c0 + 2) == 'Y') {
+    if (in(intermediate_c) == 'Y') {
       // The breakfast intermediate's change was computed the day before unless it is a night insulin.
       const double intermediate = s == 1 && !IsNightInsulin(day.regimen, 3)
                                       ? before.insulin_taken[3] + previous[3]
-                                      : before.insulin_taken[c0 + 2] + day.insulin_suggested[c0 + 2];
+                                      : before.insulin_taken[intermediate_c] + day.insulin_suggested[intermediate_c];
       PrintLine line(std::string(17, ' '));
       line.Add(IntermediateName(day.regimen, r.prescription));
       line.Add(prior ? NumberTextNoTrailingBlank(intermediate) : std::string(kNoPriorDose) + " ");
@@ -103,7 +106,8 @@ std::vector<std::string> DoseLines(const ReportDay& r, const std::string& mask) 
     PrintLine line(std::string(17, ' '));
     line.Add("BASAL RATE");
     if (prior) {
-      lines.push_back(line.Add(NumberTextNoTrailingBlank(before.insulin_taken[13] + day.insulin_suggested[13])).str());
+      const double basal_rate = before.insulin_taken[kBasalRateColumn] + day.insulin_suggested[kBasalRateColumn];
+      lines.push_back(line.Add(NumberTextNoTrailingBlank(basal_rate)).str());
     } else {
       lines.push_back(line.Add(kNoPriorDose).str());
       lines.push_back(" ");

@@ -1,5 +1,6 @@
 #include "entry/alerts.h"
 
+#include "common/glucose.h"
 #include "common/numbers.h"
 
 namespace glucoplan {
@@ -39,7 +40,7 @@ std::vector<std::string_view> GlucoseAlerts(int t, int glucose, const DayRecord&
   if (glucose == GLUCOSE_MISSING) return alerts;
   if (glucose < rx.call_doctor[1]) alerts.push_back(kLowGlucoseAlert);
   if (glucose > rx.call_doctor[2]) alerts.push_back(kHighGlucoseAlert);
-  const int period = (t - 1) / 2 + 1;
+  const int period = PeriodOfGlucoseTime(t);
   if (glucose > rx.call_doctor[4] && SmallOrMore(day.ketones[period])) alerts.push_back(kKetonesAlert);
   return alerts;
 }
@@ -50,7 +51,7 @@ bool GlucoseOutOfRange(int t, int glucose, const Prescription& rx) {
 
 std::string GlucoseCauseQuestion(int t, const Prescription& rx) {
   return "Enter the PREVENTABLE CAUSE of the " + std::string(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]) +
-         " glucose (normal=" + NumberText(rx.glucose_lower[t]) + "-" + NumberTextNoTrailingBlank(rx.glucose_upper[t]) +
+         " glucose (normal=" + GlucoseText({rx.glucose_lower[t]}) + "-" + GlucoseTextNoTrailingBlank({rx.glucose_upper[t]}) +
          ")";
 }
 
@@ -61,7 +62,7 @@ std::string ReactionCauseQuestion(int p) {
 
 bool KetonesAlertDue(int p, char letter, const DayRecord& day, const Prescription& rx) {
   if (letter != 'S' && letter != 'M' && letter != 'L') return false;
-  return day.glucose[2 * p - 1] > rx.call_doctor[4] || day.glucose[2 * p] > rx.call_doctor[4];
+  return day.glucose[EarlyGlucoseTime(p)] > rx.call_doctor[4] || day.glucose[LateGlucoseTime(p)] > rx.call_doctor[4];
 }
 
 std::optional<int> CauseOfKey(const Key& key) {

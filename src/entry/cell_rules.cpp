@@ -62,10 +62,8 @@ CellPlace PlaceOf(CellId cell) {
       return {kRow[i], kCol[i], 5, 3};
     }
     case CellGroup::kInsulin: {
-      if (i == 13) return {7, 49, 4, 4};
-      const int slot = (i - 1) / 3 + 1;
-      const int kind = i - 3 * (slot - 1);
-      return {5 + 2 * slot, 33 + 5 * kind, 4, 4};
+      if (i == kBasalRateColumn) return {7, 49, 4, 4};
+      return {5 + 2 * DoseTimeOfColumn(i), 33 + 5 * KindOfColumn(i), 4, 4};
     }
     case CellGroup::kReactions: return {5 + 2 * i, 56, 3, 1};
     case CellGroup::kSick: return {15, 44, 1, 1};
@@ -83,10 +81,10 @@ std::string CellText(CellId cell, const DayRecord& day, const EntryContext& cont
   const Prescription& rx = context.prescription;
   switch (cell.group) {
     case CellGroup::kGlucose: {
-      const int value = day.glucose[i];
-      if (value == GLUCOSE_MISSING) return std::string(5, ' ');
-      std::string text = PadRight(ShortestDigits(value), 4);
-      const bool out_of_range = value < rx.glucose_lower[i] || value > rx.glucose_upper[i];
+      const Glucose value{day.glucose[i]};
+      if (value.IsMissing()) return std::string(5, ' ');
+      std::string text = PadRight(GlucoseDigits(value), 4);
+      const bool out_of_range = value.mg_dl < rx.glucose_lower[i] || value.mg_dl > rx.glucose_upper[i];
       return text + (out_of_range ? CauseLetter(day.glucose_cause[i]) : ' ');
     }
     case CellGroup::kInsulin: {
@@ -175,27 +173,31 @@ std::optional<std::string> ClearedText(CellId cell, const EntryContext& context)
 
 CellValue ClearedValue(CellId cell) {
   switch (cell.group) {
-    case CellGroup::kGlucose: return {GLUCOSE_MISSING, ' ', {}};
+    case CellGroup::kGlucose: return CellValue::OfGlucose(Glucose::Missing());
+    case CellGroup::kInsulin: return CellValue::OfDoseTenths(0);
+    case CellGroup::kReactions: return CellValue::OfWhole(0);
+    case CellGroup::kSick: return CellValue::OfLetter(' ');
     case CellGroup::kActivity:
-    case CellGroup::kDiet: return {3, ' ', {}};
-    case CellGroup::kKetones: return {0, '0', {}};
-    case CellGroup::kComment: return {0, ' ', std::string(kCommentLength, ' ')};
-    default: return {};
+    case CellGroup::kDiet: return CellValue::OfWhole(3);
+    case CellGroup::kKetones: return CellValue::OfLetter('0');
+    case CellGroup::kComment: return CellValue::OfText(std::string(kCommentLength, ' '));
+    case CellGroup::kWeight: return CellValue::OfWhole(0);
   }
+  return {};
 }
 
 CellValue CurrentValue(CellId cell, const DayRecord& day, const EntryContext& context) {
   const int i = cell.index;
   switch (cell.group) {
-    case CellGroup::kGlucose: return {static_cast<double>(day.glucose[i]), ' ', {}};
-    case CellGroup::kInsulin: return {day.insulin_taken[i], ' ', {}};
-    case CellGroup::kReactions: return {static_cast<double>(day.reaction[i]), ' ', {}};
-    case CellGroup::kSick: return {0, day.sick, {}};
-    case CellGroup::kKetones: return {0, day.ketones[i], {}};
-    case CellGroup::kActivity: return {static_cast<double>(day.activity[i]), ' ', {}};
-    case CellGroup::kDiet: return {static_cast<double>(day.diet[i]), ' ', {}};
-    case CellGroup::kComment: return {0, ' ', day.comment};
-    case CellGroup::kWeight: return {static_cast<double>(WeightInUnit(day, context)), ' ', {}};
+    case CellGroup::kGlucose: return CellValue::OfGlucose({day.glucose[i]});
+    case CellGroup::kInsulin: return CellValue::OfDoseTenths(Tenths(day.insulin_taken[i]));
+    case CellGroup::kReactions: return CellValue::OfWhole(day.reaction[i]);
+    case CellGroup::kSick: return CellValue::OfLetter(day.sick);
+    case CellGroup::kKetones: return CellValue::OfLetter(day.ketones[i]);
+    case CellGroup::kActivity: return CellValue::OfWhole(day.activity[i]);
+    case CellGroup::kDiet: return CellValue::OfWhole(day.diet[i]);
+    case CellGroup::kComment: return CellValue::OfText(day.comment);
+    case CellGroup::kWeight: return CellValue::OfWhole(WeightInUnit(day, context));
   }
   return {};
 }
@@ -206,14 +208,14 @@ std::optional<CellValue> ReadCellText(CellId cell, std::string_view text, const 
   if (OnDayGrid(cell.group) && AllBlankOrShade(usable)) return kept;
   switch (cell.group) {
     case CellGroup::kGlucose: {
-      const auto value = ReadNumber(usable);
-      if (!value || !IsWholeNumber(*value) || *value < 0 || *value > 999) return std::nullopt;
-      return CellValue{std::round(*value), ' ', {}};
+      const std::optional<Glucose> glucose = ParseGlucose(usable);
+      if (!glucose) return std::nullopt;
+      return CellValue::OfGlucose(*glucose);
     }
     case CellGroup::kInsulin: {
       const auto value = ReadNumber(usable);
       if (!value || *value < -10 || *value > 99 || !HasAtMostOneDecimal(*value)) return std::nullopt;
-      return CellValue{OneDecimal(*value), ' ', {}};
+      return CellValue::OfDoseTenths(Tenths(*value));
     }
     case CellGroup::kReactions:
     case CellGroup::kActivity:
@@ -221,23 +223,23 @@ std::optional<CellValue> ReadCellText(CellId cell, std::string_view text, const 
       const char c = usable.empty() ? ' ' : usable[0];
       const char highest = cell.group == CellGroup::kReactions ? '3' : '5';
       if (c < '0' || c > highest) return std::nullopt;
-      return CellValue{static_cast<double>(c - '0'), ' ', {}};
+      return CellValue::OfWhole(c - '0');
     }
     case CellGroup::kSick: {
       const char c = usable.empty() ? ' ' : usable[0];
       if (c != 'Y' && c != 'N') return std::nullopt;
-      return CellValue{0, c, {}};
+      return CellValue::OfLetter(c);
     }
     case CellGroup::kKetones: {
       const char c = usable.empty() ? ' ' : usable[0];
-      return CellValue{0, c == ' ' ? '0' : c, {}};
+      return CellValue::OfLetter(c == ' ' ? '0' : c);
     }
-    case CellGroup::kComment: return CellValue{0, ' ', PadRight(text, kCommentLength)};
+    case CellGroup::kComment: return CellValue::OfText(PadRight(text, kCommentLength));
     case CellGroup::kWeight: {
-      if (IsBlank(usable)) return CellValue{0, ' ', {}};
+      if (IsBlank(usable)) return CellValue::OfWhole(0);
       const auto value = ReadNumber(usable);
       if (!value || !IsWholeNumber(*value) || *value < 0 || *value > 999) return std::nullopt;
-      return CellValue{std::round(*value), ' ', {}};
+      return CellValue::OfWhole(static_cast<int>(std::lround(*value)));
     }
   }
   return std::nullopt;

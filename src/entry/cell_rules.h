@@ -6,7 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 
+#include "common/glucose.h"
 #include "common/records.h"
 
 namespace glucoplan {
@@ -62,11 +65,39 @@ std::optional<char> AcceptedCharacter(CellId cell, char typed, int position, boo
 // The text "/" leaves in the cell; nullopt when the cell does not take "/" (sick).
 std::optional<std::string> ClearedText(CellId cell, const EntryContext& context);
 
-// The value an accepted text stands for.
-struct CellValue {
-  double number = 0;   // glucose, dose, reaction, activity, diet, weight
-  char letter = ' ';   // sick, ketones
-  std::string text;    // comment
+// The value an accepted text stands for, of the kind its cell holds: a glucose (glucose cells),
+// a dose in tenths (insulin), a whole number (reaction severity, activity, diet, weight), a
+// letter (sick, ketones) or a text (comment). Reading a value of another kind is a fault of the
+// caller (std::bad_variant_access).
+class CellValue {
+ public:
+  CellValue() = default;  // the whole number 0
+  static CellValue OfGlucose(Glucose glucose) { return CellValue(glucose); }
+  static CellValue OfDoseTenths(long tenths) { return CellValue(DoseTenths{tenths}); }
+  static CellValue OfWhole(int number) { return CellValue(WholeNumber{number}); }
+  static CellValue OfLetter(char letter) { return CellValue(letter); }
+  static CellValue OfText(std::string text) { return CellValue(std::move(text)); }
+
+  Glucose glucose() const { return std::get<Glucose>(value_); }
+  long dose_tenths() const { return std::get<DoseTenths>(value_).tenths; }
+  double dose() const { return static_cast<double>(dose_tenths()) / 10.0; }
+  int whole() const { return std::get<WholeNumber>(value_).number; }
+  char letter() const { return std::get<char>(value_); }
+  const std::string& text() const { return std::get<std::string>(value_); }
+  friend bool operator==(const CellValue&, const CellValue&) = default;
+
+ private:
+  struct DoseTenths {
+    long tenths;
+    friend bool operator==(DoseTenths, DoseTenths) = default;
+  };
+  struct WholeNumber {
+    int number;
+    friend bool operator==(WholeNumber, WholeNumber) = default;
+  };
+  using Value = std::variant<WholeNumber, Glucose, DoseTenths, char, std::string>;
+  explicit CellValue(Value value) : value_(std::move(value)) {}
+  Value value_;
 };
 // On the day grid a text of only blanks or shade keeps the value, which is then `kept` (the
 // cell's current value, or what "/" set in this edit). nullopt when the value fails its check.

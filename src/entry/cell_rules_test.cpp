@@ -23,44 +23,46 @@ EntryContext Context() {
   return context;
 }
 
+// The value a blank cell of the day grid keeps, of the cell's kind.
+CellValue Kept(CellId cell) {
+  return cell.group == CellGroup::kGlucose ? CellValue::OfGlucose({321}) : CellValue::OfDoseTenths(-7);
+}
+
 TEST(CellRules, ReadingTextsOnReturn) {
-  const CellValue kept{-7, '?', "kept"};
   struct Case {
     CellId cell;
     const char* text;
-    bool accepted;
-    double number;
+    std::optional<CellValue> value;  // nullopt: refused
   };
+  const auto glucose = [](int mg_dl) { return CellValue::OfGlucose({mg_dl}); };
+  const auto tenths = [](long tenths) { return CellValue::OfDoseTenths(tenths); };
+  const auto whole = [](int number) { return CellValue::OfWhole(number); };
   const Case kCases[] = {
-      {Glucose(2), "850  ", true, 850},
-      {Glucose(2), "999  ", true, 999},           // the highest glucose the cell takes
-      {Glucose(2), "0    ", true, 0},
-      {Glucose(2), "     ", true, -7},            // blank keeps the value
-      {Glucose(2), "12  A", true, 12},             // the cause letter is not read
-      {Insulin(2), "-2.5", true, -2.5},
-      {Insulin(1), "1.25", false, 0},              // two decimals
-      {Insulin(1), "99  ", true, 99},
-      {Insulin(1), "99.5", false, 0},
-      {Insulin(2), "-10 ", true, -10},
-      {Insulin(2), "-10.", true, -10},
-      {Insulin(2), "-.5 ", true, -0.5},
-      {Insulin(1), "1..5", false, 0},              // overtyping left two points
-      {Insulin(2), "-   ", false, 0},
-      {Insulin(4), "\xB0\xB0\xB0\xB0", true, -7},  // shade keeps the value
-      {{CellGroup::kReactions, 1}, "2 A", true, 2},
-      {{CellGroup::kWeight, 1}, "   ", true, 0},   // other screen: blank is 0
-      {{CellGroup::kWeight, 1}, "70 ", true, 70},
-      {{CellGroup::kActivity, 1}, "5", true, 5},
+      {.cell = Glucose(2), .text = "850  ", .value = glucose(850)},
+      {.cell = Glucose(2), .text = "999  ", .value = glucose(999)},  // the highest glucose the cell takes
+      {.cell = Glucose(2), .text = "085  ", .value = glucose(85)},
+      {.cell = Glucose(2), .text = "0    ", .value = glucose(0)},
+      {.cell = Glucose(2), .text = "     ", .value = glucose(321)},  // blank keeps the value
+      {.cell = Glucose(2), .text = "12  A", .value = glucose(12)},   // the cause letter is not read
+      {.cell = Glucose(2), .text = "1 2  ", .value = std::nullopt},  // digits with a gap
+      {.cell = Insulin(2), .text = "-2.5", .value = tenths(-25)},
+      {.cell = Insulin(1), .text = "1.25", .value = std::nullopt},  // two decimals
+      {.cell = Insulin(1), .text = "99  ", .value = tenths(990)},
+      {.cell = Insulin(1), .text = "99.5", .value = std::nullopt},
+      {.cell = Insulin(2), .text = "-10 ", .value = tenths(-100)},
+      {.cell = Insulin(2), .text = "-10.", .value = tenths(-100)},
+      {.cell = Insulin(2), .text = "-.5 ", .value = tenths(-5)},
+      {.cell = Insulin(1), .text = "1..5", .value = std::nullopt},  // overtyping left two points
+      {.cell = Insulin(2), .text = "-   ", .value = std::nullopt},
+      {.cell = Insulin(4), .text = "\xB0\xB0\xB0\xB0", .value = tenths(-7)},  // shade keeps the value
+      {.cell = {CellGroup::kReactions, 1}, .text = "2 A", .value = whole(2)},
+      {.cell = {CellGroup::kWeight, 1}, .text = "   ", .value = whole(0)},  // other screen: blank is 0
+      {.cell = {CellGroup::kWeight, 1}, .text = "70 ", .value = whole(70)},
+      {.cell = {CellGroup::kActivity, 1}, .text = "5", .value = whole(5)},
+      {.cell = {CellGroup::kKetones, 1}, .text = " ", .value = CellValue::OfLetter('0')},
+      {.cell = {CellGroup::kSick, 1}, .text = "Y", .value = CellValue::OfLetter('Y')},
   };
-  for (const Case& c : kCases) {
-    const auto value = ReadCellText(c.cell, c.text, kept);
-    EXPECT_EQ(value.has_value(), c.accepted) << c.text;
-    if (value && c.accepted) {
-      EXPECT_DOUBLE_EQ(value->number, c.number) << c.text;
-    }
-  }
-  EXPECT_EQ(ReadCellText({CellGroup::kKetones, 1}, " ", kept)->letter, '0');
-  EXPECT_EQ(ReadCellText({CellGroup::kSick, 1}, "Y", kept)->letter, 'Y');
+  for (const Case& c : kCases) EXPECT_EQ(ReadCellText(c.cell, c.text, Kept(c.cell)), c.value) << c.text;
 }
 
 TEST(CellRules, CharactersEachCellTakes) {
@@ -72,16 +74,26 @@ TEST(CellRules, CharactersEachCellTakes) {
     char result;  // 0: refused
   };
   const Case kCases[] = {
-      {Glucose(1), '7', 0, false, '7'},   {Glucose(1), '.', 0, false, 0},
-      {Glucose(1), '-', 0, false, 0},     {Insulin(2), '-', 0, false, '-'},
-      {Insulin(5), '-', 0, false, '-'},   {Insulin(8), '-', 0, false, '-'},
-      {Insulin(2), '-', 1, false, 0},     {Insulin(11), '-', 0, false, 0},
-      {Insulin(1), '-', 0, false, 0},     {Insulin(1), '.', 1, false, '.'},
-      {Insulin(1), '.', 2, true, 0},      {{CellGroup::kReactions, 1}, '4', 0, false, 0},
-      {{CellGroup::kSick, 1}, 'y', 0, false, 'Y'},  {{CellGroup::kSick, 1}, 'x', 0, false, 0},
-      {{CellGroup::kKetones, 1}, 's', 0, false, 'S'}, {{CellGroup::kKetones, 1}, ' ', 0, false, ' '},
-      {{CellGroup::kKetones, 1}, 'X', 0, false, 0},   {{CellGroup::kDiet, 1}, '6', 0, false, 0},
-      {{CellGroup::kComment, 1}, '/', 3, false, 0},   {{CellGroup::kComment, 1}, ',', 3, false, ','},
+      {.cell = Glucose(1), .typed = '7', .position = 0, .dot_typed = false, .result = '7'},
+      {.cell = Glucose(1), .typed = '.', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = Glucose(1), .typed = '-', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = Insulin(2), .typed = '-', .position = 0, .dot_typed = false, .result = '-'},
+      {.cell = Insulin(5), .typed = '-', .position = 0, .dot_typed = false, .result = '-'},
+      {.cell = Insulin(8), .typed = '-', .position = 0, .dot_typed = false, .result = '-'},
+      {.cell = Insulin(2), .typed = '-', .position = 1, .dot_typed = false, .result = 0},
+      {.cell = Insulin(11), .typed = '-', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = Insulin(1), .typed = '-', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = Insulin(1), .typed = '.', .position = 1, .dot_typed = false, .result = '.'},
+      {.cell = Insulin(1), .typed = '.', .position = 2, .dot_typed = true, .result = 0},
+      {.cell = {CellGroup::kReactions, 1}, .typed = '4', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = {CellGroup::kSick, 1}, .typed = 'y', .position = 0, .dot_typed = false, .result = 'Y'},
+      {.cell = {CellGroup::kSick, 1}, .typed = 'x', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = {CellGroup::kKetones, 1}, .typed = 's', .position = 0, .dot_typed = false, .result = 'S'},
+      {.cell = {CellGroup::kKetones, 1}, .typed = ' ', .position = 0, .dot_typed = false, .result = ' '},
+      {.cell = {CellGroup::kKetones, 1}, .typed = 'X', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = {CellGroup::kDiet, 1}, .typed = '6', .position = 0, .dot_typed = false, .result = 0},
+      {.cell = {CellGroup::kComment, 1}, .typed = '/', .position = 3, .dot_typed = false, .result = 0},
+      {.cell = {CellGroup::kComment, 1}, .typed = ',', .position = 3, .dot_typed = false, .result = ','},
   };
   for (const Case& c : kCases) {
     const auto got = AcceptedCharacter(c.cell, c.typed, c.position, c.dot_typed);

@@ -8,7 +8,7 @@ CarryDoses NoCarry() { return Filled<double, 13>(kNoCarry); }
 
 CarryDoses CarryFromPreviousDay(const DayRecord& previous) {
   CarryDoses carry = NoCarry();
-  for (int c = 1; c <= 13; ++c) {
+  for (int c = 1; c <= kInsulinColumns; ++c) {
     if (!IsSupplementColumn(c) && ColumnLetter(ColumnView::kDayGrid, previous.regimen, c) == 'Y') carry[c] = previous.insulin_taken[c];
   }
   return carry;
@@ -16,7 +16,7 @@ CarryDoses CarryFromPreviousDay(const DayRecord& previous) {
 
 CarryDoses CarryFromSavedDay(const DayRecord& saved) {
   CarryDoses carry = NoCarry();
-  for (int c = 1; c <= 13; ++c) {
+  for (int c = 1; c <= kInsulinColumns; ++c) {
     if (!IsSupplementColumn(c)) carry[c] = saved.insulin_taken[c];
   }
   return carry;
@@ -25,7 +25,7 @@ CarryDoses CarryFromSavedDay(const DayRecord& saved) {
 DayRecord DayForEntry(DayRecord day, const Date& date, int regimen, const CarryDoses& carry) {
   day.regimen = regimen;
   if (!day.Saved()) {
-    for (int c = 1; c <= 13; ++c) {
+    for (int c = 1; c <= kInsulinColumns; ++c) {
       if (carry[c] != kNoCarry && ColumnLetter(ColumnView::kDayGrid, regimen, c) == 'Y') day.insulin_taken[c] = carry[c];
     }
   }

@@ -295,36 +295,36 @@ class DailyEntrySession {
   CellId Accept(CellId cell, const CellValue& value) {
     const int i = cell.index;
     switch (cell.group) {
-      case CellGroup::kGlucose: AcceptGlucose(i, static_cast<int>(value.number)); break;
+      case CellGroup::kGlucose: AcceptGlucose(i, value.glucose()); break;
       case CellGroup::kInsulin:
-        if (Tenths(value.number) != Tenths(day_.insulin_taken[i])) day_.difference_reason[i] = 0;
-        day_.insulin_taken[i] = value.number;
+        if (value.dose_tenths() != Tenths(day_.insulin_taken[i])) day_.difference_reason[i] = 0;
+        day_.insulin_taken[i] = value.dose();
         break;
       case CellGroup::kReactions:
-        day_.reaction[i] = static_cast<int>(value.number);
+        day_.reaction[i] = value.whole();
         day_.reaction_cause[i] = 0;
         ShowCell(cell);
         if (day_.reaction[i] != 0) day_.reaction_cause[i] = AskCause(ReactionCauseQuestion(i));
         break;
       case CellGroup::kSick:
-        day_.sick = value.letter;
+        day_.sick = value.letter();
         context_.day_mask = DayMaskOf(day_.sick);
         ShowCell({CellGroup::kInsulin, 11});
         break;
       case CellGroup::kKetones:
-        day_.ketones[i] = value.letter;
+        day_.ketones[i] = value.letter();
         ShowCell(cell);
-        if (KetonesAlertDue(i, value.letter, day_, context_.prescription)) {
+        if (KetonesAlertDue(i, value.letter(), day_, context_.prescription)) {
           Alert(kKetonesAlert);
           for (int row = kPromptRow; row <= kAnswerRow; ++row) screen_.BlankRow(row, kMessageLastCol);
           prompt_shown_.reset();
         }
         break;
-      case CellGroup::kActivity: day_.activity[i] = static_cast<int>(value.number); break;
-      case CellGroup::kDiet: day_.diet[i] = static_cast<int>(value.number); break;
-      case CellGroup::kComment: day_.comment = value.text; break;
+      case CellGroup::kActivity: day_.activity[i] = value.whole(); break;
+      case CellGroup::kDiet: day_.diet[i] = value.whole(); break;
+      case CellGroup::kComment: day_.comment = value.text(); break;
       case CellGroup::kWeight: {
-        const Weights weights = WeightsFromEntry(static_cast<int>(value.number), context_.header.weight_unit);
+        const Weights weights = WeightsFromEntry(value.whole(), context_.header.weight_unit);
         day_.weight_pounds = weights.pounds;
         day_.weight_kilograms = weights.kilograms;
         break;
@@ -334,13 +334,14 @@ class DailyEntrySession {
     return NextCell(cell, day_, context_);
   }
 
-  void AcceptGlucose(int t, int value) {
+  void AcceptGlucose(int t, Glucose glucose) {
+    const int value = glucose.mg_dl;
     day_.glucose[t] = value;
     day_.glucose_cause[t] = 0;
     const CellPlace place = PlaceOf({CellGroup::kGlucose, t});
     // While the alerts are shown the cause letter's place stays blank.
     screen_.PrintAt(place.row, place.col, PcScreenText(CellText({CellGroup::kGlucose, t}, day_, context_).substr(0, 4) + " "));
-    if (value == GLUCOSE_MISSING) return;
+    if (glucose.IsMissing()) return;
     for (std::string_view alert : GlucoseAlerts(t, value, day_, context_.prescription)) Alert(alert);
     if (GlucoseOutOfRange(t, value, context_.prescription)) {
       day_.glucose_cause[t] = AskCause(GlucoseCauseQuestion(t, context_.prescription));

@@ -271,13 +271,13 @@ std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view 
     case DayField::kSick: {
       const auto value = cell(CellGroup::kSick);
       if (!value) return Refused(text, "not Y or N");
-      day.sick = value->letter;
+      day.sick = value->letter();
       return std::nullopt;
     }
     case DayField::kGlucose: {
       const auto value = cell(CellGroup::kGlucose);
       if (!value) return Refused(text, "no glucose the daily entry takes (0 to 999; empty when not measured)");
-      day.glucose[i] = static_cast<int>(value->number);
+      day.glucose[i] = value->glucose().mg_dl;
       return std::nullopt;
     }
     case DayField::kGlucoseCause: return code(day.glucose_cause[i], 5, "no cause code (0 to 5)");
@@ -289,7 +289,7 @@ std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view 
         return Refused(text, minus ? "no dose the daily entry takes (-10 to 99, at most one decimal)"
                                    : "no dose the daily entry takes in this column (0 to 99, at most one decimal)");
       }
-      day.insulin_taken[i] = Tenths(value->number) / 10.0;
+      day.insulin_taken[i] = value->dose();
       return std::nullopt;
     }
     case DayField::kDoseSuggested: {
@@ -311,14 +311,14 @@ std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view 
     case DayField::kReaction: {
       const auto value = cell(CellGroup::kReactions);
       if (!value) return Refused(text, "no reaction code (0 to 3)");
-      day.reaction[i] = static_cast<int>(value->number);
+      day.reaction[i] = value->whole();
       return std::nullopt;
     }
     case DayField::kReactionCause: return code(day.reaction_cause[i], 5, "no cause code (0 to 5)");
     case DayField::kKetones: {
       const auto value = cell(CellGroup::kKetones);
       if (!value) return Refused(text, "no ketones code (N, T, S, M or L; empty when not checked)");
-      day.ketones[i] = value->letter;
+      day.ketones[i] = value->letter();
       return std::nullopt;
     }
     case DayField::kDiet:
@@ -326,13 +326,13 @@ std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view 
       const bool diet = column.field == DayField::kDiet;
       const auto value = cell(diet ? CellGroup::kDiet : CellGroup::kActivity);
       if (!value) return Refused(text, diet ? "no diet code (0 to 5)" : "no activity code (0 to 5)");
-      (diet ? day.diet[i] : day.activity[i]) = static_cast<int>(value->number);
+      (diet ? day.diet[i] : day.activity[i]) = value->whole();
       return std::nullopt;
     }
     case DayField::kWeight: {
       const auto value = cell(CellGroup::kWeight);
       if (!value) return Refused(text, "no weight the daily entry takes (0 to 999; empty when not entered)");
-      facts.weight = static_cast<int>(value->number);
+      facts.weight = value->whole();
       return std::nullopt;
     }
     case DayField::kWeightUnit: {
@@ -349,7 +349,7 @@ std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view 
       if (!value) {
         return Refused(text, "a comment with a character the daily entry does not take (\"/\" or one beyond plain ASCII)");
       }
-      day.comment = value->text;
+      day.comment = value->text();
       return std::nullopt;
     }
     case DayField::kPatient:

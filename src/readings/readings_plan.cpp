@@ -83,9 +83,9 @@ ReadingsPlan PlanReadings(const ReadingsPlanInput& input) {
     // As typed into the cell: no more characters than it takes, and a value it accepts.
     const std::string typed = std::to_string(reading.mgdl);
     const auto accepted = typed.size() <= static_cast<std::size_t>(PlaceOf(cell).usable)
-                              ? ReadCellText(cell, typed, CellValue{})
+                              ? ReadCellText(cell, typed, ClearedValue(cell))
                               : std::nullopt;
-    if (!accepted || accepted->number != reading.mgdl) {
+    if (!accepted || accepted->glucose().mg_dl != reading.mgdl) {
       plan.errors.push_back(fmt::format("{}: {} mg/dL is no glucose the day grid takes (0 to 999)", where(reading),
                                         reading.mgdl));
       continue;
