@@ -1,7 +1,6 @@
 #include "reports/doctor_page_metrics.h"
 
 #include <algorithm>
-#include <set>
 
 #include "common/numbers.h"
 #include "common/regimen.h"
@@ -127,26 +126,23 @@ InsulinMetrics Insulin(const DoctorPageInput& input) {
                                     group_tenths[kIntermediate] + basal_tenths));
   }
 
-  ComparisonInput comparison;
-  comparison.prescription = input.prescription;
-  comparison.day_before = input.day_before;
-  comparison.days = input.days;
-  const ComparisonReports reports = CompareDoses(comparison);
-  m.routine = reports.routine.stats;
-  m.supplemental = reports.supplemental.stats;
-  std::set<std::size_t> compared;
-  std::set<std::size_t> different;
-  for (const ComparisonPart* part : {&reports.routine, &reports.supplemental}) {
+  const ComparisonCounts counts =
+      CountComparedDoses(input.prescription, input.day_before ? &*input.day_before : nullptr, input.days);
+  m.routine = counts.routine.stats;
+  m.supplemental = counts.supplemental.stats;
+  std::vector<bool> compared(input.days.size());
+  std::vector<bool> different(input.days.size());
+  for (const ComparisonPartCounts* part : {&counts.routine, &counts.supplemental}) {
     for (const ComparedDose& dose : part->doses) {
-      compared.insert(dose.day);
+      compared[dose.day] = true;
       if (dose.difference_tenths == 0) continue;
-      different.insert(dose.day);
+      different[dose.day] = true;
       ++m.doses_different;
       ++m.reasons[dose.reason >= 0 && dose.reason < kReasonCodes ? static_cast<std::size_t>(dose.reason) : 0];
     }
   }
-  m.days_compared = static_cast<int>(compared.size());
-  m.days_different = static_cast<int>(different.size());
+  m.days_compared = static_cast<int>(std::count(compared.begin(), compared.end(), true));
+  m.days_different = static_cast<int>(std::count(different.begin(), different.end(), true));
   return m;
 }
 
