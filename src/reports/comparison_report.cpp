@@ -1,5 +1,6 @@
 #include "reports/comparison_report.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "common/dates.h"
@@ -11,6 +12,10 @@
 namespace glucoplan {
 
 namespace {
+
+// The supplement columns, and at most how many routine columns a day compares.
+constexpr std::array<int, 4> kSupplementColumns = {2, 5, 8, 11};
+constexpr std::size_t kRoutineColumnsAtMost = 13 - kSupplementColumns.size();
 
 double Units(long tenths) { return static_cast<double>(tenths) / 10.0; }
 
@@ -45,6 +50,7 @@ class Comparer {
   }
 
   void Print(std::string row) { rows_->push_back(std::move(row)); }
+  void Reserve(std::size_t doses) { part_->doses.reserve(doses); }
 
  private:
   long threshold_tenths_;
@@ -81,7 +87,7 @@ void CompareRoutine(const DayRecord& previous, const DayRecord& day, std::size_t
 void CompareSupplements(const DayRecord& day, std::size_t index, const Prescription& p, Comparer& comparer) {
   const bool sick = day.sick == 'Y';
   const bool bedtime_allowed = BedtimeSupplementAllowed(day.sick, p);
-  for (int c : {2, 5, 8, 11}) {
+  for (int c : kSupplementColumns) {
     const int s = (c + 1) / 3;
     const long taken = Tenths(day.insulin_taken[c]);
     if (c == 11 && taken == 0 && !bedtime_allowed) continue;
@@ -106,6 +112,8 @@ void Compare(const Prescription& p, const DayRecord* day_before, std::span<const
   // A day without data or without computed suggestions is not compared and becomes the day
   // before the next one, so that day is not compared either: its suggestions were not made for
   // it, and comparing it with two days back would report differences that are none.
+  routine.Reserve(days.size() * kRoutineColumnsAtMost);
+  supplemental.Reserve(days.size() * kSupplementColumns.size());
   const DayRecord* previous = day_before;
   for (std::size_t i = 0; i < days.size(); ++i) {
     const DayRecord& day = days[i];

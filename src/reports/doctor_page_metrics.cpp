@@ -198,19 +198,24 @@ InsulinMetrics ComputeInsulinMetrics(const DoctorPageInput& input) {
       CountComparedDoses(input.prescription, input.day_before ? &*input.day_before : nullptr, input.days);
   m.routine = counts.routine.stats;
   m.supplemental = counts.supplemental.stats;
-  std::vector<bool> compared(input.days.size());
-  std::vector<bool> different(input.days.size());
+  // Each day counted once, at its first compared (and first differing) dose.
+  std::vector<char> compared(input.days.size());
+  std::vector<char> different(input.days.size());
   for (const ComparisonPartCounts* part : {&counts.routine, &counts.supplemental}) {
     for (const ComparedDose& dose : part->doses) {
-      compared[dose.day] = true;
+      if (!compared[dose.day]) {
+        compared[dose.day] = 1;
+        ++m.days_compared;
+      }
       if (dose.difference_tenths == 0) continue;
-      different[dose.day] = true;
+      if (!different[dose.day]) {
+        different[dose.day] = 1;
+        ++m.days_different;
+      }
       ++m.doses_different;
       ++m.reasons[dose.reason >= 0 && dose.reason < kReasonCodes ? static_cast<std::size_t>(dose.reason) : 0];
     }
   }
-  m.days_compared = static_cast<int>(std::count(compared.begin(), compared.end(), true));
-  m.days_different = static_cast<int>(std::count(different.begin(), different.end(), true));
   return m;
 }
 
