@@ -594,9 +594,9 @@ int Main() {
       peak = std::max(peak, checked.peak_kilobytes);
       const Timing timing = SideBySide(version, command);
       const double ratio = timing.seconds / timing.floor;
-      rows.push_back({"the clinic view of 2 x 99 full windows, " + view.name, Milliseconds(timing.seconds),
-                      Milliseconds(timing.floor), fmt::format("{:.2f}", ratio),
-                      view.goal > 0 ? fmt::format("<= {:.1f}", view.goal) : "", view.goal <= 0 || ratio <= view.goal});
+      rows.push_back({"the clinic view of 2 x 99 full windows, " + view.name, fmt::format("{:.2f} ms", timing.seconds * 1e3),
+                      Milliseconds(timing.floor), fmt::format("{:.2f}", ratio), view.goal > 0 ? fmt::format("<= {:.1f}", view.goal) : "",
+                      view.goal <= 0 || ratio <= view.goal});
     }
     rows.push_back({"the clinic view of 2 x 99 full windows, peak memory", fmt::format("{:.1f} MB", peak / 1024.0), "", "",
                     "<= 20 MB", peak <= 20 * 1024});
@@ -614,7 +614,7 @@ int Main() {
     const Timing timing = SideBySide(python, readings);
     const double ratio = timing.seconds / timing.floor;
     rows.push_back({"readings of a year of sensor CSV (105,120 rows), against Python's csv reading them",
-                    Milliseconds(timing.seconds), Milliseconds(timing.floor), fmt::format("{:.2f}", ratio), "<= 0.5",
+                    fmt::format("{:.2f} ms", timing.seconds * 1e3), Milliseconds(timing.floor), fmt::format("{:.2f}", ratio), "<= 0.5",
                     ratio <= 0.5});
     // Memory flat in the file's size: a 100 MB file of the same rows.
     const std::string large = SensorFile(folders.full, "large.csv", 2'900'000);

@@ -105,43 +105,6 @@ Expected<std::string> ReadWholeFile(const std::filesystem::path& path, std::size
 
 namespace {
 
-struct FileFault {
-  int countdown = 0;  // 0: disarmed
-  FaultEffect effect = FaultEffect::kFail;
-  int calls = 0;
-};
-
-FileFault& Fault() {
-  static FileFault fault;
-  return fault;
-}
-
-}  // namespace
-
-void SetFileFault(int nth_call, FaultEffect effect) { Fault() = {nth_call, effect, 0}; }
-
-int CountedFileCalls() { return Fault().calls; }
-
-bool FileCallFails(FileCall /*call*/) {
-  FileFault& fault = Fault();
-  ++fault.calls;
-  if (fault.countdown == 0 || --fault.countdown != 0) return false;
-  if (fault.effect == FaultEffect::kEndProcess) ::_exit(kFaultExitStatus);
-  return true;
-}
-
-namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 std::filesystem::path TemporaryPath(const std::filesystem::path& path) {
   std::filesystem::path temporary = path;
   temporary += ".tmp";
@@ -151,19 +114,12 @@ std::filesystem::path TemporaryPath(const std::filesystem::path& path) {
 // Creates NAME.tmp new. A regular NAME.tmp is what a killed run left and is removed first;
 // anything else there (a link planted to have the suite write through it) is refused.
 int CreateTemporary(const std::filesystem::path& temporary, unsigned mode) {
-  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int fd = ::open(temporary.c_str(), kFlags, mode);
+  int fd = CreateNewFile(temporary, mode);
   if (fd < 0 && errno == EEXIST) {
     struct stat info {};
     if (::lstat(temporary.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
-    if (::unlink(temporary.c_str()) != 0) return -1;
-    fd = ::open(temporary.c_str(), kFlags, mode);
-  }
-  // The mode exactly: the umask could have narrowed it (or, at 000, a caller's wider mode kept).
-  if (fd >= 0 && ::fchmod(fd, mode) != 0) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return -1;
+    if (!DiscardTemporary(temporary)) return -1;
+    fd = CreateNewFile(temporary, mode);
   }
   return fd;
 }
@@ -175,28 +131,16 @@ unsigned KeptMode(const std::filesystem::path& path, unsigned mode) {
   return mode;
 }
 
-// mkdir with the mode exactly, whatever the umask.
-bool MakeFolderWithMode(const std::filesystem::path& folder, mode_t mode) {
-  if (::mkdir(folder.c_str(), mode) != 0) return false;
-  (void)::chmod(folder.c_str(), mode);
-  return true;
-}
-
 // The new bytes in NAME.tmp, synced unless asked not to; false (and no NAME.tmp) when they could not be.
 bool WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes, unsigned mode,
                     Durability durability = Durability::kSynced) {
   const int fd = CreateTemporary(temporary, mode);
   if (fd < 0) return false;
-  const bool written = !FileCallFails(FileCall::kWrite) && WriteAll(fd, bytes) &&
-                       (durability == Durability::kUnsynced || (!FileCallFails(FileCall::kSync) && ::fsync(fd) == 0));
+  const bool written = WriteAllBytes(fd, bytes) && (durability == Durability::kUnsynced || SyncToDisk(fd));
   const bool closed = ::close(fd) == 0;
   if (written && closed) return true;
-  ::unlink(temporary.c_str());
+  DiscardTemporary(temporary);
   return false;
-}
-
-bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  return !FileCallFails(FileCall::kRename) && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 // The same file name in the backup folder, "NAME." followed by the time of the copy.
@@ -233,7 +177,7 @@ std::filesystem::path NextBackupName(const std::filesystem::path& stamped,
 }
 
 Status MakeBackupDir(const std::filesystem::path& backup_dir) {
-  if (MakeFolderWithMode(backup_dir, 0700)) return SyncFolder(backup_dir.parent_path());
+  if (MakeFolder(backup_dir, 0700)) return SyncFolder(backup_dir.parent_path());
   struct stat info {};
   if (errno == EEXIST && ::lstat(backup_dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return Status::Ok();
   return FileProblem{fmt::format("The folder {} could not be made.", backup_dir.filename().string())};
@@ -245,7 +189,7 @@ Status SyncFolder(const std::filesystem::path& folder) {
   const std::filesystem::path name = folder.empty() ? std::filesystem::path(".") : folder;
   const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return FileProblem{fmt::format("The folder {} could not be synced.", name.string())};
-  const bool synced = !FileCallFails(FileCall::kSync) && ::fsync(fd) == 0;
+  const bool synced = SyncToDisk(fd);
   ::close(fd);
   if (!synced) return FileProblem{fmt::format("The folder {} could not be synced.", name.string())};
   return Status::Ok();
@@ -256,7 +200,7 @@ Status MakePrivateFolder(const std::filesystem::path& folder) {
   std::filesystem::path made;
   for (const auto& part : folder) {
     made /= part;
-    if (!std::filesystem::exists(made, error)) (void)MakeFolderWithMode(made, 0700);
+    if (!std::filesystem::exists(made, error)) (void)MakeFolder(made, 0700);
   }
   if (!std::filesystem::is_directory(folder, error)) {
     return FileProblem{fmt::format("The folder {} could not be made.", folder.string())};
@@ -325,7 +269,7 @@ bool CopyToTemporary(const std::filesystem::path& from, const std::filesystem::p
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
   const int out = CreateTemporary(temporary, 0600);
-  bool copied = out >= 0 && !FileCallFails(FileCall::kWrite);
+  bool copied = out >= 0;
   char buffer[65536];
   while (copied) {
     const ssize_t n = ::read(in, buffer, sizeof buffer);
@@ -334,13 +278,13 @@ bool CopyToTemporary(const std::filesystem::path& from, const std::filesystem::p
       copied = n == 0;
       break;
     }
-    copied = WriteAll(out, std::string_view(buffer, static_cast<std::size_t>(n)));
+    copied = WriteAllBytes(out, std::string_view(buffer, static_cast<std::size_t>(n)));
   }
   ::close(in);
   if (out < 0) return false;
-  copied = copied && !FileCallFails(FileCall::kSync) && ::fsync(out) == 0;
+  copied = copied && SyncToDisk(out);
   copied = ::close(out) == 0 && copied;
-  if (!copied) ::unlink(temporary.c_str());
+  if (!copied) DiscardTemporary(temporary);
   return copied;
 }
 
@@ -366,8 +310,8 @@ Status KeepBackupCopy(const std::filesystem::path& path) {
   const auto backup = NextBackupName(backup_dir / (BackupPrefix(path) + TimeStamp()), copies);
   if (backup.empty()) return UnwritableFile(backup_dir / path.filename());
   const auto temporary = TemporaryPath(backup);
-  if (!CopyToTemporary(path, temporary) || !RenameFile(temporary, backup)) {
-    ::unlink(temporary.c_str());
+  if (!CopyToTemporary(path, temporary) || !RenameOver(temporary, backup)) {
+    DiscardTemporary(temporary);
     return FileProblem{fmt::format("The file {} could not be copied to backup/ before the change.",
                                    path.filename().string())};
   }
@@ -393,8 +337,8 @@ Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view
   if (Status kept = KeepBackupBeforeChange(path, bytes); !kept) return kept;
   const auto temporary = TemporaryPath(path);
   if (!WriteTemporary(temporary, bytes, KeptMode(path, options.mode), options.durability)) return UnwritableFile(path);
-  if (!RenameFile(temporary, path)) {
-    ::unlink(temporary.c_str());
+  if (!RenameOver(temporary, path)) {
+    DiscardTemporary(temporary);
     return UnwritableFile(path);
   }
   if (options.durability == Durability::kUnsynced) return Status::Ok();
@@ -409,7 +353,7 @@ Expected<std::filesystem::path> MoveIntoBackupFolder(const DataDir& dir, std::st
                                                      const std::vector<std::string>& file_names) {
   if (Status made = MakeBackupDir(dir.BackupDir()); !made) return made.problem();
   const auto folder = UnusedName(dir.BackupDir() / fmt::format("{}-{}", folder_name, TimeStamp()));
-  if (folder.empty() || !MakeFolderWithMode(folder, 0700)) {
+  if (folder.empty() || !MakeFolder(folder, 0700)) {
     return FileProblem{fmt::format("The folder {} could not be made.", folder.filename().string())};
   }
   // A move that fails part-way is undone: the caller finds the folder as it was.
@@ -420,7 +364,7 @@ Expected<std::filesystem::path> MoveIntoBackupFolder(const DataDir& dir, std::st
   if (Status synced = SyncFolder(dir.BackupDir()); !synced) return undone(synced.problem());
   for (const std::string& name : file_names) {
     if (!FileExists(dir.Path(name))) continue;
-    if (!RenameFile(dir.Path(name), folder / name)) {
+    if (!RenameOver(dir.Path(name), folder / name)) {
       return undone({fmt::format("The file {} could not be moved to {}.", name, folder.filename().string())});
     }
   }
@@ -437,7 +381,7 @@ Status MoveBackFromBackupFolder(const DataDir& dir, const std::filesystem::path&
     if (!FileExists(folder / name)) continue;
     std::error_code error;
     const bool taken = std::filesystem::exists(std::filesystem::symlink_status(dir.Path(name), error));
-    if (taken || !RenameFile(folder / name, dir.Path(name))) {
+    if (taken || !RenameOver(folder / name, dir.Path(name))) {
       if (status) {
         status = FileProblem{fmt::format("The file {} could not be moved back from backup/{}.", name,
                                          folder.filename().string())};
@@ -446,8 +390,7 @@ Status MoveBackFromBackupFolder(const DataDir& dir, const std::filesystem::path&
   }
   // The folder's list first, as for the move: a file is never in neither folder.
   (void)SyncFolder(dir.root());
-  std::error_code error;
-  if (std::filesystem::remove(folder, error)) (void)SyncFolder(dir.BackupDir());  // only when left empty
+  if (RemoveEmptyFolder(folder)) (void)SyncFolder(dir.BackupDir());  // only when left empty
   return status;
 }
 
@@ -514,7 +457,7 @@ Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& f
     if (Status kept = KeepBackupBeforeChange(dir.Path(file.file_name), file.bytes); !kept) return kept;
   }
   const auto remove_temporaries = [&] {
-    for (const NewContent& file : files) ::unlink(TemporaryPath(dir.Path(file.file_name)).c_str());
+    for (const NewContent& file : files) DiscardTemporary(TemporaryPath(dir.Path(file.file_name)));
   };
   std::string pending;
   for (const NewContent& file : files) {
@@ -534,7 +477,7 @@ Status ReplaceFilesTogether(const DataDir& dir, const std::vector<NewContent>& f
   // the pending record at the next start.
   for (const NewContent& file : files) {
     const auto path = dir.Path(file.file_name);
-    if (!RenameFile(TemporaryPath(path), path)) return UnwritableFile(path);
+    if (!RenameOver(TemporaryPath(path), path)) return UnwritableFile(path);
   }
   // A file that cannot be deleted is reported; the rest of the change stands.
   Status removed = Status::Ok();
@@ -562,7 +505,7 @@ Status FinishInterruptedChanges(const DataDir& dir) {
       if (::lstat(temporary.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;  // renamed already
       auto bytes = ReadWholeFile(temporary, file.length);
       if (!bytes || bytes->size() != file.length || ContentHash(*bytes) != file.hash) continue;  // not these bytes
-      if (!RenameFile(temporary, path)) return UnwritableFile(path);
+      if (!RenameOver(temporary, path)) return UnwritableFile(path);
     }
     for (const PendingFile& file : files) {
       if (!file.deleted) continue;
@@ -590,7 +533,7 @@ Status FinishInterruptedChanges(const DataDir& dir) {
 }
 
 Status DeleteFile(const std::filesystem::path& path) {
-  if (FileCallFails(FileCall::kDelete) || (::unlink(path.c_str()) != 0 && errno != ENOENT)) {
+  if (!UnlinkFile(path)) {
     return FileProblem{fmt::format("The file {} could not be deleted.", path.filename().string())};
   }
   return Status::Ok();

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_calls.h"  // every change of a file goes through its door
 #include "common/result.h"
 
 namespace glucoplan {
@@ -125,24 +126,4 @@ Status MakePrivateFolder(const std::filesystem::path& folder);
 FileProblem MissingFile(const std::filesystem::path& path);
 FileProblem DamagedFile(const std::filesystem::path& path, std::string_view what);
 FileProblem UnwritableFile(const std::filesystem::path& path);
-
-// ---------------------------------------------------------------- file faults, for tests only
-// Every call that changes a file is counted: each write of bytes (a whole file, records in
-// place, a file created), each sync, each rename and each delete. A test arms the countdown so
-// that the Nth counted call from then on fails as a full or broken disk would refuse it, or ends
-// the process there as a kill or a power cut would, and checks that nothing is left half-done.
-// Nothing outside the tests arms it.
-enum class FileCall { kWrite, kSync, kRename, kDelete };
-enum class FaultEffect {
-  kFail,        // the call fails
-  kEndProcess,  // the process ends at once (_exit with kFaultExitStatus), the call not made
-};
-inline constexpr int kFaultExitStatus = 86;
-// Arms the countdown (1: the next counted call) and restarts the count of calls; 0 disarms it.
-void SetFileFault(int nth_call, FaultEffect effect = FaultEffect::kFail);
-// The counted calls since the countdown was last set.
-int CountedFileCalls();
-// Asked by every counted call before it touches the file: true when this one is to fail.
-bool FileCallFails(FileCall call);
-
 }  // namespace glucoplan

@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include "common/file_calls.h"
+
 namespace glucoplan {
 
 namespace {
@@ -52,16 +54,10 @@ Status WriteThrough(const std::filesystem::path& path, std::string_view bytes) {
     ::close(fd);
     return failed(EINVAL);  // no longer the device it was when checked
   }
-  std::FILE* out = ::fdopen(fd, "w");
-  if (out == nullptr) {
-    ::close(fd);
-    return failed(errno);
-  }
   errno = 0;
-  const bool written = !FileCallFails(FileCall::kWrite) && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
-                       std::fflush(out) == 0;
+  const bool written = WriteAllBytes(fd, bytes);
   const int code = errno != 0 ? errno : EIO;
-  const bool closed = std::fclose(out) == 0;
+  const bool closed = ::close(fd) == 0;
   if (!written || !closed) return failed(written ? errno : code);
   return Status::Ok();
 }
@@ -109,11 +105,10 @@ Status WriteOutput(const OutputTarget& target, std::string_view bytes, std::ostr
 
 Status MakeStreamedOutputFile(const OutputTarget& target) {
   if (target.way != OutputWay::kReplace) return Status::Ok();
-  const int fd = ::open(target.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd = CreateNewFile(target.path, 0600);
   if (fd < 0) return errno == EEXIST ? Status::Ok() : Status(UnwritableFile(target.path));
-  const bool made = ::fchmod(fd, 0600) == 0;  // whatever the umask
   ::close(fd);
-  return made ? Status::Ok() : Status(UnwritableFile(target.path));
+  return Status::Ok();
 }
 
 Status WriteOutputFile(const DataDir& dir, std::string_view named, std::string_view bytes,

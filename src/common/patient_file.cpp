@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "common/file_calls.h"
 #include "common/record_codec.h"
 
 namespace glucoplan {
@@ -127,7 +128,7 @@ Status WritePatientFile(const DataDir& dir, int patient_number, const PatientFil
 }
 
 Status PatientFile::Sync() {
-  if (FileCallFails(FileCall::kSync) || ::fsync(fd_) != 0) return UnwritableFile(path_);
+  if (!SyncToDisk(fd_)) return UnwritableFile(path_);
   return Status::Ok();
 }
 
@@ -184,16 +185,8 @@ Status PatientFile::ReadRecords(int first_record, int count, unsigned char* out)
 }
 
 Status PatientFile::WriteRecords(int first_record, int count, const unsigned char* bytes) {
-  if (FileCallFails(FileCall::kWrite)) return UnwritableFile(path_);
-  const std::size_t length = static_cast<std::size_t>(count) * kRecordLength;
-  std::size_t done = 0;
-  while (done < length) {
-    const ssize_t n = ::pwrite(fd_, bytes + done, length - done,
-                               static_cast<off_t>(first_record - 1) * kRecordLength + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return UnwritableFile(path_);
-    done += static_cast<std::size_t>(n);
-  }
+  const std::string_view records(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(count) * kRecordLength);
+  if (!WriteAllBytesAt(fd_, records, static_cast<off_t>(first_record - 1) * kRecordLength)) return UnwritableFile(path_);
   return Status::Ok();
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "common/glucose_unit.h"
+#include "outbound/json_text.h"
 #include "outbound/local_instant.h"
 #include "outbound/nightscout_document.h"
 #include "outbound/stable_ids.h"
@@ -16,15 +17,14 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kUcum = "http://unitsofmeasure.org";
 
-// A new entry at the end of entries with its fullUrl; its resource, with its type and id, to be
-// filled. Objects are filled in place: a bundle has a resource or two for every day.
-Json& AddEntry(Json& entries, const std::string& uuid, const char* resource_type) {
-  Json& entry = entries.emplace_back(Json::object());
+// An entry with its fullUrl; its resource, with its type and id, to be filled.
+Json Entry(const std::string& uuid, const char* resource_type) {
+  Json entry = ObjectWithRoom(2);
   entry["fullUrl"] = "urn:uuid:" + uuid;
-  Json& resource = entry["resource"];
+  Json& resource = entry["resource"] = ObjectWithRoom(10);
   resource["resourceType"] = resource_type;
   resource["id"] = uuid;
-  return resource;
+  return entry;
 }
 
 void SetGlucoseCode(Json& code, GlucoseUnit unit) {
@@ -36,24 +36,18 @@ void SetGlucoseCode(Json& code, GlucoseUnit unit) {
                            : "Glucose [Mass/volume] in Capillary blood by Glucometer";
 }
 
-void SetQuantity(Json& quantity, double value, std::string_view unit, std::string_view code) {
-  quantity["value"] = value;
+void SetQuantity(Json& quantity, Json value, std::string_view unit, std::string_view code) {
+  quantity["value"] = std::move(value);
   quantity["unit"] = unit;
   quantity["system"] = kUcum;
   quantity["code"] = code;
 }
 
-void SetGlucoseQuantity(Json& quantity, int mg_per_dl, GlucoseUnit unit) {
-  const std::string_view unit_name = UnitName(unit);
-  if (unit == GlucoseUnit::kMgPerDl) {
-    quantity["value"] = mg_per_dl;  // a whole number, as the file holds it
-    quantity["unit"] = unit_name;
-    quantity["system"] = kUcum;
-    quantity["code"] = unit_name;
-    return;
-  }
-  // mmol/L with one decimal, as the suite shows it; the nearest double of a tenth prints exactly.
-  SetQuantity(quantity, std::round(mg_per_dl / kMgdlPerMmol * 10.0) / 10.0, unit_name, unit_name);
+// mg/dL a whole number, as the file holds it; mmol/L with one decimal, as the suite shows it
+// (the nearest double of a tenth prints exactly).
+Json GlucoseValue(int mg_per_dl, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMgPerDl) return mg_per_dl;
+  return std::round(mg_per_dl / kMgdlPerMmol * 10.0) / 10.0;
 }
 
 void SetPatient(Json& resource, const FhirPatient& patient) {
@@ -78,50 +72,107 @@ std::string BundleName(int patient_number, std::span<const DayEvents> days) {
                      DayName(patient_number, days.back().date));
 }
 
+// The entries of one kind share all but a few values: each kind is built once, with its
+// constant parts, and only those values are set for each record (no objects made and freed).
+void SetText(Json& slot, std::string_view text) { slot.get_ref<std::string&>().assign(text); }
+
+Json ObservationEntry(GlucoseUnit unit, const std::string& subject) {
+  Json entry = Entry("", "Observation");
+  Json& resource = entry["resource"];
+  resource["status"] = "final";
+  Json& category = resource["category"].emplace_back(Json::object())["coding"].emplace_back(Json::object());
+  category["system"] = "http://terminology.hl7.org/CodeSystem/observation-category";
+  category["code"] = "laboratory";
+  SetGlucoseCode(resource["code"], unit);
+  resource["subject"]["reference"] = subject;
+  resource["effectiveDateTime"] = "";
+  const std::string_view unit_name = UnitName(unit);
+  SetQuantity(resource["valueQuantity"], GlucoseValue(0, unit), unit_name, unit_name);
+  resource["note"].emplace_back(Json::object())["text"] = "";
+  return entry;
+}
+
+void SetObservation(Json& entry, const std::string& uuid, const DayEvents& day, const GlucoseEvent& glucose,
+                    GlucoseUnit unit) {
+  SetText(entry["fullUrl"], "urn:uuid:" + uuid);
+  Json& resource = entry["resource"];
+  SetText(resource["id"], uuid);
+  SetText(resource["effectiveDateTime"], LocalInstantOf(day.date, glucose.minute).iso);
+  resource["valueQuantity"]["value"] = GlucoseValue(glucose.mg_per_dl, unit);
+  SetText(resource["note"][0]["text"], GlucoseTimeWords(glucose.time_of_day));
+}
+
+// quantity: "dose" for a dose, "rateQuantity" for the pump's basal rate.
+Json AdministrationEntry(const std::string& subject, const char* quantity) {
+  Json entry = Entry("", "MedicationAdministration");
+  Json& resource = entry["resource"];
+  resource["status"] = "completed";
+  resource["medicationCodeableConcept"]["text"] = "";
+  resource["subject"]["reference"] = subject;
+  resource["effectiveDateTime"] = "";
+  Json& dosage = resource["dosage"];
+  dosage["text"] = "";
+  const bool rate = std::string_view(quantity) == "rateQuantity";
+  SetQuantity(dosage[quantity], 0.0, rate ? "IU/h" : "IU", rate ? "[IU]/h" : "[IU]");
+  return entry;
+}
+
+void SetAdministration(Json& entry, const std::string& uuid, const DayEvents& day, const DoseEvent& dose,
+                       const char* quantity) {
+  SetText(entry["fullUrl"], "urn:uuid:" + uuid);
+  Json& resource = entry["resource"];
+  SetText(resource["id"], uuid);
+  SetText(resource["medicationCodeableConcept"]["text"], dose.insulin);
+  SetText(resource["effectiveDateTime"], LocalInstantOf(day.date, dose.minute).iso);
+  Json& dosage = resource["dosage"];
+  SetText(dosage["text"], dose.words);
+  dosage[quantity]["value"] = static_cast<double>(dose.tenths) / 10.0;
+}
+
 }  // namespace
 
-nlohmann::ordered_json FhirBundle(const FhirPatient& patient, std::span<const DayEvents> days, GlucoseUnit unit) {
-  Json bundle = Json::object();
-  bundle["resourceType"] = "Bundle";
-  bundle["id"] = StableUuid(BundleName(patient.number, days));
-  bundle["type"] = "collection";
-  Json& entries = bundle["entry"] = Json::array();
+std::string FhirBundleText(const FhirPatient& patient, std::span<const DayEvents> days, GlucoseUnit unit) {
+  std::string out;
+  std::size_t resources = 1;
+  for (const DayEvents& day : days) resources += day.glucoses.size() + day.doses.size();
+  out.reserve(resources * 720);  // about the size of a resource: the text grows once
+  JsonObjectText bundle(out);
+  bundle.Member("resourceType", "Bundle");
+  bundle.Member("id", StableUuid(BundleName(patient.number, days)));
+  bundle.Member("type", "collection");
+  bundle.OpenList("entry");
   const std::string patient_uuid = StableUuid(fmt::format("patient {}", patient.number));
-  SetPatient(AddEntry(entries, patient_uuid, "Patient"), patient);
+  Json patient_entry = Entry(patient_uuid, "Patient");
+  SetPatient(patient_entry["resource"], patient);
+  bundle.Item(patient_entry);
   const std::string subject = "urn:uuid:" + patient_uuid;
+  Json observation = ObservationEntry(unit, subject);
+  constexpr const char* kDose = "dose";
+  constexpr const char* kRate = "rateQuantity";
+  Json dose_entry = AdministrationEntry(subject, kDose);
+  Json rate_entry = AdministrationEntry(subject, kRate);
   for (const DayEvents& day : days) {
     const std::string day_name = DayName(patient.number, day.date);
     for (const GlucoseEvent& glucose : day.glucoses) {
-      Json& resource =
-          AddEntry(entries, StableUuid(fmt::format("{}/glucose {}", day_name, glucose.time_of_day)), "Observation");
-      resource["status"] = "final";
-      Json& category = resource["category"].emplace_back(Json::object())["coding"].emplace_back(Json::object());
-      category["system"] = "http://terminology.hl7.org/CodeSystem/observation-category";
-      category["code"] = "laboratory";
-      SetGlucoseCode(resource["code"], unit);
-      resource["subject"]["reference"] = subject;
-      resource["effectiveDateTime"] = LocalInstantOf(day.date, glucose.minute).iso;
-      SetGlucoseQuantity(resource["valueQuantity"], glucose.mg_per_dl, unit);
-      resource["note"].emplace_back(Json::object())["text"] = GlucoseTimeWords(glucose.time_of_day);
+      SetObservation(observation, StableUuid(day_name + "/glucose " + std::to_string(glucose.time_of_day)), day,
+                     glucose, unit);
+      bundle.Item(observation);
     }
     for (const DoseEvent& dose : day.doses) {
-      Json& resource =
-          AddEntry(entries, StableUuid(fmt::format("{}/dose {}", day_name, dose.column)), "MedicationAdministration");
-      resource["status"] = "completed";
-      resource["medicationCodeableConcept"]["text"] = dose.insulin;
-      resource["subject"]["reference"] = subject;
-      resource["effectiveDateTime"] = LocalInstantOf(day.date, dose.minute).iso;
-      Json& dosage = resource["dosage"];
-      dosage["text"] = dose.words;
-      const double units = static_cast<double>(dose.tenths) / 10.0;
-      if (dose.use == DoseUse::kBasalRate) {
-        SetQuantity(dosage["rateQuantity"], units, "IU/h", "[IU]/h");
-      } else {
-        SetQuantity(dosage["dose"], units, "IU", "[IU]");
-      }
+      const bool rate = dose.use == DoseUse::kBasalRate;
+      Json& entry = rate ? rate_entry : dose_entry;
+      SetAdministration(entry, StableUuid(day_name + "/dose " + std::to_string(dose.column)), day, dose,
+                        rate ? kRate : kDose);
+      bundle.Item(entry);
     }
   }
-  return bundle;
+  bundle.CloseList();
+  bundle.Close();
+  return out;
+}
+
+nlohmann::ordered_json FhirBundle(const FhirPatient& patient, std::span<const DayEvents> days, GlucoseUnit unit) {
+  return Json::parse(FhirBundleText(patient, days, unit));
 }
 
 }  // namespace glucoplan

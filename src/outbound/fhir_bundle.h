@@ -28,7 +28,8 @@ struct FhirPatient {
 inline constexpr const char* kPatientNumberSystem = "urn:glucoplan:patient-number";
 
 // unit chooses the glucoses' code and quantity; the suite has no unit setting yet, so the
-// export passes kMgPerDl.
+// export passes kMgPerDl. The compact JSON text, and the same as a tree.
+std::string FhirBundleText(const FhirPatient& patient, std::span<const DayEvents> days, GlucoseUnit unit);
 nlohmann::ordered_json FhirBundle(const FhirPatient& patient, std::span<const DayEvents> days, GlucoseUnit unit);
 
 }  // namespace glucoplan

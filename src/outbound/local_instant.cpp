@@ -1,8 +1,7 @@
 #include "outbound/local_instant.h"
 
+#include <array>
 #include <ctime>
-
-#include <fmt/format.h>
 
 namespace glucoplan {
 namespace {
@@ -12,6 +11,14 @@ namespace {
 long OffsetAt(std::time_t at, std::tm* local) {
   localtime_r(&at, local);
   return local->tm_gmtoff;
+}
+
+// value as width decimal digits at text (an export writes thousands of these times).
+void PutDigits(char* text, long value, int width) {
+  for (int i = width - 1; i >= 0; --i) {
+    text[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
 }
 
 }  // namespace
@@ -30,7 +37,7 @@ LocalInstant LocalInstantOf(const FullDate& date, int minute) {
   std::tm local{};
   const std::time_t first = as_utc - OffsetAt(as_utc - 24 * 3600, &local);
   std::time_t at = as_utc - OffsetAt(first, &local);
-  OffsetAt(at, &local);
+  if (at != first) OffsetAt(at, &local);  // else local already shows at (most days: one offset)
   if (local.tm_hour != wanted.tm_hour || local.tm_min != wanted.tm_min) {
     at = first;
     OffsetAt(at, &local);
@@ -39,9 +46,24 @@ LocalInstant LocalInstantOf(const FullDate& date, int minute) {
   const long offset = offset_minutes < 0 ? -offset_minutes : offset_minutes;
   LocalInstant instant;
   instant.epoch_ms = static_cast<std::int64_t>(at) * 1000;
-  instant.iso = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1,
-                            local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, offset_minutes < 0 ? '-' : '+',
-                            offset / 60, offset % 60);
+  // "1986-10-14T07:30:00-04:00"
+  std::array<char, 25> iso{};
+  PutDigits(&iso[0], local.tm_year + 1900, 4);
+  iso[4] = '-';
+  PutDigits(&iso[5], local.tm_mon + 1, 2);
+  iso[7] = '-';
+  PutDigits(&iso[8], local.tm_mday, 2);
+  iso[10] = 'T';
+  PutDigits(&iso[11], local.tm_hour, 2);
+  iso[13] = ':';
+  PutDigits(&iso[14], local.tm_min, 2);
+  iso[16] = ':';
+  PutDigits(&iso[17], local.tm_sec, 2);
+  iso[19] = offset_minutes < 0 ? '-' : '+';
+  PutDigits(&iso[20], offset / 60, 2);
+  iso[22] = ':';
+  PutDigits(&iso[23], offset % 60, 2);
+  instant.iso.assign(iso.data(), iso.size());
   return instant;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -19,11 +20,13 @@ namespace glucoplan {
 
 inline constexpr const char* kExportDevice = "glucoplan";
 
-// {"entries": [...], "treatments": [...]}, each in time order.
+// {"entries": [...], "treatments": [...]}, each in time order: the compact JSON text, and the
+// same as a tree (for the upload, which sends it in batches).
+std::string NightscoutDocumentText(std::span<const DayEvents> days);
 nlohmann::ordered_json NightscoutDocument(std::span<const DayEvents> days);
 
 // The words that say where a glucose's clock time comes from ("before breakfast; clock time
 // from the patient's usual times").
-std::string GlucoseTimeWords(int time_of_day);
+const std::string& GlucoseTimeWords(int time_of_day);
 
 }  // namespace glucoplan

@@ -1,9 +1,12 @@
 // The Nightscout document of the suite read back by the readings' own Nightscout reader and
-// placed on the times of day: the same glucoses come back, each at its own time of day.
+// placed on the times of day: the same glucoses come back, each at its own time of day; and the
+// exported file given as it is to the readings command finds each of them already in its day.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "common/dates.h"
@@ -32,38 +35,51 @@ TEST(NightscoutRoundTrip, TheReadingsReaderGivesBackTheSameGlucoses) {
   ASSERT_TRUE(local) << problem;
 
   for (int patient = 1; patient <= 3; ++patient) {
-    const CommandRun exported = RunCommand(demo, "export", {"--format", "nightscout", "--patient", std::to_string(patient)});
+    const std::string number = std::to_string(patient);
+    const CommandRun exported = RunCommand(demo, "export", {"--format", "nightscout", "--patient", number});
     ASSERT_EQ(exported.status, 0) << exported.err;
     const auto document = nlohmann::json::parse(exported.out);
     const UsualTimes times = patient == 2 ? own : UsualTimes{};
 
-    // The entries, and apart from them the BG checks of the treatments: each list gives all.
-    for (const char* list : {"entries", "treatments"}) {
-      ReadingPlacer placer(times, false);
-      std::istringstream input(document[list].dump());
-      const JsonSourceRead read = ReadNightscoutJson(input, *local, [&](const Reading& r) { placer.Add(r); });
-      ASSERT_EQ(read.bad_json, "") << list;
-      EXPECT_TRUE(read.problems.empty()) << list << ": " << read.problems.front().message;
-      const Placement placement = placer.Finish();
-      EXPECT_TRUE(placement.not_placed.empty()) << list;
-
-      std::map<Slot, int> expected;
-      const OpenedPatient opened = Must(OpenPatient(demo, patient, {.prescription = PrescriptionPart::kNone}));
-      const CalendarRecord& calendar = opened.calendar;
-      const auto days = Must(opened.file.ReadDayRecords(calendar.first_day_number, LastDayNumber(calendar), calendar));
-      for (std::size_t i = 0; i < days.size(); ++i) {
-        if (!days[i].Saved()) continue;
-        const Date date = DayNumberToWindowDate(calendar.first_day_number + static_cast<int>(i), calendar);
-        const std::int64_t day = CivilMinute(FullYear(date.year), date.month, date.day, 0, 0) / (24 * 60);
-        for (int t = 1; t <= 8; ++t) {
-          if (days[i].glucose[t] != GLUCOSE_MISSING) expected[Slot{day, t}] = days[i].glucose[t];
-        }
+    std::map<Slot, int> expected;
+    const OpenedPatient opened = Must(OpenPatient(demo, patient, {.prescription = PrescriptionPart::kNone}));
+    const CalendarRecord& calendar = opened.calendar;
+    const auto days = Must(opened.file.ReadDayRecords(calendar.first_day_number, LastDayNumber(calendar), calendar));
+    for (std::size_t i = 0; i < days.size(); ++i) {
+      if (!days[i].Saved()) continue;
+      const Date date = DayNumberToWindowDate(calendar.first_day_number + static_cast<int>(i), calendar);
+      const std::int64_t day = CivilMinute(FullYear(date.year), date.month, date.day, 0, 0) / (24 * 60);
+      for (int t = 1; t <= 8; ++t) {
+        if (days[i].glucose[t] != GLUCOSE_MISSING) expected[Slot{day, t}] = days[i].glucose[t];
       }
+    }
+    ASSERT_FALSE(expected.empty());
+
+    // The entries, the BG checks of the treatments, and the whole document (where each glucose
+    // is told twice and comes back once): each gives all.
+    for (const char* list : {"entries", "treatments", ""}) {
+      const std::string what = *list == '\0' ? "the document" : list;
+      ReadingPlacer placer(times, false);
+      std::istringstream input(*list == '\0' ? exported.out : document[list].dump());
+      const JsonSourceRead read = ReadNightscoutJson(input, *local, [&](const Reading& r) { placer.Add(r); });
+      ASSERT_EQ(read.bad_json, "") << what;
+      EXPECT_TRUE(read.problems.empty()) << what << ": " << read.problems.front().message;
+      EXPECT_EQ(read.counts.readings, expected.size()) << what;
+      const Placement placement = placer.Finish();
+      EXPECT_TRUE(placement.not_placed.empty()) << what;
       std::map<Slot, int> got;
       for (const auto& [slot, reading] : placement.placed) got[slot] = reading.mgdl;
-      EXPECT_FALSE(expected.empty());
-      EXPECT_EQ(got, expected) << "patient " << patient << ", " << list;
+      EXPECT_EQ(got, expected) << "patient " << patient << ", " << what;
     }
+
+    // The export file through the readings command: every glucose is already in its day.
+    const std::string file = (fixture.root() / ("export" + number + ".json")).string();
+    std::ofstream(file, std::ios::binary) << exported.out;
+    const CommandRun readings = RunCommand(demo, "readings", {file, "--patient", number, "--dry-run"});
+    ASSERT_EQ(readings.status, 0) << readings.err << readings.out;
+    const std::string counts = fmt::format("Dry run: 0 filled, 0 replaced, 0 kept as typed, {} already there, 0 not placed, {} rows without a reading skipped; nothing was written\n",
+                                           expected.size(), document["treatments"].size());
+    EXPECT_TRUE(readings.out.ends_with(counts)) << readings.out;
   }
 }
 

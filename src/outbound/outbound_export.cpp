@@ -101,16 +101,13 @@ int RunOutboundExport(VerbContext& context, VerbArguments& args, std::string_vie
                                                      ClockFromUsualTimes(*times),
                                                      patient->prescription.intermediate_insulin);
   const std::string what = format == Format::kFhir ? "FHIR" : "Nightscout";
-  const auto document = format == Format::kFhir
-                            ? FhirBundle(FhirPatientOf(*patient), events, GlucoseUnit::kMgPerDl)
-                            : NightscoutDocument(events);
   const std::string summary =
       fmt::format("{} {} of patient {} ({})", events.size(), events.size() == 1 ? "day" : "days", patient->number,
                   DisplayText(Trim(patient->header.name)));
   const std::string clock_words =
       fmt::format("clock times from the patient's usual times ({})", UsualTimesWords(*times));
   if (site) {
-    const UploadResult sent = UploadToNightscout(*site, token.value_or(""), document);
+    const UploadResult sent = UploadToNightscout(*site, token.value_or(""), NightscoutDocument(events));
     if (!sent.problem.empty()) {
       context.err << EscapedMessageText("glucoplan: export: " + sent.problem) << "\n";
       return kExitError;
@@ -119,7 +116,9 @@ int RunOutboundExport(VerbContext& context, VerbArguments& args, std::string_vie
                                sent.treatments, clock_words);
     return kExitOk;
   }
-  const std::string text = document.dump() + "\n";
+  std::string text = format == Format::kFhir ? FhirBundleText(FhirPatientOf(*patient), events, GlucoseUnit::kMgPerDl)
+                                             : NightscoutDocumentText(events);
+  text += '\n';
   // Not synced: the file can be made again at any time (the patient file is only read).
   if (const Status written = WriteOutput(*target, text, context.out, Durability::kUnsynced); !written) {
     context.err << EscapedMessageText("glucoplan: " + written.problem().message) << "\n";

@@ -50,8 +50,8 @@ std::optional<ReadValue> RecordValue(const json& value, Unit unit, std::string* 
 class RecordReader {
  public:
   RecordReader(const LocalZone& zone, const std::function<void(const Reading&)>& sink, int first_record,
-               JsonSourceRead& read)
-      : zone_(zone), sink_(sink), record_(first_record - 1), read_(read) {}
+               MeterReadingsSeen& seen, JsonSourceRead& read)
+      : zone_(zone), sink_(sink), record_(first_record - 1), seen_(seen), read_(read) {}
 
   void Take(const json& record) {
     ++record_;
@@ -84,6 +84,10 @@ class RecordReader {
     std::string why;
     const auto value = RecordValue(value_json, unit, &why);
     if (!value) return Problem(why);
+    if (source == ReadingSource::kMeter && !seen_.emplace(*local, value->mgdl).second) {
+      ++read_.counts.skipped;  // the same fingerstick as an entry and as a BG Check
+      return;
+    }
     ++read_.counts.readings;
     sink_(Reading{*local, value->mgdl, MealTag::kNone, source, value->mark, record_});
   }
@@ -91,22 +95,56 @@ class RecordReader {
   const LocalZone& zone_;
   const std::function<void(const Reading&)>& sink_;
   int record_;
+  MeterReadingsSeen& seen_;
   JsonSourceRead& read_;
 };
 
 }  // namespace
 
 JsonSourceRead ReadNightscoutJson(std::istream& input, const LocalZone& zone,
-                                  const std::function<void(const Reading&)>& sink, int first_record) {
+                                  const std::function<void(const Reading&)>& sink, int first_record,
+                                  MeterReadingsSeen* seen) {
   JsonSourceRead read;
-  RecordReader reader(zone, sink, first_record, read);
-  bool list = false;
-  // Each record of the list is taken as soon as it is parsed and then dropped.
+  MeterReadingsSeen own;
+  RecordReader reader(zone, sink, first_record, seen != nullptr ? *seen : own, read);
+  enum class Shape { kUnknown, kList, kDocument } shape = Shape::kUnknown;
+  // The depth of the records: 1 in a list, 2 in a document's lists.
+  int records_at = 0;
+  bool in_list = false;  // within a document: inside its entries or treatments
+  std::string member;    // within a document: the member whose value comes next
+  bool lists_found = false;
+  std::string bad_member;
+  // Each record is taken as soon as it is parsed and then dropped; a document's other members
+  // are passed over without being kept.
   const json::parser_callback_t take = [&](int depth, json::parse_event_t event, json& parsed) {
-    if (depth == 0 && event == json::parse_event_t::array_start) list = true;
+    const bool start = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
     const bool element = event == json::parse_event_t::object_end || event == json::parse_event_t::array_end ||
                          event == json::parse_event_t::value;
-    if (list && depth == 1 && element) {
+    if (depth == 0 && start && shape == Shape::kUnknown) {
+      shape = event == json::parse_event_t::array_start ? Shape::kList : Shape::kDocument;
+      records_at = shape == Shape::kList ? 1 : 2;
+      return true;
+    }
+    if (shape == Shape::kDocument && depth == 1) {
+      if (event == json::parse_event_t::key) {
+        member = parsed.get<std::string>();
+        return true;
+      }
+      const bool wanted = member == "entries" || member == "treatments";
+      if (event == json::parse_event_t::array_start && wanted) {
+        in_list = true;
+        lists_found = true;
+        return true;
+      }
+      if (event == json::parse_event_t::array_end && in_list) {
+        in_list = false;
+        return false;
+      }
+      if (wanted && bad_member.empty()) bad_member = member;
+      return false;  // another member: passed over
+    }
+    const bool records_here = shape == Shape::kList || in_list;
+    if (records_here && depth == records_at && element) {
       reader.Take(parsed);
       return false;
     }
@@ -114,7 +152,13 @@ JsonSourceRead ReadNightscoutJson(std::istream& input, const LocalZone& zone,
   };
   try {
     const json rest = json::parse(input, take, /*allow_exceptions=*/true, /*ignore_comments=*/false);
-    if (!rest.is_array()) read.bad_json = "it is no list of records";
+    if (!bad_member.empty()) {
+      read.bad_json = fmt::format("its {} are no list of records", bad_member);
+    } else if (shape == Shape::kDocument && !lists_found) {
+      read.bad_json = "it is no list of records, nor a document with entries or treatments";
+    } else if (shape == Shape::kUnknown) {
+      read.bad_json = "it is no list of records";
+    }
   } catch (const json::exception& error) {
     read.bad_json = error.what();
   }

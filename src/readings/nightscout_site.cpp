@@ -49,6 +49,7 @@ Expected<JsonSourceRead> ReadNightscoutSite(const SiteRequest& request, const Lo
   };
   JsonSourceRead all;
   int next_record = 1;
+  MeterReadingsSeen seen;  // a fingerstick the site has as an entry and as a BG Check is one
   for (const Answer& answer : answers) {
     HttpRequest http{site + answer.path, answer.query, request.token};
     http.timeout_seconds = request.timeout_seconds;
@@ -68,7 +69,7 @@ Expected<JsonSourceRead> ReadNightscoutSite(const SiteRequest& request, const Lo
       return FileProblem{fmt::format("{} does not answer as a Nightscout site (no list of records).", site)};
     }
     std::istringstream body(std::move(response->body));
-    JsonSourceRead read = ReadNightscoutJson(body, zone, sink, next_record);
+    JsonSourceRead read = ReadNightscoutJson(body, zone, sink, next_record, &seen);
     if (!read.bad_json.empty()) {
       return FileProblem{fmt::format("The answer of {} is no JSON list of records ({}).", shown, read.bad_json)};
     }

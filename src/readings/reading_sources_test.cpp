@@ -276,10 +276,37 @@ TEST(ReadingSources, NightscoutRecordsOneAtATime) {
   EXPECT_EQ(read.problems[1].message, "no date and time");
   EXPECT_EQ(read.problems[2].message, "not a record");
 
-  for (const char* text : {"{\"type\":\"sgv\"}", "[{\"type\":", "not json", ""}) {
+  for (const char* text : {"{\"type\":\"sgv\"}", "[{\"type\":", "not json", "", "{\"entries\":5}",
+                           "{\"treatments\":{\"eventType\":\"BG Check\"}}", "{\"entries\":[],\"treatments\":7}", "42"}) {
     std::istringstream bad(text);
     EXPECT_NE(ReadNightscoutJson(bad, *zone, [](const Reading&) {}).bad_json, "") << text;
   }
+}
+
+// A document as the suite's export writes it: its entries and treatments read, its other
+// members passed over, a fingerstick told as an entry and as a BG Check given once.
+TEST(ReadingSources, NightscoutDocumentOfEntriesAndTreatments) {
+  std::istringstream input(
+      "{\"status\":{\"entries\":[{\"type\":\"mbg\",\"mbg\":1,\"dateString\":\"2026-10-14T01:00:00Z\"}]},"
+      "\"entries\":[{\"type\":\"mbg\",\"mbg\":99,\"dateString\":\"2026-10-14T07:29:00Z\"},"
+      "{\"type\":\"sgv\",\"sgv\":140,\"dateString\":\"2026-10-14T07:35:00Z\"}],"
+      "\"profile\":[{\"type\":\"mbg\",\"mbg\":2,\"dateString\":\"2026-10-14T02:00:00Z\"}],\"count\":3,"
+      "\"treatments\":[{\"eventType\":\"BG Check\",\"glucose\":99,\"units\":\"mg/dl\","
+      "\"created_at\":\"2026-10-14T07:29:00Z\",\"notes\":[\"a\",{\"b\":1}]},"
+      "{\"eventType\":\"BG Check\",\"glucose\":101,\"units\":\"mg/dl\",\"created_at\":\"2026-10-14T07:29:00Z\"},"
+      "{\"eventType\":\"Note\",\"notes\":\"Sick day\"},\"odd\"]}");
+  std::string problem;
+  auto zone = LocalZone::Open("UTC", &problem);
+  std::vector<std::pair<int, int>> readings;  // record, mg/dL
+  const JsonSourceRead read =
+      ReadNightscoutJson(input, *zone, [&](const Reading& r) { readings.emplace_back(r.line, r.mgdl); });
+  EXPECT_EQ(read.bad_json, "");
+  EXPECT_EQ(readings, (std::vector<std::pair<int, int>>{{1, 99}, {2, 140}, {4, 101}}));
+  EXPECT_EQ(read.counts.readings, 3u);
+  EXPECT_EQ(read.counts.skipped, 2u);  // the repeated fingerstick and the note
+  ASSERT_EQ(read.problems.size(), 1u);
+  EXPECT_EQ(read.problems[0].line, 6);
+  EXPECT_EQ(read.problems[0].message, "not a record");
 }
 
 }  // namespace
