@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "clinic/clinic_fixture.h"
@@ -98,6 +99,30 @@ TEST(ClinicView, JsonHasTheCsvFieldsWithNumbersAsNumbers) {
   std::vector<std::string> fields = {"status", "problem"};
   for (const auto& [key, value] : grace.items()) fields.push_back(key);
   EXPECT_EQ(csv.rows[0].fields, fields);
+}
+
+// Enough patients that they are read on several cores: each row holds its own patient's name
+// and numbers, and every patient is there once.
+TEST(ClinicView, ManyPatientsEachRowItsOwn) {
+  constexpr int kPatients = 20;
+  FixtureDir folders[2];
+  for (int f = 0; f < 2; ++f) {
+    for (int n = 1; n <= kPatients; ++n) {
+      folders[f].AddPatient(n, TypicalPatient("Patient " + std::to_string(f + 1) + "-" + std::to_string(n)));
+      AddClinicDays(folders[f], n, 3, {50 + n + 10 * f, 150 + n});
+    }
+  }
+  const ClinicView view = ReadClinicView({{folders[0].root(), folders[1].root()}, {}, ClinicClock()});
+  EXPECT_TRUE(view.problems.empty());
+  ASSERT_EQ(view.rows.size(), 2u * kPatients);
+  std::set<std::pair<int, int>> seen;
+  for (const ClinicRow& row : view.rows) {
+    const std::string place = std::to_string(row.folder + 1) + "-" + std::to_string(row.number);
+    EXPECT_TRUE(seen.insert({row.folder, row.number}).second) << place;
+    EXPECT_EQ(row.name, "Patient " + place);
+    EXPECT_EQ(row.readings.count, 12) << place;
+    EXPECT_EQ(row.readings.mean, 100 + row.number + 5 * row.folder) << place;
+  }
 }
 
 TEST(ClinicView, NeverWritesIntoAFolder) {

@@ -1,5 +1,6 @@
 #include "clinic/clinic_html.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -69,7 +70,7 @@ std::string RangeBar(const ClinicRow& row) {
   std::string title;
   std::string rects;
   if (row.readings.count == 0) {
-    rects = fmt::format(R"(<rect x="0" y="0" width="{}" height="{}" fill="#eee" stroke="#999"/>)", kWidth, kHeight);
+    rects = fmt::format(FMT_COMPILE(R"(<rect x="0" y="0" width="{}" height="{}" fill="#eee" stroke="#999"/>)"), kWidth, kHeight);
     title = "no readings";
   } else {
     int x = 0;
@@ -77,14 +78,14 @@ std::string RangeBar(const ClinicRow& row) {
       const int percent = row.readings.range_percents[static_cast<std::size_t>(k)];
       const int width = k == kReadingRanges - 1 ? kWidth - x : percent * kWidth / 100;
       if (width > 0) {
-        rects += fmt::format(R"(<rect x="{}" y="0" width="{}" height="{}" fill="{}"/>)", x, width, kHeight,
+        rects += fmt::format(FMT_COMPILE(R"(<rect x="{}" y="0" width="{}" height="{}" fill="{}"/>)"), x, width, kHeight,
                              kRangeColours[static_cast<std::size_t>(k)]);
       }
       x += width;
-      title += fmt::format("{}{} {}%", k == 0 ? "" : ", ", kRangeNames[static_cast<std::size_t>(k)], percent);
+      title += fmt::format(FMT_COMPILE("{}{} {}%"), k == 0 ? "" : ", ", kRangeNames[static_cast<std::size_t>(k)], percent);
     }
   }
-  return fmt::format(R"(<svg class="range" width="{}" height="{}" viewBox="0 0 {} {}" role="img"><title>{}</title>{}</svg>)",
+  return fmt::format(FMT_COMPILE(R"(<svg class="range" width="{}" height="{}" viewBox="0 0 {} {}" role="img"><title>{}</title>{}</svg>)"),
                      kWidth, kHeight, kWidth, kHeight, title, rects);
 }
 
@@ -98,7 +99,7 @@ std::string Sparkline(const ClinicRow& row) {
   const auto y = [&](double mg) { return kHeight - (std::clamp(mg, kLow, kHigh) - kLow) / (kHigh - kLow) * kHeight; };
   const std::size_t days = row.daily_means.size();
   const auto x = [&](std::size_t i) { return days <= 1 ? kWidth / 2 : static_cast<double>(i) * kWidth / static_cast<double>(days - 1); };
-  std::string shapes = fmt::format(R"(<rect x="0" y="{:.1f}" width="{}" height="{:.1f}" fill="#d6ecd9"/>)", y(180), kWidth,
+  std::string shapes = fmt::format(FMT_COMPILE(R"(<rect x="0" y="{:.1f}" width="{}" height="{:.1f}" fill="#d6ecd9"/>)"), y(180), kWidth,
                                    y(70) - y(180));
   std::string points;
   int shown = 0;
@@ -107,7 +108,7 @@ std::string Sparkline(const ClinicRow& row) {
   // A run of days with readings is a line; a day alone between days without is a dot.
   const auto end_line = [&] {
     if (shown > 1) shapes += R"(<polyline fill="none" stroke="#1f4e9c" stroke-width="1.2" points=")" + points + R"("/>)";
-    if (shown == 1) fmt::format_to(std::back_inserter(shapes), R"(<circle cx="{:.1f}" cy="{:.1f}" r="1.4" fill="#1f4e9c"/>)", last_x, last_y);
+    if (shown == 1) fmt::format_to(std::back_inserter(shapes), FMT_COMPILE(R"(<circle cx="{:.1f}" cy="{:.1f}" r="1.4" fill="#1f4e9c"/>)"), last_x, last_y);
     points.clear();
     shown = 0;
   };
@@ -119,12 +120,11 @@ std::string Sparkline(const ClinicRow& row) {
     }
     last_x = x(i);
     last_y = y(*mean);
-    fmt::format_to(std::back_inserter(points), "{}{:.1f},{:.1f}", points.empty() ? "" : " ", last_x, last_y);
+    fmt::format_to(std::back_inserter(points), FMT_COMPILE("{}{:.1f},{:.1f}"), points.empty() ? "" : " ", last_x, last_y);
     ++shown;
   }
   end_line();
-  return fmt::format(
-      R"(<svg class="spark" width="{}" height="{}" viewBox="0 0 {} {}" role="img"><title>daily means, 40-400 mg/dL</title>{}</svg>)",
+  return fmt::format(FMT_COMPILE(R"(<svg class="spark" width="{}" height="{}" viewBox="0 0 {} {}" role="img"><title>daily means, 40-400 mg/dL</title>{}</svg>)"),
       kWidth, kHeight, kWidth, kHeight, shapes);
 }
 
@@ -137,7 +137,7 @@ std::string Flags(const ClinicRow& row) {
       for (const ClinicCallDoctor& met : row.call_doctor) checks += (checks.empty() ? "" : ", ") + CallDoctorText(met);
       words += ": " + checks;
     }
-    html += fmt::format(R"(<span class="flag {}">{}</span>)", ClinicFlagKey(flag), Escape(words));
+    html += fmt::format(FMT_COMPILE(R"(<span class="flag {}">{}</span>)"), ClinicFlagKey(flag), Escape(words));
   }
   return html;
 }
@@ -153,10 +153,9 @@ constexpr std::string_view kHead =
     R"(<th>Lows m/M/S</th><th>CV</th><th>Other</th><th>Rx</th><th>Daily means</th><th class="flags">Flags</th></tr></thead>)";
 
 std::string Row(const ClinicRow& row) {
-  return fmt::format(
-      R"(<tr class="patient" data-folder="{}" data-number="{}"><td>{}</td><td>{}</td><td class="name">{}</td><td>{}</td>)"
+  return fmt::format(FMT_COMPILE(R"(<tr class="patient" data-folder="{}" data-number="{}"><td>{}</td><td>{}</td><td class="name">{}</td><td>{}</td>)"
       R"(<td>{}/{}</td><td>{}</td><td>{:.1f}</td><td>{}</td><td>{}</td><td>{}%</td><td>{}%</td><td>{}%</td>)"
-      R"(<td>{}/{}/{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td class="flags">{}</td></tr>)",
+      R"(<td>{}/{}/{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td class="flags">{}</td></tr>)"),
       row.folder + 1, row.number, row.folder + 1, row.number, Escape(row.name), row.regimen, row.days_with_data,
       row.days, Escape(LastSavedText(row)), row.readings.per_day, Escape(MeanText(row)), RangeBar(row),
       row.PercentInRange(), row.PercentBelow70(), row.PercentBelow54(), row.reactions[1], row.reactions[2],

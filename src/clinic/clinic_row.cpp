@@ -155,12 +155,13 @@ ClinicRow BuildClinicRow(ClinicPatient patient, const FullDate& today) {
     if (const DayRecord* day = DayOf(patient, d)) row.daily_means.push_back(DailyMean(*day));
   }
 
-  const DoctorPageMetrics metrics = ComputeDoctorPageMetrics(MetricsInput(patient));
-  row.days = metrics.days;
-  row.days_with_data = metrics.days_with_data;
-  row.readings = metrics.readings;
-  row.reactions = metrics.lows.by_severity;
-  row.days_other_dose = metrics.insulin.days_different;
+  // The doctor's page's sections the row shows, and only those.
+  const DoctorPageInput input = MetricsInput(patient);
+  row.days = static_cast<int>(input.days.size());
+  row.days_with_data = DaysWithData(input.days);
+  row.readings = ComputeReadingMetrics(input);
+  row.reactions = ComputeLowsMetrics(input).by_severity;
+  row.days_other_dose = ComputeInsulinMetrics(input).days_different;
   row.flags = ClinicFlags(row);
   return row;
 }

@@ -1,6 +1,9 @@
 #include "clinic/clinic_text.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
+
+#include <iterator>
 
 #include "clinic/clinic_fields.h"
 #include "common/display_text.h"
@@ -18,14 +21,15 @@ std::string NameColumn(const std::string& name, std::size_t width) {
   return EncodeUtf8(chars);
 }
 
-// One line of the table, the columns at their widths.
-std::string Line(const std::string& folder, const std::string& number, const std::string& name, const std::string& regimen,
-                 const std::string& days, const std::string& saved, const std::string& per_day, const std::string& mean,
-                 const std::string& in_range, const std::string& below_70, const std::string& below_54,
-                 const std::string& lows, const std::string& variation, const std::string& other, const std::string& change) {
-  return fmt::format("{:<2} {:>2} {} {:>3} {:>7} {:<16} {:>4} {:>6} {:>6} {:>4} {:>4} {:>10} {:>5} {:>5} {:>4}\n", folder,
-                     number, NameColumn(name, 24), regimen, days, saved, per_day, mean, in_range, below_70, below_54, lows,
-                     variation, other, change);
+// One line of the table, the columns at their widths, added to text.
+void AddLine(std::string& text, std::string_view folder, std::string_view number, const std::string& name,
+             std::string_view regimen, std::string_view days, std::string_view saved, std::string_view per_day,
+             std::string_view mean, std::string_view in_range, std::string_view below_70, std::string_view below_54,
+             std::string_view lows, std::string_view variation, std::string_view other, std::string_view change) {
+  fmt::format_to(std::back_inserter(text),
+                 FMT_COMPILE("{:<2} {:>2} {} {:>3} {:>7} {:<16} {:>4} {:>6} {:>6} {:>4} {:>4} {:>10} {:>5} {:>5} {:>4}\n"),
+                 folder, number, NameColumn(name, 24), regimen, days, saved, per_day, mean, in_range, below_70, below_54,
+                 lows, variation, other, change);
 }
 
 }  // namespace
@@ -40,15 +44,17 @@ std::string ClinicText(const ClinicView& view) {
     for (const ClinicProblem& problem : view.problems) text += "  " + ProblemPlace(view, problem) + ": " + problem.message + "\n";
   }
   text += "\n";
-  text += Line("F", "No", "Name", "Reg", "Days", "Last saved", "Rd/d", "Mean", "70-180", "<70", "<54", "Lows m/M/S", "CV",
-               "Other", "Rx");
+  AddLine(text, "F", "No", "Name", "Reg", "Days", "Last saved", "Rd/d", "Mean", "70-180", "<70", "<54", "Lows m/M/S", "CV",
+          "Other", "Rx");
   for (const ClinicRow& row : view.rows) {
-    text += Line(std::to_string(row.folder + 1), std::to_string(row.number), row.name, std::to_string(row.regimen),
-                 fmt::format("{}/{}", row.days_with_data, row.days), LastSavedText(row),
-                 fmt::format("{:.1f}", row.readings.per_day), MeanText(row), fmt::format("{}%", row.PercentInRange()),
-                 fmt::format("{}%", row.PercentBelow70()), fmt::format("{}%", row.PercentBelow54()),
-                 fmt::format("{}/{}/{}", row.reactions[1], row.reactions[2], row.reactions[3]), VariationText(row),
-                 std::to_string(row.days_other_dose), OptionalDays(row.days_since_change));
+    const auto number = [](auto value) { return fmt::format(FMT_COMPILE("{}"), value); };
+    AddLine(text, number(row.folder + 1), number(row.number), row.name, number(row.regimen),
+            fmt::format(FMT_COMPILE("{}/{}"), row.days_with_data, row.days), LastSavedText(row),
+            fmt::format(FMT_COMPILE("{:.1f}"), row.readings.per_day), MeanText(row),
+            fmt::format(FMT_COMPILE("{}%"), row.PercentInRange()), fmt::format(FMT_COMPILE("{}%"), row.PercentBelow70()),
+            fmt::format(FMT_COMPILE("{}%"), row.PercentBelow54()),
+            fmt::format(FMT_COMPILE("{}/{}/{}"), row.reactions[1], row.reactions[2], row.reactions[3]), VariationText(row),
+            number(row.days_other_dose), OptionalDays(row.days_since_change));
     for (const std::string& line : WrapAtBlanks(FlagsText(row), 94)) text += "      " + line + "\n";
   }
   text +=

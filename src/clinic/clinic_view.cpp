@@ -137,7 +137,9 @@ void RunTask(const ClinicRequest& request, GlucoseUnit unit, PatientTask& task) 
 }
 
 // The patients read and their rows built on the computer's cores: each patient's files and
-// numbers are its own, so the tasks share nothing.
+// numbers are its own, so the tasks share nothing. On one core alone, two folders of 99 patients
+// take about five times as long as the program's start, the files' reads and the prescriptions'
+// parsing much of it.
 void RunTasks(const ClinicRequest& request, const std::vector<GlucoseUnit>& units, std::vector<PatientTask>& tasks) {
   std::atomic<std::size_t> next{0};
   const auto work = [&] {

@@ -1,5 +1,6 @@
 #include "reports/comparison_report.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "common/dates.h"
@@ -11,6 +12,10 @@
 namespace glucoplan {
 
 namespace {
+
+// The supplement columns, and at most how many routine columns a day compares.
+constexpr std::array<int, 4> kSupplementColumns = {2, 5, 8, 11};
+constexpr std::size_t kRoutineColumnsAtMost = 13 - kSupplementColumns.size();
 
 double Units(long tenths) { return static_cast<double>(tenths) / 10.0; }
 
@@ -26,10 +31,12 @@ std::string RoutineType(int column, int regimen, const Prescription& p) {
 
 class Comparer {
  public:
-  Comparer(int threshold, ComparisonPart* part) : threshold_tenths_(10L * threshold), part_(part) {}
+  // The rows printed go to *rows; none are made when rows is nullptr.
+  Comparer(int threshold, ComparisonPartCounts* part, std::vector<std::string>* rows)
+      : threshold_tenths_(10L * threshold), part_(part), rows_(rows) {}
 
-  // Counts the dose of column on day (its index) with its reason; true when its difference is to
-  // be printed. *difference in tenths.
+  // Counts the dose of column on day (its index) with its reason; true when its row is to be
+  // printed. *difference in tenths.
   bool Compare(std::size_t day, int column, int reason, long taken, long suggested, long* difference) {
     *difference = std::labs(taken - suggested);
     part_->doses.push_back({day, column, *difference, reason});
@@ -39,16 +46,20 @@ class Comparer {
     s.within_1 += *difference <= 10;
     s.within_2 += *difference <= 20;
     s.within_3 += *difference <= 30;
-    return *difference > threshold_tenths_;
+    return rows_ != nullptr && *difference > threshold_tenths_;
   }
+
+  void Print(std::string row) { rows_->push_back(std::move(row)); }
+  void Reserve(std::size_t doses) { part_->doses.reserve(doses); }
 
  private:
   long threshold_tenths_;
-  ComparisonPart* part_;
+  ComparisonPartCounts* part_;
+  std::vector<std::string>* rows_;
 };
 
 void CompareRoutine(const DayRecord& previous, const DayRecord& day, std::size_t index, const Prescription& p,
-                    Comparer& comparer, std::vector<std::string>& rows) {
+                    Comparer& comparer) {
   for (int c = 1; c <= 13; ++c) {
     if (IsSupplementColumn(c)) continue;
     // A night insulin's change is known only after the next morning's glucose, so it is compared
@@ -69,15 +80,14 @@ void CompareRoutine(const DayRecord& previous, const DayRecord& day, std::size_t
     }
     row.PadTo(38).Add(NumberTextNoTrailingBlank(Units(taken))).PadTo(46).Add(NumberTextNoTrailingBlank(Units(suggested)));
     row.PadTo(60).Add(NumberTextNoTrailingBlank(Units(difference))).PadTo(72).Add(NumberTextNoTrailingBlank(day.difference_reason[c]));
-    rows.push_back(row.str());
+    comparer.Print(row.str());
   }
 }
 
-void CompareSupplements(const DayRecord& day, std::size_t index, const Prescription& p, Comparer& comparer,
-                        std::vector<std::string>& rows) {
+void CompareSupplements(const DayRecord& day, std::size_t index, const Prescription& p, Comparer& comparer) {
   const bool sick = day.sick == 'Y';
   const bool bedtime_allowed = BedtimeSupplementAllowed(day.sick, p);
-  for (int c : {2, 5, 8, 11}) {
+  for (int c : kSupplementColumns) {
     const int s = (c + 1) / 3;
     const long taken = Tenths(day.insulin_taken[c]);
     if (c == 11 && taken == 0 && !bedtime_allowed) continue;
@@ -92,7 +102,26 @@ void CompareSupplements(const DayRecord& day, std::size_t index, const Prescript
     }
     row.PadTo(46).Add(NumberTextNoTrailingBlank(Units(taken))).PadTo(54).Add(NumberTextNoTrailingBlank(Units(suggested)));
     row.PadTo(65).Add(NumberTextNoTrailingBlank(Units(difference))).PadTo(74).Add(NumberTextNoTrailingBlank(day.difference_reason[c]));
-    rows.push_back(row.str());
+    comparer.Print(row.str());
+  }
+}
+
+// Both comparisons of the days.
+void Compare(const Prescription& p, const DayRecord* day_before, std::span<const DayRecord> days, Comparer& routine,
+             Comparer& supplemental) {
+  // A day without data or without computed suggestions is not compared and becomes the day
+  // before the next one, so that day is not compared either: its suggestions were not made for
+  // it, and comparing it with two days back would report differences that are none.
+  routine.Reserve(days.size() * kRoutineColumnsAtMost);
+  supplemental.Reserve(days.size() * kSupplementColumns.size());
+  const DayRecord* previous = day_before;
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    const DayRecord& day = days[i];
+    if (previous != nullptr && Computed(*previous) && Computed(day)) CompareRoutine(*previous, day, i, p, routine);
+    previous = &day;
+  }
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    if (Computed(days[i])) CompareSupplements(days[i], i, p, supplemental);
   }
 }
 
@@ -104,26 +133,19 @@ std::string Percentage(int count, int total) {
 
 ComparisonReports CompareDoses(const ComparisonInput& input) {
   ComparisonReports reports;
-  const Prescription& p = input.prescription;
-
-  // A day without data or without computed suggestions is not compared and becomes the day
-  // before the next one, so that day is not compared either: its suggestions were not made for
-  // it, and comparing it with two days back would report differences that are none.
-  Comparer routine(input.threshold, &reports.routine);
-  const DayRecord* previous = input.day_before ? &*input.day_before : nullptr;
-  for (std::size_t i = 0; i < input.days.size(); ++i) {
-    const DayRecord& day = input.days[i];
-    if (previous != nullptr && Computed(*previous) && Computed(day)) {
-      CompareRoutine(*previous, day, i, p, routine, reports.routine.rows);
-    }
-    previous = &day;
-  }
-
-  Comparer supplemental(input.threshold, &reports.supplemental);
-  for (std::size_t i = 0; i < input.days.size(); ++i) {
-    if (Computed(input.days[i])) CompareSupplements(input.days[i], i, p, supplemental, reports.supplemental.rows);
-  }
+  Comparer routine(input.threshold, &reports.routine, &reports.routine.rows);
+  Comparer supplemental(input.threshold, &reports.supplemental, &reports.supplemental.rows);
+  Compare(input.prescription, input.day_before ? &*input.day_before : nullptr, input.days, routine, supplemental);
   return reports;
+}
+
+ComparisonCounts CountComparedDoses(const Prescription& prescription, const DayRecord* day_before,
+                                    std::span<const DayRecord> days) {
+  ComparisonCounts counts;
+  Comparer routine(0, &counts.routine, nullptr);
+  Comparer supplemental(0, &counts.supplemental, nullptr);
+  Compare(prescription, day_before, days, routine, supplemental);
+  return counts;
 }
 
 std::vector<std::string> ComparisonPageHeader(ComparisonKind kind, int threshold, std::string_view name,

@@ -1,9 +1,11 @@
 // The lines of the comparison reports: the routine and the supplemental insulin doses the
 // patient took beside the doses the system suggested, the differences above a threshold with
-// the patient's reasons, and the summaries of how often the two agreed. Pure.
+// the patient's reasons, and the summaries of how often the two agreed; and the same counts
+// alone, without the lines, for the pages that only count. Pure.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,10 +43,14 @@ struct ComparedDose {
   int reason = 0;
 };
 
-struct ComparisonPart {
-  std::vector<std::string> rows;
+// What one comparison counted.
+struct ComparisonPartCounts {
   ComparisonStats stats;
   std::vector<ComparedDose> doses;  // every compared dose, printed or not
+};
+
+struct ComparisonPart : ComparisonPartCounts {
+  std::vector<std::string> rows;
 };
 
 struct ComparisonReports {
@@ -55,6 +61,16 @@ struct ComparisonReports {
 // Both comparisons. A day is compared when it and (for the routine doses) the day before it
 // have data and computed suggestions.
 ComparisonReports CompareDoses(const ComparisonInput& input);
+
+struct ComparisonCounts {
+  ComparisonPartCounts routine;
+  ComparisonPartCounts supplemental;
+};
+
+// Both comparisons' counts and compared doses, as CompareDoses makes them, without the printed
+// lines (day_before: nullptr when the file does not hold it).
+ComparisonCounts CountComparedDoses(const Prescription& prescription, const DayRecord* day_before,
+                                    std::span<const DayRecord> days);
 
 // The 8 lines at the top of every page of a report (name: the 30-character name field).
 std::vector<std::string> ComparisonPageHeader(ComparisonKind kind, int threshold, std::string_view name,

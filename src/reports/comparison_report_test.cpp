@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "report_fixture.h"
 
 namespace glucoplan::testing {
@@ -131,6 +133,44 @@ TEST(CompareDoses, DayWithoutSuggestionsAndTheDayAfterItAreNotCompared) {
   const auto reports = CompareDoses(input);
   EXPECT_EQ(reports.routine.stats.compared, 4);        // 01/06 only
   EXPECT_EQ(reports.supplemental.stats.compared, 8);   // 01/06 and 01/08
+}
+
+// The counts alone are the report's counts, whatever its threshold, with no lines made.
+TEST(CountComparedDoses, TheReportsCountsAndDosesWithoutItsLines) {
+  DayRecord before = SavedDay("01/05/86", 1);
+  before.insulin_taken = {{10, 0, 20, 0, 0, 0, 8, 0, 12}};
+  DayRecord first = SavedDay("01/06/86", 1);
+  first.insulin_taken = {{11, 2, 21.5, 0, 1, 0, 8, 0, 15, 0, 1}};
+  first.insulin_suggested[2] = 1;
+  first.difference_reason[9] = 3;
+  DayRecord not_computed = SavedDay("01/07/86", 1);
+  not_computed.insulin_suggested.fill(SUGGESTION_NEVER_COMPUTED);
+  DayRecord last = SavedDay("01/08/86", 1);
+  last.insulin_taken[1] = 4;
+  const auto same = [](const ComparisonPartCounts& counts, const ComparisonPart& report) {
+    ASSERT_EQ(counts.doses.size(), report.doses.size());
+    for (std::size_t i = 0; i < counts.doses.size(); ++i) {
+      const ComparedDose& a = counts.doses[i];
+      const ComparedDose& b = report.doses[i];
+      EXPECT_EQ(std::tie(a.day, a.column, a.difference_tenths, a.reason), std::tie(b.day, b.column, b.difference_tenths, b.reason)) << i;
+    }
+    const ComparisonStats& a = counts.stats;
+    const ComparisonStats& b = report.stats;
+    EXPECT_EQ(std::tie(a.compared, a.no_difference, a.within_1, a.within_2, a.within_3),
+              std::tie(b.compared, b.no_difference, b.within_1, b.within_2, b.within_3));
+  };
+  for (const bool with_day_before : {false, true}) {
+    for (const int threshold : {0, 2}) {
+      ComparisonInput input = Input({first, not_computed, last, first}, threshold);
+      if (with_day_before) input.day_before = before;
+      const ComparisonReports reports = CompareDoses(input);
+      ASSERT_FALSE(reports.routine.doses.empty());
+      const ComparisonCounts counts =
+          CountComparedDoses(input.prescription, with_day_before ? &*input.day_before : nullptr, input.days);
+      same(counts.routine, reports.routine);
+      same(counts.supplemental, reports.supplemental);
+    }
+  }
 }
 
 TEST(ComparisonSummary, PercentagesInOneDecimal) {

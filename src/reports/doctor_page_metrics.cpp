@@ -1,7 +1,6 @@
 #include "reports/doctor_page_metrics.h"
 
 #include <algorithm>
-#include <set>
 
 #include "common/numbers.h"
 #include "common/regimen.h"
@@ -62,92 +61,6 @@ GlucoseStatistics StatisticsByTime(const DoctorPageInput& input) {
     for (int t = 1; t <= 8; ++t) window.value(t, i) = input.days[static_cast<std::size_t>(i - 1)].glucose[t];
   }
   return ComputeStatistics(window, input.prescription.glucose_lower, input.prescription.glucose_upper);
-}
-
-ReadingMetrics Readings(const DoctorPageInput& input, const SlotStats& total) {
-  ReadingMetrics r;
-  r.count = static_cast<int>(total.count);
-  for (const DayRecord& day : input.days) {
-    bool read = false;
-    for (int t = 1; t <= 8; ++t) {
-      if (day.glucose[t] == GLUCOSE_MISSING) continue;
-      ++r.range_counts[static_cast<std::size_t>(ReadingRange(day.glucose[t]))];
-      read = true;
-    }
-    if (read) ++r.days_with_readings;
-  }
-  r.range_percents = RangePercents(r.range_counts);
-  if (!input.days.empty()) r.per_day = OneDecimal(total.count / static_cast<double>(input.days.size()));
-  if (!r.HasMean()) return r;
-  r.mean = Mean(total);
-  r.estimated_a1c = OneDecimal(EstimatedA1c(r.mean));
-  if (r.HasSpread()) {
-    r.standard_deviation = StandardDeviation(total);
-    r.variation_percent = OneDecimal(100 * r.standard_deviation / r.mean);
-  }
-  return r;
-}
-
-LowsMetrics Lows(const std::vector<DayRecord>& days) {
-  LowsMetrics lows;
-  for (const DayRecord& day : days) {
-    for (int p = 1; p <= 4; ++p) {
-      const int severity = day.reaction[p];
-      if (severity < 1 || severity > 3) continue;
-      ++lows.reactions[p][severity];
-      ++lows.by_severity[severity];
-      ++lows.by_period[p];
-      ++lows.total;
-      const int cause = day.reaction_cause[p];
-      if (cause >= 1 && cause <= 5) {
-        ++lows.causes[cause];
-      } else {
-        ++lows.without_cause;
-      }
-    }
-  }
-  return lows;
-}
-
-InsulinMetrics Insulin(const DoctorPageInput& input) {
-  InsulinMetrics m;
-  OneBased<long, 4> group_tenths{};  // the basal group in tenths of a unit per hour
-  for (const DayRecord& day : input.days) {
-    if (!HasData(day)) continue;
-    ++m.days_with_data;
-    for (int c = 1; c <= 13; ++c) group_tenths[InsulinGroupOfColumn(c)] += Tenths(day.insulin_taken[c]);
-  }
-  if (m.days_with_data > 0) {
-    const double days = m.days_with_data;
-    const auto mean = [&](long tenths) { return static_cast<double>(tenths) / 10.0 / days; };
-    for (int g = 1; g <= 4; ++g) m.group_means[g] = OneDecimal(mean(group_tenths[g]));
-    const long basal_tenths = kBasalHours * group_tenths[kBasalRate];
-    m.basal_units = OneDecimal(mean(basal_tenths));
-    m.daily_total = OneDecimal(mean(group_tenths[kRoutineRegular] + group_tenths[kSupplementRegular] +
-                                    group_tenths[kIntermediate] + basal_tenths));
-  }
-
-  ComparisonInput comparison;
-  comparison.prescription = input.prescription;
-  comparison.day_before = input.day_before;
-  comparison.days = input.days;
-  const ComparisonReports reports = CompareDoses(comparison);
-  m.routine = reports.routine.stats;
-  m.supplemental = reports.supplemental.stats;
-  std::set<std::size_t> compared;
-  std::set<std::size_t> different;
-  for (const ComparisonPart* part : {&reports.routine, &reports.supplemental}) {
-    for (const ComparedDose& dose : part->doses) {
-      compared.insert(dose.day);
-      if (dose.difference_tenths == 0) continue;
-      different.insert(dose.day);
-      ++m.doses_different;
-      ++m.reasons[dose.reason >= 0 && dose.reason < kReasonCodes ? static_cast<std::size_t>(dose.reason) : 0];
-    }
-  }
-  m.days_compared = static_cast<int>(compared.size());
-  m.days_different = static_cast<int>(different.size());
-  return m;
 }
 
 Date DateOfDay(const DoctorPageInput& input, std::size_t index) {
@@ -212,10 +125,104 @@ std::vector<StripDay> Strip(const DoctorPageInput& input) {
 
 }  // namespace
 
+int DaysWithData(const std::vector<DayRecord>& days) {
+  return static_cast<int>(std::count_if(days.begin(), days.end(), HasData));
+}
+
+ReadingMetrics ComputeReadingMetrics(const DoctorPageInput& input) {
+  ReadingMetrics r;
+  SlotStats total;
+  for (const DayRecord& day : input.days) {
+    bool read = false;
+    for (int t = 1; t <= 8; ++t) {
+      if (day.glucose[t] == GLUCOSE_MISSING) continue;
+      CountValue(total, day.glucose[t]);
+      ++r.range_counts[static_cast<std::size_t>(ReadingRange(day.glucose[t]))];
+      read = true;
+    }
+    if (read) ++r.days_with_readings;
+  }
+  r.count = static_cast<int>(total.count);
+  r.range_percents = RangePercents(r.range_counts);
+  if (!input.days.empty()) r.per_day = OneDecimal(total.count / static_cast<double>(input.days.size()));
+  if (!r.HasMean()) return r;
+  r.mean = Mean(total);
+  r.estimated_a1c = OneDecimal(EstimatedA1c(r.mean));
+  if (r.HasSpread()) {
+    r.standard_deviation = StandardDeviation(total);
+    r.variation_percent = OneDecimal(100 * r.standard_deviation / r.mean);
+  }
+  return r;
+}
+
+LowsMetrics ComputeLowsMetrics(const DoctorPageInput& input) {
+  LowsMetrics lows;
+  for (const DayRecord& day : input.days) {
+    for (int p = 1; p <= 4; ++p) {
+      const int severity = day.reaction[p];
+      if (severity < 1 || severity > 3) continue;
+      ++lows.reactions[p][severity];
+      ++lows.by_severity[severity];
+      ++lows.by_period[p];
+      ++lows.total;
+      const int cause = day.reaction_cause[p];
+      if (cause >= 1 && cause <= 5) {
+        ++lows.causes[cause];
+      } else {
+        ++lows.without_cause;
+      }
+    }
+  }
+  return lows;
+}
+
+InsulinMetrics ComputeInsulinMetrics(const DoctorPageInput& input) {
+  InsulinMetrics m;
+  OneBased<long, 4> group_tenths{};  // the basal group in tenths of a unit per hour
+  for (const DayRecord& day : input.days) {
+    if (!HasData(day)) continue;
+    ++m.days_with_data;
+    for (int c = 1; c <= 13; ++c) group_tenths[InsulinGroupOfColumn(c)] += Tenths(day.insulin_taken[c]);
+  }
+  if (m.days_with_data > 0) {
+    const double days = m.days_with_data;
+    const auto mean = [&](long tenths) { return static_cast<double>(tenths) / 10.0 / days; };
+    for (int g = 1; g <= 4; ++g) m.group_means[g] = OneDecimal(mean(group_tenths[g]));
+    const long basal_tenths = kBasalHours * group_tenths[kBasalRate];
+    m.basal_units = OneDecimal(mean(basal_tenths));
+    m.daily_total = OneDecimal(mean(group_tenths[kRoutineRegular] + group_tenths[kSupplementRegular] +
+                                    group_tenths[kIntermediate] + basal_tenths));
+  }
+
+  const ComparisonCounts counts =
+      CountComparedDoses(input.prescription, input.day_before ? &*input.day_before : nullptr, input.days);
+  m.routine = counts.routine.stats;
+  m.supplemental = counts.supplemental.stats;
+  // Each day counted once, at its first compared (and first differing) dose.
+  std::vector<char> compared(input.days.size());
+  std::vector<char> different(input.days.size());
+  for (const ComparisonPartCounts* part : {&counts.routine, &counts.supplemental}) {
+    for (const ComparedDose& dose : part->doses) {
+      if (!compared[dose.day]) {
+        compared[dose.day] = 1;
+        ++m.days_compared;
+      }
+      if (dose.difference_tenths == 0) continue;
+      if (!different[dose.day]) {
+        different[dose.day] = 1;
+        ++m.days_different;
+      }
+      ++m.doses_different;
+      ++m.reasons[dose.reason >= 0 && dose.reason < kReasonCodes ? static_cast<std::size_t>(dose.reason) : 0];
+    }
+  }
+  return m;
+}
+
 DoctorPageMetrics ComputeDoctorPageMetrics(const DoctorPageInput& input) {
   DoctorPageMetrics m;
   m.days = static_cast<int>(input.days.size());
-  m.days_with_data = static_cast<int>(std::count_if(input.days.begin(), input.days.end(), HasData));
+  m.days_with_data = DaysWithData(input.days);
   m.by_time = StatisticsByTime(input);
   for (int t = 1; t <= 8; ++t) {
     if (DrawsQuartileBox(m.by_time.columns[t])) continue;
@@ -223,9 +230,9 @@ DoctorPageMetrics ComputeDoctorPageMetrics(const DoctorPageInput& input) {
       if (day.glucose[t] != GLUCOSE_MISSING) m.few_values[t].push_back(day.glucose[t]);
     }
   }
-  m.readings = Readings(input, m.by_time.columns[TOTAL_COLUMN]);
-  m.lows = Lows(input.days);
-  m.insulin = Insulin(input);
+  m.readings = ComputeReadingMetrics(input);
+  m.lows = ComputeLowsMetrics(input);
+  m.insulin = ComputeInsulinMetrics(input);
   m.prescription = Brief(input);
   m.strip = Strip(input);
   return m;

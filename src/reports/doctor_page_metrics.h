@@ -156,6 +156,13 @@ struct DoctorPageMetrics {
 
 DoctorPageMetrics ComputeDoctorPageMetrics(const DoctorPageInput& input);
 
+// Sections of the page alone, as ComputeDoctorPageMetrics makes them, for a view that shows only
+// these (the clinic view): the days with data, the readings, the lows and the insulin.
+int DaysWithData(const std::vector<DayRecord>& days);
+ReadingMetrics ComputeReadingMetrics(const DoctorPageInput& input);
+LowsMetrics ComputeLowsMetrics(const DoctorPageInput& input);
+InsulinMetrics ComputeInsulinMetrics(const DoctorPageInput& input);
+
 // The estimated A1C (percent) of a mean glucose in mg/dL, unrounded: (mean + 46.7) / 28.7, the
 // linear relation of mean glucose and A1C found in studies with continuous and meter readings.
 double EstimatedA1c(double mean_glucose);
