@@ -1,5 +1,6 @@
 // The `clinic` command: every patient of the folders named with --data, the most urgent first,
 // as text, CSV, JSON or a web page, to standard output or --out FILE. It only reads.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,6 +34,21 @@ bool InsideAFolder(const std::filesystem::path& file, const std::vector<std::fil
   return false;
 }
 
+// The folders in the order named, each once however it was spelt (`D`, `./D/`, a link to it).
+std::vector<std::filesystem::path> DistinctFolders(const std::vector<std::filesystem::path>& named) {
+  std::vector<std::filesystem::path> folders;
+  std::vector<std::filesystem::path> seen;
+  for (const auto& folder : named) {
+    std::error_code error;
+    std::filesystem::path same = std::filesystem::weakly_canonical(std::filesystem::absolute(folder, error), error);
+    if (error) same = folder;
+    if (std::find(seen.begin(), seen.end(), same) != seen.end()) continue;
+    seen.push_back(same);
+    folders.push_back(folder);
+  }
+  return folders;
+}
+
 }  // namespace
 
 int RunClinic(VerbContext& context) {
@@ -61,7 +77,7 @@ int RunClinic(VerbContext& context) {
   }
 
   ClinicRequest request;
-  request.folders = context.folders;
+  request.folders = DistinctFolders(context.folders);
   request.period = {days.value_or(14), from, to};
   request.now = ClockNow();
   const ClinicView view = ReadClinicView(request);

@@ -147,6 +147,11 @@ TEST(ClinicCommand, PeriodOutAndRefusals) {
   EXPECT_EQ(csv.rows[1].fields[7], "1986-01-05");  // period_first
   EXPECT_EQ(csv.rows[1].fields[9], "3");           // days
 
+  // A folder named twice, however spelt, is read once.
+  const CommandRun twice = RunClinic({a.root(), a.root() / "." / ""}, {"--format", "csv"});
+  ASSERT_EQ(twice.status, kExitOk) << twice.err;
+  EXPECT_EQ(ReadCsv(twice.out).rows.size(), 2u);
+
   struct Case {
     std::vector<std::string> args;
     bool folder;
