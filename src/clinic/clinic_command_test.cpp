@@ -152,6 +152,13 @@ TEST(ClinicCommand, PeriodOutAndRefusals) {
   ASSERT_EQ(twice.status, kExitOk) << twice.err;
   EXPECT_EQ(ReadCsv(twice.out).rows.size(), 2u);
 
+  // A kept copy of the second folder is no more to be written than one of the first.
+  FixtureDir b;
+  const CommandRun into_backup =
+      RunClinic({a.root(), b.root()}, {"--out", (b.root() / "backup" / "PATDAT1.20260101-000000").string()});
+  EXPECT_EQ(into_backup.status, kExitUsage) << into_backup.err;
+  EXPECT_NE(into_backup.err.find("the data folder's own kept copy"), std::string::npos) << into_backup.err;
+
   struct Case {
     std::vector<std::string> args;
     bool folder;
