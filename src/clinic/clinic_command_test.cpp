@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "clinic/clinic_fixture.h"
+#include "clinic_fixture.h"
 #include "clinic/clinic_table.h"
 #include "clinic/clinic_text.h"
 #include "clinic/clinic_view.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "clinic/clinic_fixture.h"
+#include "clinic_fixture.h"
 #include "common/data_dir.h"
 #include "common/folder_lock.h"
 
