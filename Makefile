@@ -7,7 +7,8 @@
 # are errors (GLUCOPLAN_WERROR in CMakeLists.txt).
 # Beside them, run once by CI: `make crash-check` (each save path killed at every
 # file-changing call, under strace) and `make fuzz` / `make fuzz-check` (the libFuzzer
-# harnesses of tests/fuzz/, built with clang, run briefly).
+# harnesses of tests/fuzz/, built with clang, run briefly); `make format` lays the C++ sources
+# out as .clang-format says and `make format-check` (CI) fails on one that differs.
 BUILD ?= build
 SANITIZED ?= build-sanitized
 DATA ?= local-data
@@ -30,7 +31,7 @@ FUZZ_CXXFLAGS := -std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,un
   -fno-sanitize-recover=undefined -Isrc -DGLUCOPLAN_VERSION='"fuzz"' -DGLUCOPLAN_STOCK_DIR='"data/stock"'
 
 .PHONY: all configure build program run demo test test-plain test-sanitized bench install package clean \
-        crash-check fuzz fuzz-check
+        crash-check fuzz fuzz-check format format-check
 
 all: build
 
@@ -100,6 +101,15 @@ fuzz-check: fuzz
 	    || { tail -40 $(FUZZ)/$$name.log; exit 1; }; \
 	  grep -E "^#[0-9]+.*DONE" $(FUZZ)/$$name.log || tail -1 $(FUZZ)/$$name.log; \
 	done
+
+# The C++ sources in the one layout of .clang-format.
+FORMATTED = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'tests/*.cc' 'bench/*.cpp' 'bench/*.h')
+
+format:
+	clang-format -i $(FORMATTED)
+
+format-check:
+	clang-format --dry-run --Werror $(FORMATTED)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZED) build-bench $(FUZZ)

@@ -8,8 +8,8 @@
 #ifndef _XOPEN_SOURCE_EXTENDED
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
-#include <ncursesw/curses.h>
 #include <fcntl.h>
+#include <ncursesw/curses.h>
 #include <pty.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -178,7 +178,8 @@ struct Folders {
     }
     for (testing::FixtureDir* clinic : {&clinic_a, &clinic_b}) {
       for (int n = 1; n <= kMaxPatients; ++n) {
-        for (const std::string& name : {DataDir::PatientDataName(1), DataDir::PrescriptionName(1, 0), DataDir::FreeTextName(1, 0)}) {
+        for (const std::string& name :
+             {DataDir::PatientDataName(1), DataDir::PrescriptionName(1, 0), DataDir::FreeTextName(1, 0)}) {
           std::string copy = name;
           copy.replace(copy.size() - 1, 1, std::to_string(n));
           std::filesystem::copy_file(exchange.dir().Path(name), clinic->dir().Path(copy));
@@ -196,7 +197,7 @@ struct Folders {
 struct Run {
   double seconds = 0;
   int status = -1;
-  long peak_kilobytes = 0;  // the most memory the process held
+  long peak_kilobytes = 0;    // the most memory the process held
   double peak_megabytes = 0;  // the most memory the process held (resident)
 };
 
@@ -267,7 +268,8 @@ double SyncedRecordSeconds(const testing::FixtureDir& folder, const std::vector<
     Spawn(floor);
     records[0] = static_cast<unsigned char>(i);
     const auto start = std::chrono::steady_clock::now();
-    if (::pwrite(fd, records, sizeof records, 2 * kRecordLength) != static_cast<ssize_t>(sizeof records) || ::fsync(fd) != 0) {
+    if (::pwrite(fd, records, sizeof records, 2 * kRecordLength) != static_cast<ssize_t>(sizeof records) ||
+        ::fsync(fd) != 0) {
       ::close(fd);
       throw std::runtime_error("the copy of the patient file could not be written");
     }
@@ -425,7 +427,10 @@ void PrintTable(const std::vector<Row>& rows) {
   std::cout << fmt::format("|{:-<{}}|{:->14}|{:->12}|{:->9}|{:->10}|-----|\n", "", width + 2, "", "", "", "");
   for (const Row& row : rows) {
     std::cout << fmt::format("| {:<{}} | {:>12} | {:>10} | {:>7} | {:>8} | {:<3} |\n", row.name, width, row.measured,
-                             row.floor, row.ratio, row.goal, row.goal.empty() ? "" : row.met ? "yes" : "NO");
+                             row.floor, row.ratio, row.goal,
+                             row.goal.empty() ? ""
+                             : row.met        ? "yes"
+                                              : "NO");
   }
 }
 
@@ -495,7 +500,8 @@ int Main() {
 
   // Main Menu 1, "+" for the next day, a day typed, F9; the suggestions, then every explanation.
   std::string cycle_keys = "1\n+\n";
-  for (const char* glucose : {"95", "120", "135", "110", "140", "118", "128", "102"}) cycle_keys += glucose + std::string("\n");
+  for (const char* glucose : {"95", "120", "135", "110", "140", "118", "128", "102"})
+    cycle_keys += glucose + std::string("\n");
   for (const char* insulin : {"10", "0", "20", "0", "8", "0", "12"}) cycle_keys += insulin + std::string("\n");
   for (int reaction = 0; reaction < 4; ++reaction) cycle_keys += "0\n";
   cycle_keys += "N<F9>\n ";  // not sick; the next dose is the first; the suggested doses
@@ -508,11 +514,14 @@ int Main() {
       {"Main Menu, patient list of 99 paged through", &folders.ninety_nine, "11\n\n\n\n\n\n\n1\n" + finish, 2.0},
       {"headless daily cycle", &folders.cycle, cycle_keys + finish, 1.3},
       {"ZMULTI 32 days, printer", &folders.multi, "3\n2/1/86\n3/4/86\n2\nkk0\n" + finish, 1.5},
-      {"ZMULTI 32 days, screen", &folders.multi, "3\n2/1/86\n3/4/86\n1\nk" + std::string(32, '\n') + "k0\n" + finish, 1.5},
+      {"ZMULTI 32 days, screen", &folders.multi, "3\n2/1/86\n3/4/86\n1\nk" + std::string(32, '\n') + "k0\n" + finish,
+       1.5},
       {"ZTALLY 123 days, printer", &folders.full, "2\n07/01/86\n10/31/86\n\n2\n0\n" + finish, 1.5},
-      {"ZTALLY 123 days, screen", &folders.full, "2\n07/01/86\n10/31/86\n\n1\n" + std::string(17, 'x') + "0\n" + finish, 1.5},
+      {"ZTALLY 123 days, screen", &folders.full, "2\n07/01/86\n10/31/86\n\n1\n" + std::string(17, 'x') + "0\n" + finish,
+       1.5},
       {"ZVERSUS 123 days, printer", &folders.full, "4\n07/01/86\n10/31/86\n0\n2\nx0\n" + finish, 1.5},
-      {"ZVERSUS 123 days, screen", &folders.full, "4\n07/01/86\n10/31/86\n0\n1\n" + std::string(42, 'x') + "0\n" + finish, 1.5},
+      {"ZVERSUS 123 days, screen", &folders.full,
+       "4\n07/01/86\n10/31/86\n0\n1\n" + std::string(42, 'x') + "0\n" + finish, 1.5},
       {"ZANALYS 123 days, table and summary", &folders.full, "8\n4\n\n1\n\n0\n" + finish, 1.5},
       {"ZSHEETS 50 pages, printer", &folders.full, "6\nn\n50\nx\n0\n" + finish, 1.5},
       {"ZPLANOUT short form, printer", &folders.full, "7\n1\n0\n" + finish, 1.5},
@@ -551,8 +560,9 @@ int Main() {
       {"import of 123 changed days, dry run", {{"import", versions[1], "--dry-run"}}, 2.0},
   };
   const std::string page = (folders.full.root() / "page.pdf").string();
-  const CommandCase doctor_page = {
-      "the doctor's page (PDF) of 123 days", {{"report", "--from", "07/01/86", "--to", "10/31/86", "--out", page}}, 3.0};
+  const CommandCase doctor_page = {"the doctor's page (PDF) of 123 days",
+                                   {{"report", "--from", "07/01/86", "--to", "10/31/86", "--out", page}},
+                                   3.0};
   std::vector<std::pair<const testing::FixtureDir*, CommandCase>> all;
   for (const CommandCase& c : commands) all.emplace_back(&folders.exchange, c);
   all.emplace_back(&folders.full, doctor_page);
@@ -573,8 +583,9 @@ int Main() {
   // The clinic view of two folders of 99 patients, each with a full four-month window: as a
   // physician runs it (the last 14 days), and over the whole window.
   {
-    const std::vector<std::string> clinic = {GLUCOPLAN_EXE, "clinic", "--data", folders.clinic_a.root().string(),
-                                             "--data", folders.clinic_b.root().string()};
+    const std::vector<std::string> clinic = {GLUCOPLAN_EXE, "clinic",
+                                             "--data",      folders.clinic_a.root().string(),
+                                             "--data",      folders.clinic_b.root().string()};
     struct ClinicCase {
       std::string name;
       std::vector<std::string> arguments;
@@ -590,16 +601,18 @@ int Main() {
       std::vector<std::string> command = clinic;
       command.insert(command.end(), view.arguments.begin(), view.arguments.end());
       const Run checked = Spawn(command);
-      if (checked.status != 0) throw std::runtime_error("the clinic view failed (status " + std::to_string(checked.status) + ")");
+      if (checked.status != 0)
+        throw std::runtime_error("the clinic view failed (status " + std::to_string(checked.status) + ")");
       peak = std::max(peak, checked.peak_kilobytes);
       const Timing timing = SideBySide(version, command);
       const double ratio = timing.seconds / timing.floor;
-      rows.push_back({"the clinic view of 2 x 99 full windows, " + view.name, fmt::format("{:.2f} ms", timing.seconds * 1e3),
-                      Milliseconds(timing.floor), fmt::format("{:.2f}", ratio), view.goal > 0 ? fmt::format("<= {:.1f}", view.goal) : "",
+      rows.push_back({"the clinic view of 2 x 99 full windows, " + view.name,
+                      fmt::format("{:.2f} ms", timing.seconds * 1e3), Milliseconds(timing.floor),
+                      fmt::format("{:.2f}", ratio), view.goal > 0 ? fmt::format("<= {:.1f}", view.goal) : "",
                       view.goal <= 0 || ratio <= view.goal});
     }
-    rows.push_back({"the clinic view of 2 x 99 full windows, peak memory", fmt::format("{:.1f} MB", peak / 1024.0), "", "",
-                    "<= 20 MB", peak <= 20 * 1024});
+    rows.push_back({"the clinic view of 2 x 99 full windows, peak memory", fmt::format("{:.1f} MB", peak / 1024.0), "",
+                    "", "<= 20 MB", peak <= 20 * 1024});
   }
 
   {
@@ -608,14 +621,13 @@ int Main() {
     const std::vector<std::string> readings =
         Command(folders.full, {"readings", year, "--dry-run", "--sensor", "--patient", "1", "--tz", "UTC"});
     if (Spawn(readings).status != 0) throw std::runtime_error("the readings of a year failed");
-    const std::vector<std::string> python = {"/usr/bin/python3", "-c",
-                                             "import csv, sys\nfor row in csv.reader(open(sys.argv[1], newline='')): pass",
-                                             year};
+    const std::vector<std::string> python = {
+        "/usr/bin/python3", "-c", "import csv, sys\nfor row in csv.reader(open(sys.argv[1], newline='')): pass", year};
     const Timing timing = SideBySide(python, readings);
     const double ratio = timing.seconds / timing.floor;
     rows.push_back({"readings of a year of sensor CSV (105,120 rows), against Python's csv reading them",
-                    fmt::format("{:.2f} ms", timing.seconds * 1e3), Milliseconds(timing.floor), fmt::format("{:.2f}", ratio), "<= 0.5",
-                    ratio <= 0.5});
+                    fmt::format("{:.2f} ms", timing.seconds * 1e3), Milliseconds(timing.floor),
+                    fmt::format("{:.2f}", ratio), "<= 0.5", ratio <= 0.5});
     // Memory flat in the file's size: a 100 MB file of the same rows.
     const std::string large = SensorFile(folders.full, "large.csv", 2'900'000);
     const Run large_run =
@@ -641,22 +653,23 @@ int Main() {
     const char* with_erase;  // nullptr: it has back-colour erase (or no colours)
   };
   std::map<std::string, long> redraws;
-  for (const Term term : {Term{"xterm-256color", nullptr}, Term{"xterm", nullptr}, Term{"tmux-256color", "xterm-256color"},
-                          Term{"screen", "xterm"}, Term{"linux", nullptr}, Term{"vt100", nullptr}}) {
+  for (const Term term :
+       {Term{"xterm-256color", nullptr}, Term{"xterm", nullptr}, Term{"tmux-256color", "xterm-256color"},
+        Term{"screen", "xterm"}, Term{"linux", nullptr}, Term{"vt100", nullptr}}) {
     const TerminalCase bytes = MeasureTerminal(folders.cycle, term.name);
     redraws[term.name] = bytes.redraw;
-    rows.push_back({fmt::format("{}: a digit in a glucose cell", term.name), Bytes(bytes.digit), "", "",
-                    "<= 10", bytes.digit <= 10});
-    rows.push_back({fmt::format("{}: to the next cell", term.name), Bytes(bytes.move), "", "", "<= 12",
-                    bytes.move <= 12});
+    rows.push_back({fmt::format("{}: a digit in a glucose cell", term.name), Bytes(bytes.digit), "", "", "<= 10",
+                    bytes.digit <= 10});
+    rows.push_back(
+        {fmt::format("{}: to the next cell", term.name), Bytes(bytes.move), "", "", "<= 12", bytes.move <= 12});
     if (term.with_erase == nullptr) {
-      rows.push_back({fmt::format("{}: clear and redraw of the day grid", term.name),
-                      Bytes(bytes.redraw), "", "", "", true});
+      rows.push_back(
+          {fmt::format("{}: clear and redraw of the day grid", term.name), Bytes(bytes.redraw), "", "", "", true});
     } else {
       const long beside = redraws.at(term.with_erase);
       const double ratio = static_cast<double>(bytes.redraw) / static_cast<double>(beside);
-      rows.push_back({fmt::format("{}: clear and redraw, against {}", term.name, term.with_erase),
-                      Bytes(bytes.redraw), Bytes(beside), fmt::format("{:.2f}", ratio), "<= 1.3", ratio <= 1.3});
+      rows.push_back({fmt::format("{}: clear and redraw, against {}", term.name, term.with_erase), Bytes(bytes.redraw),
+                      Bytes(beside), fmt::format("{:.2f}", ratio), "<= 1.3", ratio <= 1.3});
     }
   }
 
@@ -665,8 +678,8 @@ int Main() {
                   Milliseconds(SyncedRecordSeconds(folders.cycle, version)), "", "", "", true});
 
   // The dose calculation alone, in this process: one day over a full week of evidence.
-  rows.push_back({"ComputeDay, one day over a week of evidence", fmt::format("{:.2f} us", ComputeDayMicroseconds()),
-                  "", "", "", true});
+  rows.push_back({"ComputeDay, one day over a week of evidence", fmt::format("{:.2f} us", ComputeDayMicroseconds()), "",
+                  "", "", true});
   PrintTable(rows);
   return 0;
 }

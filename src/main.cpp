@@ -69,7 +69,8 @@ void PrintUsage(std::ostream& out) {
   out << "Usage:\n"
          "  glucoplan [--data DIR] [PROGRAM]\n"
          "      run the suite on the terminal (PROGRAM: "
-      << CommandLinePrograms(" or ") << "; zmenu when none is given)\n"
+      << CommandLinePrograms(" or ")
+      << "; zmenu when none is given)\n"
          "  glucoplan --data DIR --script KEYS [--transcript FILE] [PROGRAM]\n"
          "  glucoplan --data DIR --script-file FILE [--transcript FILE] [PROGRAM]\n"
          "      run headless on the virtual screen with a key script\n"
@@ -241,8 +242,7 @@ int SetPasswordCommand(Settings& settings) {
 std::filesystem::path ShippedStockDir() {
   std::error_code error;
   const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  return FindShippedStock(error ? std::filesystem::path() : executable, GLUCOPLAN_INSTALLED_STOCK,
-                          GLUCOPLAN_STOCK_DIR);
+  return FindShippedStock(error ? std::filesystem::path() : executable, GLUCOPLAN_INSTALLED_STOCK, GLUCOPLAN_STOCK_DIR);
 }
 
 // True for the null device: a transcript written there is read by nobody, so none is made.
@@ -324,7 +324,8 @@ TerminalOutcome RunOnTerminal(const Options& options, Suite& suite) {
 // A command that reads its folders itself: nothing is created, locked or tidied here.
 int RunFoldersVerb(const Options& options) {
   if (options.script || options.transcript || options.snapshots || options.program_given || options.set_password) {
-    std::cerr << "glucoplan: " << options.verb->name << " takes no --script, --transcript, --snapshots, PROGRAM or --set-password\n";
+    std::cerr << "glucoplan: " << options.verb->name
+              << " takes no --script, --transcript, --snapshots, PROGRAM or --set-password\n";
     return kExitUsage;
   }
   const DataDir first(options.data_dir);

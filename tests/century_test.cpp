@@ -31,19 +31,22 @@ TEST(Century, APatientFromOctober2026IntoJanuary2027) {
   const ScriptedRun run = RunScript(fixture, keys, ProgramId::ZONBOARD, handover);
   EXPECT_TRUE(run.suite_ended);
 
-  EXPECT_TRUE(run.Showed("Enter beginning year (80-99 for 1980-1999, 00-79 for 2000-2079)\n"
-                         "Example:  For 2026, enter 26\n"));
+  EXPECT_TRUE(
+      run.Showed("Enter beginning year (80-99 for 1980-1999, 00-79 for 2000-2079)\n"
+                 "Example:  For 2026, enter 26\n"));
   EXPECT_TRUE(run.Showed("Is October, 2026 the correct starting date? ( Y or N )"));
   EXPECT_TRUE(run.Showed("15.  Date of birth (MM/DD/YY format)    03/05/60 - Saturday"));
-  EXPECT_TRUE(run.Showed("Daily entry of insulin and glucose values for Ann Example\n"
-                         "Valid dates are 10/01/26 to 01/31/27\n"));
+  EXPECT_TRUE(
+      run.Showed("Daily entry of insulin and glucose values for Ann Example\n"
+                 "Valid dates are 10/01/26 to 01/31/27\n"));
   EXPECT_TRUE(run.Showed(" Ann Example" + std::string(43, ' ') + "Friday, January 15, 2027\n"));
   EXPECT_TRUE(run.Showed("Enter beginning date in MM/DD/YY format ( Return = 12/16/26, 0 = end )"));
   EXPECT_TRUE(run.Showed("Ann Example                     January 15, 2027 ( Friday )         Sick:  N"));
   EXPECT_TRUE(run.Showed(" 2. Update ( run after January 6, 27 )"));
-  EXPECT_TRUE(run.Showed("This program clears out all data for October to December 2026\n"
-                         "Run only after:\n"
-                         "\u25A0 data for January 6, 2027 was entered.\n"));
+  EXPECT_TRUE(
+      run.Showed("This program clears out all data for October to December 2026\n"
+                 "Run only after:\n"
+                 "\u25A0 data for January 6, 2027 was entered.\n"));
   EXPECT_TRUE(run.Showed("Update complete"));
 
   const PatientHeader header = *OpenPatientFile(fixture.dir(), 1)->ReadPatientHeader();

@@ -61,7 +61,7 @@ inline void AddDoctorPagePatient(FixtureDir& fixture) {
     }
     if (i == 12) day.insulin_suggested[3] = 1;  // an increase of the morning NPH, not taken:
     if (i == 13) day.difference_reason[3] = 3;  // the prescription is thought wrong
-    if (i % 11 == 5) {  // a low before lunch after a long walk
+    if (i % 11 == 5) {                          // a low before lunch after a long walk
       day.glucose[4] = 52 + noise(6);
       day.reaction[2] = 1;
       day.reaction_cause[2] = 1;

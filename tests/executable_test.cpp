@@ -6,9 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "common/physician_password.h"
 #include "fixture.h"
@@ -45,7 +45,8 @@ TEST(Executable, HelpVersionAndBadArguments) {
   EXPECT_EQ(help.status, 0);
   // Only what a user can start: the two programs of the command line and the commands.
   EXPECT_NE(help.output.find("Programs:\n  ZMENU      main menu\n  ZINSTALL   first-time setup\n\nCommands:\n"),
-            std::string::npos) << help.output;
+            std::string::npos)
+      << help.output;
   EXPECT_EQ(help.output.find("ZLOGDAY"), std::string::npos);
   EXPECT_NE(help.output.find("--script"), std::string::npos);
   EXPECT_NE(help.output.find("  report     a one-page PDF"), std::string::npos);
@@ -78,7 +79,7 @@ TEST(Executable, FirstTimeSetupOnAnEmptyFolderAndTranscript) {
   const auto folder = fixture.root() / "new-folder";
   const auto transcript = fixture.root() / "transcript.txt";
   const ExeRun run = Glucoplan("--data " + Quote(folder.string()) + " --script " + Quote("x2x\ny\n") +
-                            " --transcript " + Quote(transcript.string()));
+                               " --transcript " + Quote(transcript.string()));
   EXPECT_EQ(run.status, 3);  // the keys ran out at ZROSTER
   const std::string text = *ReadWholeFile(transcript);
   // The empty folder's one question first: a wrong key rings the bell and asks it again.
@@ -107,7 +108,8 @@ TEST(Executable, TheEmptyFoldersQuestion) {
   const ExeRun shown = Glucoplan("--data " + Quote(demo.string()) + " --script " + Quote("1 0\nY\n"));
   EXPECT_EQ(shown.status, 0) << shown.output;
   EXPECT_NE(shown.output.find("The demo patients are ready: Rosa Example (demo), Walter Testcase (demo) and"),
-            std::string::npos) << shown.output;
+            std::string::npos)
+      << shown.output;
   EXPECT_NE(shown.output.find("Main Menu for Rosa Example (demo)"), std::string::npos);
   EXPECT_EQ(shown.output.find("Physician password"), std::string::npos);  // asked by setup only
   EXPECT_EQ(OpenRegistry(DataDir(demo))->registry.CountInUse(), 3);
@@ -123,9 +125,11 @@ TEST(Executable, TheEmptyFoldersQuestion) {
   ASSERT_TRUE(ReplaceFileAtomically(settings_only / "glucoplan.conf", "printer = lp\n"));
   const auto empty = fixture.root() / "empty";
   std::filesystem::create_directory(empty);
-  for (const std::string& arguments : {"--data " + Quote(settings_only.string()), "--data " + Quote(empty.string()) + " zinstall"}) {
+  for (const std::string& arguments :
+       {"--data " + Quote(settings_only.string()), "--data " + Quote(empty.string()) + " zinstall"}) {
     const ExeRun setup = Glucoplan(arguments + " --script ''");
-    EXPECT_EQ(setup.output.rfind("--- wait line bells=0\nThis program sets up the files so the Glucoplan will run\n", 0), 0u)
+    EXPECT_EQ(
+        setup.output.rfind("--- wait line bells=0\nThis program sets up the files so the Glucoplan will run\n", 0), 0u)
         << arguments << setup.output;
   }
 }
@@ -135,7 +139,8 @@ TEST(Executable, SetupAnsweredNoEndsTheSuite) {
   std::filesystem::remove(fixture.root() / "MASTER");
   const ExeRun run = Glucoplan("--data " + Quote(fixture.root().string()) + " --script n zinstall");
   EXPECT_EQ(run.status, 3);  // "n" without Return: the keys ran out at the answer line
-  const ExeRun ended = Glucoplan("--data " + Quote(fixture.root().string()) + " --script " + Quote("n\n") + " zinstall");
+  const ExeRun ended =
+      Glucoplan("--data " + Quote(fixture.root().string()) + " --script " + Quote("n\n") + " zinstall");
   EXPECT_EQ(ended.status, 0);
   EXPECT_NE(ended.output.find("--- end: suite ended"), std::string::npos);
   EXPECT_FALSE(FileExists(fixture.root() / "MASTER"));
@@ -192,13 +197,13 @@ TEST(Executable, WhatTheSuiteWritesIsPrivateWhateverTheUmask) {
     const auto data = fixture.root() / "data";
     const auto transcript = fixture.root() / "run.txt";
     const std::string exe = Quote(GLUCOPLAN_EXE) + " --data " + Quote(data.string());
-    const std::string runs =
-        std::string("umask ") + umask + "; " + exe + " demo && " +
-        // the prescription printed, then changed by the editor (kept in backup/ first)
-        exe + " --script " + Quote("7\n1\n0\n\nY\n") + " --transcript " + Quote(transcript.string()) + " && " +
-        "chmod 0640 " + Quote((data / "PARAM1").string()) + " && " + exe + " --script " +
-        Quote("9\n4\n\nMAPLE9\n5\n0\n0\nY\n") + " --transcript /dev/null && " + exe + " report && " + exe +
-        " export --patient 1 --out " + Quote((data / "days.csv").string());
+    const std::string runs = std::string("umask ") + umask + "; " + exe + " demo && " +
+                             // the prescription printed, then changed by the editor (kept in backup/ first)
+                             exe + " --script " + Quote("7\n1\n0\n\nY\n") + " --transcript " +
+                             Quote(transcript.string()) + " && " + "chmod 0640 " + Quote((data / "PARAM1").string()) +
+                             " && " + exe + " --script " + Quote("9\n4\n\nMAPLE9\n5\n0\n0\nY\n") +
+                             " --transcript /dev/null && " + exe + " report && " + exe + " export --patient 1 --out " +
+                             Quote((data / "days.csv").string());
     ASSERT_EQ(std::system((runs + " >/dev/null 2>&1").c_str()), 0) << runs;
     const auto mode_of = [](const std::filesystem::path& path) {
       struct stat info {};
@@ -228,14 +233,16 @@ TEST(Executable, CommandsOnAFolderThatDoesNotExist) {
     const ExeRun run = Glucoplan("--data " + Quote(missing.string()) + " " + command);
     EXPECT_EQ(run.status, 1) << command;
     EXPECT_NE(run.output.find("the data folder " + missing.string() + " does not exist; nothing was made"),
-              std::string::npos) << command << ": " << run.output;
+              std::string::npos)
+        << command << ": " << run.output;
     EXPECT_FALSE(std::filesystem::exists(missing)) << command;
   }
   const ExeRun demo = Glucoplan("--data " + Quote(missing.string()) + " demo");
   EXPECT_EQ(demo.status, 0) << demo.output;
   // The closing line names the executable as it was started, so the command works from here.
   EXPECT_TRUE(demo.output.ends_with("Start the suite on them with: " + ShellWord(GLUCOPLAN_EXE) + " --data " +
-                                    ShellWord(missing.string()) + "\n")) << demo.output;
+                                    ShellWord(missing.string()) + "\n"))
+      << demo.output;
 }
 
 // The lock is on the folder itself: no file of the folder can be deleted to let a second suite
@@ -271,8 +278,8 @@ TEST(Executable, AWriteBeyondTheFileSizeLimitIsReportedAsAFailedWrite) {
   fixture.AddPatient(1, {});
   const std::string before = fixture.ReadFile("PATDAT1");
   // 16 blocks of 512 bytes: less than a patient data file.
-  const std::string command = "ulimit -f 16; " + std::string(GLUCOPLAN_EXE) + " --data " + Quote(fixture.root().string()) +
-                              " --script " + Quote("9\n2\nY\n 0\nY\n");
+  const std::string command = "ulimit -f 16; " + std::string(GLUCOPLAN_EXE) + " --data " +
+                              Quote(fixture.root().string()) + " --script " + Quote("9\n2\nY\n 0\nY\n");
   ExeRun limited;
   FILE* pipe = ::popen(("sh -c " + Quote(command) + " 2>&1 </dev/null").c_str(), "r");
   char buffer[4096];
@@ -317,9 +324,9 @@ TEST(Executable, SetPasswordAsksTheCurrentOneFirst) {
       {"maple\nCEDAR\nCEDAR\n", 0, "cedar"},
       {"cedar\nMAPL\nMAPLE\ncedar\ncedar\n", 0, "CEDAR"},  // the third try
       {"cedar\nMAPL\nmApLe\nMAPLE\ncedar\ncedar\n", 1, "MAPLE"},
-      {"", 1, "MAPLE"},                           // nothing typed
-      {"MAPLE\ncedar\nbirch\n", 1, "MAPLE"},   // the two differ
-      {"MAPLE\nced r\nced r\n", 2, "MAPLE"},   // a blank
+      {"", 1, "MAPLE"},                       // nothing typed
+      {"MAPLE\ncedar\nbirch\n", 1, "MAPLE"},  // the two differ
+      {"MAPLE\nced r\nced r\n", 2, "MAPLE"},  // a blank
   };
   for (const Case& c : kCases) {
     FixtureDir fixture;
@@ -353,7 +360,8 @@ TEST(Executable, APasswordSetAnewIsNotedOnceAtTheGate) {
     const std::string data = "--data " + Quote(fixture.root().string());
     const ExeRun first = Glucoplan(data + " --script " + Quote("9\n3\n x\nCEDAR"));
     EXPECT_NE(first.output.find("Note:  the physician password was set again on " + LongDate(ClockToday()) + ",\n"),
-              std::string::npos) << first.output;
+              std::string::npos)
+        << first.output;
     EXPECT_NE(first.output.find("Program to Add, Delete or List patient names"), std::string::npos) << first.output;
     EXPECT_EQ(fixture.ReadFile("glucoplan.conf").find(kPasswordSetAgainKey), std::string::npos);
     const ExeRun second = Glucoplan(data + " --script " + Quote("9\n3\n"));
@@ -422,7 +430,8 @@ TEST(Executable, ClinicReadsEveryFolderAndMakesNone) {
   fixture.AddPatient(1, TypicalPatient("Clara Clinic"));
   fixture.WriteFile("PARAM1.tmp", "left by a run that was killed");
   const std::filesystem::path missing = fixture.root() / "not-here";
-  const ExeRun run = Glucoplan("--data " + Quote(fixture.root().string()) + " clinic --data " + Quote(missing.string()));
+  const ExeRun run =
+      Glucoplan("--data " + Quote(fixture.root().string()) + " clinic --data " + Quote(missing.string()));
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("Clara Clinic"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("folder 2 (" + missing.string() + "): cannot be opened; skipped"), std::string::npos)

@@ -134,7 +134,8 @@ void FixtureDir::AddPatient(int number, const PatientSetup& setup) {
     header.birth_year = 60;
     header.birth_weekday = 6;
   }
-  Must(WritePatientFile(dir_, number, PatientFileImage(header, NewPatientCalendar(setup.first_month, setup.first_year))));
+  Must(WritePatientFile(dir_, number,
+                        PatientFileImage(header, NewPatientCalendar(setup.first_month, setup.first_year))));
   Must(SavePrescriptionFiles(dir_, {setup.prescription, BlankInstructions()}, number));
   registry_.registry.slot_in_use[number] = 'Y';
   registry_.registry.current_patient = number;

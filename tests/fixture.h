@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <vector>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,7 +36,7 @@ struct PatientSetup {
   int first_month = 1;
   int first_year = 86;
   Prescription prescription = Prescription::NewPatient();
-  PatientHeader header;  // name is taken from `name`; leave the rest for a new patient's header
+  PatientHeader header;         // name is taken from `name`; leave the rest for a new patient's header
   bool profile_entered = true;  // fills gender, units, usually_checked and a birth date
 };
 

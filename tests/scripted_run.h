@@ -21,12 +21,12 @@ inline std::string Row(const Wait& wait, int row) { return Row(wait.screen, row)
 // What a run on the virtual screen leaves for a test to assert on. Tests find a wait by what
 // its screen shows, so that a wait added or dropped elsewhere in the run does not move them.
 struct RunRecord {
-  bool keys_ran_out = false;    // the script ended at an input wait
+  bool keys_ran_out = false;  // the script ended at an input wait
   std::vector<VirtualConsole::Snapshot> waits;
-  std::string final_screen;     // the screen when the run ended
+  std::string final_screen;  // the screen when the run ended
   int bells = 0;
   int tones = 0;
-  HandOver handover;            // the hand-over state at the end
+  HandOver handover;                   // the hand-over state at the end
   std::vector<std::string> printouts;  // the print jobs, oldest first
 
   // The screen at the last input wait.

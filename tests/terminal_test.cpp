@@ -7,11 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <gtest/gtest.h>
 #include <thread>
 
 #include "fixture.h"
@@ -125,7 +125,8 @@ class PseudoTerminal {
     ::ioctl(master_, TIOCSWINSZ, &size);  // the suite gets SIGWINCH, as from a terminal
   }
   void Type(std::string_view keys) const {
-    if (::write(master_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) ADD_FAILURE() << "typing failed";
+    if (::write(master_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+      ADD_FAILURE() << "typing failed";
   }
   // The exit status once the suite has ended; -1 when it did not end within the limit.
   int ExitStatus() {
@@ -176,8 +177,7 @@ TEST(Terminal, MainMenuAppearsAndTheSuiteEnds) {
   fixture.AddPatient(1, setup);
   const auto status_file = fixture.root() / "status";
   const std::string command = "TERM=xterm-256color " + std::string(GLUCOPLAN_EXE) + " --data " +
-                              fixture.root().string() + "; echo exit=$? > " + status_file.string() +
-                              "; sleep 30";
+                              fixture.root().string() + "; echo exit=$? > " + status_file.string() + "; sleep 30";
   Tmux tmux(command);
   ASSERT_TRUE(tmux.started());
   ASSERT_TRUE(tmux.WaitFor("Main Menu for Terminal Patient"));

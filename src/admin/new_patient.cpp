@@ -11,9 +11,7 @@ std::optional<int> WindowMonthAnswer(std::string_view answer) {
   return std::nullopt;
 }
 
-std::optional<int> WindowYearAnswer(std::string_view answer) {
-  return WholeNumberAnswer(answer, 0, 99);
-}
+std::optional<int> WindowYearAnswer(std::string_view answer) { return WholeNumberAnswer(answer, 0, 99); }
 
 std::string StartingDateQuestion(int first_month, int first_year) {
   return "Is " + std::string(MonthName(first_month)) + "," + NumberText(FullYear(first_year)) +

@@ -25,21 +25,22 @@ TEST(NewPatientChain, FromFirstTimeSetupToTheMainMenu) {
   };
   const Case kCases[] = {
       {"q7x\nq7x9z\nbirch\nq7x9z\nq7x9z\n ", "Q7X9Z", "The new physician password is set."},
-      {"\n ", "MAPLE", "Warning:  the default password is kept; change it later with --set-password:\nglucoplan --data "},
+      {"\n ", "MAPLE",
+       "Warning:  the default password is kept; change it later with --set-password:\nglucoplan --data "},
   };
   for (const Case& c : kCases) {
     FixtureDir fixture;
     std::filesystem::remove(fixture.root() / "MASTER");
     const std::string keys = std::string(
-        "Y\n"                         // ZINSTALL
-        "Ann Example\n"               // ZROSTER goes straight to adding a patient
-        "1\n86\nY\n"                  // ZONBOARD: January 1986
-        "\n"                          // ZPLAN: leave the editor
-        "f\nn\np\ny\ny\ny\ny\ny\ny\ny\ny\n\n\n03/05/60\nn\n"  // ZPROFILE: a new profile
-        "\n"                          // save it
-        "\n") +                       // the usual times as they are
-        c.password_keys +             // the physician password
-        "\nY\n";                      // the Main Menu, then finished
+                                 "Y\n"            // ZINSTALL
+                                 "Ann Example\n"  // ZROSTER goes straight to adding a patient
+                                 "1\n86\nY\n"     // ZONBOARD: January 1986
+                                 "\n"             // ZPLAN: leave the editor
+                                 "f\nn\np\ny\ny\ny\ny\ny\ny\ny\ny\n\n\n03/05/60\nn\n"  // ZPROFILE: a new profile
+                                 "\n"                                                  // save it
+                                 "\n") +                                               // the usual times as they are
+                             c.password_keys +                                         // the physician password
+                             "\nY\n";                                                  // the Main Menu, then finished
     const auto script = fixture.root() / "keys.txt";
     const auto transcript = fixture.root() / "transcript.txt";
     ASSERT_TRUE(ReplaceFileAtomically(script, keys));
@@ -59,7 +60,8 @@ TEST(NewPatientChain, FromFirstTimeSetupToTheMainMenu) {
     EXPECT_LT(asked, shown.find("Main Menu for Ann Example"));
     EXPECT_NE(shown.find(c.said), std::string::npos) << shown.substr(asked);
     const bool typed_wrong = std::string_view(c.password_keys).starts_with("q7x\n");  // too short, then two that differ
-    EXPECT_EQ(shown.find("The password must be 5 characters, without blanks.", asked) != std::string::npos, typed_wrong);
+    EXPECT_EQ(shown.find("The password must be 5 characters, without blanks.", asked) != std::string::npos,
+              typed_wrong);
     EXPECT_EQ(shown.find("The two passwords differ.", asked) != std::string::npos, typed_wrong);
     // Hidden: no password typed shows.
     for (const char* typed : {"q7x", "birch"}) EXPECT_EQ(shown.find(typed, asked), std::string::npos) << typed;

@@ -1,8 +1,8 @@
 #include "admin/rollover.h"
 
 #include "common/dates.h"
-#include "common/numbers.h"
 #include "common/display_text.h"
+#include "common/numbers.h"
 
 namespace glucoplan {
 

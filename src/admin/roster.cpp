@@ -8,8 +8,8 @@ namespace glucoplan {
 std::string TypedName(std::string_view answer) { return std::string(Trim(answer)); }
 
 bool NameAcceptable(std::string_view name) {
-  return name.size() >= static_cast<std::size_t>(kShortestName) && name.size() <= static_cast<std::size_t>(kNameLength) &&
-         name.find(',') == std::string_view::npos;
+  return name.size() >= static_cast<std::size_t>(kShortestName) &&
+         name.size() <= static_cast<std::size_t>(kNameLength) && name.find(',') == std::string_view::npos;
 }
 
 std::vector<std::string> TwoColumnLines(const std::vector<std::string>& names) {

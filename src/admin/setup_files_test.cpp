@@ -12,11 +12,14 @@ TEST(SetupFiles, TheEarlierPatientsFitOnOneScreen) {
     int patients;
     const char* last_listed;  // the line after the last patient's, or "" when all are listed
   };
-  const Case kCases[] = {{1, ""}, {12, ""}, {13, "      ... and the files of 1 more patient"},
+  const Case kCases[] = {{1, ""},
+                         {12, ""},
+                         {13, "      ... and the files of 1 more patient"},
                          {99, "      ... and the files of 87 more patients"}};
   for (const Case& c : kCases) {
     std::vector<EarlierPatient> patients;
-    for (int n = 1; n <= c.patients; ++n) patients.push_back({n, "Patient " + std::to_string(n), {"PATDAT" + std::to_string(n)}});
+    for (int n = 1; n <= c.patients; ++n)
+      patients.push_back({n, "Patient " + std::to_string(n), {"PATDAT" + std::to_string(n)}});
     const auto lines = SetupMoveLines(true, patients);
     const int listed = std::min(c.patients, kEarlierPatientsListed);
     const bool counted = *c.last_listed != '\0';

@@ -8,10 +8,10 @@
 #include <fmt/format.h>
 
 #include "admin/stock_files.h"
-#include "prescription/hyper_rule_check.h"
-#include "prescription/supplement_table_rules.h"
 #include "console/key_script.h"
 #include "console/suite.h"
+#include "prescription/hyper_rule_check.h"
+#include "prescription/supplement_table_rules.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -146,7 +146,8 @@ TEST(ShippedStock, InstalledFolderFirstThenTheBuildTree) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(::testing::Message() << c.installed_has_stock << c.build_tree_has_stock);
-    for (const auto& [folder, has] : {std::pair{installed, c.installed_has_stock}, {build_tree, c.build_tree_has_stock}}) {
+    for (const auto& [folder, has] :
+         {std::pair{installed, c.installed_has_stock}, {build_tree, c.build_tree_has_stock}}) {
       std::filesystem::remove_all(folder);
       std::filesystem::create_directories(folder);
       if (has) {
@@ -187,7 +188,11 @@ TEST(ZInstall, SetupRunAgainAsksThePasswordAndKeepsEveryPatientFile) {
   fixture.AddPatient(3, {});
   const auto before = FilesOf(fixture.root());
 
-  for (const char* refused : {"\nCEDAR", "0\n", "\nMAPLE" "N\n", "\nMAPLE" "Y\nN\n"}) {
+  for (const char* refused : {"\nCEDAR", "0\n",
+                              "\nMAPLE"
+                              "N\n",
+                              "\nMAPLE"
+                              "Y\nN\n"}) {
     EXPECT_EQ(RunOneProgram(fixture, ProgramId::ZINSTALL, refused).next, ProgramId::kExit) << refused;
     EXPECT_EQ(FilesOf(fixture.root()), before) << refused;
     EXPECT_TRUE(SetupBackupFolders(fixture).empty()) << refused;
@@ -248,7 +253,8 @@ TEST(ZInstall, SetupAfterTheRegistryWasDeletedNamesThePatientFiles) {
     ASSERT_TRUE(DeleteFile(fixture.dir().Path("MASTER")));
     if (c.settings != nullptr) fixture.WriteFile("glucoplan.conf", c.settings);
     const auto before = FilesOf(fixture.root());
-    const ProgramRun no = RunOneProgram(fixture, ProgramId::ZINSTALL, std::string(c.keys, std::strlen(c.keys) - 2) + "N\n");
+    const ProgramRun no =
+        RunOneProgram(fixture, ProgramId::ZINSTALL, std::string(c.keys, std::strlen(c.keys) - 2) + "N\n");
     EXPECT_EQ(no.next, ProgramId::kExit) << c.keys;
     EXPECT_EQ(FilesOf(fixture.root()), before) << c.keys;
     EXPECT_EQ(no.Showed("these programs are for physicians only"), c.gate) << c.keys;

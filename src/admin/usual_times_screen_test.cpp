@@ -14,11 +14,13 @@ TEST(UsualTimesScreen, AfterTheProfileTimesAreCorrectedLineByLine) {
   FixtureDir fixture;
   fixture.AddPatient(1, TypicalPatient("Una Usual"));
   const std::string keys =
-      "\n"                 // the profile as it is
-      "5\n"                // no such line
-      "2\n25:00\n" "06:00\n" "11:15\n"  // lunch: no time, before breakfast, then 11:15
-      "4\n\n"              // bedtime: Return keeps it
-      "\n";                // done
+      "\n"   // the profile as it is
+      "5\n"  // no such line
+      "2\n25:00\n"
+      "06:00\n"
+      "11:15\n"  // lunch: no time, before breakfast, then 11:15
+      "4\n\n"    // bedtime: Return keeps it
+      "\n";      // done
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZPROFILE, keys, MenuHandOver(fixture, 1));
   ASSERT_EQ(run.next, ProgramId::ZMENU);
   EXPECT_EQ(run.bells, 3);

@@ -54,9 +54,10 @@ ProgramId RunZInstall(Suite& suite) {
     screen.Clear();
     return ProgramId::kExit;
   }
-  if (!AskYesNo(screen, {"This program sets up the files so the Glucoplan will run", "Note:  It should only be run ONCE",
-                          "( If run again, it will erase all existing patient information )", "",
-                          "Do you want to run this program ( Y or N )"})) {
+  if (!AskYesNo(screen,
+                {"This program sets up the files so the Glucoplan will run", "Note:  It should only be run ONCE",
+                 "( If run again, it will erase all existing patient information )", "",
+                 "Do you want to run this program ( Y or N )"})) {
     screen.Clear();
     return ProgramId::kExit;
   }

@@ -20,7 +20,9 @@ struct WindowStart {
 class OnboardSession {
  public:
   explicit OnboardSession(Suite& suite)
-      : suite_(suite), screen_(suite.screen), number_(suite.handover.patient_number),
+      : suite_(suite),
+        screen_(suite.screen),
+        number_(suite.handover.patient_number),
         name_(suite.handover.patient_name) {}
 
   ProgramId Run() {
@@ -45,9 +47,9 @@ class OnboardSession {
     for (;;) {
       WindowStart start;
       start.month = AskNumber({"Enter beginning month (1=JAN, 4=APR, 7=JUL, 10=OCT)"}, WindowMonthAnswer);
-      start.year = AskNumber({"Enter beginning year (80-99 for 1980-1999, 00-79 for 2000-2079)",
-                                 "Example:  For 2026, enter 26"},
-                                WindowYearAnswer);
+      start.year =
+          AskNumber({"Enter beginning year (80-99 for 1980-1999, 00-79 for 2000-2079)", "Example:  For 2026, enter 26"},
+                    WindowYearAnswer);
       if (AskYesNo(screen_, {StartingDateQuestion(start.month, start.year)})) return start;
     }
   }

@@ -81,7 +81,7 @@ TEST(ZOnboard, RefusedAnswersAndStartingOver) {
   EXPECT_EQ(run.NextWait(year).bells, 1);  // year 100
   const Wait& confirm = run.WaitShowing("the correct starting date?", year);
   EXPECT_TRUE(confirm.screen.starts_with("Is April, 1986 the correct starting date? ( Y or N )\n"));
-  EXPECT_EQ(run.NextWait(confirm).bells, 1);  // "x"
+  EXPECT_EQ(run.NextWait(confirm).bells, 1);          // "x"
   run.WaitShowing("Enter beginning month", confirm);  // "N" starts over
   EXPECT_EQ(fixture.Calendar(5).first_month, 7);
   EXPECT_EQ(fixture.Calendar(5).first_year, 99);

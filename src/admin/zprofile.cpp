@@ -57,7 +57,8 @@ class ProfileSession {
       return ShowProblem(suite_, saved.problem(), ProgramId::ZMENU);
     }
     // Then the usual times of meals and bed, on a screen of their own.
-    if (Status times = AskUsualTimes(suite_, number); !times) return ShowProblem(suite_, times.problem(), ProgramId::ZMENU);
+    if (Status times = AskUsualTimes(suite_, number); !times)
+      return ShowProblem(suite_, times.problem(), ProgramId::ZMENU);
     return ProgramId::ZMENU;
   }
 

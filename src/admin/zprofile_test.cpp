@@ -19,11 +19,16 @@ TEST(ZProfile, LineChoiceAndKeys) {
     int line;
   };
   const Case kCases[] = {
-      {"", ProfileChoiceKind::kSave, 0},     {"abc", ProfileChoiceKind::kSave, 0},
-      {"16", ProfileChoiceKind::kEdit, 16},  {" 4x", ProfileChoiceKind::kEdit, 4},
-      {"17", ProfileChoiceKind::kRefused, 0}, {"2.5", ProfileChoiceKind::kRefused, 0},
-      {"-1", ProfileChoiceKind::kRefused, 0}, {"3", ProfileChoiceKind::kRefused, 0},  // line 2 is "M"
-      {"1234567890123", ProfileChoiceKind::kRefused, 0}, {"99999999999999999999x", ProfileChoiceKind::kRefused, 0},
+      {"", ProfileChoiceKind::kSave, 0},
+      {"abc", ProfileChoiceKind::kSave, 0},
+      {"16", ProfileChoiceKind::kEdit, 16},
+      {" 4x", ProfileChoiceKind::kEdit, 4},
+      {"17", ProfileChoiceKind::kRefused, 0},
+      {"2.5", ProfileChoiceKind::kRefused, 0},
+      {"-1", ProfileChoiceKind::kRefused, 0},
+      {"3", ProfileChoiceKind::kRefused, 0},  // line 2 is "M"
+      {"1234567890123", ProfileChoiceKind::kRefused, 0},
+      {"99999999999999999999x", ProfileChoiceKind::kRefused, 0},
   };
   for (const Case& c : kCases) {
     const ProfileChoice choice = ChooseProfileLine(c.answer, values);
@@ -52,14 +57,14 @@ TEST(ZProfile, NewProfileAsksEveryRequiredLine) {
   setup.profile_entered = false;
   fixture.AddPatient(1, setup);
   const std::string keys =
-      "\nxm\n"                  // line 2: a value is required, "x" is no gender; M skips line 3
-      "k\n"                     // line 4
+      "\nxm\n"                    // line 2: a value is required, "x" is no gender; M skips line 3
+      "k\n"                       // line 4
       "y\nn\ny\nn\ny\nn\ny\ny\n"  // lines 5-12
-      "\n\n"                    // lines 13 and 14 may stay blank
-      "02/30/60\n03/05/60\n"    // line 15: February 30 is refused
-      "\ny\n"                   // line 16
-      "3\n17\nabc\n"            // line 3 is locked, 17 is no line, no number saves
-      "\n";                     // the usual times as they are
+      "\n\n"                      // lines 13 and 14 may stay blank
+      "02/30/60\n03/05/60\n"      // line 15: February 30 is refused
+      "\ny\n"                     // line 16
+      "3\n17\nabc\n"              // line 3 is locked, 17 is no line, no number saves
+      "\n";                       // the usual times as they are
   HandOver handover = MenuHandOver(fixture, 1);
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZPROFILE, keys, handover);
   ASSERT_EQ(run.next, ProgramId::ZMENU);
@@ -67,8 +72,8 @@ TEST(ZProfile, NewProfileAsksEveryRequiredLine) {
   EXPECT_EQ(run.WaitShowing("Patient demographic information").screen,
             "Patient demographic information\n\n"
             " 1.  Patient name                       Nora Newcomer\n"
-            " 2.  Gender ( M/F )\n" + std::string(17, '\n') +
-            "Type new value followed by RETURN (  / = delete, <-- = backspace  )\n\n\n\n");
+            " 2.  Gender ( M/F )\n" +
+                std::string(17, '\n') + "Type new value followed by RETURN (  / = delete, <-- = backspace  )\n\n\n\n");
 
   const Wait& choice = run.WaitShowing("Enter line to correct ( 1 - 16, RETURN = none )");
   EXPECT_EQ(Row(choice, 5), " 3.  Pregnant? ( Y/N )                  N");
@@ -106,13 +111,13 @@ TEST(ZProfile, ExistingProfileCorrections) {
   const Prescription before = *LoadPrescription(fixture.dir(), 1);
 
   const std::string keys =
-      "2\nm\n"          // gender M sets pregnant N
-      "3\n"             // and line 3 refuses editing
-      "14\n/\n"         // "/" empties the doctor name
+      "2\nm\n"           // gender M sets pregnant N
+      "3\n"              // and line 3 refuses editing
+      "14\n/\n"          // "/" empties the doctor name
       "15\n1a2/25/70\n"  // a letter in the date beeps; the date is 12/25/70
-      "16\n<BS>y\n"     // Backspace at the first position beeps
-      "\n"              // saved
-      "\n";             // the usual times as they are
+      "16\n<BS>y\n"      // Backspace at the first position beeps
+      "\n"               // saved
+      "\n";              // the usual times as they are
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZPROFILE, keys, MenuHandOver(fixture, 1));
   ASSERT_EQ(run.next, ProgramId::ZMENU);
   EXPECT_EQ(run.bells, 3);

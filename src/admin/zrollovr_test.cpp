@@ -100,7 +100,8 @@ TEST(ZRollovr, QuestionScreen) {
             "\u25A0 the disk has been backed up.\n"
             "\n"
             "Do you want to run this program ( Y or N )\n"
-            "?\n" + std::string(16, '\n'));
+            "?\n" +
+                std::string(16, '\n'));
   EXPECT_EQ(run.NextWait(question).bells, 1);
   EXPECT_EQ(fixture.ReadFile("PATDAT1"), file_before);
   EXPECT_TRUE(fixture.Backups("PATDAT1").empty());

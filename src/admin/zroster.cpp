@@ -35,8 +35,7 @@ class RosterSession {
           ShowList();
           PressAnyKey(screen_);
           break;
-        default:
-          return ProgramId::ZMENU;
+        default: return ProgramId::ZMENU;
       }
     }
   }
@@ -55,7 +54,6 @@ class RosterSession {
                        return std::nullopt;
                      });
   }
-
 
   void ShowList() {
     screen_.Clear();

@@ -48,7 +48,8 @@ TEST(ZRoster, NamesAndTheTwoColumnList) {
             "Carol Cole\n"
             "\n"
             "\n"
-            "Press any key to continue\n" + std::string(18, '\n'));
+            "Press any key to continue\n" +
+                std::string(18, '\n'));
 }
 
 TEST(ZRoster, DeleteMatchesTheWholeNameOnly) {
@@ -174,7 +175,8 @@ TEST(ZRoster, NoRoomForAHundredthPatient) {
             "using the Glucoplan.  To create room for a new patient, you must\n"
             "delete an old patient.\n"
             "\n"
-            "Press any key to continue\n" + std::string(20, '\n'));
+            "Press any key to continue\n" +
+                std::string(20, '\n'));
   EXPECT_EQ(run.waits.back().bells, 1);
 }
 

@@ -12,12 +12,13 @@ TEST(AdviceCycle, FromTheSuggestedDosesToTheMainMenu) {
   FixtureDir fixture;
   RegimenOneAtLunch(fixture);
   ComputeYesterdayAndToday(fixture, 1);
-  const ScriptedRun run = RunScript(fixture, "2\nx1\n0\n3\n\n4\n1\nx1\n0\n0\n", ProgramId::ZADVICE, MenuHandOver(fixture, 1));
+  const ScriptedRun run =
+      RunScript(fixture, "2\nx1\n0\n3\n\n4\n1\nx1\n0\n0\n", ProgramId::ZADVICE, MenuHandOver(fixture, 1));
   EXPECT_TRUE(run.keys_ran_out);
   EXPECT_EQ(run.bells, 0);
   EXPECT_TRUE(run.Showed("COMPARING INSULIN DOSES OF PATIENT AND COMPUTER"));
-  EXPECT_TRUE(run.Showed(" 1. before lunch     Supplementary REGULAR ="));      // the list after choice 2 ...
-  EXPECT_TRUE(run.Showed(" 1. before breakfast Routine REGULAR ="));          // ... and after choice 1
+  EXPECT_TRUE(run.Showed(" 1. before lunch     Supplementary REGULAR ="));  // the list after choice 2 ...
+  EXPECT_TRUE(run.Showed(" 1. before breakfast Routine REGULAR ="));        // ... and after choice 1
   EXPECT_EQ(run.handover.next_dose_choice, 1);
   EXPECT_NE(run.LastScreen().find("Main Menu for Ada Sample"), std::string::npos);
 }
@@ -49,7 +50,8 @@ TEST(AdviceCycle, PumpBasalRateIsExplained) {
   const ProgramRun run = RunOneProgram(fixture, ProgramId::ZWHYMENU, "1\n1\n1\n", ChoiceHandOver(fixture, 4));
   const Wait& listed = run.NextWait(run.WaitShowing("Enter explanation option"));
   const std::string& list = listed.screen;
-  EXPECT_NE(list.find("\nTODAY'S SUGGESTED INSULIN DOSES\n\n 1.                  BASAL RATE = .6\n"), std::string::npos) << list;
+  EXPECT_NE(list.find("\nTODAY'S SUGGESTED INSULIN DOSES\n\n 1.                  BASAL RATE = .6\n"), std::string::npos)
+      << list;
   const Wait& explained = run.NextWait(listed);
   const std::string& dose = explained.screen;
   EXPECT_NE(dose.find("TODAY'S suggested basal rate =\n"), std::string::npos) << dose;

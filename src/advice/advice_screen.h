@@ -12,9 +12,9 @@ namespace glucoplan {
 struct DoseScreenData {
   AdviceDays days;
   int regimen = 0;
-  std::string mask;                 // DayMask of the day in the calculation's view
-  OneBased<int, 13> affected;       // AffectedGlucose(regimen, kDoseDisplay)
-  std::string intermediate_name;    // the prescription's, 20 characters blank padded; or ULTRALENTE
+  std::string mask;               // DayMask of the day in the calculation's view
+  OneBased<int, 13> affected;     // AffectedGlucose(regimen, kDoseDisplay)
+  std::string intermediate_name;  // the prescription's, 20 characters blank padded; or ULTRALENTE
 };
 
 DoseScreenData MakeDoseScreenData(const AdviceDays& days, const Prescription& prescription);

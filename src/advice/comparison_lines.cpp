@@ -51,11 +51,16 @@ std::vector<ComparisonLine> ComparisonLines(const ComparisonData& data, const On
     line.column = c;
     line.different = Tenths(today.insulin_taken[c]) != Tenths(suggested);
     line.text = PrintLine(Picture("###.", static_cast<double>(lines.size() + 1)))
-                    .Tab(7).Add(line.different ? "DIFFERENT" : "same")
-                    .Tab(19).Add(InsulinName(data, c))
-                    .Tab(49).Number(today.insulin_taken[c])
-                    .Tab(58).Number(suggested)
-                    .Tab(72).Number(reasons[c])
+                    .Tab(7)
+                    .Add(line.different ? "DIFFERENT" : "same")
+                    .Tab(19)
+                    .Add(InsulinName(data, c))
+                    .Tab(49)
+                    .Number(today.insulin_taken[c])
+                    .Tab(58)
+                    .Number(suggested)
+                    .Tab(72)
+                    .Number(reasons[c])
                     .str();
     lines.push_back(std::move(line));
   }
@@ -65,13 +70,12 @@ std::vector<ComparisonLine> ComparisonLines(const ComparisonData& data, const On
 int ComparisonHeadingRow(int line_count) { return std::min(11, 22 - line_count); }
 
 std::vector<std::string> ReasonMenuLines(bool supplement_column) {
-  std::vector<std::string> lines = {
-      "Enter reason for difference:",
-      "0 = none or not significant",
-      "1 = my mistake",
-      "2 = wrong data entered into the computer (I will correct and run this again)",
-      "3 = computerized prescription is incorrect",
-      "4 = computer error ( please notify physician )"};
+  std::vector<std::string> lines = {"Enter reason for difference:",
+                                    "0 = none or not significant",
+                                    "1 = my mistake",
+                                    "2 = wrong data entered into the computer (I will correct and run this again)",
+                                    "3 = computerized prescription is incorrect",
+                                    "4 = computer error ( please notify physician )"};
   if (supplement_column) lines.emplace_back("5 = anticipatory supplement taken");
   return lines;
 }

@@ -11,12 +11,14 @@ namespace glucoplan {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kTableNames = {"", "Well-before meals", "Well-bedtime",
-                                                         "Sick-before meals", "Sick-bedtime"};
+constexpr std::array<std::string_view, 5> kTableNames = {"", "Well-before meals", "Well-bedtime", "Sick-before meals",
+                                                         "Sick-bedtime"};
 
 bool DiffersByATenth(double a, double b) { return std::fabs(a - b) >= 0.1 - 1e-6; }
 
-std::string DoseTimeName(int column) { return std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(column))]); }
+std::string DoseTimeName(int column) {
+  return std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(column))]);
+}
 
 }  // namespace
 
@@ -74,12 +76,14 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
       table_units = row.units;
       marked_one = true;
     }
-    lines.push_back(PrintLine(marked ? "*" : " ").Number(row.low).Add("to").Number(row.high).Tab(33).Number(row.units).str());
+    lines.push_back(
+        PrintLine(marked ? "*" : " ").Number(row.low).Add("to").Number(row.high).Tab(33).Number(row.units).str());
   }
 
   if (!tomorrow && supplement && DiffersByATenth(table_units, *supplement)) {
     lines.emplace_back();
-    lines.push_back(PrintLine("The supplement was changed from ").Number(table_units).Add("to").Number(*supplement).str());
+    lines.push_back(
+        PrintLine("The supplement was changed from ").Number(table_units).Add("to").Number(*supplement).str());
     lines.emplace_back("since your total dose cannot be negative");
   }
   return lines;
@@ -108,7 +112,10 @@ DoseExplanation ExplainDose(const ExplanationData& data, const ExplainedDose& do
   lines.emplace_back();
 
   const std::string unknown = " ( don't know )";
-  lines.push_back(PrintLine(words.actual_word + " actual dose:").Tab(50).Add(reference_known ? Picture("##.#", actual) : unknown).str());
+  lines.push_back(PrintLine(words.actual_word + " actual dose:")
+                      .Tab(50)
+                      .Add(reference_known ? Picture("##.#", actual) : unknown)
+                      .str());
   PrintLine change_line("plus " + words.change_word + " suggested change:");
   change_line.Tab(46).Add("+   ");
   if (!change_known) {
@@ -117,7 +124,10 @@ DoseExplanation ExplainDose(const ExplanationData& data, const ExplainedDose& do
     lines.push_back(change_line.Add(Picture("##.#", change)).str());
     lines.push_back(PrintLine().Tab(50).Add("----").str());
     // Without the dose it rests on, the sum would be no dose at all: it is not known either.
-    lines.push_back(PrintLine(words.dose_word + " SUGGESTED DOSE").Tab(50).Add(reference_known ? Picture("##.#", actual + change) : unknown).str());
+    lines.push_back(PrintLine(words.dose_word + " SUGGESTED DOSE")
+                        .Tab(50)
+                        .Add(reference_known ? Picture("##.#", actual + change) : unknown)
+                        .str());
     lines.emplace_back();
   }
 
@@ -129,7 +139,11 @@ DoseExplanation ExplainDose(const ExplanationData& data, const ExplainedDose& do
     const double reduction = data.prescription.hypo_reduction[words.period];
     if (DiffersByATenth(change, reduction) && reference_known && std::fabs(actual + change) < 0.05) {
       lines.emplace_back();
-      lines.push_back(PrintLine("Note that the adjustment for hypoglycemia was changed from ").Number(reduction).Add("to ").Number(change).str());
+      lines.push_back(PrintLine("Note that the adjustment for hypoglycemia was changed from ")
+                          .Number(reduction)
+                          .Add("to ")
+                          .Number(change)
+                          .str());
       lines.emplace_back("so the suggested dose would not be negative");
     }
   } else if (result.increase) {

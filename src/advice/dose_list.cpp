@@ -119,8 +119,7 @@ DoseList BuildDoseList(const ExplanationData& data, int choice) {
 }
 
 std::string DoseListPrompt(int highest_entry) {
-  return "Which insulin dose do you want to explain ( 1 -" + NumberTextNoTrailingBlank(highest_entry) +
-         ", 0 = none )";
+  return "Which insulin dose do you want to explain ( 1 -" + NumberTextNoTrailingBlank(highest_entry) + ", 0 = none )";
 }
 
 std::vector<std::string> GlucoseReasonLines(const ExplanationData& data) {

@@ -10,8 +10,8 @@
 namespace glucoplan {
 
 struct DoseList {
-  std::vector<std::string> lines;       // printed from row 5
-  std::vector<ExplainedDose> entries;   // entry n is entries[n-1]
+  std::vector<std::string> lines;      // printed from row 5
+  std::vector<ExplainedDose> entries;  // entry n is entries[n-1]
 };
 
 // The doses of the four dose times from the (lowered) choice 1..5, with the pump's basal rates.

@@ -15,11 +15,13 @@ namespace glucoplan {
 inline constexpr int kExplanationSlots = 8;
 
 struct ExplanationWindow {
-  std::array<DayRecord, kExplanationSlots + 1> slot;   // slot 0 tomorrow, 1 today, 2 yesterday ...
+  std::array<DayRecord, kExplanationSlots + 1> slot;     // slot 0 tomorrow, 1 today, 2 yesterday ...
   std::array<std::string, kExplanationSlots + 1> label;  // "Jan 5"
 
   ExplanationWindow();  // every slot without data
-  bool HasData(int k) const { return k >= 1 && k <= kExplanationSlots && slot[static_cast<std::size_t>(k)].regimen != 0; }
+  bool HasData(int k) const {
+    return k >= 1 && k <= kExplanationSlots && slot[static_cast<std::size_t>(k)].regimen != 0;
+  }
   const DayRecord& operator[](int k) const { return slot[static_cast<std::size_t>(k)]; }
 };
 
@@ -29,11 +31,11 @@ void LabelSlots(ExplanationWindow& window, const Date& today);
 struct ExplanationData {
   ExplanationWindow window;
   Prescription prescription;
-  int regimen = 0;             // today's
-  std::string mask;            // DayMask of today in the calculation's view
-  OneBased<int, 13> affected;  // AffectedGlucose(regimen, kExplanation)
+  int regimen = 0;                // today's
+  std::string mask;               // DayMask of today in the calculation's view
+  OneBased<int, 13> affected;     // AffectedGlucose(regimen, kExplanation)
   std::string intermediate_name;  // without trailing blanks
-  std::string heading;         // name and "DATE: " line
+  std::string heading;            // name and "DATE: " line
 
   AdviceDays Days() const { return {window[2], window[1]}; }
   // InsulinKindName and DoseColumnName of a column, for today's regimen.

@@ -123,8 +123,8 @@ class HyperText {
     std::vector<std::string>& a = pages[0];
     a = Heading();
     Condition(a, 1);
-    a.push_back(std::string("     Actual value =") +
-                (w.HasData(cs) && Present(w[cs].glucose[t]) ? GlucoseText({w[cs].glucose[t]})
+    a.push_back(std::string("     Actual value =") + (w.HasData(cs) && Present(w[cs].glucose[t])
+                                                          ? GlucoseText({w[cs].glucose[t]})
                                                           : std::string(" not checked")));
     Condition(a, 2);
     GlucoseValues(a, early, rx.glucose_upper[early]);
@@ -197,15 +197,20 @@ class HyperText {
         continue;
       }
       if (base.regimen != before.regimen) {
-        lines.push_back(line.Add("insulin regimen was changed to").Number(base.regimen).Add("from").Number(before.regimen).str());
+        lines.push_back(
+            line.Add("insulin regimen was changed to").Number(base.regimen).Add("from").Number(before.regimen).str());
         return;
       }
       if (const int col = FirstChangedColumn(base, w[j0 + 1], before)) {
-        const std::string name = col == 13 ? std::string("basal rate")
-                                           : std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(col))]) +
-                                                 " " + data_.KindName(col).substr(0, 3);
-        lines.push_back(line.Add(name + " was changed to").Number(ReferenceDose(base, w[j0 + 1], col)).Add("from")
-                            .Number(before.insulin_taken[col]).str());
+        const std::string name = col == 13
+                                     ? std::string("basal rate")
+                                     : std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(col))]) +
+                                           " " + data_.KindName(col).substr(0, 3);
+        lines.push_back(line.Add(name + " was changed to")
+                            .Number(ReferenceDose(base, w[j0 + 1], col))
+                            .Add("from")
+                            .Number(before.insulin_taken[col])
+                            .str());
         return;
       }
       lines.push_back(line.Add("NO change in routine insulin or regimen").str());

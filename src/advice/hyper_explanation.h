@@ -12,11 +12,11 @@
 namespace glucoplan {
 
 struct HyperEvaluation {
-  bool increased = false;          // the change slot's suggestion is an increase
-  std::array<bool, 7> met{};       // conditions 1..6
-  int days_checked = 0;            // hyper_days of the period, as a whole number
-  std::vector<int> examined;       // slots change slot .. change slot + days_checked - 1
-  int base_slot = 1;               // the day counted back from for condition 5
+  bool increased = false;     // the change slot's suggestion is an increase
+  std::array<bool, 7> met{};  // conditions 1..6
+  int days_checked = 0;       // hyper_days of the period, as a whole number
+  std::vector<int> examined;  // slots change slot .. change slot + days_checked - 1
+  int base_slot = 1;          // the day counted back from for condition 5
   int days_since_change = 0;
 };
 

@@ -134,8 +134,13 @@ std::vector<std::string> HypoglycemiaDetailLines(const ExplanationData& data, co
   static constexpr std::string_view kFrom[] = {"TOMORROW )", "TODAY )", "YESTERDAY )"};
 
   std::vector<std::string> lines = HeadingLines(data, dose, words);
-  lines.push_back(PrintLine("     ITEM").Tab(35).Add("REQUIRED").Tab(53).Add("YOUR DATA ( FROM ")
-                      .Add(kFrom[words.change_slot]).str());
+  lines.push_back(PrintLine("     ITEM")
+                      .Tab(35)
+                      .Add("REQUIRED")
+                      .Tab(53)
+                      .Add("YOUR DATA ( FROM ")
+                      .Add(kFrom[words.change_slot])
+                      .str());
   lines.emplace_back();
   for (int i = 1; i <= 2; ++i) {
     const int time = i == 1 ? early : t;
@@ -152,7 +157,10 @@ std::vector<std::string> HypoglycemiaDetailLines(const ExplanationData& data, co
     if (has_data && LowGlucose(day, rx, time)) AddCauseLines(lines, item, i, t);
   }
   PrintLine reaction(Mark(eval.item[3]) + " 3. Hypoglycemic reaction");
-  reaction.Tab(35).Add("mild/mod/severe").Tab(53).Add(has_data && p >= 1 ? SeverityName(day.reaction[p]) : "not checked");
+  reaction.Tab(35)
+      .Add("mild/mod/severe")
+      .Tab(53)
+      .Add(has_data && p >= 1 ? SeverityName(day.reaction[p]) : "not checked");
   lines.push_back(reaction.str());
   if (has_data && p >= 1 && day.reaction[p] != 0) AddCauseLines(lines, eval.item[3], 3, t);
   return lines;

@@ -12,10 +12,10 @@
 namespace glucoplan {
 
 struct HypoItem {
-  bool exists = false;  // the sign is there
-  bool marked = false;  // it exists and the period has no preventable cause
-  int cause_code = 0;   // the preventable cause found for it (0 none)
-  int cause_source = 0; // where the cause was found: 1 glucose T-1, 2 glucose T, 3 the reaction
+  bool exists = false;   // the sign is there
+  bool marked = false;   // it exists and the period has no preventable cause
+  int cause_code = 0;    // the preventable cause found for it (0 none)
+  int cause_source = 0;  // where the cause was found: 1 glucose T-1, 2 glucose T, 3 the reaction
 };
 
 struct HypoEvaluation {

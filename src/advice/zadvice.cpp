@@ -15,9 +15,9 @@ namespace {
 int AskDoseChoice(Console& screen, const std::string& heading, int regimen) {
   const auto choices = [&] {
     screen.Clear();
-    ShowLines(screen, {heading, "Suggested insulin doses:",
-                       "Enter next insulin dose to take ( 1-" + ShortestDigits(HighestDoseChoice(regimen)) +
-                           ", Return = 1 )"});
+    ShowLines(screen,
+              {heading, "Suggested insulin doses:",
+               "Enter next insulin dose to take ( 1-" + ShortestDigits(HighestDoseChoice(regimen)) + ", Return = 1 )"});
     screen.Locate(6, 1);
     ShowLines(screen, DoseChoiceEntries(regimen));
     screen.Locate(4, 1);

@@ -22,8 +22,9 @@ TEST(ZAdvice, RegimenOneChoiceTwo) {
   // Tomorrow's dinner intermediate (today's dose, not taken yet at lunch) covers the night: it
   // assumes a quiet night, and the note goes below the long insulin name.
   const ProgramRun tomorrow = RunOneProgram(fixture, ProgramId::ZADVICE, "5\n", MenuHandOver(fixture, 1));
-  EXPECT_NE(tomorrow.NextWait(tomorrow.WaitShowing(kChoice)).screen.find("                 NPH                  0\n"
-                                             "                                ( assuming no a.m. hypo or hyperglycemia )\n"),
+  EXPECT_NE(tomorrow.NextWait(tomorrow.WaitShowing(kChoice))
+                .screen.find("                 NPH                  0\n"
+                             "                                ( assuming no a.m. hypo or hyperglycemia )\n"),
             std::string::npos);
 }
 
@@ -115,8 +116,8 @@ TEST(DoseChoice, TypedChoices) {
     int regimen;
     int choice;  // 0 refused
   };
-  const Case kCases[] = {{"", 1, 1},  {"0", 1, 1},   {"5", 1, 5}, {"6", 1, 0},  {"6", 6, 6},
-                         {"7", 6, 0}, {"-1", 1, 0},  {"2.5", 1, 0}, {"x", 1, 0}, {" 3 ", 1, 3}};
+  const Case kCases[] = {{"", 1, 1},  {"0", 1, 1},  {"5", 1, 5},   {"6", 1, 0}, {"6", 6, 6},
+                         {"7", 6, 0}, {"-1", 1, 0}, {"2.5", 1, 0}, {"x", 1, 0}, {" 3 ", 1, 3}};
   for (const Case& c : kCases) EXPECT_EQ(ParseDoseChoice(c.typed, c.regimen), c.choice) << c.typed;
   EXPECT_EQ(LoweredDoseChoice(6, 5), 4);
   EXPECT_EQ(LoweredDoseChoice(6, 6), 5);
@@ -144,12 +145,12 @@ TEST(DoseDisplay, UltralenteNoteAtColumn33) {
 TEST(DoseDisplay, NightInsulinChangesAreTodaysOthersYesterdays) {
   AdviceDays days{SavedDay("01/09/86"), SavedDay("01/10/86")};
   days.yesterday.insulin_taken[3] = 20;
-  days.yesterday.insulin_suggested[3] = 2;   // breakfast intermediate judged before dinner
+  days.yesterday.insulin_suggested[3] = 2;  // breakfast intermediate judged before dinner
   days.yesterday.insulin_taken[9] = 8;
-  days.yesterday.insulin_suggested[9] = 5;   // yesterday's night change, already applied
+  days.yesterday.insulin_suggested[9] = 5;  // yesterday's night change, already applied
   days.today.insulin_taken[3] = 22;
   days.today.insulin_suggested[3] = -1;
-  days.today.insulin_suggested[9] = -2;      // tonight's change from this morning's glucose
+  days.today.insulin_suggested[9] = -2;  // tonight's change from this morning's glucose
   days.today.insulin_taken[9] = 6;
   struct Case {
     DoseDay when;
@@ -158,13 +159,13 @@ TEST(DoseDisplay, NightInsulinChangesAreTodaysOthersYesterdays) {
     double dose;
   };
   const Case kCases[] = {
-      {.when = DoseDay::kToday, .dose_time = 1, .regimen = 1, .dose = 22},  // yesterday's 20 + yesterday's change 2
+      {.when = DoseDay::kToday, .dose_time = 1, .regimen = 1, .dose = 22},     // yesterday's 20 + yesterday's change 2
       {.when = DoseDay::kTomorrow, .dose_time = 1, .regimen = 1, .dose = 21},  // today's 22 + today's change -1
       // breakfast ULTRALENTE covers the night: today's change
       {.when = DoseDay::kToday, .dose_time = 1, .regimen = 4, .dose = 19},
       // tomorrow's night change is not known yet
       {.when = DoseDay::kTomorrow, .dose_time = 1, .regimen = 4, .dose = 22},
-      {.when = DoseDay::kToday, .dose_time = 3, .regimen = 1, .dose = 6},  // yesterday's 8 + today's change -2
+      {.when = DoseDay::kToday, .dose_time = 3, .regimen = 1, .dose = 6},     // yesterday's 8 + today's change -2
       {.when = DoseDay::kTomorrow, .dose_time = 3, .regimen = 1, .dose = 6},  // today's dose, no change known
   };
   for (const Case& c : kCases) {

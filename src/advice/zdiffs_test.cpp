@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "advice_test_days.h"
 #include "advice/comparison_lines.h"
+#include "advice_test_days.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -40,8 +40,8 @@ TEST(ZDiffs, ReasonsAreCheckedAndSaved) {
   DosesTaken(fixture);
   // 1 is a "same" line, 9 no line, 14 no number of a line; 5 is dinner's routine REGULAR,
   // where code 5 is refused; 2 is the breakfast supplement, where it is offered.
-  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZDIFFS, "1\n9\n14\n5\n5\n1\n2\n5\n\n",
-                                       MenuHandOver(fixture, 1));
+  const ProgramRun run =
+      RunOneProgram(fixture, ProgramId::ZDIFFS, "1\n9\n14\n5\n5\n1\n2\n5\n\n", MenuHandOver(fixture, 1));
   EXPECT_EQ(run.next, ProgramId::ZWHYMENU);
   const Wait& same = run.NextWait(run.WaitShowing(kComparison));
   const Wait& nine = run.NextWait(same);
@@ -83,9 +83,9 @@ TEST(ComparisonEntry, DigitsOnly) {
     int highest;
     int value;  // -1 refused
   };
-  const Case kCases[] = {{"", 4, 0},    {"4", 4, 4},   {"5", 4, -1},  {"5", 5, 5}, {"-1", 4, -1},
-                         {"1.", 4, -1}, {"a", 4, -1},  {" 3 ", 13, 3}, {"13", 13, 13}, {"014", 13, -1},
-                         {"00005", 13, 5}, {"99999999999", 13, -1}};
+  const Case kCases[] = {{"", 4, 0},     {"4", 4, 4},     {"5", 4, -1},     {"5", 5, 5},
+                         {"-1", 4, -1},  {"1.", 4, -1},   {"a", 4, -1},     {" 3 ", 13, 3},
+                         {"13", 13, 13}, {"014", 13, -1}, {"00005", 13, 5}, {"99999999999", 13, -1}};
   for (const Case& c : kCases) EXPECT_EQ(DigitsEntry(c.typed, c.highest).value_or(-1), c.value) << c.typed;
 }
 

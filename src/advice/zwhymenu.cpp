@@ -29,18 +29,11 @@ class WhyMenuSession {
   ProgramId Run() {
     for (;;) {
       switch (MenuOption()) {
-        case 0:
-          return ProgramId::ZMENU;
-        case 1:
-          DoseList();
-          break;
-        case 2:
-          GlucosesToCheck();
-          break;
-        case 3:
-          return ProgramId::ZDIFFS;
-        default:
-          return ProgramId::ZADVICE;
+        case 0: return ProgramId::ZMENU;
+        case 1: DoseList(); break;
+        case 2: GlucosesToCheck(); break;
+        case 3: return ProgramId::ZDIFFS;
+        default: return ProgramId::ZADVICE;
       }
     }
   }
@@ -53,8 +46,7 @@ class WhyMenuSession {
       screen_.Clear();
       Show({data_.heading, "Enter explanation option ( 1 - 4 ) or RETURN to end"});
       screen_.Locate(5, 1);
-      Show({"0 = return to MAIN MENU", "1 = explain suggested INSULIN doses",
-            "2 = explain suggested GLUCOSES to check",
+      Show({"0 = return to MAIN MENU", "1 = explain suggested INSULIN doses", "2 = explain suggested GLUCOSES to check",
             "3 = COMPARE choices of computer and patient and enter reason for differences",
             "4 = REDISPLAY suggested insulin doses"});
       screen_.Locate(3, 1);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "advice_test_days.h"
 #include "advice/hyper_explanation.h"
+#include "advice_test_days.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -33,8 +33,9 @@ TEST(ZWhyMenu, DinnerIntermediateTodayAndTomorrow) {
   // Tomorrow's: its change is not known before tomorrow morning.
   const ProgramRun tomorrow = WhyMenu(fixture, 4, "1\n7\n");
   const Wait& tomorrow_list = DoseList(tomorrow);
-  EXPECT_TRUE(Has(tomorrow_list, " 7. before dinner    NPH = 0\n"
-                               "                     ( assuming no a.m. hypo or hyperglycemia )\n"));
+  EXPECT_TRUE(Has(tomorrow_list,
+                  " 7. before dinner    NPH = 0\n"
+                  "                     ( assuming no a.m. hypo or hyperglycemia )\n"));
   EXPECT_EQ(CompareWithGolden("zwhymenu_tomorrow_dinner_intermediate.txt", tomorrow.NextWait(tomorrow_list).screen),
             "");
 }
@@ -77,7 +78,7 @@ TEST(ZWhyMenu, SupplementExplanations) {
   const Wait& refused = run.NextWait(explained);  // "x"
   EXPECT_TRUE(Has(refused, "( 1 - 7, 0 = none )"));
   const Wait& breakfast = run.NextWait(refused);
-  EXPECT_FALSE(Has(breakfast, "The supplement was changed"));  // before breakfast: as in the table
+  EXPECT_FALSE(Has(breakfast, "The supplement was changed"));                 // before breakfast: as in the table
   EXPECT_TRUE(Has(breakfast, "* 71 to 150" + std::string(22, ' ') + "0\n"));  // units at column 33
 }
 
@@ -154,9 +155,10 @@ TEST(ZWhyMenu, HyperglycemiaIncreaseAndItsPages) {
   const Wait& page3 = run.NextWait(page2);
   const Wait& page4 = run.NextWait(page3);
   const Wait& last = run.NextWait(page4);
-  EXPECT_EQ(CompareWithGolden("zwhymenu_hyperglycemia_increase.txt",
-                              JoinedScreens(run, {&explained, &topic, &first_pause, &again, &page2, &page3, &page4, &last})),
-            "");
+  EXPECT_EQ(
+      CompareWithGolden("zwhymenu_hyperglycemia_increase.txt",
+                        JoinedScreens(run, {&explained, &topic, &first_pause, &again, &page2, &page3, &page4, &last})),
+      "");
   EXPECT_TRUE(Has(last, "2 = how the computer determined that there WAS hyperglycemia"));
 }
 
@@ -267,41 +269,59 @@ TEST(HyperExplanation, AllConditionsMetExactlyWhenTheCalculationIncreased) {
     bool increased;
   };
   const Case kCases[] = {
-      {"high before lunch three days", [](HistoryWindow& w, Prescription&) {
+      {"high before lunch three days",
+       [](HistoryWindow& w, Prescription&) {
          for (int k = 1; k <= 3; ++k) w.slot[k].glucose[4] = 200;
-       }, 1, true},
-      {"a day without data among them", [](HistoryWindow& w, Prescription&) {
+       },
+       1, true},
+      {"a day without data among them",
+       [](HistoryWindow& w, Prescription&) {
          for (int k = 1; k <= 3; ++k) w.slot[k].glucose[4] = 200;
          w.slot[3] = EmptyWindowSlot();
-       }, 1, false},
-      {"too soon after a change", [](HistoryWindow& w, Prescription&) {
+       },
+       1, false},
+      {"too soon after a change",
+       [](HistoryWindow& w, Prescription&) {
          for (int k = 1; k <= 3; ++k) w.slot[k].glucose[4] = 200;
          w.slot[4].insulin_taken[7] = 7;
-       }, 1, false},
-      {"a reaction in the period", [](HistoryWindow& w, Prescription&) {
+       },
+       1, false},
+      {"a reaction in the period",
+       [](HistoryWindow& w, Prescription&) {
          for (int k = 1; k <= 3; ++k) w.slot[k].glucose[4] = 200;
          w.slot[2].reaction[2] = 1;
-       }, 1, false},
-      {"after-breakfast glucoses never measured", [](HistoryWindow& w, Prescription&) {
+       },
+       1, false},
+      {"after-breakfast glucoses never measured",
+       [](HistoryWindow& w, Prescription&) {
          for (int k = 1; k <= 3; ++k) {
            w.slot[k].glucose[4] = 200;
            w.slot[k].glucose[3] = GLUCOSE_MISSING;
          }
-       }, 1, false},
-      {"the night increased first", [](HistoryWindow& w, Prescription&) {
+       },
+       1, false},
+      {"the night increased first",
+       [](HistoryWindow& w, Prescription&) {
          for (int k = 1; k <= 3; ++k) w.slot[k].glucose[4] = w.slot[k].glucose[2] = 200;
-       }, 1, false},
-      {"the night itself", [](HistoryWindow& w, Prescription&) {
+       },
+       1, false},
+      {"the night itself",
+       [](HistoryWindow& w, Prescription&) {
          for (int k = 1; k <= 3; ++k) w.slot[k].glucose[4] = w.slot[k].glucose[2] = 200;
-       }, 9, true},
-      {"a low glucose elsewhere reduces", [](HistoryWindow& w, Prescription&) {
+       },
+       9, true},
+      {"a low glucose elsewhere reduces",
+       [](HistoryWindow& w, Prescription&) {
          for (int k = 1; k <= 3; ++k) w.slot[k].glucose[4] = 200;
          w.slot[1].glucose[7] = 50;
-       }, 1, false},
-      {"a high glucose with a preventable cause", [](HistoryWindow& w, Prescription&) {
+       },
+       1, false},
+      {"a high glucose with a preventable cause",
+       [](HistoryWindow& w, Prescription&) {
          for (int k = 1; k <= 3; ++k) w.slot[k].glucose[4] = 200;
          w.slot[2].glucose_cause[4] = 2;
-       }, 1, false},
+       },
+       1, false},
   };
   for (const Case& c : kCases) {
     HistoryWindow history = QuietWeek();

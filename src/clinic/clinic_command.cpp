@@ -79,7 +79,8 @@ int RunClinic(VerbContext& context) {
   const auto target = CheckOutputPath(context.files, out.value_or("-"));
   if (!target) return Refuse(context, kExitUsage, target.problem().message);
   for (const std::optional<std::string>& date : {from, to}) {
-    if (date && !ParseDate(*date)) return Refuse(context, kExitUsage, "a date is typed MM/DD/YY, not \"" + *date + "\"");
+    if (date && !ParseDate(*date))
+      return Refuse(context, kExitUsage, "a date is typed MM/DD/YY, not \"" + *date + "\"");
   }
 
   ClinicRequest request;

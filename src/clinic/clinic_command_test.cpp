@@ -4,10 +4,10 @@
 #include <set>
 #include <sstream>
 
-#include "clinic_fixture.h"
 #include "clinic/clinic_table.h"
 #include "clinic/clinic_text.h"
 #include "clinic/clinic_view.h"
+#include "clinic_fixture.h"
 #include "common/folder_lock.h"
 #include "console/exit_status.h"
 #include "console/verbs.h"
@@ -51,8 +51,7 @@ CommandRun RunClinic(const std::vector<std::filesystem::path>& folders, std::vec
 std::string Listing(const std::filesystem::path& folder) {
   std::string listing;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    listing += entry.path().string() + " " +
-               std::to_string(entry.last_write_time().time_since_epoch().count()) + " " +
+    listing += entry.path().string() + " " + std::to_string(entry.last_write_time().time_since_epoch().count()) + " " +
                (entry.is_regular_file() ? std::to_string(entry.file_size()) : "dir") + "\n";
   }
   return listing;
@@ -138,7 +137,8 @@ TEST(ClinicCommand, PeriodOutAndRefusals) {
   FixtureDir a;
   AddClinicFolderB(a);
   const std::string out = (a.root().parent_path() / (a.root().filename().string() + "-view.csv")).string();
-  const CommandRun run = RunClinic({a.root()}, {"--from", "01/05/86", "--to", "01/07/86", "--format", "CSV", "--out", out});
+  const CommandRun run =
+      RunClinic({a.root()}, {"--from", "01/05/86", "--to", "01/07/86", "--format", "CSV", "--out", out});
   ASSERT_EQ(run.status, kExitOk) << run.err;
   EXPECT_EQ(run.out, "");
   const CsvRead csv = ReadCsv(*ReadWholeFile(out));
@@ -169,7 +169,10 @@ TEST(ClinicCommand, PeriodOutAndRefusals) {
       {{}, false, kExitUsage, "name each data folder with --data DIR"},
       {{"--days", "0"}, true, kExitUsage, "--days takes a whole number from 1 to 123, not \"0\""},
       {{"--from", "01/05/86"}, true, kExitUsage, "--from and --to go together"},
-      {{"--days", "7", "--from", "01/05/86", "--to", "01/07/86"}, true, kExitUsage, "--days or --from and --to, not both"},
+      {{"--days", "7", "--from", "01/05/86", "--to", "01/07/86"},
+       true,
+       kExitUsage,
+       "--days or --from and --to, not both"},
       {{"--from", "1/32/86", "--to", "01/07/86"}, true, kExitUsage, "a date is typed MM/DD/YY, not \"1/32/86\""},
       {{"--format", "pdf"}, true, kExitUsage, "--format takes text, csv, json or html, not \"pdf\""},
       {{"--patient", "1"}, true, kExitUsage, "unknown argument \"--patient\""},
@@ -177,7 +180,8 @@ TEST(ClinicCommand, PeriodOutAndRefusals) {
       {{"--out", (a.root() / "view.txt").string()}, true, kExitUsage, "--out names a file in a data folder"},
   };
   for (const Case& c : kCases) {
-    const CommandRun refused = RunClinic(c.folder ? std::vector<std::filesystem::path>{a.root()} : std::vector<std::filesystem::path>{}, c.args);
+    const CommandRun refused = RunClinic(
+        c.folder ? std::vector<std::filesystem::path>{a.root()} : std::vector<std::filesystem::path>{}, c.args);
     EXPECT_EQ(refused.status, c.status) << c.args.size();
     EXPECT_TRUE(refused.err.starts_with("glucoplan: clinic: " + c.message)) << refused.err;
   }
@@ -185,7 +189,8 @@ TEST(ClinicCommand, PeriodOutAndRefusals) {
   // A period the patient's file does not hold is a line of its own.
   const CommandRun outside = RunClinic({a.root()}, {"--from", "05/01/86", "--to", "05/07/86"});
   EXPECT_EQ(outside.status, kExitError);
-  EXPECT_NE(outside.out.find("folder 1, patient 1: --from 05/01/86 is not held in the patient's file"), std::string::npos)
+  EXPECT_NE(outside.out.find("folder 1, patient 1: --from 05/01/86 is not held in the patient's file"),
+            std::string::npos)
       << outside.out;
 }
 

@@ -14,7 +14,8 @@ std::string MadeIso(const ClockTime& made) {
 }
 
 std::string ProblemPlace(const ClinicView& view, const ClinicProblem& problem) {
-  if (problem.kind == ClinicProblemKind::kPatient) return fmt::format("folder {}, patient {}", problem.folder + 1, problem.number);
+  if (problem.kind == ClinicProblemKind::kPatient)
+    return fmt::format("folder {}, patient {}", problem.folder + 1, problem.number);
   return fmt::format("folder {} ({})", problem.folder + 1, view.folders[static_cast<std::size_t>(problem.folder)]);
 }
 

@@ -19,9 +19,9 @@ std::string MadeIso(const ClockTime& made);
 // "folder 2 (/srv/b)" or "folder 1, patient 3".
 std::string ProblemPlace(const ClinicView& view, const ClinicProblem& problem);
 
-std::string MeanText(const ClinicRow& row);  // in the row's unit; "-" without readings
-std::string VariationText(const ClinicRow& row);  // "35.2"; "-" without spread
-std::string LastSavedText(const ClinicRow& row);  // "01/14/86 (3 d)"; "none"
+std::string MeanText(const ClinicRow& row);                // in the row's unit; "-" without readings
+std::string VariationText(const ClinicRow& row);           // "35.2"; "-" without spread
+std::string LastSavedText(const ClinicRow& row);           // "01/14/86 (3 d)"; "none"
 std::string OptionalDays(const std::optional<int>& days);  // "12"; "-"
 // The flags in words, the call-the-doctor checks met after "call the doctor": "severe low; call
 // the doctor (3 hypoglycemic reactions in 7 days)".

@@ -70,7 +70,8 @@ std::string RangeBar(const ClinicRow& row) {
   std::string title;
   std::string rects;
   if (row.readings.count == 0) {
-    rects = fmt::format(FMT_COMPILE(R"(<rect x="0" y="0" width="{}" height="{}" fill="#eee" stroke="#999"/>)"), kWidth, kHeight);
+    rects = fmt::format(FMT_COMPILE(R"(<rect x="0" y="0" width="{}" height="{}" fill="#eee" stroke="#999"/>)"), kWidth,
+                        kHeight);
     title = "no readings";
   } else {
     int x = 0;
@@ -82,11 +83,14 @@ std::string RangeBar(const ClinicRow& row) {
                              kRangeColours[static_cast<std::size_t>(k)]);
       }
       x += width;
-      title += fmt::format(FMT_COMPILE("{}{} {}%"), k == 0 ? "" : ", ", kRangeNames[static_cast<std::size_t>(k)], percent);
+      title +=
+          fmt::format(FMT_COMPILE("{}{} {}%"), k == 0 ? "" : ", ", kRangeNames[static_cast<std::size_t>(k)], percent);
     }
   }
-  return fmt::format(FMT_COMPILE(R"(<svg class="range" width="{}" height="{}" viewBox="0 0 {} {}" role="img"><title>{}</title>{}</svg>)"),
-                     kWidth, kHeight, kWidth, kHeight, title, rects);
+  return fmt::format(
+      FMT_COMPILE(
+          R"(<svg class="range" width="{}" height="{}" viewBox="0 0 {} {}" role="img"><title>{}</title>{}</svg>)"),
+      kWidth, kHeight, kWidth, kHeight, title, rects);
 }
 
 // Daily means on a scale of 40 to 400 mg/dL, with the band 70-180; a day without readings
@@ -98,17 +102,22 @@ std::string Sparkline(const ClinicRow& row) {
   constexpr double kHigh = 400;
   const auto y = [&](double mg) { return kHeight - (std::clamp(mg, kLow, kHigh) - kLow) / (kHigh - kLow) * kHeight; };
   const std::size_t days = row.daily_means.size();
-  const auto x = [&](std::size_t i) { return days <= 1 ? kWidth / 2 : static_cast<double>(i) * kWidth / static_cast<double>(days - 1); };
-  std::string shapes = fmt::format(FMT_COMPILE(R"(<rect x="0" y="{:.1f}" width="{}" height="{:.1f}" fill="#d6ecd9"/>)"), y(180), kWidth,
-                                   y(70) - y(180));
+  const auto x = [&](std::size_t i) {
+    return days <= 1 ? kWidth / 2 : static_cast<double>(i) * kWidth / static_cast<double>(days - 1);
+  };
+  std::string shapes = fmt::format(FMT_COMPILE(R"(<rect x="0" y="{:.1f}" width="{}" height="{:.1f}" fill="#d6ecd9"/>)"),
+                                   y(180), kWidth, y(70) - y(180));
   std::string points;
   int shown = 0;
   double last_x = 0;
   double last_y = 0;
   // A run of days with readings is a line; a day alone between days without is a dot.
   const auto end_line = [&] {
-    if (shown > 1) shapes += R"(<polyline fill="none" stroke="#1f4e9c" stroke-width="1.2" points=")" + points + R"("/>)";
-    if (shown == 1) fmt::format_to(std::back_inserter(shapes), FMT_COMPILE(R"(<circle cx="{:.1f}" cy="{:.1f}" r="1.4" fill="#1f4e9c"/>)"), last_x, last_y);
+    if (shown > 1)
+      shapes += R"(<polyline fill="none" stroke="#1f4e9c" stroke-width="1.2" points=")" + points + R"("/>)";
+    if (shown == 1)
+      fmt::format_to(std::back_inserter(shapes),
+                     FMT_COMPILE(R"(<circle cx="{:.1f}" cy="{:.1f}" r="1.4" fill="#1f4e9c"/>)"), last_x, last_y);
     points.clear();
     shown = 0;
   };
@@ -120,11 +129,14 @@ std::string Sparkline(const ClinicRow& row) {
     }
     last_x = x(i);
     last_y = y(*mean);
-    fmt::format_to(std::back_inserter(points), FMT_COMPILE("{}{:.1f},{:.1f}"), points.empty() ? "" : " ", last_x, last_y);
+    fmt::format_to(std::back_inserter(points), FMT_COMPILE("{}{:.1f},{:.1f}"), points.empty() ? "" : " ", last_x,
+                   last_y);
     ++shown;
   }
   end_line();
-  return fmt::format(FMT_COMPILE(R"(<svg class="spark" width="{}" height="{}" viewBox="0 0 {} {}" role="img"><title>daily means, 40-400 mg/dL</title>{}</svg>)"),
+  return fmt::format(
+      FMT_COMPILE(
+          R"(<svg class="spark" width="{}" height="{}" viewBox="0 0 {} {}" role="img"><title>daily means, 40-400 mg/dL</title>{}</svg>)"),
       kWidth, kHeight, kWidth, kHeight, shapes);
 }
 
@@ -153,9 +165,11 @@ constexpr std::string_view kHead =
     R"(<th>Lows m/M/S</th><th>CV</th><th>Other</th><th>Rx</th><th>Daily means</th><th class="flags">Flags</th></tr></thead>)";
 
 std::string Row(const ClinicRow& row) {
-  return fmt::format(FMT_COMPILE(R"(<tr class="patient" data-folder="{}" data-number="{}"><td>{}</td><td>{}</td><td class="name">{}</td><td>{}</td>)"
-      R"(<td>{}/{}</td><td>{}</td><td>{:.1f}</td><td>{}</td><td>{}</td><td>{}%</td><td>{}%</td><td>{}%</td>)"
-      R"(<td>{}/{}/{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td class="flags">{}</td></tr>)"),
+  return fmt::format(
+      FMT_COMPILE(
+          R"(<tr class="patient" data-folder="{}" data-number="{}"><td>{}</td><td>{}</td><td class="name">{}</td><td>{}</td>)"
+          R"(<td>{}/{}</td><td>{}</td><td>{:.1f}</td><td>{}</td><td>{}</td><td>{}%</td><td>{}%</td><td>{}%</td>)"
+          R"(<td>{}/{}/{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td class="flags">{}</td></tr>)"),
       row.folder + 1, row.number, row.folder + 1, row.number, Escape(row.name), row.regimen, row.days_with_data,
       row.days, Escape(LastSavedText(row)), row.readings.per_day, Escape(MeanText(row)), RangeBar(row),
       row.PercentInRange(), row.PercentBelow70(), row.PercentBelow54(), row.reactions[1], row.reactions[2],
@@ -166,7 +180,9 @@ std::string Row(const ClinicRow& row) {
 }  // namespace
 
 std::string ClinicHtml(const ClinicView& view) {
-  std::string html = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<title>Glucoplan clinic view</title>\n<style>";
+  std::string html =
+      "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<title>Glucoplan clinic "
+      "view</title>\n<style>";
   html += kStyle;
   html += "</style></head><body>\n<div class=\"intro\">\n<h1>Glucoplan clinic view</h1>\n";
   html += fmt::format("<p class=\"period\">Period: {}. {} patients, the most urgent first. Made {}.</p>\n",
@@ -179,16 +195,17 @@ std::string ClinicHtml(const ClinicView& view) {
   if (!view.problems.empty()) {
     html += "<div class=\"problems\">Not shown:<ul>";
     for (const ClinicProblem& problem : view.problems) {
-      html += fmt::format("<li class=\"problem {}\">{}: {}</li>", ClinicProblemKey(problem.kind), Escape(ProblemPlace(view, problem)),
-                          Escape(problem.message));
+      html += fmt::format("<li class=\"problem {}\">{}: {}</li>", ClinicProblemKey(problem.kind),
+                          Escape(ProblemPlace(view, problem)), Escape(problem.message));
     }
     html += "</ul></div>\n";
   }
-  html += "<p class=\"legend\">Days: with data/in the period. Last saved: and the days since, on the computer clock. "
-          "Rd/d: readings a day. Mean: in the folder's unit. Readings by range: below 54, 54-69, 70-180, 181-250 and "
-          "above 250 mg/dL. Lows: hypoglycemic reactions mild/moderate/severe. CV: coefficient of variation, %. "
-          "Other: days a dose was taken other than suggested. Rx: days since the prescription was changed. Daily "
-          "means: 40-400 mg/dL, the band 70-180.</p>\n</div>\n";
+  html +=
+      "<p class=\"legend\">Days: with data/in the period. Last saved: and the days since, on the computer clock. "
+      "Rd/d: readings a day. Mean: in the folder's unit. Readings by range: below 54, 54-69, 70-180, 181-250 and "
+      "above 250 mg/dL. Lows: hypoglycemic reactions mild/moderate/severe. CV: coefficient of variation, %. "
+      "Other: days a dose was taken other than suggested. Rx: days since the prescription was changed. Daily "
+      "means: 40-400 mg/dL, the band 70-180.</p>\n</div>\n";
   for (std::size_t first = 0; first < view.rows.size() || first == 0; first += kClinicPatientsPerPage) {
     html += "<section class=\"page\"><table>";
     html += kHead;

@@ -20,7 +20,8 @@ std::optional<std::string> Chromium(const std::filesystem::path& profile, const 
                                     const std::filesystem::path& page) {
   std::string command =
       "chromium --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking "
-      "--disable-component-update --disable-sync --user-data-dir='" + profile.string() + "' ";
+      "--disable-component-update --disable-sync --user-data-dir='" +
+      profile.string() + "' ";
   if (::geteuid() == 0) command += "--no-sandbox ";
   command += what + " 'file://" + page.string() + "' 2>/dev/null";
   FILE* pipe = ::popen(command.c_str(), "r");
@@ -53,12 +54,13 @@ ClinicView FixtureView() {
 
 TEST(ClinicHtml, OneFileWithNothingFromOutside) {
   const std::string html = ClinicHtml(FixtureView());
-  for (const char* outside : {"<script", "<img", "<link", "<iframe", "url(", "@import", "@font-face", "http:", "https:",
-                              "src="}) {
+  for (const char* outside :
+       {"<script", "<img", "<link", "<iframe", "url(", "@import", "@font-face", "http:", "https:", "src="}) {
     EXPECT_EQ(html.find(outside), std::string::npos) << outside;
   }
   EXPECT_NE(html.find("Made Wednesday, January 15, 1986 at 08:30"), std::string::npos);
-  EXPECT_NE(html.find("Every dose the suite suggests must be confirmed by the patient&#39;s physician."), std::string::npos);
+  EXPECT_NE(html.find("Every dose the suite suggests must be confirmed by the patient&#39;s physician."),
+            std::string::npos);
 }
 
 TEST(ClinicHtml, InChromiumItsRowsFlagsPicturesAndPrintedPages) {
@@ -89,11 +91,13 @@ TEST(ClinicHtml, InChromiumItsRowsFlagsPicturesAndPrintedPages) {
 
   // The picture of the README.
   const std::filesystem::path shot = folder / "clinic.png";
-  ASSERT_TRUE(Chromium(folder / "profile", "--hide-scrollbars --window-size=1100,270 --screenshot='" + shot.string() + "'", page));
+  ASSERT_TRUE(Chromium(folder / "profile",
+                       "--hide-scrollbars --window-size=1100,270 --screenshot='" + shot.string() + "'", page));
   ASSERT_TRUE(std::filesystem::exists(shot));
   if (const char* update = std::getenv("GLUCOPLAN_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
-    std::filesystem::copy_file(shot, std::filesystem::path(GLUCOPLAN_GOLDEN_DIR).parent_path().parent_path() / "docs" / "clinic-view.png",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        shot, std::filesystem::path(GLUCOPLAN_GOLDEN_DIR).parent_path().parent_path() / "docs" / "clinic-view.png",
+        std::filesystem::copy_options::overwrite_existing);
   }
 
   // 26 patients print on two pages, 25 on the first.
@@ -103,7 +107,8 @@ TEST(ClinicHtml, InChromiumItsRowsFlagsPicturesAndPrintedPages) {
   const std::filesystem::path printed_page = folder / "many.html";
   ASSERT_TRUE(ReplaceFileAtomically(printed_page, ClinicHtml(many)));
   const std::filesystem::path pdf = folder / "many.pdf";
-  ASSERT_TRUE(Chromium(folder / "profile", "--no-pdf-header-footer --print-to-pdf='" + pdf.string() + "'", printed_page));
+  ASSERT_TRUE(
+      Chromium(folder / "profile", "--no-pdf-header-footer --print-to-pdf='" + pdf.string() + "'", printed_page));
   if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
     const std::string info = "pdfinfo '" + pdf.string() + "' | grep -q '^Pages: *2$'";
     EXPECT_EQ(std::system(info.c_str()), 0) << "not two pages";

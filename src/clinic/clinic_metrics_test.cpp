@@ -30,8 +30,8 @@ TEST(ClinicMetrics, TheDoctorsPagesNumbersForTheSamePeriod) {
     const OpenedPatient patient = Must(OpenPatient(fixture.dir(), 1));
     const ReportRange range{c.from, c.to, DayOfText(c.from, patient.calendar)->day_number,
                             DayOfText(c.to, patient.calendar)->day_number};
-    const DoctorPageMetrics page =
-        ComputeDoctorPageMetrics(Must(ReadDoctorPageInput(patient.file, patient.calendar, patient.prescription, range)));
+    const DoctorPageMetrics page = ComputeDoctorPageMetrics(
+        Must(ReadDoctorPageInput(patient.file, patient.calendar, patient.prescription, range)));
 
     ASSERT_GT(page.readings.count, 0) << c.from;
     EXPECT_EQ(row.first_date, ParseDate(c.from));

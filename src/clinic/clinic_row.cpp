@@ -12,11 +12,14 @@ namespace glucoplan {
 
 namespace {
 
-constexpr std::array<std::string_view, kClinicFlags> kFlagTexts = {
-    "severe low", "readings below 54", "more than 4 % below 70", "no data for 7 days or more",
-    "more than 25 % above 250", "call the doctor"};
-constexpr std::array<std::string_view, kClinicFlags> kFlagKeys = {
-    "severe_low", "below_54", "below_70", "no_data", "above_250", "call_doctor"};
+constexpr std::array<std::string_view, kClinicFlags> kFlagTexts = {"severe low",
+                                                                   "readings below 54",
+                                                                   "more than 4 % below 70",
+                                                                   "no data for 7 days or more",
+                                                                   "more than 25 % above 250",
+                                                                   "call the doctor"};
+constexpr std::array<std::string_view, kClinicFlags> kFlagKeys = {"severe_low", "below_54",  "below_70",
+                                                                  "no_data",    "above_250", "call_doctor"};
 
 bool HasData(const DayRecord& day) { return day.regimen != 0; }
 
@@ -56,7 +59,8 @@ std::vector<ClinicCallDoctor> CallDoctorInPeriod(const ClinicPatient& patient) {
       slots[static_cast<std::size_t>(k - 1)] = slot != nullptr ? slot : &kEmpty;
     }
     for (const CallDoctorCheckMet& met : CallDoctorChecksMet(CountCallDoctorEvents(slots), patient.prescription)) {
-      auto same = std::find_if(found.begin(), found.end(), [&](const ClinicCallDoctor& f) { return f.check == met.check; });
+      auto same =
+          std::find_if(found.begin(), found.end(), [&](const ClinicCallDoctor& f) { return f.check == met.check; });
       if (same == found.end()) {
         found.push_back(met);
       } else {
@@ -64,7 +68,8 @@ std::vector<ClinicCallDoctor> CallDoctorInPeriod(const ClinicPatient& patient) {
       }
     }
   }
-  std::sort(found.begin(), found.end(), [](const ClinicCallDoctor& a, const ClinicCallDoctor& b) { return a.check < b.check; });
+  std::sort(found.begin(), found.end(),
+            [](const ClinicCallDoctor& a, const ClinicCallDoctor& b) { return a.check < b.check; });
   return found;
 }
 
@@ -88,24 +93,18 @@ std::string_view ClinicFlagKey(ClinicFlag flag) { return kFlagKeys[static_cast<s
 std::string CallDoctorText(const ClinicCallDoctor& met) {
   const std::string n = std::to_string(met.count);
   switch (met.check) {
-    case CallDoctorCheck::kReactions:
-      return n + " reactions in 7 days";
-    case CallDoctorCheck::kSickDays:
-      return n + " sick days in a row";
-    case CallDoctorCheck::kNightReactions:
-      break;
+    case CallDoctorCheck::kReactions: return n + " reactions in 7 days";
+    case CallDoctorCheck::kSickDays: return n + " sick days in a row";
+    case CallDoctorCheck::kNightReactions: break;
   }
   return n + " night reactions in 7 days";
 }
 
 std::string_view CallDoctorKey(CallDoctorCheck check) {
   switch (check) {
-    case CallDoctorCheck::kReactions:
-      return "reactions";
-    case CallDoctorCheck::kSickDays:
-      return "sick_days_in_a_row";
-    case CallDoctorCheck::kNightReactions:
-      break;
+    case CallDoctorCheck::kReactions: return "reactions";
+    case CallDoctorCheck::kSickDays: return "sick_days_in_a_row";
+    case CallDoctorCheck::kNightReactions: break;
   }
   return "night_reactions";
 }
@@ -116,7 +115,8 @@ int DaysFrom(const Date& date, const FullDate& today) {
   using namespace std::chrono;
   const sys_days from{year{FullYear(date.year)} / month{static_cast<unsigned>(date.month)} /
                       day{static_cast<unsigned>(date.day)}};
-  const sys_days to{year{today.year} / month{static_cast<unsigned>(today.month)} / day{static_cast<unsigned>(today.day)}};
+  const sys_days to{year{today.year} / month{static_cast<unsigned>(today.month)} /
+                    day{static_cast<unsigned>(today.day)}};
   return (to - from).count();
 }
 
@@ -149,7 +149,8 @@ ClinicRow BuildClinicRow(ClinicPatient patient, const FullDate& today) {
     row.days_since_saved = DaysFrom(*row.last_saved, today);
     break;
   }
-  if (auto changed = ParseDate(Trim(patient.prescription.date_of_change))) row.days_since_change = DaysFrom(*changed, today);
+  if (auto changed = ParseDate(Trim(patient.prescription.date_of_change)))
+    row.days_since_change = DaysFrom(*changed, today);
   row.call_doctor = CallDoctorInPeriod(patient);
   for (int d = patient.first_day; d <= patient.last_day; ++d) {
     if (const DayRecord* day = DayOf(patient, d)) row.daily_means.push_back(DailyMean(*day));
@@ -183,9 +184,11 @@ void SortByUrgency(std::vector<ClinicRow>& rows) {
   };
   std::vector<Key> keys;
   keys.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) keys.push_back({urgency(rows[i]), ToLower(rows[i].name), rows[i].folder, rows[i].number, i});
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    keys.push_back({urgency(rows[i]), ToLower(rows[i].name), rows[i].folder, rows[i].number, i});
   std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-    return std::tie(a.urgency, a.name, a.folder, a.number, a.place) < std::tie(b.urgency, b.name, b.folder, b.number, b.place);
+    return std::tie(a.urgency, a.name, a.folder, a.number, a.place) <
+           std::tie(b.urgency, b.name, b.folder, b.number, b.place);
   });
   std::vector<ClinicRow> sorted;
   sorted.reserve(rows.size());

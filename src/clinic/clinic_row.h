@@ -66,11 +66,11 @@ struct ClinicRow {
   std::optional<Date> last_saved;       // the last day of the window with data
   std::optional<int> days_since_saved;  // from last_saved to the computer clock's today
   ReadingMetrics readings;
-  OneBased<int, 3> reactions{};         // mild, moderate, severe
-  int days_other_dose = 0;              // days a dose was taken other than suggested
-  std::optional<int> days_since_change; // from the prescription's date of change to the clock
+  OneBased<int, 3> reactions{};          // mild, moderate, severe
+  int days_other_dose = 0;               // days a dose was taken other than suggested
+  std::optional<int> days_since_change;  // from the prescription's date of change to the clock
   std::vector<ClinicCallDoctor> call_doctor;
-  std::vector<ClinicFlag> flags;        // in the order of ClinicFlag
+  std::vector<ClinicFlag> flags;                   // in the order of ClinicFlag
   std::vector<std::optional<double>> daily_means;  // mg/dL, one a day of the period
 
   int PercentInRange() const { return readings.range_percents[2]; }

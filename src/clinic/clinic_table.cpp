@@ -22,7 +22,8 @@ Json OrNull(const std::optional<int>& value) { return value ? Json(*value) : Jso
 Json RowFields(const ClinicView& view, const ClinicRow& row) {
   const ReadingMetrics& r = row.readings;
   Json call_doctor = Json::array();
-  for (const ClinicCallDoctor& met : row.call_doctor) call_doctor.push_back({{"check", CallDoctorKey(met.check)}, {"count", met.count}});
+  for (const ClinicCallDoctor& met : row.call_doctor)
+    call_doctor.push_back({{"check", CallDoctorKey(met.check)}, {"count", met.count}});
   Json flags = Json::array();
   for (ClinicFlag flag : row.flags) flags.push_back(ClinicFlagKey(flag));
   Json means = Json::array();
@@ -91,7 +92,8 @@ std::string ClinicCsv(const ClinicView& view) {
   for (const ClinicProblem& problem : view.problems) {
     const Json fields = ProblemFields(view, problem);
     std::vector<std::string> line = {CsvField(fields["status"]), CsvField(fields["problem"])};
-    for (std::size_t i = 2; i < header.size(); ++i) line.push_back(fields.contains(header[i]) ? CsvField(fields[header[i]]) : "");
+    for (std::size_t i = 2; i < header.size(); ++i)
+      line.push_back(fields.contains(header[i]) ? CsvField(fields[header[i]]) : "");
     csv += CsvLine(line);
   }
   for (const ClinicRow& row : view.rows) {
@@ -108,18 +110,21 @@ std::string ClinicJson(const ClinicView& view) {
   for (std::size_t i = 0; i < view.folders.size(); ++i) {
     std::string status = "read";
     for (const ClinicProblem& problem : view.problems) {
-      if (problem.folder == static_cast<int>(i) && problem.kind != ClinicProblemKind::kPatient) status = ClinicProblemKey(problem.kind);
+      if (problem.folder == static_cast<int>(i) && problem.kind != ClinicProblemKind::kPatient)
+        status = ClinicProblemKey(problem.kind);
     }
-    folders.push_back({{"folder", i + 1}, {"path", view.folders[i]}, {"glucose_unit", UnitName(view.units[i])}, {"status", status}});
+    folders.push_back(
+        {{"folder", i + 1}, {"path", view.folders[i]}, {"glucose_unit", UnitName(view.units[i])}, {"status", status}});
   }
   Json problems = Json::array();
   for (const ClinicProblem& problem : view.problems) problems.push_back(ProblemFields(view, problem));
   Json patients = Json::array();
   for (const ClinicRow& row : view.rows) patients.push_back(RowFields(view, row));
-  const Json period = view.period.from ? Json{{"days", nullptr}, {"from", *view.period.from}, {"to", view.period.to.value_or("")}}
-                                       : Json{{"days", view.period.days}, {"from", nullptr}, {"to", nullptr}};
-  const Json document = {{"schema", kSchema}, {"made", MadeIso(view.made)}, {"period", period},
-                         {"folders", folders}, {"problems", problems}, {"patients", patients}};
+  const Json period = view.period.from
+                          ? Json{{"days", nullptr}, {"from", *view.period.from}, {"to", view.period.to.value_or("")}}
+                          : Json{{"days", view.period.days}, {"from", nullptr}, {"to", nullptr}};
+  const Json document = {{"schema", kSchema},  {"made", MadeIso(view.made)}, {"period", period},
+                         {"folders", folders}, {"problems", problems},       {"patients", patients}};
   return document.dump(2) + "\n";
 }
 

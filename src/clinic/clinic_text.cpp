@@ -26,10 +26,11 @@ void AddLine(std::string& text, std::string_view folder, std::string_view number
              std::string_view regimen, std::string_view days, std::string_view saved, std::string_view per_day,
              std::string_view mean, std::string_view in_range, std::string_view below_70, std::string_view below_54,
              std::string_view lows, std::string_view variation, std::string_view other, std::string_view change) {
-  fmt::format_to(std::back_inserter(text),
-                 FMT_COMPILE("{:<2} {:>2} {} {:>3} {:>7} {:<16} {:>4} {:>6} {:>6} {:>4} {:>4} {:>10} {:>5} {:>5} {:>4}\n"),
-                 folder, number, NameColumn(name, 24), regimen, days, saved, per_day, mean, in_range, below_70, below_54,
-                 lows, variation, other, change);
+  fmt::format_to(
+      std::back_inserter(text),
+      FMT_COMPILE("{:<2} {:>2} {} {:>3} {:>7} {:<16} {:>4} {:>6} {:>6} {:>4} {:>4} {:>10} {:>5} {:>5} {:>4}\n"), folder,
+      number, NameColumn(name, 24), regimen, days, saved, per_day, mean, in_range, below_70, below_54, lows, variation,
+      other, change);
 }
 
 }  // namespace
@@ -37,24 +38,27 @@ void AddLine(std::string& text, std::string_view folder, std::string_view number
 std::string ClinicText(const ClinicView& view) {
   std::string text = "Glucoplan clinic view, made " + MadeText(view.made) + "\n";
   text += "Period: " + view.period.Text() + "\n";
-  for (std::size_t i = 0; i < view.folders.size(); ++i) text += fmt::format("Folder {}: {} ({})\n", i + 1, view.folders[i], UnitName(view.units[i]));
+  for (std::size_t i = 0; i < view.folders.size(); ++i)
+    text += fmt::format("Folder {}: {} ({})\n", i + 1, view.folders[i], UnitName(view.units[i]));
   text += fmt::format("{} patients, the most urgent first. {}\n", view.rows.size(), kPhysicianCaveat);
   if (!view.problems.empty()) {
     text += "\nNot shown:\n";
-    for (const ClinicProblem& problem : view.problems) text += "  " + ProblemPlace(view, problem) + ": " + problem.message + "\n";
+    for (const ClinicProblem& problem : view.problems)
+      text += "  " + ProblemPlace(view, problem) + ": " + problem.message + "\n";
   }
   text += "\n";
-  AddLine(text, "F", "No", "Name", "Reg", "Days", "Last saved", "Rd/d", "Mean", "70-180", "<70", "<54", "Lows m/M/S", "CV",
-          "Other", "Rx");
+  AddLine(text, "F", "No", "Name", "Reg", "Days", "Last saved", "Rd/d", "Mean", "70-180", "<70", "<54", "Lows m/M/S",
+          "CV", "Other", "Rx");
   for (const ClinicRow& row : view.rows) {
     const auto number = [](auto value) { return fmt::format(FMT_COMPILE("{}"), value); };
     AddLine(text, number(row.folder + 1), number(row.number), row.name, number(row.regimen),
             fmt::format(FMT_COMPILE("{}/{}"), row.days_with_data, row.days), LastSavedText(row),
             fmt::format(FMT_COMPILE("{:.1f}"), row.readings.per_day), MeanText(row),
-            fmt::format(FMT_COMPILE("{}%"), row.PercentInRange()), fmt::format(FMT_COMPILE("{}%"), row.PercentBelow70()),
+            fmt::format(FMT_COMPILE("{}%"), row.PercentInRange()),
+            fmt::format(FMT_COMPILE("{}%"), row.PercentBelow70()),
             fmt::format(FMT_COMPILE("{}%"), row.PercentBelow54()),
-            fmt::format(FMT_COMPILE("{}/{}/{}"), row.reactions[1], row.reactions[2], row.reactions[3]), VariationText(row),
-            number(row.days_other_dose), OptionalDays(row.days_since_change));
+            fmt::format(FMT_COMPILE("{}/{}/{}"), row.reactions[1], row.reactions[2], row.reactions[3]),
+            VariationText(row), number(row.days_other_dose), OptionalDays(row.days_since_change));
     for (const std::string& line : WrapAtBlanks(FlagsText(row), 94)) text += "      " + line + "\n";
   }
   text +=

@@ -33,7 +33,8 @@ std::unique_ptr<FolderLock> LockAsReader(const std::filesystem::path& folder, st
 }
 
 // The period of the patient in its window, or why there is none.
-std::optional<std::string> PlacePeriod(const ClinicPeriod& period, const CalendarRecord& calendar, ClinicPatient* into) {
+std::optional<std::string> PlacePeriod(const ClinicPeriod& period, const CalendarRecord& calendar,
+                                       ClinicPatient* into) {
   const int first = calendar.first_day_number;
   const int last = LastDayNumber(calendar);
   if (period.from) {
@@ -164,12 +165,9 @@ std::string ClinicPeriod::Text() const {
 
 std::string_view ClinicProblemKey(ClinicProblemKind kind) {
   switch (kind) {
-    case ClinicProblemKind::kBusy:
-      return "busy";
-    case ClinicProblemKind::kFolder:
-      return "folder";
-    case ClinicProblemKind::kPatient:
-      break;
+    case ClinicProblemKind::kBusy: return "busy";
+    case ClinicProblemKind::kFolder: return "folder";
+    case ClinicProblemKind::kPatient: break;
   }
   return "patient";
 }

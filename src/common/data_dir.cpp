@@ -234,8 +234,7 @@ std::vector<std::filesystem::path> ListBackups(const std::filesystem::path& path
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(backup_dir, error)) {
     const std::string name = entry.path().filename().string();
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-        !entry.is_regular_file(error)) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 || !entry.is_regular_file(error)) {
       continue;
     }
     if (!name.ends_with(".tmp")) {
@@ -250,7 +249,9 @@ std::vector<std::filesystem::path> ListBackups(const std::filesystem::path& path
 
 }  // namespace
 
-std::vector<std::filesystem::path> BackupCopies(const std::filesystem::path& path) { return ListBackups(path, nullptr); }
+std::vector<std::filesystem::path> BackupCopies(const std::filesystem::path& path) {
+  return ListBackups(path, nullptr);
+}
 
 namespace {
 
@@ -312,8 +313,8 @@ Status KeepBackupCopy(const std::filesystem::path& path) {
   const auto temporary = TemporaryPath(backup);
   if (!CopyToTemporary(path, temporary) || !RenameOver(temporary, backup)) {
     DiscardTemporary(temporary);
-    return FileProblem{fmt::format("The file {} could not be copied to backup/ before the change.",
-                                   path.filename().string())};
+    return FileProblem{
+        fmt::format("The file {} could not be copied to backup/ before the change.", path.filename().string())};
   }
   if (Status synced = SyncFolder(backup_dir); !synced) return synced;
   copies.push_back(backup);
@@ -383,8 +384,8 @@ Status MoveBackFromBackupFolder(const DataDir& dir, const std::filesystem::path&
     const bool taken = std::filesystem::exists(std::filesystem::symlink_status(dir.Path(name), error));
     if (taken || !RenameOver(folder / name, dir.Path(name))) {
       if (status) {
-        status = FileProblem{fmt::format("The file {} could not be moved back from backup/{}.", name,
-                                         folder.filename().string())};
+        status = FileProblem{
+            fmt::format("The file {} could not be moved back from backup/{}.", name, folder.filename().string())};
       }
     }
   }

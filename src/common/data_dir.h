@@ -31,10 +31,10 @@ class DataDir {
   std::filesystem::path Path(std::string_view file_name) const { return root_ / file_name; }
 
   static std::string MasterName() { return "MASTER"; }
-  static std::string PatientDataName(int patient_number);                   // PATDAT7
+  static std::string PatientDataName(int patient_number);                     // PATDAT7
   static std::string PrescriptionName(int patient_number, int stock_number);  // PARAM7, PARAMS-3
   static std::string FreeTextName(int patient_number, int stock_number);      // FREEP7, FREES3
-  static std::string UsualTimesName(int patient_number);                    // TIMES7 (common/usual_times.h)
+  static std::string UsualTimesName(int patient_number);                      // TIMES7 (common/usual_times.h)
   // A patient's files: PATDAT7, PARAM7, FREEP7 and the usual times TIMES7.
   static std::vector<std::string> PatientFileNames(int patient_number);
   static std::string SettingsName() { return "glucoplan.conf"; }

@@ -171,7 +171,8 @@ TEST(FileReplacement, FilesReplacedTogetherAreBothOldOrBothNew) {
     ASSERT_TRUE(FinishInterruptedChanges(fixture.dir()));
     EXPECT_FALSE(FileExists(fixture.root() / "PATDAT4"));
     EXPECT_FALSE(FileExists(fixture.root() / "FREES2"));
-    for (const char* kept : {"MASTER", "glucoplan.conf", "other"}) EXPECT_TRUE(FileExists(fixture.root() / kept)) << kept;
+    for (const char* kept : {"MASTER", "glucoplan.conf", "other"})
+      EXPECT_TRUE(FileExists(fixture.root() / kept)) << kept;
     EXPECT_FALSE(FileExists(fixture.root() / "glucoplan.pending"));
   }
   for (int nth = 1; nth <= 12; ++nth) {

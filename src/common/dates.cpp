@@ -165,8 +165,8 @@ ClockTime ClockNow() {
 FullDate ClockToday() { return ClockNow().date; }
 
 std::string LongDate(const FullDate& date) {
-  return fmt::format("{}, {} {}, {}", DayName(WeekdayInYear(date.month, date.day, date.year)),
-                     MonthName(date.month), date.day, date.year);
+  return fmt::format("{}, {} {}, {}", DayName(WeekdayInYear(date.month, date.day, date.year)), MonthName(date.month),
+                     date.day, date.year);
 }
 
 Date NextDay(const Date& date) {

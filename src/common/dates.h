@@ -17,8 +17,8 @@ namespace glucoplan {
 // weekday names 1..7 from Sunday; the month names 1..12. MonthLength, DayName and MonthName
 // read them.
 inline constexpr std::array<int, 14> MONTH_LENGTHS = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31};
-inline constexpr std::array<std::string_view, 8> DAY_NAMES = {
-    "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+inline constexpr std::array<std::string_view, 8> DAY_NAMES = {"",          "Sunday",   "Monday", "Tuesday",
+                                                              "Wednesday", "Thursday", "Friday", "Saturday"};
 inline constexpr std::array<std::string_view, 13> MONTH_NAMES = {
     "",     "January", "February",  "March",   "April",    "May",     "June",
     "July", "August",  "September", "October", "November", "December"};
@@ -29,10 +29,10 @@ int FullYear(int two_digit_year);
 // The two-digit year after and before a two-digit year (99 is followed by 00).
 int NextYear(int two_digit_year);
 int PreviousYear(int two_digit_year);
-bool IsLeapYear(int two_digit_year);  // divisible by 4 (00 counts)
+bool IsLeapYear(int two_digit_year);             // divisible by 4 (00 counts)
 int MonthLength(int month, int two_digit_year);  // month 1..13; 13 is January
-std::string_view MonthName(int month);   // "" outside 1..12
-std::string_view DayName(int weekday);   // weekday 0 = Sunday; "" outside 0..6
+std::string_view MonthName(int month);           // "" outside 1..12
+std::string_view DayName(int weekday);           // weekday 0 = Sunday; "" outside 0..6
 
 struct Date {
   int month = 0;

@@ -19,11 +19,10 @@ TEST(ParseDate, AcceptsAndRefuses) {
     bool valid;
   };
   const Case kCases[] = {
-      {"3/5/86", true},    {"03/05/86", true},  {"3/05/6", true},   {"2/29/84", true},
-      {"3-5-86", false},   {"13/1/86", false},  {"2/30/86", false}, {"2/29/85", false},
-      {"123/1/86", false}, {"03/05/1986", false}, {"3/5/86x", false}, {"", false},
-      {"3/5/", false},     {"0/5/86", false},   {"3/0/86", false},  {"3/5/86  ", true},
-      {"3/5/8 ", true},    {" 3/5/86", false},
+      {"3/5/86", true},   {"03/05/86", true}, {"3/05/6", true},   {"2/29/84", true},   {"3-5-86", false},
+      {"13/1/86", false}, {"2/30/86", false}, {"2/29/85", false}, {"123/1/86", false}, {"03/05/1986", false},
+      {"3/5/86x", false}, {"", false},        {"3/5/", false},    {"0/5/86", false},   {"3/0/86", false},
+      {"3/5/86  ", true}, {"3/5/8 ", true},   {" 3/5/86", false},
   };
   for (const Case& c : kCases) EXPECT_EQ(ParseDate(c.text).has_value(), c.valid) << c.text;
 }
@@ -151,11 +150,9 @@ TEST(DefaultReportPeriod, OneMonthBackWithinTheWindow) {
     const char* start;
   };
   const Case kCases[] = {
-      {1, 86, 3, 31, 86, "03/01/86"},  // February 32 rolls to March 1
-      {10, 85, 1, 15, 86, "12/16/85"},
-      {1, 86, 1, 15, 86, "01/01/86"},  // before the window: its first day
-      {10, 99, 1, 15, 0, "12/16/99"},
-      {10, 99, 10, 15, 99, "10/01/99"},
+      {1, 86, 3, 31, 86, "03/01/86"},                                   // February 32 rolls to March 1
+      {10, 85, 1, 15, 86, "12/16/85"}, {1, 86, 1, 15, 86, "01/01/86"},  // before the window: its first day
+      {10, 99, 1, 15, 0, "12/16/99"},  {10, 99, 10, 15, 99, "10/01/99"},
   };
   for (const Case& c : kCases) {
     CalendarRecord calendar = Window(c.first_month, c.first_year, 0);
@@ -196,13 +193,9 @@ TEST(BirthYear, ADateAfterTodayIsOfThe1900s) {
   const Case kCases[] = {
       {"12/22/26", 2026, 2},  // born today
       {"12/23/26", 1926, 4},  // tomorrow would be in the future
-      {"01/02/34", 1934, 2},
-      {"03/05/60", 1960, 6},
-      {"01/01/00", 2000, 6},
-      {"02/29/00", 2000, 2},
-      {"02/15/27", 1927, 2},  // February of a year of the 1900s
-      {"12/31/79", 1979, 1},
-      {"01/02/85", 1985, 3},
+      {"01/02/34", 1934, 2}, {"03/05/60", 1960, 6}, {"01/01/00", 2000, 6},
+      {"02/29/00", 2000, 2}, {"02/15/27", 1927, 2},  // February of a year of the 1900s
+      {"12/31/79", 1979, 1}, {"01/02/85", 1985, 3},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text);

@@ -89,8 +89,8 @@ bool ShownInOneCell(char32_t c) {
   if (c < 0x00AD) return true;
   // The table is in order: the first range that does not end before c.
   const Range* end = std::end(kNotOneCell);
-  const Range* range = std::lower_bound(std::begin(kNotOneCell), end, c,
-                                        [](const Range& r, char32_t value) { return r.last < value; });
+  const Range* range =
+      std::lower_bound(std::begin(kNotOneCell), end, c, [](const Range& r, char32_t value) { return r.last < value; });
   return range == end || c < range->first;
 }
 

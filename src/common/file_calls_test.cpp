@@ -54,7 +54,9 @@ TEST(FileCalls, EveryWayOfChangingAFileAsksTheHook) {
        },
        {FileCall::kWrite, FileCall::kSync}},
       {"files replaced together",
-       [&] { return ReplaceFilesTogether(fixture.dir(), {{"ONE", "1"}, {"TWO", "2"}}); },
+       [&] {
+         return ReplaceFilesTogether(fixture.dir(), {{"ONE", "1"}, {"TWO", "2"}});
+       },
        {}},
       {"a dated backup copy", [&] { return KeepBackupCopy(fixture.dir().Path("PARAM1")); }, {}},
       {"a file deleted", [&] { return DeleteFile(fixture.root() / "NOTES"); }, {FileCall::kDelete}},
@@ -111,8 +113,7 @@ TEST(FileCalls, NoFileIsChangedButThroughTheDoor) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder())) {
     const std::string name = std::filesystem::relative(entry.path(), SourceFolder()).string();
     const bool source = name.ends_with(".cpp") || name.ends_with(".h");
-    if (!source || name.ends_with("_test.cpp") || name.find("fixture") != std::string::npos ||
-        streams.contains(name)) {
+    if (!source || name.ends_with("_test.cpp") || name.find("fixture") != std::string::npos || streams.contains(name)) {
       continue;  // tests and their data write their folders as they please
     }
     std::ifstream in(entry.path());

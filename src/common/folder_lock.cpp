@@ -32,16 +32,11 @@ FolderLock::~FolderLock() {
 
 std::string FolderLock::Problem(const std::string& shown_dir) const {
   switch (state_) {
-    case State::kLocked:
-      return "";
-    case State::kHeldByAnother:
-      return "another Glucoplan is already running on the data folder " + shown_dir;
-    case State::kReadOnly:
-      return "the data folder " + shown_dir + " is read-only; Glucoplan needs to write there";
-    case State::kForeign:
-      return "the data folder " + shown_dir + " belongs to another user and cannot be written";
-    case State::kUnusable:
-      break;
+    case State::kLocked: return "";
+    case State::kHeldByAnother: return "another Glucoplan is already running on the data folder " + shown_dir;
+    case State::kReadOnly: return "the data folder " + shown_dir + " is read-only; Glucoplan needs to write there";
+    case State::kForeign: return "the data folder " + shown_dir + " belongs to another user and cannot be written";
+    case State::kUnusable: break;
   }
   return "the data folder " + shown_dir + " cannot be opened";
 }

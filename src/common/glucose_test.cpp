@@ -11,12 +11,18 @@ TEST(Glucose, WhatATypedGlucoseAccepts) {
     std::optional<Glucose> glucose;  // nullopt: refused
   };
   const Case kCases[] = {
-      {.text = "85", .glucose = Glucose{85}},      {.text = " 085 ", .glucose = Glucose{85}},
-      {.text = "0", .glucose = Glucose{0}},        {.text = "999", .glucose = Glucose{999}},
-      {.text = "1000", .glucose = std::nullopt},   {.text = "", .glucose = std::nullopt},
-      {.text = "   ", .glucose = std::nullopt},    {.text = "8 5", .glucose = std::nullopt},
-      {.text = "-5", .glucose = std::nullopt},     {.text = "+5", .glucose = std::nullopt},
-      {.text = "85.0", .glucose = std::nullopt},   {.text = "85A", .glucose = std::nullopt},
+      {.text = "85", .glucose = Glucose{85}},
+      {.text = " 085 ", .glucose = Glucose{85}},
+      {.text = "0", .glucose = Glucose{0}},
+      {.text = "999", .glucose = Glucose{999}},
+      {.text = "1000", .glucose = std::nullopt},
+      {.text = "", .glucose = std::nullopt},
+      {.text = "   ", .glucose = std::nullopt},
+      {.text = "8 5", .glucose = std::nullopt},
+      {.text = "-5", .glucose = std::nullopt},
+      {.text = "+5", .glucose = std::nullopt},
+      {.text = "85.0", .glucose = std::nullopt},
+      {.text = "85A", .glucose = std::nullopt},
       {.text = "99999999999", .glucose = std::nullopt},
   };
   for (const Case& c : kCases) EXPECT_EQ(ParseGlucose(c.text), c.glucose) << '"' << c.text << '"';

@@ -70,8 +70,9 @@ std::string Shown(const std::string& url) { return url.substr(0, url.find_first_
 Expected<HttpResponse> Perform(const HttpRequest& request, const std::string* json_body) {
   const CurlApi* curl = OpenCurl();
   if (curl == nullptr) {
-    return FileProblem{"The network library libcurl (libcurl.so.4) is not installed: install the package "
-                       "libcurl4 to reach a site."};
+    return FileProblem{
+        "The network library libcurl (libcurl.so.4) is not installed: install the package "
+        "libcurl4 to reach a site."};
   }
   if (!request.url.starts_with("https://") && !request.url.starts_with("http://")) {
     return FileProblem{fmt::format("The address {} is no http:// or https:// address.", Shown(request.url))};

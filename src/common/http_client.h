@@ -16,7 +16,7 @@
 namespace glucoplan {
 
 struct HttpRequest {
-  std::string url;  // http:// or https://, without a query
+  std::string url;                                         // http:// or https://, without a query
   std::vector<std::pair<std::string, std::string>> query;  // escaped by libcurl
   std::optional<std::string> token;                        // sent as "token", never shown
   long connect_timeout_seconds = 10;

@@ -8,7 +8,16 @@ enum class KeyCode {
   kReturn,     // CR, LF, keypad Enter
   kBackspace,  // BS, DEL
   kEscape,
-  kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10,
+  kF1,
+  kF2,
+  kF3,
+  kF4,
+  kF5,
+  kF6,
+  kF7,
+  kF8,
+  kF9,
+  kF10,
   kPrintScreenLeft,   // Shift (left) + Print Screen: the large picture
   kPrintScreenRight,  // Shift (right) + Print Screen: the small picture
   kPrintScreenBoth,
@@ -33,8 +42,7 @@ struct Key {
     return n >= 1 && n <= 10 ? n : 0;
   }
   bool IsPrintScreen() const {
-    return code == KeyCode::kPrintScreenLeft || code == KeyCode::kPrintScreenRight ||
-           code == KeyCode::kPrintScreenBoth;
+    return code == KeyCode::kPrintScreenLeft || code == KeyCode::kPrintScreenRight || code == KeyCode::kPrintScreenBoth;
   }
   friend bool operator==(const Key&, const Key&) = default;
 };

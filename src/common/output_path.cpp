@@ -95,10 +95,8 @@ Status WriteOutput(const OutputTarget& target, std::string_view bytes, std::ostr
       standard_output.flush();
       if (!standard_output) return FileProblem{"the standard output could not be written"};
       return Status::Ok();
-    case OutputWay::kWriteThrough:
-      return WriteThrough(target.path, bytes);
-    case OutputWay::kReplace:
-      break;
+    case OutputWay::kWriteThrough: return WriteThrough(target.path, bytes);
+    case OutputWay::kReplace: break;
   }
   return ReplaceFileAtomically(target.path, bytes, {.durability = durability});
 }

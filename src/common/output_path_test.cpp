@@ -120,7 +120,8 @@ TEST(OutputPath, EachKindOfTarget) {
   };
   for (const char* name : {"MASTER", "PATDAT1", "PATDAT7", "PARAM1", "FREEP1", "PARAMS-3", "FREES3", "glucoplan.conf",
                            "glucoplan.pending", "PATDAT1.tmp", "backup", "printout"}) {
-    const std::string kind = std::string_view(name) == "backup" || std::string_view(name) == "printout" ? "folder " : "file ";
+    const std::string kind =
+        std::string_view(name) == "backup" || std::string_view(name) == "printout" ? "folder " : "file ";
     cases.push_back({name, [&data, name] { return (data / name).string(); },
                      "is the data folder's own " + kind + name + (kind == "folder " ? "/" : "")});
   }

@@ -156,7 +156,8 @@ Status ReplaceDayRecords(const DataDir& dir, int patient_number, const CalendarR
   for (const NumberedDay& numbered : days) {
     const int record_number = DayRecordNumber(numbered.day_number, calendar);
     if (record_number == 0) {
-      return FileProblem{fmt::format("Day {} is not held in the file {}.", numbered.day_number, path.filename().string())};
+      return FileProblem{
+          fmt::format("Day {} is not held in the file {}.", numbered.day_number, path.filename().string())};
     }
     const auto offset = static_cast<std::size_t>(record_number - 1) * kRecordLength;
     if (bytes->size() < offset + 2 * kRecordLength) {
@@ -186,7 +187,8 @@ Status PatientFile::ReadRecords(int first_record, int count, unsigned char* out)
 
 Status PatientFile::WriteRecords(int first_record, int count, const unsigned char* bytes) {
   const std::string_view records(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(count) * kRecordLength);
-  if (!WriteAllBytesAt(fd_, records, static_cast<off_t>(first_record - 1) * kRecordLength)) return UnwritableFile(path_);
+  if (!WriteAllBytesAt(fd_, records, static_cast<off_t>(first_record - 1) * kRecordLength))
+    return UnwritableFile(path_);
   return Status::Ok();
 }
 
@@ -200,8 +202,8 @@ Expected<CalendarRecord> PatientFile::ReadCalendarRecord() const {
   RecordBytes record;
   if (Status status = ReadRecords(2, 1, record.data()); !status) return status.problem();
   CalendarRecord calendar = DecodeCalendarRecord(record);
-  const bool month_ok = calendar.first_month == 1 || calendar.first_month == 4 || calendar.first_month == 7 ||
-                        calendar.first_month == 10;
+  const bool month_ok =
+      calendar.first_month == 1 || calendar.first_month == 4 || calendar.first_month == 7 || calendar.first_month == 10;
   if (!month_ok || calendar.first_year < 0 || calendar.first_year > 99 || calendar.first_day_number < 1 ||
       calendar.first_day_number > 366) {
     return DamagedFile(path_, "its calendar record holds no valid window");

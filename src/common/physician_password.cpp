@@ -64,7 +64,9 @@ bool SetPassword(Settings& settings, std::string_view password) {
   return true;
 }
 
-void NotePasswordSetAgain(Settings& settings, const FullDate& day) { settings.Set(kPasswordSetAgainKey, LongDate(day)); }
+void NotePasswordSetAgain(Settings& settings, const FullDate& day) {
+  settings.Set(kPasswordSetAgainKey, LongDate(day));
+}
 
 std::optional<std::string> PasswordSetAgainNote(const Settings& settings) {
   auto day = settings.Get(kPasswordSetAgainKey);

@@ -247,8 +247,7 @@ Expected<Prescription> LoadPrescription(const DataDir& dir, int patient_number, 
   return prescription;
 }
 
-Status SavePrescription(const DataDir& dir, const Prescription& prescription, int patient_number,
-                        int stock_number) {
+Status SavePrescription(const DataDir& dir, const Prescription& prescription, int patient_number, int stock_number) {
   return ReplaceFileAtomically(dir.Path(DataDir::PrescriptionName(patient_number, stock_number)),
                                FormatPrescription(prescription));
 }
@@ -261,8 +260,7 @@ Expected<Instructions> LoadFreeText(const DataDir& dir, int patient_number, int 
 }
 
 Status SaveFreeText(const DataDir& dir, const Instructions& lines, int patient_number, int stock_number) {
-  return ReplaceFileAtomically(dir.Path(DataDir::FreeTextName(patient_number, stock_number)),
-                               FormatFreeText(lines));
+  return ReplaceFileAtomically(dir.Path(DataDir::FreeTextName(patient_number, stock_number)), FormatFreeText(lines));
 }
 
 Expected<PrescriptionFiles> LoadPrescriptionFiles(const DataDir& dir, int patient_number, int stock_number) {
@@ -273,8 +271,7 @@ Expected<PrescriptionFiles> LoadPrescriptionFiles(const DataDir& dir, int patien
   return PrescriptionFiles{std::move(*prescription), std::move(*instructions)};
 }
 
-Status SavePrescriptionFiles(const DataDir& dir, const PrescriptionFiles& files, int patient_number,
-                             int stock_number) {
+Status SavePrescriptionFiles(const DataDir& dir, const PrescriptionFiles& files, int patient_number, int stock_number) {
   return ReplaceFilesTogether(
       dir, {{DataDir::PrescriptionName(patient_number, stock_number), FormatPrescription(files.prescription)},
             {DataDir::FreeTextName(patient_number, stock_number), FormatFreeText(files.instructions)}});

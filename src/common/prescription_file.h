@@ -29,8 +29,7 @@ Expected<Instructions> ParseFreeText(std::string_view text, const std::filesyste
 // patient_number's own files when stock_number is 0, else stock prescription stock_number.
 Expected<Prescription> LoadPrescription(const DataDir& dir, int patient_number, int stock_number = 0,
                                         HeaderOnly header_only = HeaderOnly::kNo);
-Status SavePrescription(const DataDir& dir, const Prescription& prescription, int patient_number,
-                        int stock_number = 0);
+Status SavePrescription(const DataDir& dir, const Prescription& prescription, int patient_number, int stock_number = 0);
 Expected<Instructions> LoadFreeText(const DataDir& dir, int patient_number, int stock_number = 0);
 Status SaveFreeText(const DataDir& dir, const Instructions& lines, int patient_number, int stock_number = 0);
 

@@ -106,11 +106,11 @@ TEST(PrescriptionText, RunsOfSeparatorsAreOneSeparator) {
 TEST(PrescriptionText, NumberFormsReadAsTheirDecimalValue) {
   const std::string head = "Y,Y,N, 3 1 01/01/85,I,N,N,";
   const std::string limits = Repeat(" 150  70 ", 8) + Repeat(" 0 ", 6);
-  for (const std::string number : {"0", "-0", "+7", ".5", "-.5", "0.1", "-2.5", "99999.9", "12345", "00150",
-                                   "2.25", "1E3", "5.", "1234567", "123456.5", ".05"}) {
+  for (const std::string number : {"0", "-0", "+7", ".5", "-.5", "0.1", "-2.5", "99999.9", "12345", "00150", "2.25",
+                                   "1E3", "5.", "1234567", "123456.5", ".05"}) {
     Prescription back;
-    ASSERT_TRUE(ParsePrescription(head + limits + " " + number + " " + Repeat(" 0 ", 139), HeaderOnly::kNo, &back,
-                                  kPath))
+    ASSERT_TRUE(
+        ParsePrescription(head + limits + " " + number + " " + Repeat(" 0 ", 139), HeaderOnly::kNo, &back, kPath))
         << number;
     const double expected = std::strtod(number.c_str(), nullptr);
     EXPECT_EQ(back.supplement_tables[1][1], expected) << number;
@@ -118,8 +118,8 @@ TEST(PrescriptionText, NumberFormsReadAsTheirDecimalValue) {
   }
   for (const std::string number : {"1.2.3", "1.23456789", "--1", "1e", "1x", "+-1"}) {
     Prescription back;
-    EXPECT_FALSE(ParsePrescription(head + limits + " " + number + " " + Repeat(" 0 ", 139), HeaderOnly::kNo, &back,
-                                   kPath))
+    EXPECT_FALSE(
+        ParsePrescription(head + limits + " " + number + " " + Repeat(" 0 ", 139), HeaderOnly::kNo, &back, kPath))
         << number;
   }
 }

@@ -27,7 +27,7 @@ struct ProgramInfo {
 
 // Every program, in the order of programs.def.
 std::span<const ProgramInfo> AllPrograms();
-std::string_view ProgramName(ProgramId id);   // "EXIT" for kExit
+std::string_view ProgramName(ProgramId id);  // "EXIT" for kExit
 std::string_view ProgramAbout(ProgramId id);
 // The program of a name given on the command line (any case); nullptr when there is none.
 const ProgramInfo* ProgramByName(std::string_view name);

@@ -14,7 +14,6 @@ void PutByte(RecordBytes& record, int position, int value) {
   record[static_cast<std::size_t>(position - 1)] = static_cast<unsigned char>(value & 0xFF);
 }
 
-
 }  // namespace
 
 RecordBytes BlankRecord() {
@@ -186,7 +185,8 @@ DayRecord DecodeDayRecord(const RecordBytes& a, const RecordBytes& b, bool first
 
 std::string EncodeRegistry(const Registry& registry) {
   std::string bytes(kRegistryRecordLength, ' ');
-  for (int slot = 1; slot <= kMaxPatients; ++slot) bytes[static_cast<std::size_t>(slot - 1)] = registry.slot_in_use[slot];
+  for (int slot = 1; slot <= kMaxPatients; ++slot)
+    bytes[static_cast<std::size_t>(slot - 1)] = registry.slot_in_use[slot];
   bytes[99] = static_cast<char>(registry.current_patient & 0xFF);
   bytes[100] = static_cast<char>(registry.mode & 0xFF);
   return bytes;
@@ -194,7 +194,8 @@ std::string EncodeRegistry(const Registry& registry) {
 
 Registry DecodeRegistry(std::string_view bytes) {
   Registry registry;
-  for (int slot = 1; slot <= kMaxPatients; ++slot) registry.slot_in_use[slot] = bytes[static_cast<std::size_t>(slot - 1)];
+  for (int slot = 1; slot <= kMaxPatients; ++slot)
+    registry.slot_in_use[slot] = bytes[static_cast<std::size_t>(slot - 1)];
   registry.current_patient = static_cast<unsigned char>(bytes[99]);
   registry.mode = static_cast<unsigned char>(bytes[100]);
   return registry;

@@ -41,8 +41,10 @@ TEST(DayRecordCodec, BytePositions) {
   RecordBytes a = BlankRecord();
   const unsigned char head[] = {3, 5, 86, 3, 2, 'Y'};
   std::copy(std::begin(head), std::end(head), a.begin());
-  a[6] = 55; a[7] = 0;          // glucose 1
-  a[8] = 260 & 0xFF; a[9] = 1;  // glucose 2
+  a[6] = 55;
+  a[7] = 0;  // glucose 1
+  a[8] = 260 & 0xFF;
+  a[9] = 1;                       // glucose 2
   for (int t = 3; t <= 8; ++t) {  // -100 little-endian
     a[static_cast<std::size_t>(4 + 2 * t)] = 0x9C;
     a[static_cast<std::size_t>(5 + 2 * t)] = 0xFF;
@@ -51,12 +53,13 @@ TEST(DayRecordCodec, BytePositions) {
     a[static_cast<std::size_t>(20 + 2 * c)] = 0;
     a[static_cast<std::size_t>(21 + 2 * c)] = 0;
   }
-  a[22] = 125;                 // 12.5 as tenths
-  a[24] = 0xE7; a[25] = 0xFF;  // -2.5 as -25
-  a[46] = 0x9C; a[47] = 0xFF;  // -10.0 as -100
-  const unsigned char rest[] = {2, 0, 0, 0, 3, 0, 0, 0, '0', 'S', '0', '0',
-                                1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
-                                150, 0, 68, 0};
+  a[22] = 125;  // 12.5 as tenths
+  a[24] = 0xE7;
+  a[25] = 0xFF;  // -2.5 as -25
+  a[46] = 0x9C;
+  a[47] = 0xFF;  // -10.0 as -100
+  const unsigned char rest[] = {2, 0, 0, 0, 3, 0, 0, 0, '0', 'S', '0', '0', 1,   0, 0,  0,
+                                0, 0, 0, 0, 0, 0, 0, 0, 0,   0,   0,   1,   150, 0, 68, 0};
   std::copy(std::begin(rest), std::end(rest), a.begin() + 48);
   EXPECT_EQ(bytes.part_a, a);
 
@@ -65,8 +68,10 @@ TEST(DayRecordCodec, BytePositions) {
     b[static_cast<std::size_t>(2 * c - 2)] = 0x18;
     b[static_cast<std::size_t>(2 * c - 1)] = 0xFC;
   }
-  b[2] = 40; b[3] = 0;            // 4.0
-  b[16] = 0xF1; b[17] = 0xFF;     // -1.5
+  b[2] = 40;
+  b[3] = 0;  // 4.0
+  b[16] = 0xF1;
+  b[17] = 0xFF;  // -1.5
   for (int c = 1; c <= 13; ++c) b[static_cast<std::size_t>(25 + c)] = c == 4 ? 5 : 0;
   for (int i = 0; i < 40; ++i) b[static_cast<std::size_t>(39 + i)] = static_cast<unsigned char>('0' + i % 10);
   const unsigned char packed[] = {32, 33, 50, 14, 33, 21};

@@ -33,8 +33,8 @@ inline constexpr int kAdvancedMode = 2;
 
 struct Registry {
   OneBased<char, kMaxPatients> slot_in_use{};  // 'Y' in use, 'N' free
-  int current_patient = 0;                      // byte 100
-  int mode = kSimpleMode;                       // byte 101: kSimpleMode or kAdvancedMode
+  int current_patient = 0;                     // byte 100
+  int mode = kSimpleMode;                      // byte 101: kSimpleMode or kAdvancedMode
 
   static Registry Empty();  // all slots 'N', current_patient 0, mode 1 (first-time setup)
   bool InUse(int slot) const { return slot >= 1 && slot <= kMaxPatients && slot_in_use[slot] == 'Y'; }
@@ -205,29 +205,32 @@ inline constexpr int IntermediateColumn(int dose_time) { return 3 * dose_time; }
 inline constexpr int GlucoseTimeOfDoseTime(int dose_time) { return LateGlucoseTime(dose_time); }
 // The dose time whose supplement a glucose time 2, 4, 6 or 8 decides.
 inline constexpr int DoseTimeOfGlucoseTime(int t) { return t / 2; }
-inline constexpr int DoseTimeOfColumn(int c) { return (c - 1) / 3 + 1; }     // 1..4 (13 gives 5)
+inline constexpr int DoseTimeOfColumn(int c) { return (c - 1) / 3 + 1; }    // 1..4 (13 gives 5)
 inline constexpr int KindOfColumn(int c) { return c - 3 * ((c - 1) / 3); }  // 1 routine, 2 supp, 3 int.
 // Columns 2, 5, 8 and 11.
-inline constexpr bool IsSupplementColumn(int c) {
-  return c >= 1 && c < kBasalRateColumn && KindOfColumn(c) == 2;
-}
-inline constexpr std::array<int, kDoseTimes> kSupplementColumns = {
-    SupplementColumn(1), SupplementColumn(2), SupplementColumn(3), SupplementColumn(4)};
+inline constexpr bool IsSupplementColumn(int c) { return c >= 1 && c < kBasalRateColumn && KindOfColumn(c) == 2; }
+inline constexpr std::array<int, kDoseTimes> kSupplementColumns = {SupplementColumn(1), SupplementColumn(2),
+                                                                   SupplementColumn(3), SupplementColumn(4)};
 
 // Names used in messages, 1-based.
-inline constexpr std::array<std::string_view, 9> GLUCOSE_TIME_NAMES = {
-    "",           "2-4 am",      "before breakfast", "after breakfast", "before lunch",
-    "after lunch", "before dinner", "after dinner",   "bedtime"};
-inline constexpr std::array<std::string_view, 5> PERIOD_NAMES = {
-    "", "bedtime-breakfast", "breakfast-lunch", "lunch-dinner", "dinner-bedtime"};
-inline constexpr std::array<std::string_view, 5> PERIOD_LONG_NAMES = {
-    "", "bedtime to breakfast", "breakfast to lunch", "lunch to dinner", "dinner to bedtime"};
-inline constexpr std::array<std::string_view, 5> DOSE_TIME_NAMES = {
-    "", "before breakfast", "before lunch", "before dinner", "bedtime"};
-inline constexpr std::array<std::string_view, 5> SUPPLEMENT_TABLE_NAMES = {
-    "", "WELL-BEFORE MEALS", "WELL-BEDTIME", "SICK-BEFORE MEALS", "SICK-BEDTIME"};
-inline constexpr std::array<std::string_view, 4> INSULIN_KIND_NAMES = {"", "routine REGULAR",
-                                                                       "supplementary REGULAR",
+inline constexpr std::array<std::string_view, 9> GLUCOSE_TIME_NAMES = {"",
+                                                                       "2-4 am",
+                                                                       "before breakfast",
+                                                                       "after breakfast",
+                                                                       "before lunch",
+                                                                       "after lunch",
+                                                                       "before dinner",
+                                                                       "after dinner",
+                                                                       "bedtime"};
+inline constexpr std::array<std::string_view, 5> PERIOD_NAMES = {"", "bedtime-breakfast", "breakfast-lunch",
+                                                                 "lunch-dinner", "dinner-bedtime"};
+inline constexpr std::array<std::string_view, 5> PERIOD_LONG_NAMES = {"", "bedtime to breakfast", "breakfast to lunch",
+                                                                      "lunch to dinner", "dinner to bedtime"};
+inline constexpr std::array<std::string_view, 5> DOSE_TIME_NAMES = {"", "before breakfast", "before lunch",
+                                                                    "before dinner", "bedtime"};
+inline constexpr std::array<std::string_view, 5> SUPPLEMENT_TABLE_NAMES = {"", "WELL-BEFORE MEALS", "WELL-BEDTIME",
+                                                                           "SICK-BEFORE MEALS", "SICK-BEDTIME"};
+inline constexpr std::array<std::string_view, 4> INSULIN_KIND_NAMES = {"", "routine REGULAR", "supplementary REGULAR",
                                                                        "intermediate"};
 inline constexpr std::array<std::string_view, 3> MODE_NAMES = {"", "Simple", "Advanced"};
 

@@ -74,8 +74,10 @@ int PeriodInsulin(int regimen, int period) {
     case 1:
       switch (regimen) {
         case 1: return 9;
-        case 2: case 3: return 12;
-        case 4: case 5: return 3;
+        case 2:
+        case 3: return 12;
+        case 4:
+        case 5: return 3;
         case 6: return 13;
         default: return 9;
       }

@@ -16,10 +16,14 @@ namespace glucoplan {
 
 // Columns 1..13 of regimens 1..7: 'Y' the regimen uses the column, 'N' it does not, 'n' the day
 // grid has no cell for it. Letter 11, the bedtime supplement, is decided for each day (DayMask).
-inline constexpr std::array<std::string_view, 8> COLUMN_MASK = {
-    "",  // regimen 0 has no columns
-    "YYYNYNYYYNNNn", "YYYNYNYYNNNYn", "YYNYYNYYNNNYn", "YYYYYNYYYNNNn",
-    "YYYYYNYYNNNNn", "YYnYYnYYnNNnY", "YYYYYYYYYYYYn"};
+inline constexpr std::array<std::string_view, 8> COLUMN_MASK = {"",  // regimen 0 has no columns
+                                                                "YYYNYNYYYNNNn",
+                                                                "YYYNYNYYNNNYn",
+                                                                "YYNYYNYYNNNYn",
+                                                                "YYYYYNYYYNNNn",
+                                                                "YYYYYNYYNNNNn",
+                                                                "YYnYYnYYnNNnY",
+                                                                "YYYYYYYYYYYYn"};
 
 // Regimens 1..7 have columns; any other value (0 for a day without data) has none.
 bool RegimenHasColumns(int regimen);

@@ -15,14 +15,10 @@ TEST(Regimen, ColumnsInEachView) {
   };
   // Letter 11 as for a day without the bedtime supplement.
   const Case kCases[] = {
-      {0, "nnnnnnnnnnNnn", "NNNNNNNNNNNNN", "NNNNNNNNNNNNN"},
-      {1, "YYYNYNYYYNNNn", "YYYNYNYYYNNNN", "YYYNYNYYYNNNN"},
-      {2, "YYYNYNYYNNNYn", "YYYNYNYYNNNYN", "YYYNYNYYNNNYN"},
-      {3, "YYNYYNYYNNNYn", "YYNYYNYYNNNYN", "YYNYYNYYNNNYN"},
-      {4, "YYYYYNYYYNNNn", "YYYYYNYYYNNNN", "YYYYYNYYYNNNN"},
-      {5, "YYYYYNYYNNNNn", "YYYYYNYYNNNNN", "YYYYYNYYNNNNN"},
-      {6, "YYnYYnYYnNNnY", "YYNYYNYYNNNNY", "YYNYYNYYNNNNY"},
-      {7, "YYYYYYYYYYNYn", "NNNNNNNNNNNNN", "YYYYYYYYYYNYN"},
+      {0, "nnnnnnnnnnNnn", "NNNNNNNNNNNNN", "NNNNNNNNNNNNN"}, {1, "YYYNYNYYYNNNn", "YYYNYNYYYNNNN", "YYYNYNYYYNNNN"},
+      {2, "YYYNYNYYNNNYn", "YYYNYNYYNNNYN", "YYYNYNYYNNNYN"}, {3, "YYNYYNYYNNNYn", "YYNYYNYYNNNYN", "YYNYYNYYNNNYN"},
+      {4, "YYYYYNYYYNNNn", "YYYYYNYYYNNNN", "YYYYYNYYYNNNN"}, {5, "YYYYYNYYNNNNn", "YYYYYNYYNNNNN", "YYYYYNYYNNNNN"},
+      {6, "YYnYYnYYnNNnY", "YYNYYNYYNNNNY", "YYNYYNYYNNNNY"}, {7, "YYYYYYYYYYNYn", "NNNNNNNNNNNNN", "YYYYYYYYYYNYN"},
       {8, "nnnnnnnnnnNnn", "NNNNNNNNNNNNN", "NNNNNNNNNNNNN"},
   };
   for (const Case& c : kCases) {
@@ -45,9 +41,9 @@ TEST(Regimen, TheTwoReadingsOfTheBedtimeSupplementFlags) {
     bool not_refused;
   };
   const Case kCases[] = {
-      {"Y", "N", 'N', true, true},   {"Y", "N", 'Y', false, false}, {"N", "Y", 'N', false, false},
-      {"N", "Y", 'Y', true, true},   {"Y", "Y", ' ', false, true},  // a day without data
-      {"N", "N", ' ', false, true},  {"", "", 'N', false, true},    // flags neither "Y" nor "N"
+      {"Y", "N", 'N', true, true},  {"Y", "N", 'Y', false, false}, {"N", "Y", 'N', false, false},
+      {"N", "Y", 'Y', true, true},  {"Y", "Y", ' ', false, true},  // a day without data
+      {"N", "N", ' ', false, true}, {"", "", 'N', false, true},    // flags neither "Y" nor "N"
       {"y", "n", 'Y', false, true},
   };
   for (const Case& c : kCases) {
@@ -100,10 +96,10 @@ TEST(Regimen, ResponsibleAndControllingColumns) {
     bool defines_responsible;
   };
   const Case kCases[] = {
-      {0, {9, 1, 3, 7}, {9, 1, 3, 7}, false},   {1, {9, 1, 3, 7}, {9, 1, 3, 7}, true},
-      {2, {12, 1, 3, 7}, {12, 1, 3, 7}, true},  {3, {12, 1, 4, 7}, {12, 1, 4, 7}, true},
-      {4, {3, 1, 4, 7}, {3, 1, 4, 7}, true},    {5, {3, 1, 4, 7}, {3, 1, 4, 7}, true},
-      {6, {13, 1, 4, 7}, {13, 1, 4, 7}, true},  {7, {9, 1, 4, 7}, {9, 1, 3, 7}, false},
+      {0, {9, 1, 3, 7}, {9, 1, 3, 7}, false},  {1, {9, 1, 3, 7}, {9, 1, 3, 7}, true},
+      {2, {12, 1, 3, 7}, {12, 1, 3, 7}, true}, {3, {12, 1, 4, 7}, {12, 1, 4, 7}, true},
+      {4, {3, 1, 4, 7}, {3, 1, 4, 7}, true},   {5, {3, 1, 4, 7}, {3, 1, 4, 7}, true},
+      {6, {13, 1, 4, 7}, {13, 1, 4, 7}, true}, {7, {9, 1, 4, 7}, {9, 1, 3, 7}, false},
   };
   for (const Case& c : kCases) {
     for (int p = 1; p <= 4; ++p) {

@@ -14,7 +14,8 @@ Status RegistryFile::Rewrite() {
 
 Status RegistryFile::RewriteDeleting(const std::vector<std::string>& file_names) {
   std::string bytes = EncodeRegistry(registry);
-  const Status changed = ReplaceFilesTogether(DataDir(path_.parent_path()), {{DataDir::MasterName(), bytes}}, file_names);
+  const Status changed =
+      ReplaceFilesTogether(DataDir(path_.parent_path()), {{DataDir::MasterName(), bytes}}, file_names);
   // After a problem the file may hold either registry: the next Rewrite writes it whatever it holds.
   on_disk_ = changed ? std::move(bytes) : std::string();
   return changed;

@@ -34,8 +34,8 @@ class [[nodiscard]] Status {
 template <class T>
 class [[nodiscard]] Expected {
  public:
-  Expected(T value) : value_(std::move(value)) {}                   // NOLINT
-  Expected(FileProblem problem) : problem_(std::move(problem)) {}   // NOLINT
+  Expected(T value) : value_(std::move(value)) {}                  // NOLINT
+  Expected(FileProblem problem) : problem_(std::move(problem)) {}  // NOLINT
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
   T& operator*() {

@@ -43,10 +43,11 @@ std::string Distrust(const std::filesystem::path& file) {
       return fmt::format("the folder {} cannot be checked", folder.string());
     }
     if (info.st_uid != me && info.st_uid != 0) {
-      return fmt::format("the {} {} belongs to {}, not to {}{} (to mend: run the suite as {}, or check the "
-                         "settings and then chown {} {} {})",
-                         what, path.string(), UserName(info.st_uid), UserName(me), me == 0 ? "" : " or root",
-                         UserName(info.st_uid), UserName(me), folder.string(), file.string());
+      return fmt::format(
+          "the {} {} belongs to {}, not to {}{} (to mend: run the suite as {}, or check the "
+          "settings and then chown {} {} {})",
+          what, path.string(), UserName(info.st_uid), UserName(me), me == 0 ? "" : " or root", UserName(info.st_uid),
+          UserName(me), folder.string(), file.string());
     }
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
       return fmt::format("the {} {} may be written by others (to mend: check the settings and then chmod go-w {} {})",

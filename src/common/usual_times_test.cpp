@@ -12,16 +12,26 @@ TEST(UsualTimes, ClockTimesReadAsTypedAndRefusedOutsideTheDay) {
   const struct {
     const char* text;
     std::optional<int> minutes;
-  } cases[] = {{"07:30", 450}, {"7:30", 450}, {"00:00", 0}, {"23:59", 1439}, {"24:00", std::nullopt},
-               {"12:60", std::nullopt}, {"7:3", std::nullopt}, {"0730", std::nullopt}, {"", std::nullopt},
-               {"-1:30", std::nullopt}, {"123:00", std::nullopt}, {" 7:30", std::nullopt}};
+  } cases[] = {{"07:30", 450},
+               {"7:30", 450},
+               {"00:00", 0},
+               {"23:59", 1439},
+               {"24:00", std::nullopt},
+               {"12:60", std::nullopt},
+               {"7:3", std::nullopt},
+               {"0730", std::nullopt},
+               {"", std::nullopt},
+               {"-1:30", std::nullopt},
+               {"123:00", std::nullopt},
+               {" 7:30", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(ParseClockTime(c.text), c.minutes) << c.text;
   EXPECT_EQ(FormatClockTime(450), "07:30");
 }
 
 TEST(UsualTimes, EachTimeMustFollowTheOneBefore) {
   EXPECT_EQ(UsualTimesProblem(UsualTimes{}), std::nullopt);
-  EXPECT_EQ(UsualTimesProblem({.breakfast = 720, .lunch = 720}), "The lunch time must be later than the breakfast time.");
+  EXPECT_EQ(UsualTimesProblem({.breakfast = 720, .lunch = 720}),
+            "The lunch time must be later than the breakfast time.");
   EXPECT_EQ(UsualTimesProblem({.bedtime = 1000}), "The bedtime time must be later than the dinner time.");
   EXPECT_EQ(UsualTimesProblem({.bedtime = kMinutesPerDay}), "The bedtime time is not a time of the day.");
 }
@@ -46,10 +56,10 @@ TEST(UsualTimes, DefaultsUntilWrittenThenTheFileWithItsBackups) {
 TEST(UsualTimes, ADamagedFileIsAProblemNamingIt) {
   const char* damaged[] = {
       "",
-      "breakfast 07:30\nlunch 12:00\ndinner 18:00\n",                           // a line missing
-      "breakfast 07:30\nlunch 12:00\ndinner 18:00\nbedtime 22:00",              // cut short
-      "lunch 12:00\nbreakfast 07:30\ndinner 18:00\nbedtime 22:00\n",            // out of order
-      "breakfast 07:30\nlunch 12:00\ndinner 18:00\nbedtime 17:00\n",            // bedtime before dinner
+      "breakfast 07:30\nlunch 12:00\ndinner 18:00\n",                              // a line missing
+      "breakfast 07:30\nlunch 12:00\ndinner 18:00\nbedtime 22:00",                 // cut short
+      "lunch 12:00\nbreakfast 07:30\ndinner 18:00\nbedtime 22:00\n",               // out of order
+      "breakfast 07:30\nlunch 12:00\ndinner 18:00\nbedtime 17:00\n",               // bedtime before dinner
       "breakfast 07:30\nlunch 12:00\ndinner 18:00\nbedtime 22:00\nsnack 15:00\n",  // a line more
       "breakfast 7.30\nlunch 12:00\ndinner 18:00\nbedtime 22:00\n",
       "breakfast\nlunch 12:00\ndinner 18:00\nbedtime 22:00\n",

@@ -83,9 +83,8 @@ TEST(Console, GraphicsScreenTakesTheTextWhileItIsShown) {
   std::ostringstream transcript;
   console.SetTranscript(&transcript);
   std::vector<std::string> pictures;
-  console.SetGraphicsWaitHandler([&](const GraphicsScreen&, std::string_view program) {
-    pictures.push_back(std::string(program));
-  });
+  console.SetGraphicsWaitHandler(
+      [&](const GraphicsScreen&, std::string_view program) { pictures.push_back(std::string(program)); });
   console.SetProgramName("ZPLOT");
   console.PrintAt(3, 5, "text screen");
   console.SetVideoMode(VideoMode::kGraphics);
@@ -110,8 +109,10 @@ TEST(Console, GraphicsScreenTakesTheTextWhileItIsShown) {
 }
 
 TEST(DisplayText, FileBytesAreMadeSafe) {
-  EXPECT_EQ(DisplayText("ab\x07" "c\x1b[2J"), "ab?c?[2J");
-  EXPECT_EQ(DisplayText("\xb0\xfe"), "\u2591\u25a0");  // PC characters 176 and 254
+  EXPECT_EQ(DisplayText("ab\x07"
+                        "c\x1b[2J"),
+            "ab?c?[2J");
+  EXPECT_EQ(DisplayText("\xb0\xfe"), "\u2591\u25a0");      // PC characters 176 and 254
   EXPECT_EQ(DisplayText("M\xc3\xbcller"), "M\u00fcller");  // UTF-8 stays
   EXPECT_EQ(DisplayText("M\x81ller"), "M\u00fcller");      // PC character 129
   // Characters that take no cell or two, or turn the writing direction, would move every
@@ -120,13 +121,13 @@ TEST(DisplayText, FileBytesAreMadeSafe) {
     const char* text;
     const char* shown;
   } kCases[] = {
-      {"a\u200bb", "a?b"},            // zero-width space
-      {"a\u202eevil\u202c", "a?evil?"},  // right-to-left override and its end
-      {"\ufeffx", "?x"},               // byte order mark
-      {"e\u0301", "e?"},               // combining acute accent
-      {"\u65e5\u672c", "??"},          // double-width ideographs
-      {"\uff21", "?"},                 // full-width A
-      {"\U0001F600", "?"},             // a pictograph of two cells
+      {"a\u200bb", "a?b"},                           // zero-width space
+      {"a\u202eevil\u202c", "a?evil?"},              // right-to-left override and its end
+      {"\ufeffx", "?x"},                             // byte order mark
+      {"e\u0301", "e?"},                             // combining acute accent
+      {"\u65e5\u672c", "??"},                        // double-width ideographs
+      {"\uff21", "?"},                               // full-width A
+      {"\U0001F600", "?"},                           // a pictograph of two cells
       {"\u00e9\u2591\u03b1", "\u00e9\u2591\u03b1"},  // one cell each: kept
   };
   for (const auto& c : kCases) EXPECT_EQ(DisplayText(c.text), c.shown) << c.text;
@@ -141,11 +142,11 @@ TEST(DisplayText, MessageTextEscapesWhatTheTerminalShouldNotGet) {
   };
   const Case kCases[] = {
       {"days.csv, row 2", "days.csv, row 2"},
-      {"M\xc3\xbcller \u2591", "M\u00fcller \u2591"},            // UTF-8 shown in one cell stays
-      {"\xff\x81x", "\\xFF\\x81x"},                              // no UTF-8
-      {"a\x1b[2J\tb\x7f", "a\\x1B[2J\\x09b\\x7F"},                // control bytes
-      {"\xc2\x85 \u202e", "\\xC2\\x85 \\xE2\\x80\\xAE"},        // C1 control, direction override
-      {"\xe2\x82", "\\xE2\\x82"},                                // a sequence cut short
+      {"M\xc3\xbcller \u2591", "M\u00fcller \u2591"},     // UTF-8 shown in one cell stays
+      {"\xff\x81x", "\\xFF\\x81x"},                       // no UTF-8
+      {"a\x1b[2J\tb\x7f", "a\\x1B[2J\\x09b\\x7F"},        // control bytes
+      {"\xc2\x85 \u202e", "\\xC2\\x85 \\xE2\\x80\\xAE"},  // C1 control, direction override
+      {"\xe2\x82", "\\xE2\\x82"},                         // a sequence cut short
       {"C:\\x", "C:\\x"},
   };
   for (const Case& c : kCases) EXPECT_EQ(EscapedMessageText(c.text), c.escaped) << c.text;
@@ -163,8 +164,8 @@ TEST(DisplayText, BytewiseMatchesDecoding) {
     }
   }
   for (const char* text : {"\xc2\x85", "\xc2\xa0", "\xe2\x94", "\xe2\x94\x80", "\xe0\x80\x80", "\xed\xa0\x80",
-                           "\xf0\x9f\x98\x80", "\xf4\x90\x80\x80", "\xc3", "x\xc3\xbc\xb0\x1b\x7f",
-                           "\xe2\x80\x8b", "e\xcc\x81", "\xe4\xb8\x80"}) {  // zero width, combining, double width
+                           "\xf0\x9f\x98\x80", "\xf4\x90\x80\x80", "\xc3", "x\xc3\xbc\xb0\x1b\x7f", "\xe2\x80\x8b",
+                           "e\xcc\x81", "\xe4\xb8\x80"}) {  // zero width, combining, double width
     texts.emplace_back(text);
   }
   for (const std::string& text : texts) {
@@ -176,9 +177,15 @@ TEST(DisplayText, BytewiseMatchesDecoding) {
 
 TEST(KeyScript, Notation) {
   const std::vector<Key> keys = Keys("a<CR>\n<BS><ESC><F1><F10><LT><PRTSC-L>");
-  const std::vector<Key> want = {Key::Char('a'),          Key::Of(KeyCode::kReturn), Key::Of(KeyCode::kReturn),
-                                 Key::Of(KeyCode::kBackspace), Key::Of(KeyCode::kEscape), Key::Function(1),
-                                 Key::Function(10),       Key::Char('<'),           Key::Of(KeyCode::kPrintScreenLeft)};
+  const std::vector<Key> want = {Key::Char('a'),
+                                 Key::Of(KeyCode::kReturn),
+                                 Key::Of(KeyCode::kReturn),
+                                 Key::Of(KeyCode::kBackspace),
+                                 Key::Of(KeyCode::kEscape),
+                                 Key::Function(1),
+                                 Key::Function(10),
+                                 Key::Char('<'),
+                                 Key::Of(KeyCode::kPrintScreenLeft)};
   EXPECT_EQ(keys, want);
   std::optional<KeyScriptError> error;
   ParseKeyScript("<F11>", &error);
@@ -238,8 +245,7 @@ TEST(ProblemScreen, LongMessagesBreakAtBlanks) {
   const Case kCases[] = {
       // "entered" stands across column 79: cut there, it would lose its last letters to row 2.
       {"The prescription of this patient names no insulin regimen yet; it must be entered before daily entry.",
-       "The prescription of this patient names no insulin regimen yet; it must be",
-       "entered before daily entry."},
+       "The prescription of this patient names no insulin regimen yet; it must be", "entered before daily entry."},
       {"The file PATDAT3 could not be updated; the copy made before the update is kept as PATDAT3.BAK and "
        "nothing else was changed.",
        "The file PATDAT3 could not be updated; the copy made before the update is kept",

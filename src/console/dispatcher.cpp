@@ -30,7 +30,8 @@ ProgramId RunProgram(Suite& suite, ProgramId id) {
   suite.screen.SetProgramName(ProgramName(id));
   const ProgramId next = entry->run(suite);
   // The problem says where the suite goes on to, which is where it goes.
-  if (Status printed = EndPrintJob(suite.screen, suite.printer); !printed) return ShowProblem(suite, printed.problem(), next);
+  if (Status printed = EndPrintJob(suite.screen, suite.printer); !printed)
+    return ShowProblem(suite, printed.problem(), next);
   return next;
 }
 

@@ -78,8 +78,8 @@ Expected<std::string> GraphicsScreenPng(const GraphicsScreen& screen, const Pict
 Expected<std::string> PaperPng(const PrintedPaper& paper) {
   // One bit a pixel keeps a page of paper small: the PNG shows a covered pixel white and an
   // uncovered one black, so the paper is covered and the dots are left uncovered.
-  auto surface = NewSurface(CAIRO_FORMAT_A1, paper.width() * kPreviewDotWidth,
-                            std::max(1, paper.height()) * kPreviewDotHeight);
+  auto surface =
+      NewSurface(CAIRO_FORMAT_A1, paper.width() * kPreviewDotWidth, std::max(1, paper.height()) * kPreviewDotHeight);
   if (!surface) return surface.problem();
   {
     Context cr(cairo_create(surface->get()));

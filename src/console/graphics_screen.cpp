@@ -136,7 +136,8 @@ void GraphicsScreen::Fill(double x, double y) {
 void GraphicsScreen::DrawGlyph(int row, int col, char32_t ch) {
   const Glyph& glyph = GlyphFor(ch);
   for (int line = 0; line < kCellPoints; ++line) {
-    memory_[ByteOffset((col - 1) * kCellPoints, (row - 1) * kCellPoints + line)] = glyph[static_cast<std::size_t>(line)];
+    memory_[ByteOffset((col - 1) * kCellPoints, (row - 1) * kCellPoints + line)] =
+        glyph[static_cast<std::size_t>(line)];
   }
 }
 

@@ -32,10 +32,10 @@ class GraphicsScreen {
   // The drawing verbs, in the foreground colour. Coordinates are points (x to the right, y
   // downward) rounded to whole points; whatever lies outside the screen is left out.
   void Point(double x, double y);
-  void Line(double x1, double y1, double x2, double y2);      // both ends drawn
-  void Box(double x1, double y1, double x2, double y2);       // the four sides
+  void Line(double x1, double y1, double x2, double y2);  // both ends drawn
+  void Box(double x1, double y1, double x2, double y2);   // the four sides
   void FilledBox(double x1, double y1, double x2, double y2);
-  void Dot(double x, double y, int radius);                   // a filled circle
+  void Dot(double x, double y, int radius);  // a filled circle
   // Sets every clear point reachable from (x, y) through clear points (up, down, left, right);
   // nothing when (x, y) is set or outside the screen.
   void Fill(double x, double y);

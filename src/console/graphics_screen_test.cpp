@@ -50,7 +50,8 @@ TEST(GraphicsScreen, DrawingVerbsMatchTheirGoldenPictures) {
       {"line of one point", [](GraphicsScreen& s) { s.Line(2, 2, 2, 2); }, 0, 0, 4, 4},
       {"real coordinates round to whole points", [](GraphicsScreen& s) { s.Line(0.5, 1.4, 6.49, 1.5); }, 0, 0, 7, 3},
       {"line clipped at the top left corner", [](GraphicsScreen& s) { s.Line(-6, -3, 8, 4); }, 0, 0, 9, 5},
-      {"line clipped at the bottom right corner", [](GraphicsScreen& s) { s.Line(630, 194, 660, 210); }, 626, 190, 639, 199},
+      {"line clipped at the bottom right corner", [](GraphicsScreen& s) { s.Line(630, 194, 660, 210); }, 626, 190, 639,
+       199},
       {"outline box", [](GraphicsScreen& s) { s.Box(8, 5, 1, 1); }, 0, 0, 9, 6},
       {"filled box", [](GraphicsScreen& s) { s.FilledBox(1, 1, 8, 5); }, 0, 0, 9, 6},
       {"dot of radius 3", [](GraphicsScreen& s) { s.Dot(5, 5, 3); }, 0, 0, 10, 10},
@@ -104,7 +105,8 @@ TEST(GraphicsScreen, TextFollowsTheTextScreensRules) {
   screen.Dot(4, 4, 5);  // points under a character are replaced by the character's
   screen.Print("A");
   const Glyph& a = GlyphFor(U'A');
-  for (int y = 0; y < 8; ++y) EXPECT_EQ(screen.memory()[GraphicsScreen::ByteOffset(0, y)], a[static_cast<std::size_t>(y)]);
+  for (int y = 0; y < 8; ++y)
+    EXPECT_EQ(screen.memory()[GraphicsScreen::ByteOffset(0, y)], a[static_cast<std::size_t>(y)]);
   EXPECT_EQ(screen.PrintedAt(1, 1), U'A');
   EXPECT_EQ(screen.row(), 1);
   EXPECT_EQ(screen.col(), 2);
@@ -131,14 +133,22 @@ TEST(GraphicsView, CellsShowTheirCharacterOrTheirBraille) {
   };
   const Case kCases[] = {
       {[](GraphicsScreen&) {}, U' '},
-      {[](GraphicsScreen& s) { s.Point(3, 1); }, U'\u2801'},             // top left dot
-      {[](GraphicsScreen& s) { s.Point(4, 0); }, U'\u2808'},             // top right dot
-      {[](GraphicsScreen& s) { s.Point(0, 7); }, U'\u2840'},             // bottom left dot (7)
-      {[](GraphicsScreen& s) { s.Point(7, 6); }, U'\u2880'},             // bottom right dot (8)
+      {[](GraphicsScreen& s) { s.Point(3, 1); }, U'\u2801'},  // top left dot
+      {[](GraphicsScreen& s) { s.Point(4, 0); }, U'\u2808'},  // top right dot
+      {[](GraphicsScreen& s) { s.Point(0, 7); }, U'\u2840'},  // bottom left dot (7)
+      {[](GraphicsScreen& s) { s.Point(7, 6); }, U'\u2880'},  // bottom right dot (8)
       {[](GraphicsScreen& s) { s.FilledBox(0, 0, 7, 7); }, U'\u28FF'},
-      {[](GraphicsScreen& s) { s.Line(0, 2, 7, 2); }, U'\u2812'},        // dots 2 and 5
-      {[](GraphicsScreen& s) { s.FilledBox(0, 0, 7, 7); s.Print("g"); }, U'g'},
-      {[](GraphicsScreen& s) { s.Print(" "); s.Point(0, 0); }, U'\u2801'},  // a printed blank is no character
+      {[](GraphicsScreen& s) { s.Line(0, 2, 7, 2); }, U'\u2812'},  // dots 2 and 5
+      {[](GraphicsScreen& s) {
+         s.FilledBox(0, 0, 7, 7);
+         s.Print("g");
+       },
+       U'g'},
+      {[](GraphicsScreen& s) {
+         s.Print(" ");
+         s.Point(0, 0);
+       },
+       U'\u2801'},  // a printed blank is no character
   };
   for (const Case& c : kCases) {
     GraphicsScreen screen;

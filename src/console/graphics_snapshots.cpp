@@ -21,7 +21,8 @@ void GraphicsSnapshots::Take(const GraphicsScreen& screen, std::string_view prog
   const std::filesystem::path path = dir_ / fmt::format("{:03d}-{}.png", taken_, program);
   auto png = GraphicsScreenPng(screen);
   Status written = png ? ReplaceFileAtomically(path, *png) : png.status();
-  if (!written && !first_problem_) first_problem_ = "the snapshot " + path.string() + " was not written: " + written.problem().message;
+  if (!written && !first_problem_)
+    first_problem_ = "the snapshot " + path.string() + " was not written: " + written.problem().message;
 }
 
 }  // namespace glucoplan

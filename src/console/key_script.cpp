@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 namespace glucoplan {
 
 namespace {
@@ -36,8 +35,8 @@ std::vector<Key> ParseKeyScript(std::string_view script, std::optional<KeyScript
       const auto close = script.find('>', i);
       const auto key = close == std::string_view::npos ? std::nullopt : NamedKey(script.substr(i + 1, close - i - 1));
       if (!key) {
-        *error = KeyScriptError{fmt::format(
-            "unknown key name at position {} of the key script (write <LT> for a plain \"<\")", i + 1)};
+        *error = KeyScriptError{
+            fmt::format("unknown key name at position {} of the key script (write <LT> for a plain \"<\")", i + 1)};
         return {};
       }
       keys.push_back(*key);

@@ -18,7 +18,8 @@ bool PrintedPaper::DotAt(int x, int y) const {
 
 void PrintedPaper::SetDot(int x, int y) {
   if (x < 0 || x >= kPaperWidth || y < 0) return;
-  if (y >= static_cast<int>(rows_.size())) rows_.resize(static_cast<std::size_t>(y) + 1, std::vector<bool>(kPaperWidth));
+  if (y >= static_cast<int>(rows_.size()))
+    rows_.resize(static_cast<std::size_t>(y) + 1, std::vector<bool>(kPaperWidth));
   rows_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = true;
   FeedTo(y + 1);
 }

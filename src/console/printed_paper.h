@@ -11,8 +11,8 @@
 
 namespace glucoplan {
 
-inline constexpr int kPaperDotsPerInch = 60;    // across: bit-image columns
-inline constexpr int kPaperNeedlesPerInch = 72; // down: needles and the unit of line spacing
+inline constexpr int kPaperDotsPerInch = 60;               // across: bit-image columns
+inline constexpr int kPaperNeedlesPerInch = 72;            // down: needles and the unit of line spacing
 inline constexpr int kPaperWidth = 8 * kPaperDotsPerInch;  // the 8-inch print line, in dots
 
 class PrintedPaper {

@@ -32,10 +32,10 @@ class Printer {
   // The program whose output follows (names the job file).
   void SetProgram(std::string_view program_name) { program_ = program_name; }
 
-  void Line(std::string_view text);    // the text (made printable) and a line end
-  void Text(std::string_view text);    // the text without a line end
-  void FormFeed();                     // character 12
-  void Raw(std::string_view bytes);    // bytes as they are (printer escape codes)
+  void Line(std::string_view text);  // the text (made printable) and a line end
+  void Text(std::string_view text);  // the text without a line end
+  void FormFeed();                   // character 12
+  void Raw(std::string_view bytes);  // bytes as they are (printer escape codes)
   bool JobOpen() const { return !job_.empty(); }
 
   // Ends the job (nothing to do when none is open). The problem says what failed and where the

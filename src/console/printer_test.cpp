@@ -29,7 +29,9 @@ TEST(Printer, AJobOfCodesIsKeptApartWithThePictureOfItsPaper) {
   Printer printer(dir, "");
   printer.SetProgram("ZTALLY");
   printer.Line("a report");
-  const std::string codes = "\x1b" "K\x02\x00\xff\x01\r\n"s;
+  const std::string codes =
+      "\x1b"
+      "K\x02\x00\xff\x01\r\n"s;
   SendCodes(printer, codes);
   const Printer::CodeJobEnd end = printer.EndCodeJob("ZGRDUMP");
   EXPECT_TRUE(end.answered);
@@ -49,7 +51,7 @@ TEST(Printer, AJobOfCodesIsKeptApartWithThePictureOfItsPaper) {
   EXPECT_EQ(picture->Pixel(0, 0), 0u);
   EXPECT_EQ(picture->Pixel(5, 39), 0u);
   EXPECT_EQ(picture->Pixel(6, 0), 0xFFFFFFu);
-  EXPECT_EQ(picture->Pixel(11, 35), 0u);   // the second column's bottom needle
+  EXPECT_EQ(picture->Pixel(11, 35), 0u);  // the second column's bottom needle
   EXPECT_EQ(picture->Pixel(11, 34), 0xFFFFFFu);
   EXPECT_EQ(picture->Pixel(0, 40), 0xFFFFFFu);
 
@@ -82,13 +84,16 @@ TEST(Printer, ACommandMustReadTheWholeJobAndSucceed) {
   const Case kCases[] = {
       {"cat > \"$GLUCOPLAN_TEST_OUT\"", true},
       {"exit 3", false},
-      {"true", false},                    // ends without reading
-      {"head -c 1 >/dev/null", false},    // ends after reading a little of a long job
+      {"true", false},                  // ends without reading
+      {"head -c 1 >/dev/null", false},  // ends after reading a little of a long job
   };
   // Longer than a pipe holds, so the command must be reading while the job is written.
   std::string text;
   for (int i = 0; i < 5000; ++i) text += "line " + std::to_string(i) + " of a long printout\n";
-  const std::string codes = "\x1b" "K\x01\x00\x80"s + std::string(100000, ' ');
+  const std::string codes =
+      "\x1b"
+      "K\x01\x00\x80"s +
+      std::string(100000, ' ');
   for (const Case& c : kCases) {
     testing::FixtureDir fixture;
     const auto dir = fixture.root() / "printout";
@@ -177,10 +182,11 @@ TEST(Printer, TheSettingsCommandRunsOnlyFromTrustedSettings) {
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(printed.problem().message, "The printer command of glucoplan.conf was not run: " + settings.distrust() +
                                              ". The printout was kept as " + kept[0].string() + ".");
-    EXPECT_NE(settings.distrust().find(c.folder_owner == kKeep && c.file_owner == kKeep
-                                           ? "(to mend: check the settings and then chmod go-w "
-                                           : "(to mend: run the suite as nobody, or check the settings and then chown "),
-              std::string::npos);
+    EXPECT_NE(
+        settings.distrust().find(c.folder_owner == kKeep && c.file_owner == kKeep
+                                     ? "(to mend: check the settings and then chmod go-w "
+                                     : "(to mend: run the suite as nobody, or check the settings and then chown "),
+        std::string::npos);
     ASSERT_FALSE(codes.saved);
     EXPECT_EQ(codes.saved.problem().message, "Kept in printout/: the settings' printer command is not trusted.");
     EXPECT_EQ(testing::FilesWithExtension(fixture.dir().PrintoutDir(), ".prn").size(), 1u);

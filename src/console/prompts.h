@@ -57,10 +57,13 @@ auto AskScreen(Console& screen, Draw draw, Check check) {
 // The same with the lines of a cleared screen as the question; the answer follows them.
 template <class Check>
 auto AskScreen(Console& screen, const std::vector<std::string>& lines, Check check) {
-  return AskScreen(screen, [&] {
-    screen.Clear();
-    ShowLines(screen, lines);
-  }, check);
+  return AskScreen(
+      screen,
+      [&] {
+        screen.Clear();
+        ShowLines(screen, lines);
+      },
+      check);
 }
 
 // Y/N answers: "Y" or "y" is yes, "N" or "n" no (blanks around ignored); with kReturnIsNo an

@@ -37,23 +37,59 @@ constexpr std::chrono::milliseconds kResizeWait{1000};
 // lines become single ones.
 char LineDrawingCode(char32_t c) {
   switch (c) {
-    case U'─': case U'═': return 'q';
-    case U'│': case U'║': return 'x';
-    case U'┌': case U'╔': case U'╒': case U'╓': return 'l';
-    case U'┐': case U'╗': case U'╕': case U'╖': return 'k';
-    case U'└': case U'╚': case U'╘': case U'╙': return 'm';
-    case U'┘': case U'╝': case U'╛': case U'╜': return 'j';
-    case U'├': case U'╠': case U'╞': case U'╟': return 't';
-    case U'┤': case U'╣': case U'╡': case U'╢': return 'u';
-    case U'┬': case U'╦': case U'╤': case U'╥': return 'w';
-    case U'┴': case U'╩': case U'╧': case U'╨': return 'v';
-    case U'┼': case U'╬': case U'╪': case U'╫': return 'n';
-    case U'░': case U'▒': return 'a';  // checker board
-    case U'▓': return 'h';             // board of squares
-    case U'█': case U'▄': case U'▀': case U'▌': case U'▐': case U'■': return '0';  // solid block
+    case U'─':
+    case U'═': return 'q';
+    case U'│':
+    case U'║': return 'x';
+    case U'┌':
+    case U'╔':
+    case U'╒':
+    case U'╓': return 'l';
+    case U'┐':
+    case U'╗':
+    case U'╕':
+    case U'╖': return 'k';
+    case U'└':
+    case U'╚':
+    case U'╘':
+    case U'╙': return 'm';
+    case U'┘':
+    case U'╝':
+    case U'╛':
+    case U'╜': return 'j';
+    case U'├':
+    case U'╠':
+    case U'╞':
+    case U'╟': return 't';
+    case U'┤':
+    case U'╣':
+    case U'╡':
+    case U'╢': return 'u';
+    case U'┬':
+    case U'╦':
+    case U'╤':
+    case U'╥': return 'w';
+    case U'┴':
+    case U'╩':
+    case U'╧':
+    case U'╨': return 'v';
+    case U'┼':
+    case U'╬':
+    case U'╪':
+    case U'╫': return 'n';
+    case U'░':
+    case U'▒': return 'a';  // checker board
+    case U'▓': return 'h';  // board of squares
+    case U'█':
+    case U'▄':
+    case U'▀':
+    case U'▌':
+    case U'▐':
+    case U'■': return '0';  // solid block
     case U'°': return 'f';
     case U'±': return 'g';
-    case U'·': case U'∙': return '~';  // bullet
+    case U'·':
+    case U'∙': return '~';  // bullet
     case U'≤': return 'y';
     case U'≥': return 'z';
     case U'π': return '{';
@@ -210,8 +246,9 @@ void TerminalConsole::Present() {
     for (int col = 1; col <= kScreenCols; ++col) {
       const std::size_t index = static_cast<std::size_t>((row - 1) * kScreenCols + col - 1);
       // The graphics screen shows as white on black cells, as the PC's two colours were.
-      const Cell cell = ShowsGraphics() ? Cell{GraphicsCellCharacter(graphics(), row, col), Color::kWhite, Color::kBlack}
-                                        : screen_.At(row, col);
+      const Cell cell = ShowsGraphics()
+                            ? Cell{GraphicsCellCharacter(graphics(), row, col), Color::kWhite, Color::kBlack}
+                            : screen_.At(row, col);
       if (impl.drawn_valid && impl.drawn[index] == cell) continue;
       wchar_t text[2] = {static_cast<wchar_t>(cell.ch), 0};
       const bool menu_colors = impl.menu_colors_plain && cell.fg == Color::kBrightWhite && cell.bg == Color::kBlue;
@@ -238,7 +275,9 @@ void TerminalConsole::Present() {
   impl.drawn_valid = true;
   const int shape = static_cast<int>(screen_.cursor_shape());
   if (shape != impl.shown_cursor) {
-    curs_set(shape == static_cast<int>(CursorShape::kHidden) ? 0 : shape == static_cast<int>(CursorShape::kBlock) ? 2 : 1);
+    curs_set(shape == static_cast<int>(CursorShape::kHidden)  ? 0
+             : shape == static_cast<int>(CursorShape::kBlock) ? 2
+                                                              : 1);
     impl.shown_cursor = shape;
   }
   wmove(stdscr, Row() - 1, Col() - 1);
@@ -289,7 +328,8 @@ void TerminalConsole::WaitUntilLargeEnough() {
   const std::vector<std::string> message = TooSmallMessage(impl_->host);
   while (LINES < kScreenRows || COLS < kScreenCols) {
     werase(stdscr);
-    for (std::size_t row = 0; row < message.size(); ++row) mvwaddstr(stdscr, static_cast<int>(row), 0, message[row].c_str());
+    for (std::size_t row = 0; row < message.size(); ++row)
+      mvwaddstr(stdscr, static_cast<int>(row), 0, message[row].c_str());
     wrefresh(stdscr);
     wint_t ch = 0;
     const int result = wget_wch(stdscr, &ch);

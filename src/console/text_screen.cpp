@@ -96,8 +96,8 @@ void TextScreen::PutAscii(std::string_view bytes) {
 void TextScreen::BlankRow(int row, int last_col) {
   const std::size_t start = Index(row, 1);
   const auto count = static_cast<std::ptrdiff_t>(std::clamp(last_col, 0, kScreenCols));
-  std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(start), cells_.begin() + static_cast<std::ptrdiff_t>(start) + count,
-            Cell{U' ', fg_, bg_});
+  std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(start),
+            cells_.begin() + static_cast<std::ptrdiff_t>(start) + count, Cell{U' ', fg_, bg_});
 }
 
 void TextScreen::SetColors(Color fg, Color bg) {

@@ -15,9 +15,22 @@ inline constexpr int kScrollRows = 24;
 
 // The PC's 16 colours (0 black, 1 blue, 7 white, 15 bright white ...).
 enum class Color : unsigned char {
-  kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6, kWhite = 7,
-  kGray = 8, kBrightBlue = 9, kBrightGreen = 10, kBrightCyan = 11, kBrightRed = 12,
-  kBrightMagenta = 13, kYellow = 14, kBrightWhite = 15,
+  kBlack = 0,
+  kBlue = 1,
+  kGreen = 2,
+  kCyan = 3,
+  kRed = 4,
+  kMagenta = 5,
+  kBrown = 6,
+  kWhite = 7,
+  kGray = 8,
+  kBrightBlue = 9,
+  kBrightGreen = 10,
+  kBrightCyan = 11,
+  kBrightRed = 12,
+  kBrightMagenta = 13,
+  kYellow = 14,
+  kBrightWhite = 15,
 };
 
 enum class CursorShape { kHidden, kUnderline, kBlock };
@@ -44,7 +57,7 @@ class TextScreen {
 
   TextScreen();
 
-  void Clear();  // every cell blank in the current colours, cursor at 1,1
+  void Clear();                   // every cell blank in the current colours, cursor at 1,1
   void Locate(int row, int col);  // 1-based; clamped to the screen
   // Prints at the cursor (text already made safe for display), advancing the cursor.
   // The observer, when given, is told of every character and scroll.

@@ -4,8 +4,7 @@
 
 namespace glucoplan {
 
-VerbArguments::VerbArguments(std::vector<std::string> args)
-    : args_(std::move(args)), taken_(args_.size(), false) {}
+VerbArguments::VerbArguments(std::vector<std::string> args) : args_(std::move(args)), taken_(args_.size(), false) {}
 
 void VerbArguments::Fail(std::string message) {
   if (error_.empty()) error_ = std::move(message);

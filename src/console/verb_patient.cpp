@@ -45,8 +45,7 @@ PeriodOptions TakePeriodOptions(VerbArguments& args) { return {args.Value("--fro
 namespace {
 
 // The day number of an option's date; 0 with *failure set when it is no date of the window.
-int OptionDay(std::string_view option, const std::string& text, const CalendarRecord& calendar,
-              VerbFailure* failure) {
+int OptionDay(std::string_view option, const std::string& text, const CalendarRecord& calendar, VerbFailure* failure) {
   if (const auto day = DayOfText(text, calendar)) return day->day_number;
   if (!ParseDate(text)) {
     *failure = {kExitUsage, fmt::format("{} takes a date as MM/DD/YY, not \"{}\"", option, text)};
@@ -67,7 +66,8 @@ std::optional<DayPeriod> ResolvePeriod(const PeriodOptions& options, const Calen
   if (options.to) period.last_day = OptionDay("--to", *options.to, calendar, failure);
   if (period.last_day == 0) return std::nullopt;
   if (period.first_day > period.last_day) {
-    *failure = {kExitUsage, fmt::format("--from {} is after --to {}", options.from.value_or(""), options.to.value_or(""))};
+    *failure = {kExitUsage,
+                fmt::format("--from {} is after --to {}", options.from.value_or(""), options.to.value_or(""))};
     return std::nullopt;
   }
   return period;

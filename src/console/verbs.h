@@ -18,10 +18,10 @@ namespace glucoplan {
 struct VerbContext {
   const DataDir& files;
   Settings& settings;
-  std::vector<std::string> args;  // what follows the command's name
-  std::ostream& out;              // results (a path written, a CSV)
-  std::ostream& err;              // messages, each starting "glucoplan: "
-  std::string_view invoked_as;    // the executable as the user started it (argv[0])
+  std::vector<std::string> args;                    // what follows the command's name
+  std::ostream& out;                                // results (a path written, a CSV)
+  std::ostream& err;                                // messages, each starting "glucoplan: "
+  std::string_view invoked_as;                      // the executable as the user started it (argv[0])
   std::vector<std::filesystem::path> folders = {};  // every --data given, in order
 };
 

@@ -15,11 +15,11 @@ namespace glucoplan {
 class VirtualConsole : public Console {
  public:
   struct Snapshot {
-    bool line = false;  // a line wait (else a key wait)
+    bool line = false;      // a line wait (else a key wait)
     bool graphics = false;  // the graphics screen was shown
-    int bells = 0;      // bells since the previous wait
-    std::string screen; // ScreenText() at the wait
-    std::string box;    // ScreenBox() at the wait
+    int bells = 0;          // bells since the previous wait
+    std::string screen;     // ScreenText() at the wait
+    std::string box;        // ScreenBox() at the wait
   };
 
   explicit VirtualConsole(std::vector<Key> script = {});

@@ -45,8 +45,8 @@ int RunDemoCommand(VerbContext& context) {
     context.out << fmt::format("  patient {}  {}\n", patient.number, TrimRight(patient.header.name));
     context.out << fmt::format("             regimen {} ({}\n", patient.prescription.regimen,
                                RegimenText(patient.prescription.regimen, patient.prescription.Abbreviation()));
-    context.out << fmt::format("             days {} to {} entered; today's date {}\n", FirstDateText(calendar),
-                               today, today);
+    context.out << fmt::format("             days {} to {} entered; today's date {}\n", FirstDateText(calendar), today,
+                               today);
   }
   // The command as this one was started, so that it works where this one did (a checkout's
   // ./build/glucoplan, or glucoplan on the PATH).

@@ -25,8 +25,8 @@ Expected<DemoData> MakeDemoData(std::uint64_t seed) {
     patient.days = std::move(days->days);
     // The profile as ZPROFILE takes it, the birth year's century judged on today's date.
     const CalendarRecord& today = patient.calendar;
-    const auto birth = ParseBirthDate(plan.profile[kBirthDateLine],
-                                      {FullYear(today.today_year), today.today_month, today.today_day});
+    const auto birth =
+        ParseBirthDate(plan.profile[kBirthDateLine], {FullYear(today.today_year), today.today_month, today.today_day});
     patient.header = HeaderFromProfile(plan.profile, birth.value_or(Date{}));
     data.registry.slot_in_use[patient.number] = 'Y';
     data.patients.push_back(std::move(patient));

@@ -26,9 +26,9 @@ namespace {
 
 using testing::Must;
 
-constexpr CellGroup kAllGroups[] = {CellGroup::kGlucose,  CellGroup::kInsulin, CellGroup::kReactions,
-                                    CellGroup::kSick,     CellGroup::kKetones, CellGroup::kActivity,
-                                    CellGroup::kDiet,     CellGroup::kComment, CellGroup::kWeight};
+constexpr CellGroup kAllGroups[] = {CellGroup::kGlucose, CellGroup::kInsulin, CellGroup::kReactions,
+                                    CellGroup::kSick,    CellGroup::kKetones, CellGroup::kActivity,
+                                    CellGroup::kDiet,    CellGroup::kComment, CellGroup::kWeight};
 
 // Every cell of the day could have been typed in the daily entry: each character of its text is
 // one the cell takes at its place, and the text reads back as the stored value.
@@ -169,8 +169,8 @@ TEST(DemoData, EachPatientShowsWhatTheSuiteIsFor) {
   for (const DemoPatient& patient : Must(MakeDemoData()).patients) {
     SCOPED_TRACE(patient.number);
     const Prescription& rx = patient.prescription;
-    int lows_with_cause = 0, lows_without = 0, reactions = 0, ketone_days = 0, comments = 0, missed = 0,
-        reasons = 0, reductions = 0, increases = 0;
+    int lows_with_cause = 0, lows_without = 0, reactions = 0, ketone_days = 0, comments = 0, missed = 0, reasons = 0,
+        reductions = 0, increases = 0;
     for (const DayRecord& day : patient.days) {
       if (!day.Saved()) continue;
       for (int t = 1; t <= 8; ++t) {

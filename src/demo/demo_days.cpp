@@ -31,8 +31,8 @@ constexpr int kReasonPrescriptionIncorrect = 3;
 constexpr int kReasonAnticipatory = 5;
 
 constexpr std::array<std::string_view, 7> kEverydayComments = {
-    "Busy day at work", "Visited my parents", "Rainy day - stayed home", "Late dinner",
-    "New box of test strips", "Felt fine all day", "Long drive today"};
+    "Busy day at work",       "Visited my parents", "Rainy day - stayed home", "Late dinner",
+    "New box of test strips", "Felt fine all day",  "Long drive today"};
 
 // Something that moved a period's glucose, with the preventable cause it stands for.
 struct Effect {
@@ -75,8 +75,12 @@ struct Deviation {
 class PatientSimulation {
  public:
   PatientSimulation(const DemoPatientPlan& plan, std::uint64_t seed)
-      : plan_(plan), rx_(plan.prescription), body_(plan.body), random_(seed),
-        calendar_(NewPatientCalendar(kDemoFirstMonth, kDemoFirstYear)), book_(calendar_),
+      : plan_(plan),
+        rx_(plan.prescription),
+        body_(plan.body),
+        random_(seed),
+        calendar_(NewPatientCalendar(kDemoFirstMonth, kDemoFirstYear)),
+        book_(calendar_),
         weight_unit_(plan.profile[4].empty() ? 'K' : plan.profile[4][0]) {
     last_taken_ = plan.start_doses;
   }
@@ -141,7 +145,8 @@ class PatientSimulation {
     if (Has(index, DemoEventKind::kHike)) {
       day->activity[3] = 5;
       day->activity[4] = 4;
-      if (ColumnLetter(ColumnView::kDayGrid, rx_.regimen, 4) != 'Y') day->diet[4] = 4;  // no lunch REGULAR to lower: a snack instead
+      if (ColumnLetter(ColumnView::kDayGrid, rx_.regimen, 4) != 'Y')
+        day->diet[4] = 4;  // no lunch REGULAR to lower: a snack instead
     }
     if (Has(index, DemoEventKind::kFeast)) {
       day->diet[5] = 5;
@@ -245,8 +250,7 @@ class PatientSimulation {
   double TakeDoses(int s, int index, int n, const Date& date, DayRecord* day) {
     SaveAndCompute(*day, date, n);
     const ComparisonData data = Comparison(index, n);
-    const std::string mask =
-        DayMask(ColumnView::kDayGrid, rx_.regimen, BedtimeSupplementAllowed(day->sick, rx_));
+    const std::string mask = DayMask(ColumnView::kDayGrid, rx_.regimen, BedtimeSupplementAllowed(day->sick, rx_));
     double suggested_supplement = 0;
     pending_deviation_ = 0;
     std::vector<int> columns = {RoutineColumn(s), SupplementColumn(s), IntermediateColumn(s)};
@@ -347,8 +351,8 @@ class PatientSimulation {
       effects = PeriodEffects(period, index, day, sick);
       const int start = real[GlucoseTimeOfDoseTime(s)];
       const int late = LateGlucoseTime(period);
-      real[late] = LateGlucose(period, index, day.insulin_taken[PeriodInsulin(rx_.regimen, period)], start,
-                               supplement, effects);
+      real[late] =
+          LateGlucose(period, index, day.insulin_taken[PeriodInsulin(rx_.regimen, period)], start, supplement, effects);
       real[EarlyGlucoseTime(period)] = EarlyGlucose(period, start, real[late], MealDelta(day, 2 * period - 3));
       RecordPeriod(period, real, effects, sick, &measured, &day);
     }

@@ -99,7 +99,9 @@ TEST(DemoFiles, StoredSuggestionsAreTheEnginesOwn) {
   }
 }
 
-CommandRun RunDemo(const DataDir& dir, std::vector<std::string> args) { return RunCommand(dir, "demo", std::move(args)); }
+CommandRun RunDemo(const DataDir& dir, std::vector<std::string> args) {
+  return RunCommand(dir, "demo", std::move(args));
+}
 
 TEST(DemoCommand, AFolderWithARegistryIsLeftAsItIs) {
   FixtureDir fixture;

@@ -125,8 +125,7 @@ DemoPatientPlan RegimenOnePatient() {
 
 DemoPatientPlan RegimenFourPatient() {
   DemoPatientPlan plan;
-  plan.profile =
-      Profile("Walter Testcase (demo)", 'M', 'N', 'K', "NYNYNYNY", "DEMO-2", "Dr. Ima Madeup", "11/02/58");
+  plan.profile = Profile("Walter Testcase (demo)", 'M', 'N', 'K', "NYNYNYNY", "DEMO-2", "Dr. Ima Madeup", "11/02/58");
   Prescription& p = plan.prescription;
   p = BasePrescription(4, "06/17/26",
                        {{{160, 80}, {150, 80}, {200, 80}, {150, 80}, {200, 80}, {150, 80}, {200, 80}, {170, 90}}});

@@ -31,7 +31,8 @@ std::vector<CallDoctorCheckMet> CallDoctorChecksMet(const CallDoctorCounts& coun
   if (p.call_doctor[5] <= counts.sick_days_in_a_row) {
     met.push_back({CallDoctorCheck::kSickDays, counts.sick_days_in_a_row});
   }
-  if (p.call_doctor[6] <= counts.night_reactions) met.push_back({CallDoctorCheck::kNightReactions, counts.night_reactions});
+  if (p.call_doctor[6] <= counts.night_reactions)
+    met.push_back({CallDoctorCheck::kNightReactions, counts.night_reactions});
   return met;
 }
 
@@ -41,14 +42,15 @@ std::vector<CallDoctorMessage> CallDoctorMessages(const CallDoctorCounts& counts
     const std::string n = NumberText(met.count);
     switch (met.check) {
       case CallDoctorCheck::kReactions:
-        messages.push_back({{"Call your doctor because you have had" + n + "hypoglycemic reactions", "in the past 7 days."}});
+        messages.push_back(
+            {{"Call your doctor because you have had" + n + "hypoglycemic reactions", "in the past 7 days."}});
         break;
       case CallDoctorCheck::kSickDays:
         messages.push_back({{"Call your doctor because you have been sick" + n + "days in a row."}});
         break;
       case CallDoctorCheck::kNightReactions:
-        messages.push_back(
-            {{"Call your doctor because you have had" + n + "nighttime hypoglycemic reactions", "in the past 7 days."}});
+        messages.push_back({{"Call your doctor because you have had" + n + "nighttime hypoglycemic reactions",
+                             "in the past 7 days."}});
         break;
     }
   }

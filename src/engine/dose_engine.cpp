@@ -157,8 +157,8 @@ DayComputation ComputeDay(const HistoryWindow& window, const Prescription& p, co
     const int c = SupplementColumn(s);
     const int r = RoutineColumn(s);
     if (day.insulin_suggested[c] >= 0) continue;
-    double previous = options.previous_suggestions ? (*options.previous_suggestions)[r]
-                                                   : yesterday.insulin_suggested[r];
+    double previous =
+        options.previous_suggestions ? (*options.previous_suggestions)[r] : yesterday.insulin_suggested[r];
     if (previous == SUGGESTION_NEVER_COMPUTED) previous = 0;
     const double routine = yesterday.insulin_taken[r] + previous;
     if (day.insulin_suggested[c] + routine < 0) day.insulin_suggested[c] = -routine;
@@ -167,7 +167,8 @@ DayComputation ComputeDay(const HistoryWindow& window, const Prescription& p, co
   // Glucoses to check.
   for (int t = 1; t <= kGlucoseTimes; ++t) {
     if (Low(day.glucose[t], p, t)) day.glucose_flag[t] = 1;
-    if (IsLateGlucoseTime(t) && !IsMissing(day.glucose[t]) && day.glucose[t] > p.glucose_upper[t]) day.glucose_flag[t] = 1;
+    if (IsLateGlucoseTime(t) && !IsMissing(day.glucose[t]) && day.glucose[t] > p.glucose_upper[t])
+      day.glucose_flag[t] = 1;
   }
 
   result.day = day;

@@ -59,6 +59,6 @@ struct DayComputation {
 // the hypoglycemia reduction, the hyperglycemia increase, the total dose protection and the
 // glucoses to check.
 DayComputation ComputeDay(const HistoryWindow& window, const Prescription& prescription,
-                           const ComputeOptions& options = {});
+                          const ComputeOptions& options = {});
 
 }  // namespace glucoplan

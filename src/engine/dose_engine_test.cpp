@@ -96,326 +96,486 @@ struct Case {
 const Case kCases[] = {
     {.name = "steady week in range: nothing to change",
      .setup = [](HistoryWindow&, Prescription&, ComputeOptions&) {},
-     .suggested = {}, .flags = {},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .suggested = {},
+     .flags = {},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
 
     // Supplements
     {.name = "worked example: night low -2 clamped to yesterday's 1.5",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       w.slot[1].glucose[1] = 55;
-       w.slot[1].glucose[2] = 120;
-       w.slot[2].insulin_taken[9] = 1.5;
-     },
-     .suggested = {{2, 1}, {9, -1.5}}, .flags = {1},
-     .hypo_adjusted = true, .increased_period = 0, .days_since_change = 0},
+     .setup =
+         [](HistoryWindow& w, Prescription&, ComputeOptions&) {
+           w.slot[1].glucose[1] = 55;
+           w.slot[1].glucose[2] = 120;
+           w.slot[2].insulin_taken[9] = 1.5;
+         },
+     .suggested = {{2, 1}, {9, -1.5}},
+     .flags = {1},
+     .hypo_adjusted = true,
+     .increased_period = 0,
+     .days_since_change = 0},
     {.name = "glucose equal to a row's high takes that row",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       w.slot[1].glucose[2] = 150;
-       w.slot[1].glucose[4] = 200;
-     },
-     .suggested = {{2, 1}, {5, 2}}, .flags = {4},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription&, ComputeOptions&) {
+           w.slot[1].glucose[2] = 150;
+           w.slot[1].glucose[4] = 200;
+         },
+     .suggested = {{2, 1}, {5, 2}},
+     .flags = {4},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "bedtime supplement on a well day from the well-bedtime table",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       w.slot[1].glucose[8] = 250;
-     },
-     .suggested = {{11, 1.5}}, .flags = {8},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) { w.slot[1].glucose[8] = 250; },
+     .suggested = {{11, 1.5}},
+     .flags = {8},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "bedtime supplement not allowed when well: none, but flag 8",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
-       p.bedtime_supp_well = "N";
-       w.slot[1].glucose[8] = 250;
-     },
-     .suggested = {}, .flags = {8},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
+           p.bedtime_supp_well = "N";
+           w.slot[1].glucose[8] = 250;
+         },
+     .suggested = {},
+     .flags = {8},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "sick day: sick tables, the well bedtime setting does not apply",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
-       p.bedtime_supp_well = "N";
-       w.slot[1].sick = 'Y';
-       w.slot[1].glucose[2] = 160;
-       w.slot[1].glucose[8] = 160;
-     },
-     .suggested = {{2, 6}, {5, 2}, {8, 2}, {11, 3}}, .flags = {2, 8},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
+           p.bedtime_supp_well = "N";
+           w.slot[1].sick = 'Y';
+           w.slot[1].glucose[2] = 160;
+           w.slot[1].glucose[8] = 160;
+         },
+     .suggested = {{2, 6}, {5, 2}, {8, 2}, {11, 3}},
+     .flags = {2, 8},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "sick day with bedtime supplements not allowed when sick",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
-       p.bedtime_supp_sick = "N";
-       w.slot[1].sick = 'Y';
-       w.slot[1].glucose[8] = 160;
-     },
-     .suggested = {{2, 2}, {5, 2}, {8, 2}}, .flags = {8},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
+           p.bedtime_supp_sick = "N";
+           w.slot[1].sick = 'Y';
+           w.slot[1].glucose[8] = 160;
+         },
+     .suggested = {{2, 2}, {5, 2}, {8, 2}},
+     .flags = {8},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "missing glucoses give no supplement",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       w.slot[1].glucose.fill(M);
-     },
-     .suggested = {}, .flags = {},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) { w.slot[1].glucose.fill(M); },
+     .suggested = {},
+     .flags = {},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
 
     // Hypoglycemia reduction
     {.name = "night low, regimen 2: column 12 from yesterday's dose",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       SetRegimen(w, 2);
-       w.slot[1].glucose[1] = 55;
-       w.slot[1].insulin_taken[12] = 1;
-       w.slot[2].insulin_taken[12] = 6;
-     },
-     .suggested = {{12, -2}}, .flags = {1},
-     .hypo_adjusted = true, .increased_period = 0, .days_since_change = 0},
+     .setup =
+         [](HistoryWindow& w, Prescription&, ComputeOptions&) {
+           SetRegimen(w, 2);
+           w.slot[1].glucose[1] = 55;
+           w.slot[1].insulin_taken[12] = 1;
+           w.slot[2].insulin_taken[12] = 6;
+         },
+     .suggested = {{12, -2}},
+     .flags = {1},
+     .hypo_adjusted = true,
+     .increased_period = 0,
+     .days_since_change = 0},
     {.name = "night low, regimen 3: column 12",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       SetRegimen(w, 3);
-       w.slot[1].glucose[1] = 55;
-       w.slot[2].insulin_taken[12] = 6;
-     },
-     .suggested = {{12, -2}}, .flags = {1},
-     .hypo_adjusted = true, .increased_period = 0, .days_since_change = 0},
+     .setup =
+         [](HistoryWindow& w, Prescription&, ComputeOptions&) {
+           SetRegimen(w, 3);
+           w.slot[1].glucose[1] = 55;
+           w.slot[2].insulin_taken[12] = 6;
+         },
+     .suggested = {{12, -2}},
+     .flags = {1},
+     .hypo_adjusted = true,
+     .increased_period = 0,
+     .days_since_change = 0},
     {.name = "night low, regimen 4: column 3",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       SetRegimen(w, 4);
-       w.slot[1].glucose[1] = 55;
-       w.slot[2].insulin_taken[3] = 6;
-     },
-     .suggested = {{3, -2}}, .flags = {1},
-     .hypo_adjusted = true, .increased_period = 0, .days_since_change = 0},
+     .setup =
+         [](HistoryWindow& w, Prescription&, ComputeOptions&) {
+           SetRegimen(w, 4);
+           w.slot[1].glucose[1] = 55;
+           w.slot[2].insulin_taken[3] = 6;
+         },
+     .suggested = {{3, -2}},
+     .flags = {1},
+     .hypo_adjusted = true,
+     .increased_period = 0,
+     .days_since_change = 0},
     {.name = "night low, regimen 6: column 13",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       SetRegimen(w, 6);
-       w.slot[1].glucose[1] = 55;
-       w.slot[2].insulin_taken[13] = 6;
-     },
-     .suggested = {{13, -2}}, .flags = {1},
-     .hypo_adjusted = true, .increased_period = 0, .days_since_change = 0},
+     .setup =
+         [](HistoryWindow& w, Prescription&, ComputeOptions&) {
+           SetRegimen(w, 6);
+           w.slot[1].glucose[1] = 55;
+           w.slot[2].insulin_taken[13] = 6;
+         },
+     .suggested = {{13, -2}},
+     .flags = {1},
+     .hypo_adjusted = true,
+     .increased_period = 0,
+     .days_since_change = 0},
     {.name = "night low with yesterday's dose 0: the suggestion is 0",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       w.slot[1].glucose[1] = 55;
-       w.slot[2].insulin_taken[9] = 0;
-     },
-     .suggested = {}, .flags = {1},
-     .hypo_adjusted = true, .increased_period = 0, .days_since_change = 0},
+     .setup =
+         [](HistoryWindow& w, Prescription&, ComputeOptions&) {
+           w.slot[1].glucose[1] = 55;
+           w.slot[2].insulin_taken[9] = 0;
+         },
+     .suggested = {},
+     .flags = {1},
+     .hypo_adjusted = true,
+     .increased_period = 0,
+     .days_since_change = 0},
     {.name = "daytime reaction reduces relative to today's dose",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       w.slot[1].reaction[2] = 2;
-       w.slot[1].insulin_taken[1] = 1.5;
-     },
-     .suggested = {{1, -1.5}}, .flags = {},
-     .hypo_adjusted = true, .increased_period = 0, .days_since_change = 0},
+     .setup =
+         [](HistoryWindow& w, Prescription&, ComputeOptions&) {
+           w.slot[1].reaction[2] = 2;
+           w.slot[1].insulin_taken[1] = 1.5;
+         },
+     .suggested = {{1, -1.5}},
+     .flags = {},
+     .hypo_adjusted = true,
+     .increased_period = 0,
+     .days_since_change = 0},
     {.name = "several periods each reduce their own column",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       w.slot[1].reaction[1] = 1;
-       w.slot[1].reaction[3] = 1;
-     },
-     .suggested = {{9, -2}, {3, -2}}, .flags = {},
-     .hypo_adjusted = true, .increased_period = 0, .days_since_change = 0},
+     .setup =
+         [](HistoryWindow& w, Prescription&, ComputeOptions&) {
+           w.slot[1].reaction[1] = 1;
+           w.slot[1].reaction[3] = 1;
+         },
+     .suggested = {{9, -2}, {3, -2}},
+     .flags = {},
+     .hypo_adjusted = true,
+     .increased_period = 0,
+     .days_since_change = 0},
     {.name = "low after-breakfast glucose: flag 3 and column 1; a high odd time is not flagged",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       w.slot[1].glucose[3] = 60;
-       w.slot[1].glucose[5] = 250;
-     },
-     .suggested = {{1, -2}}, .flags = {3},
-     .hypo_adjusted = true, .increased_period = 0, .days_since_change = 0},
+     .setup =
+         [](HistoryWindow& w, Prescription&, ComputeOptions&) {
+           w.slot[1].glucose[3] = 60;
+           w.slot[1].glucose[5] = 250;
+         },
+     .suggested = {{1, -2}},
+     .flags = {3},
+     .hypo_adjusted = true,
+     .increased_period = 0,
+     .days_since_change = 0},
     {.name = "reaction with a preventable cause cancels the period despite a low without cause",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       w.slot[1].glucose[1] = 55;
-       w.slot[1].reaction[1] = 1;
-       w.slot[1].reaction_cause[1] = 2;
-     },
-     .suggested = {}, .flags = {1},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription&, ComputeOptions&) {
+           w.slot[1].glucose[1] = 55;
+           w.slot[1].reaction[1] = 1;
+           w.slot[1].reaction_cause[1] = 2;
+         },
+     .suggested = {},
+     .flags = {1},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "cause of the low glucose cancels; the supplement still applies",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       w.slot[1].glucose[2] = 60;
-       w.slot[1].glucose_cause[2] = 1;
-     },
-     .suggested = {{2, -4}}, .flags = {2},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription&, ComputeOptions&) {
+           w.slot[1].glucose[2] = 60;
+           w.slot[1].glucose_cause[2] = 1;
+         },
+     .suggested = {{2, -4}},
+     .flags = {2},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "a cause given for an in-range glucose does not cancel",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       w.slot[1].reaction[1] = 1;
-       w.slot[1].glucose_cause[2] = 3;
-     },
-     .suggested = {{9, -2}}, .flags = {},
-     .hypo_adjusted = true, .increased_period = 0, .days_since_change = 0},
+     .setup =
+         [](HistoryWindow& w, Prescription&, ComputeOptions&) {
+           w.slot[1].reaction[1] = 1;
+           w.slot[1].glucose_cause[2] = 3;
+         },
+     .suggested = {{9, -2}},
+     .flags = {},
+     .hypo_adjusted = true,
+     .increased_period = 0,
+     .days_since_change = 0},
     {.name = "a glucose equal to the lower limit is not low",
-     .setup = [](HistoryWindow& w, Prescription&, ComputeOptions&) {
-       w.slot[1].glucose[1] = 70;
-       w.slot[1].glucose[2] = 70;
-     },
-     .suggested = {}, .flags = {},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription&, ComputeOptions&) {
+           w.slot[1].glucose[1] = 70;
+           w.slot[1].glucose[2] = 70;
+         },
+     .suggested = {},
+     .flags = {},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "any reduction blocks every increase",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
-       LunchEvidence(w, p, o);
-       w.slot[1].reaction[4] = 1;
-     },
-     .suggested = {{7, -2}, {5, 2}}, .flags = {4},
-     .hypo_adjusted = true, .increased_period = 0, .days_since_change = 0},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
+           LunchEvidence(w, p, o);
+           w.slot[1].reaction[4] = 1;
+         },
+     .suggested = {{7, -2}, {5, 2}},
+     .flags = {4},
+     .hypo_adjusted = true,
+     .increased_period = 0,
+     .days_since_change = 0},
 
     // Hyperglycemia increase
     {.name = "increase evidence: n_high 2, n_ok 1, column 1",
      .setup = LunchEvidence,
-     .suggested = {{1, 1.5}, {5, 2}}, .flags = {4},
-     .hypo_adjusted = false, .increased_period = 2, .days_since_change = 6},
+     .suggested = {{1, 1.5}, {5, 2}},
+     .flags = {4},
+     .hypo_adjusted = false,
+     .increased_period = 2,
+     .days_since_change = 6},
     {.name = "after-breakfast glucose never measured: no increase, flag 3",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
-       LunchEvidence(w, p, o);
-       w.slot[1].glucose[3] = M;
-     },
-     .suggested = {{5, 2}}, .flags = {3, 4},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
+           LunchEvidence(w, p, o);
+           w.slot[1].glucose[3] = M;
+         },
+     .suggested = {{5, 2}},
+     .flags = {3, 4},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "the earliest period wins",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
-       LunchEvidence(w, p, o);
-       SetGlucose(w, 2, {180, 180, 180});
-     },
-     .suggested = {{9, 1}, {2, 2}, {5, 2}}, .flags = {2, 4},
-     .hypo_adjusted = false, .increased_period = 1, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
+           LunchEvidence(w, p, o);
+           SetGlucose(w, 2, {180, 180, 180});
+         },
+     .suggested = {{9, 1}, {2, 2}, {5, 2}},
+     .flags = {2, 4},
+     .hypo_adjusted = false,
+     .increased_period = 1,
+     .days_since_change = 6},
     {.name = "an earlier-time glucose equal to the lower limit is acceptable",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
-       LunchEvidence(w, p, o);
-       w.slot[1].glucose[3] = 70;
-     },
-     .suggested = {{1, 1.5}, {5, 2}}, .flags = {4},
-     .hypo_adjusted = false, .increased_period = 2, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
+           LunchEvidence(w, p, o);
+           w.slot[1].glucose[3] = 70;
+         },
+     .suggested = {{1, 1.5}, {5, 2}},
+     .flags = {4},
+     .hypo_adjusted = false,
+     .increased_period = 2,
+     .days_since_change = 6},
     {.name = "a dose-time glucose equal to the upper limit is not high",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
-       LunchEvidence(w, p, o);
-       w.slot[1].glucose[4] = 150;
-     },
-     .suggested = {{5, 1}}, .flags = {},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
+           LunchEvidence(w, p, o);
+           w.slot[1].glucose[4] = 150;
+         },
+     .suggested = {{5, 1}},
+     .flags = {},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "today's dose-time glucose missing: no increase",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
-       LunchEvidence(w, p, o);
-       SetGlucose(w, 4, {M, 200, 200});
-     },
-     .suggested = {}, .flags = {},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
+           LunchEvidence(w, p, o);
+           SetGlucose(w, 4, {M, 200, 200});
+         },
+     .suggested = {},
+     .flags = {},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "an earlier dose-time glucose in range disqualifies",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
-       LunchEvidence(w, p, o);
-       w.slot[3].glucose[4] = 140;
-     },
-     .suggested = {{5, 2}}, .flags = {4},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
+           LunchEvidence(w, p, o);
+           w.slot[3].glucose[4] = 140;
+         },
+     .suggested = {{5, 2}},
+     .flags = {4},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "an earlier low earlier-time glucose disqualifies",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
-       LunchEvidence(w, p, o);
-       w.slot[3].glucose[3] = 60;
-     },
-     .suggested = {{5, 2}}, .flags = {4},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
+           LunchEvidence(w, p, o);
+           w.slot[3].glucose[3] = 60;
+         },
+     .suggested = {{5, 2}},
+     .flags = {4},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "an earlier reaction in the period disqualifies (no flag 3 either)",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
-       LunchEvidence(w, p, o);
-       w.slot[1].glucose[3] = M;
-       w.slot[2].reaction[2] = 1;
-     },
-     .suggested = {{5, 2}}, .flags = {4},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
+           LunchEvidence(w, p, o);
+           w.slot[1].glucose[3] = M;
+           w.slot[2].reaction[2] = 1;
+         },
+     .suggested = {{5, 2}},
+     .flags = {4},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "an earlier glucose cause disqualifies",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
-       LunchEvidence(w, p, o);
-       w.slot[3].glucose_cause[4] = 2;
-     },
-     .suggested = {{5, 2}}, .flags = {4},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
+           LunchEvidence(w, p, o);
+           w.slot[3].glucose_cause[4] = 2;
+         },
+     .suggested = {{5, 2}},
+     .flags = {4},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "hyper_days limits the look-back",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
-       LunchEvidence(w, p, o);
-       p.hyper_rule[2].hyper_days = 2;
-     },
-     .suggested = {{5, 2}}, .flags = {4},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 6},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
+           LunchEvidence(w, p, o);
+           p.hyper_rule[2].hyper_days = 2;
+         },
+     .suggested = {{5, 2}},
+     .flags = {4},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 6},
     {.name = "routine dose different 3 days ago: 2 days since the change, days_to_wait 3 blocks",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
-       LunchEvidence(w, p, o);
-       w.slot[4].insulin_taken[1] = 9;
-     },
-     .suggested = {{5, 2}}, .flags = {4},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 2},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
+           LunchEvidence(w, p, o);
+           w.slot[4].insulin_taken[1] = 9;
+         },
+     .suggested = {{5, 2}},
+     .flags = {4},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 2},
     {.name = "days since change equal to days_to_wait allows the increase",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
-       LunchEvidence(w, p, o);
-       w.slot[5].insulin_taken[1] = 9;
-     },
-     .suggested = {{1, 1.5}, {5, 2}}, .flags = {4},
-     .hypo_adjusted = false, .increased_period = 2, .days_since_change = 3},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
+           LunchEvidence(w, p, o);
+           w.slot[5].insulin_taken[1] = 9;
+         },
+     .suggested = {{1, 1.5}, {5, 2}},
+     .flags = {4},
+     .hypo_adjusted = false,
+     .increased_period = 2,
+     .days_since_change = 3},
     {.name = "a regimen-0 slot ends the count and is skipped by the evidence",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
-       p.days_to_wait = 1;
-       w.slot[3] = EmptyWindowSlot();
-       SetGlucose(w, 4, {200, 200});
-     },
-     .suggested = {{1, 1}, {5, 2}}, .flags = {4},
-     .hypo_adjusted = false, .increased_period = 2, .days_since_change = 1},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
+           p.days_to_wait = 1;
+           w.slot[3] = EmptyWindowSlot();
+           SetGlucose(w, 4, {200, 200});
+         },
+     .suggested = {{1, 1}, {5, 2}},
+     .flags = {4},
+     .hypo_adjusted = false,
+     .increased_period = 2,
+     .days_since_change = 1},
 
     // First day of the file: six empty slots
     {.name = "first day: no increase while days_to_wait is 3",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
-       for (int k = 2; k <= kWindowDays; ++k) w.slot[k] = EmptyWindowSlot();
-       p.hyper_rule[1] = {.hyper_no_hypo_count = 1, .hyper_high_count = 1, .hyper_days = 3, .hyper_increase = 1};
-       w.slot[1].glucose[2] = 200;
-     },
-     .suggested = {{2, 2}}, .flags = {2},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 0},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
+           for (int k = 2; k <= kWindowDays; ++k) w.slot[k] = EmptyWindowSlot();
+           p.hyper_rule[1] = {.hyper_no_hypo_count = 1, .hyper_high_count = 1, .hyper_days = 3, .hyper_increase = 1};
+           w.slot[1].glucose[2] = 200;
+         },
+     .suggested = {{2, 2}},
+     .flags = {2},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 0},
     {.name = "first day: increase with days_to_wait 0",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
-       for (int k = 2; k <= kWindowDays; ++k) w.slot[k] = EmptyWindowSlot();
-       p.days_to_wait = 0;
-       p.hyper_rule[1] = {.hyper_no_hypo_count = 1, .hyper_high_count = 1, .hyper_days = 3, .hyper_increase = 1};
-       w.slot[1].glucose[2] = 200;
-     },
-     .suggested = {{2, 2}, {9, 1}}, .flags = {2},
-     .hypo_adjusted = false, .increased_period = 1, .days_since_change = 0},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
+           for (int k = 2; k <= kWindowDays; ++k) w.slot[k] = EmptyWindowSlot();
+           p.days_to_wait = 0;
+           p.hyper_rule[1] = {.hyper_no_hypo_count = 1, .hyper_high_count = 1, .hyper_days = 3, .hyper_increase = 1};
+           w.slot[1].glucose[2] = 200;
+         },
+     .suggested = {{2, 2}, {9, 1}},
+     .flags = {2},
+     .hypo_adjusted = false,
+     .increased_period = 1,
+     .days_since_change = 0},
     {.name = "first day: a negative supplement meets no routine dose and becomes 0",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
-       for (int k = 2; k <= kWindowDays; ++k) w.slot[k] = EmptyWindowSlot();
-       p.glucose_lower[4] = 50;
-       w.slot[1].glucose[4] = 60;
-     },
-     .suggested = {}, .flags = {},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 0},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
+           for (int k = 2; k <= kWindowDays; ++k) w.slot[k] = EmptyWindowSlot();
+           p.glucose_lower[4] = 50;
+           w.slot[1].glucose[4] = 60;
+         },
+     .suggested = {},
+     .flags = {},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 0},
 
     // Total dose protection
     {.name = "supplement -4 before lunch with yesterday's routine 3: -3",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
-       p.glucose_lower[4] = 50;
-       w.slot[1].glucose[4] = 60;
-       w.slot[2].insulin_taken[4] = 3;
-     },
-     .suggested = {{5, -3}}, .flags = {},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 1},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
+           p.glucose_lower[4] = 50;
+           w.slot[1].glucose[4] = 60;
+           w.slot[2].insulin_taken[4] = 3;
+         },
+     .suggested = {{5, -3}},
+     .flags = {},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 1},
     {.name = "yesterday's routine suggestion counts in the protection",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
-       p.glucose_lower[4] = 50;
-       w.slot[1].glucose[4] = 60;
-       w.slot[2].insulin_taken[4] = 3;
-       w.slot[2].insulin_suggested[4] = 0.5;
-     },
-     .suggested = {{5, -3.5}}, .flags = {},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 1},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
+           p.glucose_lower[4] = 50;
+           w.slot[1].glucose[4] = 60;
+           w.slot[2].insulin_taken[4] = 3;
+           w.slot[2].insulin_suggested[4] = 0.5;
+         },
+     .suggested = {{5, -3.5}},
+     .flags = {},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 1},
     {.name = "yesterday never computed (-100) counts as 0, not as a dose",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
-       p.glucose_lower[4] = 50;
-       w.slot[1].glucose[4] = 60;
-       w.slot[2].insulin_taken[4] = 3;
-       w.slot[2].insulin_suggested.fill(SUGGESTION_NEVER_COMPUTED);
-     },
-     .suggested = {{5, -3}}, .flags = {},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 1},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions&) {
+           p.glucose_lower[4] = 50;
+           w.slot[1].glucose[4] = 60;
+           w.slot[2].insulin_taken[4] = 3;
+           w.slot[2].insulin_suggested.fill(SUGGESTION_NEVER_COMPUTED);
+         },
+     .suggested = {{5, -3}},
+     .flags = {},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 1},
     {.name = "the report's previous suggestions replace slot 2's",
-     .setup = [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
-       p.glucose_lower[4] = 50;
-       w.slot[1].glucose[4] = 60;
-       w.slot[2].insulin_taken[4] = 3;
-       w.slot[2].insulin_suggested.fill(SUGGESTION_NEVER_COMPUTED);
-       OneBased<double, 13> previous{};
-       previous[4] = 1;
-       o.previous_suggestions = previous;
-     },
-     .suggested = {{5, -4}}, .flags = {},
-     .hypo_adjusted = false, .increased_period = 0, .days_since_change = 1},
+     .setup =
+         [](HistoryWindow& w, Prescription& p, ComputeOptions& o) {
+           p.glucose_lower[4] = 50;
+           w.slot[1].glucose[4] = 60;
+           w.slot[2].insulin_taken[4] = 3;
+           w.slot[2].insulin_suggested.fill(SUGGESTION_NEVER_COMPUTED);
+           OneBased<double, 13> previous{};
+           previous[4] = 1;
+           o.previous_suggestions = previous;
+         },
+     .suggested = {{5, -4}},
+     .flags = {},
+     .hypo_adjusted = false,
+     .increased_period = 0,
+     .days_since_change = 1},
 };
 
 TEST(ComputeDay, Rules) {
@@ -487,8 +647,8 @@ TEST(LookupSupplement, FirstRowWhoseHighCoversTheGlucose) {
     double units;
   };
   const LookupCase cases[] = {
-      {&valid, 0, true, 1, -1},        {&valid, 100, true, 1, -1},       {&valid, 101, true, 2, 2},
-      {&valid, 999, true, 3, 5},       {&gap_in_lows, 150, true, 2, 2},  {&incomplete, 300, true, 2, 2},
+      {&valid, 0, true, 1, -1},        {&valid, 100, true, 1, -1},      {&valid, 101, true, 2, 2},
+      {&valid, 999, true, 3, 5},       {&gap_in_lows, 150, true, 2, 2}, {&incomplete, 300, true, 2, 2},
       {&incomplete, 301, false, 0, 0}, {&empty, 120, false, 0, 0},
   };
   for (const LookupCase& c : cases) {
@@ -508,13 +668,14 @@ TEST(DaysSinceChange, CountsBackFromYesterday) {
   };
   const DaysCase cases[] = {
       {"same regimen and doses all week", [](HistoryWindow&) {}, 6},
-      {"first day of the file", [](HistoryWindow& w) {
+      {"first day of the file",
+       [](HistoryWindow& w) {
          for (int k = 2; k <= kWindowDays; ++k) w.slot[k] = EmptyWindowSlot();
-       }, 0},
+       },
+       0},
       {"today's dose changed", [](HistoryWindow& w) { w.slot[1].insulin_taken[1] = 11; }, 0},
-      {"today's dose not entered: yesterday's is the reference", [](HistoryWindow& w) {
-         w.slot[1].insulin_taken[1] = 0;
-       }, 6},
+      {"today's dose not entered: yesterday's is the reference",
+       [](HistoryWindow& w) { w.slot[1].insulin_taken[1] = 0; }, 6},
       {"a column outside the regimen counts", [](HistoryWindow& w) { w.slot[4].insulin_taken[13] = 1; }, 2},
       {"supplements do not count", [](HistoryWindow& w) { w.slot[3].insulin_taken[2] = 5; }, 6},
       {"another regimen ends the count", [](HistoryWindow& w) { w.slot[5].regimen = 2; }, 3},

@@ -22,7 +22,8 @@ Expected<HistoryWindow> ReadHistoryWindow(const PatientFile& file, const Calenda
   const int first = std::max(day - kWindowDays + 1, calendar.first_day_number);
   auto records = file.ReadDayRecords(first, day, calendar);
   if (!records) return records.problem();
-  for (int n = first; n <= day; ++n) window.slot[day - n + 1] = std::move((*records)[static_cast<std::size_t>(n - first)]);
+  for (int n = first; n <= day; ++n)
+    window.slot[day - n + 1] = std::move((*records)[static_cast<std::size_t>(n - first)]);
   return window;
 }
 

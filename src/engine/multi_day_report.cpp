@@ -85,7 +85,8 @@ std::vector<std::string> DoseLines(const ReportDay& r, const std::string& mask) 
         if (!supplement_known) {
           line.Add(" ? - no glucose");
         } else {
-          line.Add(supplement < 0 ? " " + NumberTextNoTrailingBlank(supplement) : NumberTextNoTrailingBlank(supplement));
+          line.Add(supplement < 0 ? " " + NumberTextNoTrailingBlank(supplement)
+                                  : NumberTextNoTrailingBlank(supplement));
         }
       }
       lines.push_back(line.Add(" )").str());
@@ -143,9 +144,10 @@ std::vector<std::string> ReportDayLines(const ReportDay& r) {
 
   const std::string heading = ThirdColumnHeading(day.regimen, p.intermediate_insulin);
   const std::string third_heading = pump ? "|" + heading + "|" : heading + "|";
-  const std::string separator_a = RightPart(
-      PrintLine(std::string(13, ' ')).Add("|-----|-----|-----|").Add(pump ? "    |----|----||----|" : "    |----|----|----|"),
-      "|----|");
+  const std::string separator_a = RightPart(PrintLine(std::string(13, ' '))
+                                                .Add("|-----|-----|-----|")
+                                                .Add(pump ? "    |----|----||----|" : "    |----|----|----|"),
+                                            "|----|");
   const std::string separator_b = RightPart(
       PrintLine(std::string(19, ' ')).Add("|-----|-----|").Add(pump ? "    |----|----|" : "    |----|----|----|"),
       "|----|");
@@ -189,10 +191,9 @@ std::vector<std::string> ReportDayLines(const ReportDay& r) {
   bedtime.Add(glucose(8)).Add(std::string(10, ' ') + "|").Add(dose(10)).Add(dose(11));
   if (!pump) bedtime.Add(dose(12));
   lines.push_back(WithReaction(bedtime, day, 4, "Dinner-bedtime"));
-  lines.push_back(RightPart(PrintLine(std::string(19, ' '))
-                                .Add("|-----|")
-                                .Add(pump ? "          |----|----|" : "          |----|----|----|"),
-                            "|----|"));
+  lines.push_back(RightPart(
+      PrintLine(std::string(19, ' ')).Add("|-----|").Add(pump ? "          |----|----|" : "          |----|----|----|"),
+      "|----|"));
 
   lines.push_back("TODAY'S SUGGESTED INSULIN DOSES:");
   for (std::string& line : DoseLines(r, mask)) lines.push_back(std::move(line));

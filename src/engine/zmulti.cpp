@@ -39,9 +39,9 @@ class MultiDaySession {
     for (;;) {
       const std::optional<ReportRange> range = AskReportRange(screen_, questions, calendar_, defaults);
       if (!range) return ProgramId::ZMENU;
-      const std::optional<ReportOutput> output = AskReportOutput(
-          screen_, "Calculating suggested insulin doses for" + NumberText(range->Days()) + "days",
-          "Printing:  1 = screen, 2 = printer, 3 = reenter dates ( Return = screen )", true);
+      const std::optional<ReportOutput> output =
+          AskReportOutput(screen_, "Calculating suggested insulin doses for" + NumberText(range->Days()) + "days",
+                          "Printing:  1 = screen, 2 = printer, 3 = reenter dates ( Return = screen )", true);
       if (!output) continue;
       if (*output != ReportOutput::kScreen) {
         screen_.Clear();

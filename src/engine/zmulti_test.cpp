@@ -64,8 +64,7 @@ TEST(ZMulti, PrintedReportOfRegimens1And6) {
   fixture.AddPatient(1, MultiPatient());
   WriteReportWeek(fixture);
 
-  const ProgramRun run =
-      RunOneProgram(fixture, ProgramId::ZMULTI, "1/6/86\n1/9/86\n2\nkk", MenuHandOver(fixture, 1));
+  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZMULTI, "1/6/86\n1/9/86\n2\nkk", MenuHandOver(fixture, 1));
   ASSERT_EQ(run.printouts.size(), 1u);
   EXPECT_EQ(CompareWithGolden("zmulti_printed_report.txt", run.printouts[0]), "");
   const Wait& again = run.NextWait(run.WaitShowing("End of printing"));
@@ -96,8 +95,7 @@ TEST(ZMulti, DateDialogue) {
       {"an ending date 31 days after the beginning: 32 days", "1/1/86\n2/1/86\n",
        "Calculating suggested insulin doses for 32 days", 0},
       {"32 days after the beginning: the beginning date again", "1/1/86\n2/2/86\n", "Enter beginning date", 1},
-      {"an ending date before the beginning: the beginning date again", "1/5/86\n1/4/86\n", "Enter beginning date",
-       1},
+      {"an ending date before the beginning: the beginning date again", "1/5/86\n1/4/86\n", "Enter beginning date", 1},
       {"an ending date outside the file: the ending date again", "1/5/86\n5/1/86\n",
        "Beginning date is 01/05/86; ending date must be within 31 days", 1},
       {"a beginning date outside the file", "12/31/85\n", "Enter beginning date", 1},
@@ -121,11 +119,13 @@ TEST(ZMulti, DateDialogue) {
 
   const ProgramRun ended = RunOneProgram(fixture, ProgramId::ZMULTI, "0\n", MenuHandOver(fixture, 1));
   EXPECT_EQ(ended.next, ProgramId::ZMENU);
-  EXPECT_EQ(ended.WaitShowing("Suggestion report").screen, "Mary Multiday\n"
-                                   "Suggestion report\n"
-                                   "Valid days = 01/01/86 to 04/30/86\n"
-                                   "Enter beginning date in MM/DD/YY format ( Return = 01/01/86, 0 = end )\n"
-                                   "?\n" + std::string(20, '\n'));
+  EXPECT_EQ(ended.WaitShowing("Suggestion report").screen,
+            "Mary Multiday\n"
+            "Suggestion report\n"
+            "Valid days = 01/01/86 to 04/30/86\n"
+            "Enter beginning date in MM/DD/YY format ( Return = 01/01/86, 0 = end )\n"
+            "?\n" +
+                std::string(20, '\n'));
 }
 
 TEST(ZMulti, ZeroAtADayPromptEndsTheReport) {
@@ -133,16 +133,16 @@ TEST(ZMulti, ZeroAtADayPromptEndsTheReport) {
   fixture.AddPatient(1, MultiPatient());
   WriteReportWeek(fixture);
 
-  const ProgramRun run =
-      RunOneProgram(fixture, ProgramId::ZMULTI, "1/6/86\n1/9/86\n1\nk0\n", MenuHandOver(fixture, 1));
+  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZMULTI, "1/6/86\n1/9/86\n1\nk0\n", MenuHandOver(fixture, 1));
   const Wait& key = run.WaitShowing("KEY TO CODES");
   EXPECT_NE(key.screen.find("-----\n\nPress any key to continue\n"), std::string::npos);
   const Wait& day = run.NextWait(key);
   EXPECT_NE(day.screen.find("January 6, 1986 ( Monday )"), std::string::npos);
   EXPECT_NE(day.screen.find("before dinner    REGULAR 7      ( Routine 8 plus Supplement -1 )\n"
-                                     "                 NPH                  12\n"
-                                     + std::string(79, '-') + "\n"
-                                     "Press RETURN to continue or 0 to end  ?"),
+                            "                 NPH                  12\n" +
+                            std::string(79, '-') +
+                            "\n"
+                            "Press RETURN to continue or 0 to end  ?"),
             std::string::npos);
   const Wait& again = run.NextWait(day);  // 0 ends the report
   EXPECT_EQ(&again, &run.waits.back());
@@ -165,8 +165,8 @@ TEST(ZMulti, PrinterPagesAndOneJobPerReport) {
   }
   fixture.SetToday(1, "01/14/86");
 
-  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZMULTI, "1/10/86\n1/14/86\n2\nkk1/14/86\n\n2\nkk",
-                                       MenuHandOver(fixture, 1));
+  const ProgramRun run =
+      RunOneProgram(fixture, ProgramId::ZMULTI, "1/10/86\n1/14/86\n2\nkk1/14/86\n\n2\nkk", MenuHandOver(fixture, 1));
   ASSERT_EQ(run.printouts.size(), 2u);
   // Jobs of the same second are not listed in the order printed: tell them by their days.
   const bool five_first = run.printouts[0].find("January 10") != std::string::npos;

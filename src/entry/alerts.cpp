@@ -13,8 +13,7 @@ GroupPrompt PromptOf(CellGroup group) {
       return {"Enter hypoglcemic reaction:  0 = None, 1 = Mild, 2 = Moderate, 3 = Severe", 1, ""};
     case CellGroup::kSick: return {"Enter whether sick ( Y = yes, N = no )", 1, ""};
     case CellGroup::kKetones:
-      return {"Enter urinary ketones:  / = not checked, N = none, T = trace, S = small", 25,
-              "M = medium, L = large"};
+      return {"Enter urinary ketones:  / = not checked, N = none, T = trace, S = small", 25, "M = medium, L = large"};
     case CellGroup::kActivity:
       return {"Enter activity:  0 = none, 1 = much less than usual, 2 = less than usual", 18,
               "3 = usual, 4 = more than usual, 5 = maximal, RETURN = usual"};
@@ -51,8 +50,8 @@ bool GlucoseOutOfRange(int t, int glucose, const Prescription& rx) {
 
 std::string GlucoseCauseQuestion(int t, const Prescription& rx) {
   return "Enter the PREVENTABLE CAUSE of the " + std::string(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]) +
-         " glucose (normal=" + GlucoseText({rx.glucose_lower[t]}) + "-" + GlucoseTextNoTrailingBlank({rx.glucose_upper[t]}) +
-         ")";
+         " glucose (normal=" + GlucoseText({rx.glucose_lower[t]}) + "-" +
+         GlucoseTextNoTrailingBlank({rx.glucose_upper[t]}) + ")";
 }
 
 std::string ReactionCauseQuestion(int p) {
@@ -69,12 +68,19 @@ std::optional<int> CauseOfKey(const Key& key) {
   if (key.IsReturn()) return 0;
   if (!key.IsChar()) return std::nullopt;
   switch (key.ch) {
-    case ' ': case 'N': case 'n': return 0;
-    case 'A': case 'a': return 1;
-    case 'D': case 'd': return 2;
-    case 'I': case 'i': return 3;
-    case 'S': case 's': return 4;
-    case 'O': case 'o': return 5;
+    case ' ':
+    case 'N':
+    case 'n': return 0;
+    case 'A':
+    case 'a': return 1;
+    case 'D':
+    case 'd': return 2;
+    case 'I':
+    case 'i': return 3;
+    case 'S':
+    case 's': return 4;
+    case 'O':
+    case 'o': return 5;
     default: return std::nullopt;
   }
 }

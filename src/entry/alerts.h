@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/records.h"
 #include "common/keys.h"
+#include "common/records.h"
 #include "entry/cell_rules.h"
 
 namespace glucoplan {
@@ -19,14 +19,13 @@ inline constexpr int kAnswerRow = 23;
 inline constexpr int kMessageLastCol = 79;
 
 struct GroupPrompt {
-  std::string_view first;   // row 21 from column 1
-  int second_col = 1;       // row 22 from this column (the row is blank when second is empty)
+  std::string_view first;  // row 21 from column 1
+  int second_col = 1;      // row 22 from this column (the row is blank when second is empty)
   std::string_view second;
 };
 GroupPrompt PromptOf(CellGroup group);
 
-inline constexpr std::string_view kLowGlucoseAlert =
-    "* * * Call your doctor IMMEDIATELY about your low glucose * * *";
+inline constexpr std::string_view kLowGlucoseAlert = "* * * Call your doctor IMMEDIATELY about your low glucose * * *";
 inline constexpr std::string_view kHighGlucoseAlert =
     "* * * Call your doctor IMMEDIATELY about your high glucose * * *";
 inline constexpr std::string_view kKetonesAlert =

@@ -21,7 +21,7 @@ TEST(Alerts, GlucoseAlertsInOrder) {
   day.ketones[2] = 'S';
   using Alerts = std::vector<std::string_view>;
   EXPECT_EQ(GlucoseAlerts(3, 260, day, rx), (Alerts{kHighGlucoseAlert, kKetonesAlert}));  // period 2
-  EXPECT_EQ(GlucoseAlerts(2, 260, day, rx), (Alerts{kHighGlucoseAlert}));  // period 1, no ketones
+  EXPECT_EQ(GlucoseAlerts(2, 260, day, rx), (Alerts{kHighGlucoseAlert}));                 // period 1, no ketones
   EXPECT_EQ(GlucoseAlerts(4, 245, day, rx), (Alerts{kKetonesAlert}));
   EXPECT_EQ(GlucoseAlerts(4, 250, day, rx), (Alerts{kKetonesAlert}));  // 250 is not above 250
   EXPECT_EQ(GlucoseAlerts(1, 0, day, rx), (Alerts{kLowGlucoseAlert}));

@@ -6,10 +6,9 @@ namespace glucoplan {
 
 namespace {
 
-constexpr CellGroup kGridOrder[] = {CellGroup::kGlucose, CellGroup::kInsulin, CellGroup::kReactions,
-                                    CellGroup::kSick};
-constexpr CellGroup kOtherOrder[] = {CellGroup::kKetones, CellGroup::kActivity, CellGroup::kDiet,
-                                     CellGroup::kComment, CellGroup::kWeight};
+constexpr CellGroup kGridOrder[] = {CellGroup::kGlucose, CellGroup::kInsulin, CellGroup::kReactions, CellGroup::kSick};
+constexpr CellGroup kOtherOrder[] = {CellGroup::kKetones, CellGroup::kActivity, CellGroup::kDiet, CellGroup::kComment,
+                                     CellGroup::kWeight};
 
 bool DoseIsZero(const DayRecord& day, int column) { return Tenths(day.insulin_taken[column]) == 0; }
 

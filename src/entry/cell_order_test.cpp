@@ -22,7 +22,7 @@ TEST(CellOrder, ForwardSkipsUncheckedGlucosesAndUnusedColumns) {
   context.header.usually_checked[1] = 'N';
   context.header.usually_checked[3] = 'N';
   DayRecord day;
-  day.glucose[3] = 90;  // measured although not usually: not skipped
+  day.glucose[3] = 90;       // measured although not usually: not skipped
   day.insulin_taken[6] = 2;  // a dose in an "N" column: not skipped
   EXPECT_EQ(FirstCellFrom(G(1), day, context), G(2));
   EXPECT_EQ(NextCell(G(2), day, context), G(3));

@@ -16,9 +16,16 @@ namespace glucoplan {
 
 enum class CellGroup {
   // the day grid
-  kGlucose, kInsulin, kReactions, kSick,
+  kGlucose,
+  kInsulin,
+  kReactions,
+  kSick,
   // the other screen
-  kKetones, kActivity, kDiet, kComment, kWeight,
+  kKetones,
+  kActivity,
+  kDiet,
+  kComment,
+  kWeight,
 };
 
 struct CellId {

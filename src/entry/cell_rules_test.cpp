@@ -141,7 +141,10 @@ TEST(CellRules, TextsThatShowValues) {
 TEST(CellRules, DamagedValuesShowAsQuestionMarks) {
   const EntryContext context = Context();
   DayRecord day = DayRecord::Blank();
-  day.comment = PadRight("ab\x07" "c\x1b[2J", kCommentLength);
+  day.comment = PadRight(
+      "ab\x07"
+      "c\x1b[2J",
+      kCommentLength);
   day.glucose[2] = 260;
   day.glucose_cause[2] = 9;
   day.reaction[1] = 2;

@@ -56,7 +56,8 @@ std::vector<std::string> DateMenuLines(std::string_view patient_name, const Hand
       "        +      for next day  (" + FormatDate(NextDay(today)) + ")",
       "        -      for past day  (" + FormatDate(PreviousDay(today)) + ")",
   };
-  if (computer_day) lines.push_back("        T      for the computer's date ( " + FormatDate(computer_day->date) + " )");
+  if (computer_day)
+    lines.push_back("        T      for the computer's date ( " + FormatDate(computer_day->date) + " )");
   if (autoreturn) lines.push_back("        D      for other dates");
   lines.push_back("        0      for Main Menu [ note: will save " + today_text + " as `Today's date' ]");
   if (UpdateNoteDue(calendar)) {
@@ -107,7 +108,8 @@ ChosenDate ChooseTypedDate(std::string_view typed, const CalendarRecord& calenda
   if (answer == "0") return ChooseDate(DateAnswer::kMainMenu, calendar);
   if (answer == "+") return ChooseDate(DateAnswer::kNextDay, calendar);
   if (answer == "-") return ChooseDate(DateAnswer::kPastDay, calendar);
-  if (computer_day && (answer == "T" || answer == "t")) return ChooseDate(DateAnswer::kComputerDate, calendar, computer_day);
+  if (computer_day && (answer == "T" || answer == "t"))
+    return ChooseDate(DateAnswer::kComputerDate, calendar, computer_day);
   return InWindow(typed, calendar);
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/dates.h"
-#include "common/records.h"
 #include "common/keys.h"
+#include "common/records.h"
 
 namespace glucoplan {
 

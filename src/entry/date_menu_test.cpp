@@ -23,12 +23,9 @@ TEST(DateMenu, NextAndPastDayAcrossMonthAndYearEnds) {
     std::string past;
   };
   const Case kCases[] = {
-      {Window(10, 85, 12, 31, 85), "01/01/86", "12/30/85"},
-      {Window(1, 86, 1, 1, 86), "01/02/86", "12/31/85"},
-      {Window(1, 84, 2, 28, 84), "02/29/84", "02/27/84"},
-      {Window(1, 86, 3, 1, 86), "03/02/86", "02/28/86"},
-      {Window(10, 99, 12, 31, 99), "01/01/00", "12/30/99"},
-      {Window(10, 99, 1, 1, 0), "01/02/00", "12/31/99"},
+      {Window(10, 85, 12, 31, 85), "01/01/86", "12/30/85"}, {Window(1, 86, 1, 1, 86), "01/02/86", "12/31/85"},
+      {Window(1, 84, 2, 28, 84), "02/29/84", "02/27/84"},   {Window(1, 86, 3, 1, 86), "03/02/86", "02/28/86"},
+      {Window(10, 99, 12, 31, 99), "01/01/00", "12/30/99"}, {Window(10, 99, 1, 1, 0), "01/02/00", "12/31/99"},
   };
   for (const Case& c : kCases) {
     const auto lines = DateMenuLines("Ann", HandOver{}, c.calendar, false);
@@ -78,7 +75,7 @@ TEST(DateMenu, TheComputersDateWhenTheWindowHoldsIt) {
       {{2027, 5, 1}, Window(1, 27, 1, 1, 27), nullptr},    // after the window
       {{2026, 12, 31}, Window(1, 27, 1, 1, 27), nullptr},  // before it
       {{1986, 4, 30}, Window(1, 86, 3, 5, 86), "04/30/86"},
-      {{2086, 3, 5}, Window(1, 86, 1, 1, 86), nullptr},    // the same two digits, another century
+      {{2086, 3, 5}, Window(1, 86, 1, 1, 86), nullptr},  // the same two digits, another century
       {{2000, 1, 1}, Window(10, 99, 12, 31, 99), "01/01/00"},
   };
   for (const Case& c : kCases) {

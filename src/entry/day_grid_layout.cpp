@@ -1,8 +1,8 @@
 #include "entry/day_grid_layout.h"
 
+#include "common/display_text.h"
 #include "common/regimen.h"
 #include "common/text.h"
-#include "common/display_text.h"
 
 namespace glucoplan {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/regimen.h"
 #include "common/display_text.h"
+#include "common/regimen.h"
 #include "entry/cell_rules.h"
 
 namespace glucoplan {
@@ -33,8 +33,8 @@ TEST(DayGridLayout, EveryCellSitsInABlankBoxOfItsFrame) {
     }
   }
   const auto other = OtherScreenLines(true);
-  for (CellGroup group : {CellGroup::kKetones, CellGroup::kActivity, CellGroup::kDiet, CellGroup::kComment,
-                          CellGroup::kWeight}) {
+  for (CellGroup group :
+       {CellGroup::kKetones, CellGroup::kActivity, CellGroup::kDiet, CellGroup::kComment, CellGroup::kWeight}) {
     for (int i = 1; i <= CellsInGroup(group); ++i) {
       const CellPlace place = PlaceOf({group, i});
       for (int col = place.col; col < place.col + place.width; ++col) EXPECT_EQ(At(other, place.row, col), U' ');
@@ -64,8 +64,7 @@ TEST(DayGridLayout, HeadingsAndModes) {
   EXPECT_EQ(DayGridLines(1, "NPH ", false)[17], without_f9);
   EXPECT_EQ(OtherScreenLines(true)[17], with_f9);
   EXPECT_EQ(OtherScreenLines(false)[17], without_f9);
-  EXPECT_EQ(TitleRow("Ann Example", {3, 3, 86, 1}),
-            " Ann Example" + std::string(46, ' ') + "Monday, March 3, 1986");
+  EXPECT_EQ(TitleRow("Ann Example", {3, 3, 86, 1}), " Ann Example" + std::string(46, ' ') + "Monday, March 3, 1986");
   EXPECT_EQ(TitleRow("Ann Example", {3, 3, 86, 1}).size(), 79u);
 }
 

@@ -9,7 +9,8 @@ CarryDoses NoCarry() { return Filled<double, 13>(kNoCarry); }
 CarryDoses CarryFromPreviousDay(const DayRecord& previous) {
   CarryDoses carry = NoCarry();
   for (int c = 1; c <= kInsulinColumns; ++c) {
-    if (!IsSupplementColumn(c) && ColumnLetter(ColumnView::kDayGrid, previous.regimen, c) == 'Y') carry[c] = previous.insulin_taken[c];
+    if (!IsSupplementColumn(c) && ColumnLetter(ColumnView::kDayGrid, previous.regimen, c) == 'Y')
+      carry[c] = previous.insulin_taken[c];
   }
   return carry;
 }
@@ -26,7 +27,8 @@ DayRecord DayForEntry(DayRecord day, const Date& date, int regimen, const CarryD
   day.regimen = regimen;
   if (!day.Saved()) {
     for (int c = 1; c <= kInsulinColumns; ++c) {
-      if (carry[c] != kNoCarry && ColumnLetter(ColumnView::kDayGrid, regimen, c) == 'Y') day.insulin_taken[c] = carry[c];
+      if (carry[c] != kNoCarry && ColumnLetter(ColumnView::kDayGrid, regimen, c) == 'Y')
+        day.insulin_taken[c] = carry[c];
     }
   }
   SetSavedDate(day, date);

@@ -15,7 +15,8 @@ DayRecord WithDoses(int regimen) {
 
 TEST(DayLoading, CarriedDosesFollowThePreviousDaysRegimen) {
   const CarryDoses carry = CarryFromPreviousDay(WithDoses(1));  // "YYYNYNYYYNNNn"
-  const double want[] = {1, kNoCarry, 3, kNoCarry, kNoCarry, kNoCarry, 7, kNoCarry, 9, kNoCarry, kNoCarry, kNoCarry, kNoCarry};
+  const double want[] = {1,        kNoCarry, 3,        kNoCarry, kNoCarry, kNoCarry, 7,
+                         kNoCarry, 9,        kNoCarry, kNoCarry, kNoCarry, kNoCarry};
   for (int c = 1; c <= 13; ++c) EXPECT_EQ(carry[c], want[c - 1]) << "column " << c;
 
   DayRecord never_saved;

@@ -58,8 +58,9 @@ class DailyEntrySession {
     if (!RegimenHasColumns(patient->prescription.regimen)) {
       // Without a regimen there are no dose columns, and a day saved under regimen 0 would read
       // as never saved.
-      return FileProblem{"The prescription of this patient names no insulin regimen yet; "
-                         "it must be entered before daily entry."};
+      return FileProblem{
+          "The prescription of this patient names no insulin regimen yet; "
+          "it must be entered before daily entry."};
     }
     file_.emplace(std::move(patient->file));
     calendar_ = patient->calendar;
@@ -139,7 +140,8 @@ class DailyEntrySession {
 
   // The grid's columns for a day with this sick letter.
   std::string DayMaskOf(char sick) const {
-    return DayMask(ColumnView::kDayGrid, context_.prescription.regimen, BedtimeSupplementAllowed(sick, context_.prescription));
+    return DayMask(ColumnView::kDayGrid, context_.prescription.regimen,
+                   BedtimeSupplementAllowed(sick, context_.prescription));
   }
 
   // The day's cells until F8, F9 or F10; returns that key's number.
@@ -154,9 +156,7 @@ class DailyEntrySession {
       if (prompt_shown_ != cell.group) PrintPrompt(cell.group);
       const CellExit exit = EditCell(cell);
       switch (exit.kind) {
-        case CellExit::kAccepted:
-          cell = Accept(cell, exit.value);
-          break;
+        case CellExit::kAccepted: cell = Accept(cell, exit.value); break;
         case CellExit::kPrevious:
           if (const auto previous = PreviousCell(cell, day_, context_)) {
             cell = *previous;
@@ -202,16 +202,17 @@ class DailyEntrySession {
   void DrawScreen() {
     screen_.Clear();
     screen_.PrintAt(1, 1, TitleRow(patient_name_, date_));
-    const auto lines = on_grid_ ? DayGridLines(context_.prescription.regimen, context_.prescription.intermediate_insulin, advanced_)
-                                : OtherScreenLines(advanced_);
+    const auto lines =
+        on_grid_ ? DayGridLines(context_.prescription.regimen, context_.prescription.intermediate_insulin, advanced_)
+                 : OtherScreenLines(advanced_);
     for (std::size_t i = 0; i < lines.size(); ++i) screen_.PrintAt(static_cast<int>(i) + 2, 1, lines[i]);
     if (on_grid_) {
       for (CellGroup group : {CellGroup::kGlucose, CellGroup::kInsulin, CellGroup::kReactions, CellGroup::kSick}) {
         for (int i = 1; i <= CellsInGroup(group); ++i) ShowCell({group, i});
       }
     } else {
-      for (CellGroup group : {CellGroup::kKetones, CellGroup::kActivity, CellGroup::kDiet, CellGroup::kComment,
-                              CellGroup::kWeight}) {
+      for (CellGroup group :
+           {CellGroup::kKetones, CellGroup::kActivity, CellGroup::kDiet, CellGroup::kComment, CellGroup::kWeight}) {
         for (int i = 1; i <= CellsInGroup(group); ++i) ShowCell({group, i});
       }
     }
@@ -263,11 +264,8 @@ class DailyEntrySession {
       screen_.Locate(place.row, place.col + editor.cursor());
       const CellEditor::Step step = editor.Press(screen_.ReadKey());
       switch (step.outcome) {
-        case CellEditor::Outcome::kEditing:
-          break;
-        case CellEditor::Outcome::kRefused:
-          screen_.Bell();
-          break;
+        case CellEditor::Outcome::kEditing: break;
+        case CellEditor::Outcome::kRefused: screen_.Bell(); break;
         case CellEditor::Outcome::kAccept: {
           const CellValue kept = editor.cleared() ? ClearedValue(cell) : CurrentValue(cell, day_, context_);
           if (const auto value = ReadCellText(cell, editor.text(), kept)) return {CellExit::kAccepted, *value, 0};
@@ -340,7 +338,8 @@ class DailyEntrySession {
     day_.glucose_cause[t] = 0;
     const CellPlace place = PlaceOf({CellGroup::kGlucose, t});
     // While the alerts are shown the cause letter's place stays blank.
-    screen_.PrintAt(place.row, place.col, PcScreenText(CellText({CellGroup::kGlucose, t}, day_, context_).substr(0, 4) + " "));
+    screen_.PrintAt(place.row, place.col,
+                    PcScreenText(CellText({CellGroup::kGlucose, t}, day_, context_).substr(0, 4) + " "));
     if (glucose.IsMissing()) return;
     for (std::string_view alert : GlucoseAlerts(t, value, day_, context_.prescription)) Alert(alert);
     if (GlucoseOutOfRange(t, value, context_.prescription)) {
@@ -383,7 +382,7 @@ class DailyEntrySession {
   EntryContext context_;
   bool advanced_ = false;
   std::string patient_name_;
-  HandOver window_;  // the window's date texts for the date menu
+  HandOver window_;                        // the window's date texts for the date menu
   std::optional<WindowDay> computer_day_;  // the computer's date when the date menu offers it
   int last_saved_day_ = kNoDaySaved;
   CarryDoses carry_ = NoCarry();

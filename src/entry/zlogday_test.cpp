@@ -23,17 +23,17 @@ constexpr std::string_view kGrid = "F6 - Other screen";
 
 // The keys of a whole day on both screens of regimen 1 (columns 1 2 3 5 7 8 9 in use).
 constexpr std::string_view kWholeGrid =
-    "\n"                                          // date menu: today, 01/01/86
-    "90\n120\n140\n100\n130\n110\n125\n135\n"      // glucose 1..8
-    "10\n2\n20\n5\n8\n1\n12\n"                     // insulin taken
-    "\n1\na\n\n\n"                                 // reactions: a mild one from activity
-    "\n";                                          // not sick
+    "\n"                                       // date menu: today, 01/01/86
+    "90\n120\n140\n100\n130\n110\n125\n135\n"  // glucose 1..8
+    "10\n2\n20\n5\n8\n1\n12\n"                 // insulin taken
+    "\n1\na\n\n\n"                             // reactions: a mild one from activity
+    "\n";                                      // not sick
 constexpr std::string_view kWholeOther =
-    "<F6>n\nt\n\n\n"                               // ketones
-    "4\n\n\n2\n"                                   // activity
-    "5\n0\n\n\n\n\n\n\n"                           // diet
-    "Felt fine today\n"                            // comment
-    "150\n";                                       // weight in pounds
+    "<F6>n\nt\n\n\n"      // ketones
+    "4\n\n\n2\n"          // activity
+    "5\n0\n\n\n\n\n\n\n"  // diet
+    "Felt fine today\n"   // comment
+    "150\n";              // weight in pounds
 
 DayRecord WholeDayExpected() {
   DayRecord day = SavedDay("1/1/86", 1, Suggestions::kNeverComputed);

@@ -14,7 +14,6 @@ std::size_t SkipLineEnd(std::string_view text, std::size_t pos) {
   return pos + 1;
 }
 
-
 }  // namespace
 
 CsvRead ReadCsv(std::string_view text) {

@@ -28,7 +28,10 @@ TEST(CsvText, ReadsQuotingAndEveryLineEnd) {
       {"\"two\r\nlines\",b\r\nnext\r\n", {{"two\r\nlines", "b"}, {"next"}}, {1, 2}},
       {"a\r\n\r\nb\n\n", {{"a"}, {"b"}}, {1, 3}},  // empty lines left out, still counted
       {"\"\"\n", {{""}}, {1}},                     // a quoted empty field is a row
-      {"\xEF\xBB\xBF" "date\n", {{"date"}}, {1}},
+      {"\xEF\xBB\xBF"
+       "date\n",
+       {{"date"}},
+       {1}},
       {"", {}, {}},
   };
   for (const Case& c : kCases) {

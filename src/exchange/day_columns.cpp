@@ -9,9 +9,9 @@
 
 #include "advice/comparison_lines.h"
 #include "common/dates.h"
+#include "common/display_text.h"
 #include "common/numbers.h"
 #include "common/record_codec.h"
-#include "common/display_text.h"
 #include "common/text.h"
 #include "entry/cell_rules.h"
 
@@ -20,14 +20,19 @@ namespace glucoplan {
 namespace {
 
 // The parts of the column names, 1-based as the fields they name.
-constexpr std::array<std::string_view, 9> kGlucoseTimes = {
-    "", "2_4am", "before_breakfast", "after_breakfast", "before_lunch", "after_lunch", "before_dinner",
-    "after_dinner", "bedtime"};
+constexpr std::array<std::string_view, 9> kGlucoseTimes = {"",
+                                                           "2_4am",
+                                                           "before_breakfast",
+                                                           "after_breakfast",
+                                                           "before_lunch",
+                                                           "after_lunch",
+                                                           "before_dinner",
+                                                           "after_dinner",
+                                                           "bedtime"};
 constexpr std::array<std::string_view, 5> kPeriods = {"", "bedtime_breakfast", "breakfast_lunch", "lunch_dinner",
                                                       "dinner_bedtime"};
 constexpr std::array<std::string_view, 5> kMeals = {"", "breakfast", "lunch", "dinner", "bedtime"};
-constexpr std::array<std::string_view, 4> kInsulinKinds = {"", "regular_routine", "regular_supplement",
-                                                           "intermediate"};
+constexpr std::array<std::string_view, 4> kInsulinKinds = {"", "regular_routine", "regular_supplement", "intermediate"};
 
 std::string InsulinName(int column) {
   if (column == 13) return "basal_rate";
@@ -234,8 +239,7 @@ bool SameColumnText(const DayColumn& column, int day_number, const DayRecord& a,
   return false;
 }
 
-std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view text, DayRecord& day,
-                                      RowFacts& facts) {
+std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view text, DayRecord& day, RowFacts& facts) {
   const int i = column.index;
   // A code of digits from 0 to highest (empty is 0), as the number entries of the suite take it.
   auto code = [&](int& field, int highest, std::string_view what) -> std::optional<std::string> {
@@ -347,14 +351,13 @@ std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view 
       }
       const auto value = cell(CellGroup::kComment);
       if (!value) {
-        return Refused(text, "a comment with a character the daily entry does not take (\"/\" or one beyond plain ASCII)");
+        return Refused(text,
+                       "a comment with a character the daily entry does not take (\"/\" or one beyond plain ASCII)");
       }
       day.comment = value->text();
       return std::nullopt;
     }
-    case DayField::kPatient:
-      facts.patient = std::string(Trim(text));
-      return std::nullopt;
+    case DayField::kPatient: facts.patient = std::string(Trim(text)); return std::nullopt;
   }
   return std::nullopt;
 }

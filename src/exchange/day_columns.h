@@ -13,11 +13,25 @@
 namespace glucoplan {
 
 enum class DayField {
-  kDate, kWeekday, kSaved, kRegimen, kSick,
-  kGlucose, kGlucoseCause, kMeasureNext,
-  kDoseTaken, kDoseSuggested, kDifferenceReason,
-  kReaction, kReactionCause, kKetones, kDiet, kActivity,
-  kWeight, kWeightUnit, kComment,
+  kDate,
+  kWeekday,
+  kSaved,
+  kRegimen,
+  kSick,
+  kGlucose,
+  kGlucoseCause,
+  kMeasureNext,
+  kDoseTaken,
+  kDoseSuggested,
+  kDifferenceReason,
+  kReaction,
+  kReactionCause,
+  kKetones,
+  kDiet,
+  kActivity,
+  kWeight,
+  kWeightUnit,
+  kComment,
   kPatient,  // the patient's name: no field of the day, the check that a file is the patient's
 };
 
@@ -35,7 +49,7 @@ const DayColumn* DayColumnNamed(std::string_view name);
 // What the columns need besides the day: the window (for the dates), the patient's unit and name.
 struct DayContext {
   CalendarRecord calendar;
-  char weight_unit = 'K';                // 'P' pounds, anything else kilograms
+  char weight_unit = 'K';                 // 'P' pounds, anything else kilograms
   std::vector<std::string> window_dates;  // the ISO date of each day of the window, in order
   std::string patient_name;               // as the patient column writes it (PatientColumnText)
 
@@ -61,15 +75,14 @@ bool SameColumnText(const DayColumn& column, int day_number, const DayRecord& a,
 // with, and the weight pair). Each member is set when its column is in the row.
 struct RowFacts {
   std::optional<bool> saved;
-  std::optional<int> weekday;      // -1: empty
-  std::optional<int> weight;       // in weight_unit; 0: not entered
-  std::optional<char> weight_unit;  // ' ': empty
+  std::optional<int> weekday;          // -1: empty
+  std::optional<int> weight;           // in weight_unit; 0: not entered
+  std::optional<char> weight_unit;     // ' ': empty
   std::optional<std::string> patient;  // the patient column's text, its blanks at the ends left off
 };
 
 // Takes the text of a column other than the date into day (or facts); the reason when the text
 // is refused, as "\"TEXT\" is no ...".
-std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view text, DayRecord& day,
-                                      RowFacts& facts);
+std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view text, DayRecord& day, RowFacts& facts);
 
 }  // namespace glucoplan

@@ -23,9 +23,9 @@ std::optional<RoundTripFault> RowFault(int day_number, const DayRecord& day, con
   if (const Date saved = SavedDate(day); SavedDate(back.day) != saved) {
     const Date back_date = SavedDate(back.day);
     const bool same_day = back_date.month == saved.month && back_date.day == saved.day && back_date.year == saved.year;
-    return RoundTripFault{same_day ? "weekday" : "date",
-                          fmt::format("holds {} (weekday {}) as the date it was saved with", FormatDate(saved),
-                                      saved.weekday)};
+    return RoundTripFault{
+        same_day ? "weekday" : "date",
+        fmt::format("holds {} (weekday {}) as the date it was saved with", FormatDate(saved), saved.weekday)};
   }
   if (back.day.weight_pounds != day.weight_pounds || back.day.weight_kilograms != day.weight_kilograms) {
     return RoundTripFault{"weight", fmt::format("holds {} pounds and {} kilograms, which no entered weight gives",

@@ -14,7 +14,7 @@ namespace glucoplan {
 
 struct ExportText {
   std::string text;
-  int rows = 0;          // days written
+  int rows = 0;         // days written
   std::string problem;  // empty when every day came back exactly; then text is the CSV
 };
 

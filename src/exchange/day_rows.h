@@ -38,7 +38,7 @@ int RowDayNumber(const RowLayout& layout, const std::vector<std::string>& fields
 
 struct RowDay {
   DayRecord day;
-  std::vector<FieldError> errors;  // one per refused field; the day is not to be used then
+  std::vector<FieldError> errors;      // one per refused field; the day is not to be used then
   std::optional<std::string> patient;  // the patient column's name, when the row has the column
 };
 // held: the day as the file holds it now. A saved row ("saved" Y or not given) takes the day's

@@ -30,12 +30,26 @@ TEST(DayColumns, EachNamedOnceWithTheNamesOfTheLog) {
   EXPECT_EQ(std::set<std::string>(header.begin(), header.end()).size(), header.size());
   EXPECT_EQ(header.front(), "date");
   EXPECT_EQ(header.back(), "patient");
-  for (const char* name : {"weekday", "regimen", "sick", "glucose_2_4am", "glucose_before_breakfast",
-                           "glucose_cause_bedtime", "measure_next_after_lunch", "regular_routine_breakfast",
-                           "regular_supplement_bedtime", "intermediate_dinner", "basal_rate",
-                           "suggested_regular_routine_lunch", "reason_basal_rate", "reaction_bedtime_breakfast",
-                           "reaction_cause_dinner_bedtime", "ketones_lunch_dinner", "diet_snack_after_dinner",
-                           "activity_breakfast_lunch", "weight", "weight_unit"}) {
+  for (const char* name : {"weekday",
+                           "regimen",
+                           "sick",
+                           "glucose_2_4am",
+                           "glucose_before_breakfast",
+                           "glucose_cause_bedtime",
+                           "measure_next_after_lunch",
+                           "regular_routine_breakfast",
+                           "regular_supplement_bedtime",
+                           "intermediate_dinner",
+                           "basal_rate",
+                           "suggested_regular_routine_lunch",
+                           "reason_basal_rate",
+                           "reaction_bedtime_breakfast",
+                           "reaction_cause_dinner_bedtime",
+                           "ketones_lunch_dinner",
+                           "diet_snack_after_dinner",
+                           "activity_breakfast_lunch",
+                           "weight",
+                           "weight_unit"}) {
     EXPECT_LT(IndexOf(name), header.size()) << name;
   }
 }
@@ -60,7 +74,7 @@ TEST(DayRows, EveryFieldComesBackExactly) {
   EXPECT_EQ(text("regular_supplement_dinner"), "-.5");
   EXPECT_EQ(text("suggested_intermediate_breakfast"), "12.5");
   EXPECT_EQ(text("suggested_regular_routine_lunch"), "");  // never computed
-  EXPECT_EQ(text("ketones_bedtime_breakfast"), "");          // not checked
+  EXPECT_EQ(text("ketones_bedtime_breakfast"), "");        // not checked
   EXPECT_EQ(text("weight"), "151");
   EXPECT_EQ(text("weight_unit"), "P");  // only pounds give this pair, whatever the patient's unit
   EXPECT_EQ(text("comment"), "Pizza, then a \"light\" snack");

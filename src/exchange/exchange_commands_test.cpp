@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include <fmt/format.h>
 
 #include "common/library.h"
@@ -60,8 +59,9 @@ TEST(ExchangeCommands, RoundTripsKeepEveryByte) {
   // Back into the same patient: every day the same, the file not even rewritten.
   const CommandRun same = RunVerb(fixture, "import", {csv});
   ASSERT_EQ(same.status, 0) << same.err;
-  EXPECT_EQ(same.out, csv + " into patient 1 (Kim Export): 0 days added, 0 changed, 2 the same; PATDAT1 is left as "
-                            "it was\n");
+  EXPECT_EQ(same.out, csv +
+                          " into patient 1 (Kim Export): 0 days added, 0 changed, 2 the same; PATDAT1 is left as "
+                          "it was\n");
   EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file);
   EXPECT_TRUE(BackupCopies(fixture.dir().Path("PATDAT1")).empty());
 
@@ -105,11 +105,14 @@ TEST(ExchangeCommands, NothingIsWrittenOnAnErrorOrADryRun) {
   const CommandRun refused = RunVerb(fixture, "import", {bad});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "glucoplan: " + bad + ", row 3, glucose_bedtime: \"2000\" is no glucose the daily entry "
-                         "takes (0 to 999; empty when not measured)\n"
-                         "glucoplan: " + bad + ", row 4, date: \"1987-02-01\" is no date held in the patient's file "
-                         "(YYYY-MM-DD). Valid dates are 1986-10-01 to 1987-01-31\n"
-                         "glucoplan: nothing was written to PATDAT1\n");
+  EXPECT_EQ(refused.err, "glucoplan: " + bad +
+                             ", row 3, glucose_bedtime: \"2000\" is no glucose the daily entry "
+                             "takes (0 to 999; empty when not measured)\n"
+                             "glucoplan: " +
+                             bad +
+                             ", row 4, date: \"1987-02-01\" is no date held in the patient's file "
+                             "(YYYY-MM-DD). Valid dates are 1986-10-01 to 1987-01-31\n"
+                             "glucoplan: nothing was written to PATDAT1\n");
   EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file);
 
   const std::string good = WriteCsv(fixture, "good.csv",
@@ -118,11 +121,14 @@ TEST(ExchangeCommands, NothingIsWrittenOnAnErrorOrADryRun) {
                                     "1986-10-16,,2\n");
   const CommandRun dry = RunVerb(fixture, "import", {good, "--dry-run"});
   ASSERT_EQ(dry.status, 0) << dry.err;
-  EXPECT_EQ(dry.out, good + " does not name its patient (an export of an earlier version): its days go to patient 1 "
-                     "(Kim Export)\nleft as they are: all columns but glucose_bedtime, regular_routine_breakfast\n"
-                     "changed 1986-10-14: glucose_bedtime, regular_routine_breakfast\nadded   1986-10-16\n"
-                     "Dry run, " + good + " into patient 1 (Kim Export): 1 day added, 1 changed, 0 the same; "
-                     "nothing was written\n");
+  EXPECT_EQ(dry.out, good +
+                         " does not name its patient (an export of an earlier version): its days go to patient 1 "
+                         "(Kim Export)\nleft as they are: all columns but glucose_bedtime, regular_routine_breakfast\n"
+                         "changed 1986-10-14: glucose_bedtime, regular_routine_breakfast\nadded   1986-10-16\n"
+                         "Dry run, " +
+                         good +
+                         " into patient 1 (Kim Export): 1 day added, 1 changed, 0 the same; "
+                         "nothing was written\n");
   EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file);
 
   const CommandRun imported = RunVerb(fixture, "import", {good});
@@ -154,8 +160,10 @@ TEST(ExchangeCommands, AnotherPatientsExportIsRefusedUnlessForced) {
   const CommandRun refused = RunVerb(fixture, "import", {"--patient", "2", csv});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "glucoplan: " + csv + ", row 2, patient: the days are of \"Kim Export\", not of patient 2 "
-                         "(Lee Other); --force imports them all the same\nglucoplan: nothing was written to PATDAT2\n");
+  EXPECT_EQ(refused.err,
+            "glucoplan: " + csv +
+                ", row 2, patient: the days are of \"Kim Export\", not of patient 2 "
+                "(Lee Other); --force imports them all the same\nglucoplan: nothing was written to PATDAT2\n");
   EXPECT_EQ(fixture.ReadFile("PATDAT2"), patient_file);
 
   const CommandRun forced = RunVerb(fixture, "import", {"--patient", "2", "--force", csv});
@@ -178,12 +186,14 @@ TEST(ExchangeCommands, OversizedFilesAreNotReadAndMessagesAreEscaped) {
       {{big}, "glucoplan: " + big + " is larger than any export (3145733 bytes, at most 2 MB): it was not read\n"},
       {{"/dev/zero"}, "glucoplan: /dev/zero could not be read whole, or it is larger than any export (at most 2 MB)\n"},
       {{WriteCsv(fixture, "bytes.csv", "date,gl\xff\x1b[2J\n")},
-       "glucoplan: " + (fixture.root() / "bytes.csv").string() + ", row 1: unknown column \"gl\\xFF\\x1B[2J\"\n"
-       "glucoplan: nothing was written to PATDAT1\n"},
+       "glucoplan: " + (fixture.root() / "bytes.csv").string() +
+           ", row 1: unknown column \"gl\\xFF\\x1B[2J\"\n"
+           "glucoplan: nothing was written to PATDAT1\n"},
       {{WriteCsv(fixture, "comment.csv", "date,comment\n1986-10-14,caf\xe9\n")},
-       "glucoplan: " + (fixture.root() / "comment.csv").string() + ", row 2, comment: \"caf\\xE9\" is a comment "
-       "with a character the daily entry does not take (\"/\" or one beyond plain ASCII)\n"
-       "glucoplan: nothing was written to PATDAT1\n"},
+       "glucoplan: " + (fixture.root() / "comment.csv").string() +
+           ", row 2, comment: \"caf\\xE9\" is a comment "
+           "with a character the daily entry does not take (\"/\" or one beyond plain ASCII)\n"
+           "glucoplan: nothing was written to PATDAT1\n"},
   };
   for (const Case& c : kCases) {
     const CommandRun run = RunVerb(fixture, "import", c.args);
@@ -227,12 +237,19 @@ TEST(ExchangeCommands, ArgumentsAndPatientsRefused) {
   };
   const Case kCases[] = {
       {"export", {"--patient", "5"}, 2, "glucoplan: export: patient 5 is not in use\n"},
-      {"export", {"--from", "09/30/86"}, 2,
+      {"export",
+       {"--from", "09/30/86"},
+       2,
        "glucoplan: export: --from 09/30/86 is not held in the patient's file. Valid dates are 10/01/86 to 01/31/87\n"},
       {"export", {"--to", "2/30/87"}, 2, "glucoplan: export: --to takes a date as MM/DD/YY, not \"2/30/87\"\n"},
-      {"export", {"--from", "11/2/86", "--to", "11/1/86"}, 2, "glucoplan: export: --from 11/2/86 is after --to 11/1/86\n"},
+      {"export",
+       {"--from", "11/2/86", "--to", "11/1/86"},
+       2,
+       "glucoplan: export: --from 11/2/86 is after --to 11/1/86\n"},
       {"export", {"--paper"}, 2, "glucoplan: export: unknown argument \"--paper\"\n"},
-      {"export", {"--out", fixture.root().string()}, 2,
+      {"export",
+       {"--out", fixture.root().string()},
+       2,
        "glucoplan: export: " + fixture.root().string() + " is a folder; name a file to write\n"},
       {"import", {}, 2, "glucoplan: import: name the CSV file to read\n"},
       {"import", {"a.csv", "b.csv"}, 2, "glucoplan: import: only one file at a time\n"},

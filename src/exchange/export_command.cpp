@@ -46,12 +46,12 @@ int RunExport(VerbContext& context) {
     context.err << "glucoplan: " << days.problem().message << "\n";
     return kExitError;
   }
-  const DayContext day_context =
-      MakeDayContext(patient->calendar, patient->header.weight_unit, patient->header.name);
+  const DayContext day_context = MakeDayContext(patient->calendar, patient->header.weight_unit, patient->header.name);
   const ExportText exported = ExportDays(*days, period->first_day, day_context, all_days);
   if (!exported.problem.empty()) {
-    context.err << EscapedMessageText(fmt::format("glucoplan: the file {} cannot be exported exactly: {}; nothing was written",
-                                                  DataDir::PatientDataName(patient->number), exported.problem))
+    context.err << EscapedMessageText(
+                       fmt::format("glucoplan: the file {} cannot be exported exactly: {}; nothing was written",
+                                   DataDir::PatientDataName(patient->number), exported.problem))
                 << "\n";
     return kExitError;
   }

@@ -34,8 +34,8 @@ struct ImportCheck {
   // The columns whose fields the file leaves as the days have them (not those a row settles
   // without its column: saved, weekday, weight_unit), in the order of an export.
   std::vector<std::string> left_out;
-  std::vector<std::string> given;  // the other columns of the day that the file does give
-  bool names_patient = false;  // some row names its patient
+  std::vector<std::string> given;             // the other columns of the day that the file does give
+  bool names_patient = false;                 // some row names its patient
   std::optional<OtherPatient> other_patient;  // the first row of another patient
 };
 

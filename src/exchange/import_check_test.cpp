@@ -4,8 +4,8 @@
 
 #include "exchange/csv_text.h"
 #include "exchange/day_rows.h"
-#include "exchange_test_days.h"
 #include "exchange/import_comparison.h"
+#include "exchange_test_days.h"
 
 namespace glucoplan {
 namespace {
@@ -27,8 +27,8 @@ TEST(ImportCheck, TakesRowsInAnyColumnOrderWithQuotingAndCrlf) {
       "\"two\r\nlines\",,1986-10-15\r\n"
       ",95,1987-01-31\r\n");
   ASSERT_EQ(check.errors, std::vector<std::string>{"days.csv, row 3, comment: \"two\r\nlines\" is a comment with a "
-                                                    "character the daily entry does not take (\"/\" or one beyond "
-                                                    "plain ASCII)"});
+                                                   "character the daily entry does not take (\"/\" or one beyond "
+                                                   "plain ASCII)"});
   ASSERT_EQ(check.days.size(), 2u);
   EXPECT_EQ(check.days[0].row, 2);
   EXPECT_EQ(check.days[0].imported.comment, "Pizza, then a \"light\" snack             ");
@@ -99,11 +99,13 @@ TEST(ImportCheck, RowsThatWouldNotExportAsImportedOrContradictTheirDate) {
     int pounds = 0, kilograms = 0;  // of the day taken, when no error
   };
   const Case kCases[] = {
-      {"455 kilograms are 1001 pounds, beyond the pound cell", "date,weight,weight_unit\n1986-10-14,455,K\n",
+      {"455 kilograms are 1001 pounds, beyond the pound cell",
+       "date,weight,weight_unit\n1986-10-14,455,K\n",
        {"days.csv, row 2, weight: the day would not export again as imported: in its row, \"1001\" is no weight "
         "the daily entry takes (0 to 999; empty when not entered)"}},
       {"70 kilograms are the pair 154 pounds give", "date,weight,weight_unit\n1986-10-14,70,k\n", {}, 154, 70},
-      {"a weekday the date does not have", "date,weekday\n1986-10-14,Monday\n",
+      {"a weekday the date does not have",
+       "date,weekday\n1986-10-14,Monday\n",
        {"days.csv, row 2, weekday: Monday is not the weekday of 1986-10-14, a Tuesday"}},
       {"the weekday the file holds for the date", "date,weekday\n1986-10-15,monday\n", {}},
       {"the date's own weekday", "date,weekday,saved\n1986-10-15,Wednesday,Y\n", {}},
@@ -167,15 +169,15 @@ TEST(ImportComparison, DaysAddedChangedAndTheSame) {
   changed.comment = std::string(40, ' ');
   std::string text = CsvLine(HeaderRow());
   const DayRecord added = testing::SavedDay("10/15/86", 1, testing::Suggestions::kNeverComputed);
-  for (const auto& [n, day] : {std::pair{october14 + 1, added}, std::pair{october14, changed},
-                               std::pair{first, DayRecord::Blank()}}) {
+  for (const auto& [n, day] :
+       {std::pair{october14 + 1, added}, std::pair{october14, changed}, std::pair{first, DayRecord::Blank()}}) {
     text += CsvLine(DayRow(n, day, window.context));
   }
   const ImportCheck check = window.Check(text);
   ASSERT_TRUE(check.errors.empty()) << check.errors.front();
   const ImportSummary summary = SummarizeImport(check.days, window.context);
-  EXPECT_EQ(summary.lines, (std::vector<std::string>{"changed 1986-10-14: glucose_bedtime, comment",
-                                                     "added   1986-10-15"}));
+  EXPECT_EQ(summary.lines,
+            (std::vector<std::string>{"changed 1986-10-14: glucose_bedtime, comment", "added   1986-10-15"}));
   EXPECT_EQ(CountsText(summary), "1 day added, 1 changed, 1 the same");
   ASSERT_EQ(summary.writes.size(), 2u);
   EXPECT_EQ(summary.writes[0].day_number, october14);

@@ -53,7 +53,8 @@ int RunImport(VerbContext& context) {
   const bool force = args.Flag("--force");
   const std::vector<std::string> files = args.Positionals();
   std::string error = args.Finish();
-  if (error.empty() && files.size() != 1) error = files.empty() ? "name the CSV file to read" : "only one file at a time";
+  if (error.empty() && files.size() != 1)
+    error = files.empty() ? "name the CSV file to read" : "only one file at a time";
   // Every message goes out escaped: names and fields are the file's and the user's bytes.
   const auto say = [](std::ostream& stream, std::string_view text) { stream << EscapedMessageText(text) << "\n"; };
   if (!error.empty()) {
@@ -88,7 +89,8 @@ int RunImport(VerbContext& context) {
   if (check.other_patient && !force) {
     errors.insert(errors.begin(),
                   fmt::format("{}, row {}, patient: the days are of \"{}\", not of {}; --force imports them all the "
-                              "same", csv_name, check.other_patient->row, check.other_patient->name, who));
+                              "same",
+                              csv_name, check.other_patient->row, check.other_patient->name, who));
   }
   if (!errors.empty()) {
     for (const std::string& message : errors) say(context.err, "glucoplan: " + message);

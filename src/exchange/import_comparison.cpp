@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-
 namespace glucoplan {
 
 DayChange CompareDay(const DayRecord& held, const DayRecord& imported) {

@@ -20,7 +20,7 @@ struct ImportSummary {
   int added = 0;
   int changed = 0;
   int same = 0;
-  std::vector<std::string> lines;  // by date: "added   2026-12-22", "changed 2026-12-23: comment"
+  std::vector<std::string> lines;   // by date: "added   2026-12-22", "changed 2026-12-23: comment"
   std::vector<NumberedDay> writes;  // the days added or changed, by date
 };
 ImportSummary SummarizeImport(std::span<const ImportedDay> days, const DayContext& context);

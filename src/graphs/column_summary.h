@@ -31,7 +31,7 @@ class DotStacks {
   double Offset(int count, bool right) const;
 
   Kind kind_;
-  std::array<int, kBins + 1> count_{};     // index 0 unused
+  std::array<int, kBins + 1> count_{};  // index 0 unused
   std::array<int, kBins + 1> position_{};
 };
 

@@ -36,8 +36,9 @@ SlotStats DrawGlucosesByDate(GraphicsScreen& screen, const GraphData& data, int 
   const bool all_days = weekday == kAllWeekdays;
   screen.Clear();
   DrawGraphHeader(screen, data.patient_name, window);
-  screen.PrintAt(2, 1, GraphColumnName(time) + " glucose values for " +
-                           (all_days ? std::string("all days of the week") : std::string(DayName(weekday - 1))));
+  screen.PrintAt(2, 1,
+                 GraphColumnName(time) + " glucose values for " +
+                     (all_days ? std::string("all days of the week") : std::string(DayName(weekday - 1))));
   DrawGlucoseAxis(screen);
   const int d0 = all_days ? 1 : FirstDayOfWeekday(window, weekday);
   const int step = all_days ? 1 : 7;
@@ -105,8 +106,9 @@ GraphColumns DrawGlucosesByWeekday(GraphicsScreen& screen, const GraphData& data
   const int lower = GraphLowerLimit(data, time);
   const int upper = GraphUpperLimit(data, time);
   screen.Clear();
-  screen.PrintAt(1, 1, PadRight(data.patient_name, 30) + window.first_date_text + " to " + window.last_date_text +
-                           " Range: " + NumberText(lower) + "to" + NumberText(upper));
+  screen.PrintAt(1, 1,
+                 PadRight(data.patient_name, 30) + window.first_date_text + " to " + window.last_date_text +
+                     " Range: " + NumberText(lower) + "to" + NumberText(upper));
   screen.PrintAt(2, 1, GraphColumnName(time) + " glucose values by day of week");
   DrawGlucoseAxis(screen);
   for (int w = 1; w <= 7; ++w) screen.Line(72 * w + 56, kAxisBottom, 72 * w + 56, 183);

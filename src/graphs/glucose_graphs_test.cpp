@@ -32,12 +32,17 @@ TEST(GlucoseGraphs, EachGraphAndLegendMatchesItsGoldenPicture) {
   };
   const Case kCases[] = {
       {"graph_by_date_all_days.txt",
-       [&](GraphicsScreen& s) { return Lines(ByDatePageLines(data, 2, kAllWeekdays, DrawGlucosesByDate(s, data, 2, kAllWeekdays))); }},
+       [&](GraphicsScreen& s) {
+         return Lines(ByDatePageLines(data, 2, kAllWeekdays, DrawGlucosesByDate(s, data, 2, kAllWeekdays)));
+       }},
       {"graph_by_date_mean_daily_mondays.txt",
-       [&](GraphicsScreen& s) { return Lines(ByDatePageLines(data, kMeanDailyColumn, 2, DrawGlucosesByDate(s, data, kMeanDailyColumn, 2))); }},
+       [&](GraphicsScreen& s) {
+         return Lines(ByDatePageLines(data, kMeanDailyColumn, 2, DrawGlucosesByDate(s, data, kMeanDailyColumn, 2)));
+       }},
       {"graph_by_time_point.txt",
        [&](GraphicsScreen& s) {
-         return Lines(TimeOfDayTableLines(data, DrawGlucosesByTimeOfDay(s, data, GraphType::kPoint), GraphType::kPoint));
+         return Lines(
+             TimeOfDayTableLines(data, DrawGlucosesByTimeOfDay(s, data, GraphType::kPoint), GraphType::kPoint));
        }},
       {"graph_by_time_bar.txt",
        [&](GraphicsScreen& s) {
@@ -45,9 +50,18 @@ TEST(GlucoseGraphs, EachGraphAndLegendMatchesItsGoldenPicture) {
        }},
       {"graph_by_weekday.txt",
        [&](GraphicsScreen& s) { return Lines(WeekdayTableLines(data, 8, DrawGlucosesByWeekday(s, data, 8))); }},
-      {"graph_insulin.txt", [&](GraphicsScreen& s) { return Lines(InsulinPageLines(data, DrawInsulinsByDate(s, data))); }},
-      {"graph_point_legend.txt", [](GraphicsScreen& s) { DrawPointLegend(s); return std::string(); }},
-      {"graph_bar_legend.txt", [](GraphicsScreen& s) { DrawBarLegend(s); return std::string(); }},
+      {"graph_insulin.txt",
+       [&](GraphicsScreen& s) { return Lines(InsulinPageLines(data, DrawInsulinsByDate(s, data))); }},
+      {"graph_point_legend.txt",
+       [](GraphicsScreen& s) {
+         DrawPointLegend(s);
+         return std::string();
+       }},
+      {"graph_bar_legend.txt",
+       [](GraphicsScreen& s) {
+         DrawBarLegend(s);
+         return std::string();
+       }},
   };
   for (const Case& c : kCases) {
     GraphicsScreen screen;
@@ -84,10 +98,10 @@ TEST(DotStacks, DotsPileSidewaysThenPassToTheNeighbouringBins) {
       {K::kTimeOfDay, {100, 102}, 10, 105},
       {K::kTimeOfDay, {100, 102, 104}, -10, 105},
       {K::kTimeOfDay, {100, 100, 100, 100, 100, 100}, 26, 105},
-      {K::kTimeOfDay, {100, 100, 100, 100, 100, 100, 100}, 0, 110},        // 7th: count 7, odd, the bin above
-      {K::kTimeOfDay, {100, 100, 100, 100, 100, 100, 100, 100}, 0, 100},   // 8th: count 8, even, the bin below
-      {K::kTimeOfDay, {520}, 0, 450},                                      // bin 90
-      {K::kTimeOfDay, {0, 0, 0, 0, 0, 0, 2, 2}, 10, 10},                   // at the bottom it turns upward
+      {K::kTimeOfDay, {100, 100, 100, 100, 100, 100, 100}, 0, 110},       // 7th: count 7, odd, the bin above
+      {K::kTimeOfDay, {100, 100, 100, 100, 100, 100, 100, 100}, 0, 100},  // 8th: count 8, even, the bin below
+      {K::kTimeOfDay, {520}, 0, 450},                                     // bin 90
+      {K::kTimeOfDay, {0, 0, 0, 0, 0, 0, 2, 2}, 10, 10},                  // at the bottom it turns upward
       {K::kTotal, {100, 100}, 8, 105},
       {K::kTotal, {100, 100, 100}, -7.5, 105},
       {K::kTotal, std::vector<double>(12, 100), 33, 105},
@@ -129,7 +143,8 @@ TEST(InsulinGraph, ADayWithoutInsulinIsAFlatBoxOnTheAxisAndCountsNoDay) {
     EXPECT_TRUE(screen.PointAt(static_cast<int>(std::floor(px + 0.5)), 179));
     EXPECT_FALSE(screen.PointAt(static_cast<int>(std::floor(px + 0.5)), 178));
   }
-  EXPECT_TRUE(screen.PointAt(static_cast<int>(std::floor(day_x(5, data.window.days) + 0.5)), 178));  // a day with insulin
+  EXPECT_TRUE(
+      screen.PointAt(static_cast<int>(std::floor(day_x(5, data.window.days) + 0.5)), 178));  // a day with insulin
   EXPECT_EQ(stats[kTotalInsulin].days_given, 19);
   EXPECT_EQ(stats[kRegularInsulin].lowest, 8 + 6);  // the smallest amount that is not 0
   EXPECT_EQ(stats[kLongActingInsulin].highest, 22 + 11);

@@ -31,7 +31,8 @@ void VerticalWord(GraphicsScreen& screen, std::string_view word) {
 }  // namespace
 
 void DrawGraphHeader(GraphicsScreen& screen, std::string_view patient_name, const GraphWindow& window) {
-  screen.PrintAt(1, 1, PrintLine(patient_name).Tab(41).Add(window.first_date_text).Add(" to ").Add(window.last_date_text).str());
+  screen.PrintAt(
+      1, 1, PrintLine(patient_name).Tab(41).Add(window.first_date_text).Add(" to ").Add(window.last_date_text).str());
 }
 
 void DrawGlucoseAxis(GraphicsScreen& screen) {

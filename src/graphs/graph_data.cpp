@@ -29,7 +29,8 @@ int FirstDayOfWeekday(const GraphWindow& window, int weekday) {
 }
 
 GraphTables::GraphTables(int days) : days_(std::clamp(days, 0, MAX_GRAPH_DAYS)) {
-  for (int t = 1; t <= 8; ++t) glucose_[static_cast<std::size_t>(t)].assign(static_cast<std::size_t>(days_), GLUCOSE_MISSING);
+  for (int t = 1; t <= 8; ++t)
+    glucose_[static_cast<std::size_t>(t)].assign(static_cast<std::size_t>(days_), GLUCOSE_MISSING);
   for (auto& column : dose_) column.assign(static_cast<std::size_t>(days_), 0);
 }
 

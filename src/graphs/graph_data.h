@@ -13,14 +13,21 @@
 
 namespace glucoplan {
 
-inline constexpr int MAX_GRAPH_DAYS = 95;  // 96 or more are refused
+inline constexpr int MAX_GRAPH_DAYS = 95;   // 96 or more are refused
 inline constexpr int kMeanDailyColumn = 9;  // the time-of-day answer for the daily means
 inline constexpr int kAllWeekdays = 8;      // the weekday answer for every day
 
 // The graphed columns 1..9 as the menus and pages name them.
-inline constexpr std::array<std::string_view, 10> GRAPH_COLUMN_NAMES = {
-    "",           "2-4 am",        "Before breakfast", "After breakfast", "Before lunch",
-    "After lunch", "Before dinner", "After dinner",     "Bedtime",         "Mean daily"};
+inline constexpr std::array<std::string_view, 10> GRAPH_COLUMN_NAMES = {"",
+                                                                        "2-4 am",
+                                                                        "Before breakfast",
+                                                                        "After breakfast",
+                                                                        "Before lunch",
+                                                                        "After lunch",
+                                                                        "Before dinner",
+                                                                        "After dinner",
+                                                                        "Bedtime",
+                                                                        "Mean daily"};
 
 // The name of column 1..9 as a string ("" outside).
 std::string GraphColumnName(int column);
@@ -76,8 +83,8 @@ struct GraphData {
   GraphTables tables;
   OneBased<int, 8> glucose_lower{};
   OneBased<int, 8> glucose_upper{};
-  int regimen = 0;                  // the prescription's
-  std::string intermediate_insulin; // as stored
+  int regimen = 0;                   // the prescription's
+  std::string intermediate_insulin;  // as stored
 };
 
 }  // namespace glucoplan

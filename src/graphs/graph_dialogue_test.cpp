@@ -12,9 +12,9 @@ TEST(GraphDialogue, RepliesAreFoundInTheirKeyLists) {
     std::optional<C> choice;
   };
   const MenuCase kMenu[] = {
-      {"1", C::kByDate},   {"4", C::kInsulin},     {"5", C::kChangeDates}, {"0", C::kMainMenu},
-      {"", C::kMainMenu},  {" ", C::kMainMenu},    {"23", C::kByTimeOfDay},  // a longer reply found in "123450 "
-      {"50", C::kChangeDates}, {"6", std::nullopt}, {"13", std::nullopt},   {"x", std::nullopt},
+      {"1", C::kByDate},       {"4", C::kInsulin},  {"5", C::kChangeDates},  {"0", C::kMainMenu},
+      {"", C::kMainMenu},      {" ", C::kMainMenu}, {"23", C::kByTimeOfDay},  // a longer reply found in "123450 "
+      {"50", C::kChangeDates}, {"6", std::nullopt}, {"13", std::nullopt},    {"x", std::nullopt},
   };
   for (const MenuCase& c : kMenu) EXPECT_EQ(GraphMenuReply(c.reply), c.choice) << "'" << c.reply << "'";
 
@@ -23,8 +23,14 @@ TEST(GraphDialogue, RepliesAreFoundInTheirKeyLists) {
     std::optional<int> time, weekday;
   };
   const NumberCase kNumbers[] = {
-      {"", 9, 8}, {" ", 9, 8}, {"1", 1, 1}, {"8", 8, 8}, {"9", 9, std::nullopt},
-      {"0", std::nullopt, std::nullopt}, {"78", 7, 7}, {"x", std::nullopt, std::nullopt},
+      {"", 9, 8},
+      {" ", 9, 8},
+      {"1", 1, 1},
+      {"8", 8, 8},
+      {"9", 9, std::nullopt},
+      {"0", std::nullopt, std::nullopt},
+      {"78", 7, 7},
+      {"x", std::nullopt, std::nullopt},
   };
   for (const NumberCase& c : kNumbers) {
     EXPECT_EQ(TimeOfDayReply(c.reply), c.time) << "'" << c.reply << "'";

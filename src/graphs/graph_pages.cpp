@@ -144,7 +144,8 @@ std::vector<std::string> InsulinPageLines(const GraphData& data, const InsulinSt
       "",
       row("Values", [](const InsulinStats& s) { return NumberText(s.days_given); }),
       "",
-      row("Mean", [](const InsulinStats& s) { return NumberText(s.days_given == 0 ? 0 : OneDecimal(s.sum / s.days_given)); }),
+      row("Mean",
+          [](const InsulinStats& s) { return NumberText(s.days_given == 0 ? 0 : OneDecimal(s.sum / s.days_given)); }),
       "",
       row("Std deviation",
           [](const InsulinStats& s) {

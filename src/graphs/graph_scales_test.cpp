@@ -56,7 +56,19 @@ TEST(GraphScales, DateLabels) {
     std::vector<std::array<int, 3>> labels;  // day index, month, day
   };
   const Case kCases[] = {
-      {"01/25/86", 10, 1, {{1, 1, 25}, {2, 1, 26}, {3, 1, 27}, {4, 1, 28}, {5, 1, 29}, {6, 1, 30}, {7, 1, 31}, {8, 2, 1}, {9, 2, 2}, {10, 2, 3}}},
+      {"01/25/86",
+       10,
+       1,
+       {{1, 1, 25},
+        {2, 1, 26},
+        {3, 1, 27},
+        {4, 1, 28},
+        {5, 1, 29},
+        {6, 1, 30},
+        {7, 1, 31},
+        {8, 2, 1},
+        {9, 2, 2},
+        {10, 2, 3}}},
       {"01/25/86", 11, 1, {{1, 1, 25}, {8, 2, 1}}},
       {"01/25/86", 70, 1, {{1, 1, 25}, {15, 2, 8}, {29, 2, 22}, {43, 3, 8}, {57, 3, 22}}},
       {"02/20/88", 70, 1, {{1, 2, 20}, {15, 3, 5}, {29, 3, 19}, {43, 4, 2}, {57, 4, 16}}},  // February of 29 days
@@ -64,7 +76,8 @@ TEST(GraphScales, DateLabels) {
   };
   for (const Case& c : kCases) {
     std::vector<std::array<int, 3>> labels;
-    for (const DateLabel& label : DateLabels(Window(c.first, c.days), c.d0)) labels.push_back({label.d, label.month, label.day});
+    for (const DateLabel& label : DateLabels(Window(c.first, c.days), c.d0))
+      labels.push_back({label.d, label.month, label.day});
     EXPECT_EQ(labels, c.labels) << c.first << " " << c.days;
   }
 }
@@ -78,7 +91,8 @@ TEST(GraphScales, DateLabelsShowTheMonthAboveTheDay) {
     const int month_col = TextPosition(x / 8 - 1);
     std::string month, day;
     for (int col = month_col; col < month_col + 3; ++col) month += static_cast<char>(screen.PrintedAt(24, col));
-    for (int col = TextPosition(x / 8 - 2); col < TextPosition(x / 8 - 2) + 4; ++col) day += static_cast<char>(screen.PrintedAt(25, col));
+    for (int col = TextPosition(x / 8 - 2); col < TextPosition(x / 8 - 2) + 4; ++col)
+      day += static_cast<char>(screen.PrintedAt(25, col));
     EXPECT_EQ(month, std::string(MonthName(label.month).substr(0, 3)));
     EXPECT_EQ(day, (label.day < 10 ? "  " : " ") + std::to_string(label.day) + " ");
   }

@@ -13,7 +13,7 @@ struct InsulinStats {
   int days_given = 0;  // days whose amount is not 0
   double sum = 0;
   double sum_sq = 0;
-  double lowest = 0;   // the smallest amount that is not 0; 0 when none
+  double lowest = 0;  // the smallest amount that is not 0; 0 when none
   double highest = 0;
 };
 

@@ -70,14 +70,14 @@ class PlotSession {
     };
     for (;;) {
       std::string first_text;
-      const std::optional<WindowDay> first = AskScreen(
-          screen_, BeginningDateLines(FirstDateText(calendar), last_held, default_first),
-          [&](std::string_view reply) -> std::optional<std::optional<WindowDay>> {
-            first_text = typed(reply, default_first);
-            if (first_text == "0") return std::optional<WindowDay>();
-            if (auto day = DayOfText(first_text, calendar)) return day;
-            return std::nullopt;
-          });
+      const std::optional<WindowDay> first =
+          AskScreen(screen_, BeginningDateLines(FirstDateText(calendar), last_held, default_first),
+                    [&](std::string_view reply) -> std::optional<std::optional<WindowDay>> {
+                      first_text = typed(reply, default_first);
+                      if (first_text == "0") return std::optional<WindowDay>();
+                      if (auto day = DayOfText(first_text, calendar)) return day;
+                      return std::nullopt;
+                    });
       if (!first) return false;
       std::string last_text;
       const WindowDay last = AskScreen(screen_, EndingDateLines(first_text, last_held, today),
@@ -137,11 +137,14 @@ class PlotSession {
   // A question whose reply is read at `row` after its lines.
   template <class Check>
   auto AskAt(const std::vector<std::string>& lines, int row, Check check) {
-    return AskScreen(screen_, [&] {
-      ShowTextScreen();
-      ShowLines(screen_, lines);
-      screen_.Locate(row, 1);
-    }, check);
+    return AskScreen(
+        screen_,
+        [&] {
+          ShowTextScreen();
+          ShowLines(screen_, lines);
+          screen_.Locate(row, 1);
+        },
+        check);
   }
 
   GraphicsScreen& Graphics() {

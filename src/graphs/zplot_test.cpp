@@ -49,12 +49,13 @@ TEST(ZPlot, EveryGraphIsDrawnFromTheFileAndFollowedByItsPage) {
   AddGraphPatient(fixture);
   const GraphData data = SampleGraphData();
   // Dates; graph 1 before breakfast, all days; graph 2 bar; graph 3 bedtime; graph 4; the end.
-  const ProgramRun run = Plot(fixture, "01/22/86\n02/10/86\n"
-                                       "1\n2\n\nxx"
-                                       "2\n2\nxxx"
-                                       "3\n8\nxxx"
-                                       "4\nxx"
-                                       "0\n");
+  const ProgramRun run = Plot(fixture,
+                              "01/22/86\n02/10/86\n"
+                              "1\n2\n\nxx"
+                              "2\n2\nxxx"
+                              "3\n8\nxxx"
+                              "4\nxx"
+                              "0\n");
   ASSERT_EQ(run.next, ProgramId::ZMENU);
   ASSERT_FALSE(run.keys_ran_out);
   EXPECT_EQ(run.bells, 0);
@@ -67,8 +68,12 @@ TEST(ZPlot, EveryGraphIsDrawnFromTheFileAndFollowedByItsPage) {
     std::function<std::string(GraphicsScreen&)> draw;  // returns the page's lines
   };
   const Graph kGraphs[] = {
-      {false, [&](GraphicsScreen& s) { return Lines(ByDatePageLines(data, 2, kAllWeekdays, DrawGlucosesByDate(s, data, 2, kAllWeekdays))); }},
-      {true, [&](GraphicsScreen& s) {
+      {false,
+       [&](GraphicsScreen& s) {
+         return Lines(ByDatePageLines(data, 2, kAllWeekdays, DrawGlucosesByDate(s, data, 2, kAllWeekdays)));
+       }},
+      {true,
+       [&](GraphicsScreen& s) {
          return Lines(TimeOfDayTableLines(data, DrawGlucosesByTimeOfDay(s, data, GraphType::kBar), GraphType::kBar));
        }},
       {true, [&](GraphicsScreen& s) { return Lines(WeekdayTableLines(data, 8, DrawGlucosesByWeekday(s, data, 8))); }},
@@ -99,37 +104,38 @@ TEST(ZPlot, EveryGraphIsDrawnFromTheFileAndFollowedByItsPage) {
 TEST(ZPlot, DatesAreAskedAgainUntilTheyHoldAtMost95Days) {
   FixtureDir fixture;
   AddGraphPatient(fixture);  // the file holds 01/01/86 to 04/30/86, today 02/10/86
-  const ProgramRun run = Plot(fixture, "x\n05/01/86\n01/02/86\n"  // no date, not held, held
-                                       "01/01/86\n04/07/86\nx"      // before the first date; 96 days
-                                       "01/02/86\n04/06/86\n"       // 95 days
-                                       "5\nq\nn\n5\ny\n\n\n"       // new dates: the defaults
-                                       "4\nxx5\ny\n0\n");
+  const ProgramRun run = Plot(fixture,
+                              "x\n05/01/86\n01/02/86\n"  // no date, not held, held
+                              "01/01/86\n04/07/86\nx"    // before the first date; 96 days
+                              "01/02/86\n04/06/86\n"     // 95 days
+                              "5\nq\nn\n5\ny\n\n\n"      // new dates: the defaults
+                              "4\nxx5\ny\n0\n");
   ASSERT_EQ(run.next, ProgramId::ZMENU);
   ASSERT_FALSE(run.keys_ran_out);
   const Wait& begin = run.WaitShowing("Enter beginning date in MM/DD/YY format ( Return = 01/11/86, 0 = end )");
   EXPECT_EQ(begin.screen, Screen({"Graph program", "Valid dates are 01/01/86 to 04/30/86",
-                                 "Enter beginning date in MM/DD/YY format ( Return = 01/11/86, 0 = end )", "?"}));
+                                  "Enter beginning date in MM/DD/YY format ( Return = 01/11/86, 0 = end )", "?"}));
   const Wait& no_date = run.NextWait(begin);
   const Wait& not_held = run.NextWait(no_date);
   EXPECT_EQ(no_date.bells, 1);
   EXPECT_EQ(not_held.bells, 1);
   const Wait& end = run.NextWait(not_held);
   EXPECT_EQ(end.screen, Screen({"Graph program", "Valid dates are 01/02/86 to 04/30/86", "( Maximum 95 days of data )",
-                                 "Enter ending date in MM/DD/YY format ( Return = 02/10/86 )", "?"}));
+                                "Enter ending date in MM/DD/YY format ( Return = 02/10/86 )", "?"}));
   const Wait& before_the_first = run.NextWait(end);
   EXPECT_EQ(before_the_first.bells, 1);
   const Wait& too_long = run.NextWait(before_the_first);
   EXPECT_EQ(too_long.bells, 1);
-  EXPECT_EQ(too_long.screen,
-            Screen({"Only 95 days of data can be plotted - you tried to plot 96 days", "", "Press Return to continue  _"}));
+  EXPECT_EQ(too_long.screen, Screen({"Only 95 days of data can be plotted - you tried to plot 96 days", "",
+                                     "Press Return to continue  _"}));
   EXPECT_NE(run.NextWait(too_long).screen.find("Enter beginning date"), std::string::npos);
   const Wait& menu = run.WaitShowing(kGraphMenu, too_long);
-  EXPECT_EQ(menu.screen, Screen({"Graphics programs", "Enter selection or Return for Main Menu", "?", "",
-                                 "1 = Glucoses by date", "2 = Glucoses by time of day", "3 = Glucoses by day of week",
-                                 "4 = Insulins by date", "5 = Change dates used in graphs", "",
-                                 "To print a graph on paper, turn the printer on and",
-                                 "for a LARGE graph, hold down the LEFT  shift key and press the Prt Sc button",
-                                 "for a SMALL graph, hold down the RIGHT shift key and press the Prt Sc button"}));
+  EXPECT_EQ(menu.screen,
+            Screen({"Graphics programs", "Enter selection or Return for Main Menu", "?", "", "1 = Glucoses by date",
+                    "2 = Glucoses by time of day", "3 = Glucoses by day of week", "4 = Insulins by date",
+                    "5 = Change dates used in graphs", "", "To print a graph on paper, turn the printer on and",
+                    "for a LARGE graph, hold down the LEFT  shift key and press the Prt Sc button",
+                    "for a SMALL graph, hold down the RIGHT shift key and press the Prt Sc button"}));
   constexpr std::string_view kChange = "Do you want to change the dates used in the graphs ( Y or N )";
   const Wait& change = run.NextWait(menu);
   EXPECT_EQ(change.screen, Screen({std::string(kChange), "?"}));
@@ -160,8 +166,8 @@ TEST(ZPlot, TheReadmePictureIsTheSnapshotOfAGraph) {
   ASSERT_EQ(taken.size(), 2u);  // the legend, then the graph
   EXPECT_EQ(taken[1].filename(), "002-ZPLOT.png");
   const std::string graph = *ReadWholeFile(taken[1]);
-  const auto readme_picture = std::filesystem::path(GLUCOPLAN_GOLDEN_DIR).parent_path().parent_path() / "docs" /
-                              "graph-by-time-of-day.png";
+  const auto readme_picture =
+      std::filesystem::path(GLUCOPLAN_GOLDEN_DIR).parent_path().parent_path() / "docs" / "graph-by-time-of-day.png";
   const char* update = std::getenv("GLUCOPLAN_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {
     ASSERT_TRUE(ReplaceFileAtomically(readme_picture, graph));

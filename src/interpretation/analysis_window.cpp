@@ -30,8 +30,7 @@ int RequestedFirstDay(WindowKey key, const CalendarRecord& calendar) {
 }
 
 bool TodayInsideFile(const CalendarRecord& calendar) {
-  return calendar.today_day_number >= calendar.first_day_number &&
-         calendar.today_day_number <= LastDayNumber(calendar);
+  return calendar.today_day_number >= calendar.first_day_number && calendar.today_day_number <= LastDayNumber(calendar);
 }
 
 namespace {
@@ -54,9 +53,7 @@ AnalysisWindow MakeWindow(int first_day, const CalendarRecord& calendar) {
   return window;
 }
 
-int DaysRecorded(const CalendarRecord& calendar) {
-  return calendar.today_day_number - calendar.first_day_number + 1;
-}
+int DaysRecorded(const CalendarRecord& calendar) { return calendar.today_day_number - calendar.first_day_number + 1; }
 
 void ReactionTable::Record(int day_number, int today, const DayRecord& day) {
   const int k = RECENT_DAYS - today + day_number;
@@ -68,13 +65,15 @@ void ReactionTable::Record(int day_number, int today, const DayRecord& day) {
 
 int ReactionTable::Reported() const {
   int count = 0;
-  for (const auto& period : reaction_code) count += static_cast<int>(std::count_if(period.begin(), period.end(), [](int c) { return c != 0; }));
+  for (const auto& period : reaction_code)
+    count += static_cast<int>(std::count_if(period.begin(), period.end(), [](int c) { return c != 0; }));
   return count;
 }
 
 int ReactionTable::Preventable() const {
   int count = 0;
-  for (const auto& period : reaction_code) count += static_cast<int>(std::count_if(period.begin(), period.end(), [](int c) { return c < 0; }));
+  for (const auto& period : reaction_code)
+    count += static_cast<int>(std::count_if(period.begin(), period.end(), [](int c) { return c < 0; }));
   return count;
 }
 

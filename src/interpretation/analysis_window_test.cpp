@@ -25,10 +25,12 @@ TEST(AnalysisWindow, WindowMenuReplies) {
     std::optional<WindowKey> key;
   };
   const Case kCases[] = {
-      {"", WindowKey::kTwoWeeks},   {" ", WindowKey::kTwoWeeks},  {"1", WindowKey::kThreeWeeks},
-      {"2", WindowKey::kFourWeeks}, {"3", WindowKey::kEightWeeks}, {"4", WindowKey::kWholeFile},
-      {"0", WindowKey::kEnd},       {"12", WindowKey::kThreeWeeks}, {"40", WindowKey::kWholeFile},
-      {"5", std::nullopt},          {"x", std::nullopt},          {"21", std::nullopt},
+      {"", WindowKey::kTwoWeeks},    {" ", WindowKey::kTwoWeeks},
+      {"1", WindowKey::kThreeWeeks}, {"2", WindowKey::kFourWeeks},
+      {"3", WindowKey::kEightWeeks}, {"4", WindowKey::kWholeFile},
+      {"0", WindowKey::kEnd},        {"12", WindowKey::kThreeWeeks},
+      {"40", WindowKey::kWholeFile}, {"5", std::nullopt},
+      {"x", std::nullopt},           {"21", std::nullopt},
   };
   for (const Case& c : kCases) EXPECT_EQ(ParseWindowReply(c.reply), c.key) << "'" << c.reply << "'";
 }

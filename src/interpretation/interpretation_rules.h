@@ -17,7 +17,7 @@ inline constexpr int kTopicCount = 7;
 inline constexpr int kPatternsTopic = 5;
 inline constexpr int kMonitoringTopic = 7;
 inline constexpr std::array<std::string_view, 8> TOPIC_NAMES = {
-    "",         "Summary",     "Overall control", "Hypo glycemia", "Hyperglycemia",
+    "",         "Summary",     "Overall control",       "Hypo glycemia", "Hyperglycemia",
     "Patterns", "Variability", "Adequacy of monitoring"};
 
 // x out of n as a whole-number percentage: OneDecimal(100 x / n) rounded, halves up; 0 when n

@@ -49,8 +49,8 @@ TEST(InterpretationRules, ScoreGrades) {
     int score;
     std::string_view grade;
   };
-  const Case kCases[] = {{39, "Needs improvement"}, {40, "Fair"}, {59, "Fair"},       {60, "Good"},
-                         {74, "Good"},              {75, "Very good"}, {89, "Very good"}, {90, "Excellent"}};
+  const Case kCases[] = {{39, "Needs improvement"}, {40, "Fair"},      {59, "Fair"},     {60, "Good"}, {74, "Good"},
+                         {75, "Very good"},         {89, "Very good"}, {90, "Excellent"}};
   for (const Case& c : kCases) EXPECT_EQ(ScoreGrade(c.score), c.grade) << c.score;
 }
 
@@ -61,9 +61,9 @@ TEST(InterpretationRules, ControlCommentBoundaries) {
   };
   // Limits 70 to 150: a quarter of the range is 20.
   const Case kCases[] = {
-      {69.5, "Low"},       {70, "Caution"},   {89.75, "Caution"},      {90, "Excellent"},
+      {69.5, "Low"},        {70, "Caution"},    {89.75, "Caution"},   {90, "Excellent"},
       {109.5, "Excellent"}, {110, "Very good"}, {149.5, "Very good"}, {150, "High"},
-      {174.5, "High"},     {175, "Very high"}, {199.5, "Very high"},  {200, "Limits unrealistic"},
+      {174.5, "High"},      {175, "Very high"}, {199.5, "Very high"}, {200, "Limits unrealistic"},
   };
   for (const Case& c : kCases) EXPECT_EQ(ControlComment(c.median, 70, 150), c.comment) << c.median;
 }

@@ -148,8 +148,11 @@ std::vector<std::string> BeforeMealLines(const PatternInput& input, const Median
   if (input.median[2] != 0 && input.median[6] != 0) {
     const double difference = std::fabs(input.median[2] - input.median[6]);
     lines.push_back("");
-    lines.push_back(
-        PrintLine("Before breakfast and dinner difference is").Number(difference).Tab(60).Add(Verdict(difference)).str());
+    lines.push_back(PrintLine("Before breakfast and dinner difference is")
+                        .Number(difference)
+                        .Tab(60)
+                        .Add(Verdict(difference))
+                        .str());
   }
   return lines;
 }

@@ -55,12 +55,12 @@ std::vector<std::string> AfterMealLines(const MedianPlot& plot);
 // The nighttime rules, the first that matches, from the bedtime (B), 2-4 am (N) and before
 // breakfast (F) medians.
 enum class NighttimeRule {
-  kNotEnoughData,        // two or three of them missing
-  kWideFluctuation,      // one missing, the other two more than 30 apart
-  kExcellent,            // none missing, all within 30
-  kOneMissing,           // one missing, the others close: nothing said
-  kDawnPhenomenon,       // N the smallest and above its lower limit
-  kReboundHyperglycemia, // F high after N low
+  kNotEnoughData,         // two or three of them missing
+  kWideFluctuation,       // one missing, the other two more than 30 apart
+  kExcellent,             // none missing, all within 30
+  kOneMissing,            // one missing, the others close: nothing said
+  kDawnPhenomenon,        // N the smallest and above its lower limit
+  kReboundHyperglycemia,  // F high after N low
   kNighttimeHyperglycemia,
   kEarlyMorningHyperglycemia,
   kNone,

@@ -30,13 +30,13 @@ TEST(PatternCharts, NighttimeRulesInTheirOrder) {
   };
   using R = NighttimeRule;
   const Case kCases[] = {
-      {120, 135, 148, 70, R::kExcellent},            // range 28
+      {120, 135, 148, 70, R::kExcellent},  // range 28
       {120, 0, 0, 70, R::kNotEnoughData},
       {0, 0, 0, 70, R::kNotEnoughData},
-      {150, 0, 190, 70, R::kWideFluctuation},        // only 2-4 am missing, 40 apart
-      {150, 0, 180, 70, R::kOneMissing},             // 30 apart: nothing said
-      {120, 135, 150, 70, R::kExcellent},            // range 30 is still excellent
-      {180, 90, 210, 70, R::kDawnPhenomenon},        // N the smallest, tested before the rebound
+      {150, 0, 190, 70, R::kWideFluctuation},  // only 2-4 am missing, 40 apart
+      {150, 0, 180, 70, R::kOneMissing},       // 30 apart: nothing said
+      {120, 135, 150, 70, R::kExcellent},      // range 30 is still excellent
+      {180, 90, 210, 70, R::kDawnPhenomenon},  // N the smallest, tested before the rebound
       {150, 55, 200, 60, R::kReboundHyperglycemia},
       {200, 230, 190, 70, R::kNighttimeHyperglycemia},
       {100, 120, 190, 70, R::kEarlyMorningHyperglycemia},

@@ -27,7 +27,9 @@ double SampleStandardDeviation(int count, double sum, double sum_sq) {
   return std::sqrt(spread / (count - 1));
 }
 
-double StandardDeviation(const SlotStats& stats) { return SampleStandardDeviation(stats.count, stats.sum, stats.sum_sq); }
+double StandardDeviation(const SlotStats& stats) {
+  return SampleStandardDeviation(stats.count, stats.sum, stats.sum_sq);
+}
 
 double Percentile(const GlucoseHistogram& histogram, double lowest, double position) {
   const double whole = std::floor(position);

@@ -14,9 +14,9 @@
 namespace glucoplan {
 
 inline constexpr int TOTAL_COLUMN = 9;
-inline constexpr int GLUCOSE_CAP = 450;       // higher values count as 450 in histograms and classes
-inline constexpr int RECENT_DAYS = 14;        // the past 2 weeks
-inline constexpr int WINDOW_CAPACITY = 124;   // days per time of day a window can hold
+inline constexpr int GLUCOSE_CAP = 450;      // higher values count as 450 in histograms and classes
+inline constexpr int RECENT_DAYS = 14;       // the past 2 weeks
+inline constexpr int WINDOW_CAPACITY = 124;  // days per time of day a window can hold
 
 // The Total column's name as the screens show it (with its trailing blank).
 inline constexpr std::string_view TOTAL_COLUMN_NAME = "total ";
@@ -53,7 +53,7 @@ struct GlucoseHistogram {
 
 struct SlotStats {
   double count = 0;
-  double sum = 0;     // of the values as recorded (not capped)
+  double sum = 0;  // of the values as recorded (not capped)
   double sum_sq = 0;
   double lowest = 1000;  // as recorded
   double highest = -1;
@@ -66,10 +66,10 @@ struct SlotStats {
   double upper_limit = 0;
   double below = 0;
   double within = 0;
-  double above = 0;     // above_25 + above_50 + above_51
-  double above_25 = 0;  // at most 25 above upper_limit
-  double above_50 = 0;  // 26 to 50 above
-  double above_51 = 0;  // more than 50 above
+  double above = 0;         // above_25 + above_50 + above_51
+  double above_25 = 0;      // at most 25 above upper_limit
+  double above_50 = 0;      // 26 to 50 above
+  double above_51 = 0;      // more than 50 above
   double count_recent = 0;  // the same three counts over the last RECENT_DAYS days of the window
   double low_recent = 0;
   double high_recent = 0;
@@ -105,9 +105,9 @@ void AddIntoTotal(SlotStats& total, const SlotStats& column);
 // The nine columns and the two cross-column results of a window.
 struct GlucoseStatistics {
   OneBased<SlotStats, 9> columns;
-  double highest_median = 0;    // largest median of columns 1..8 (0 with fewer than three values)
+  double highest_median = 0;  // largest median of columns 1..8 (0 with fewer than three values)
   int highest_median_column = 0;
-  double most_lows = 0;         // largest low_recent of columns 1..8; 0 and column 0 when none
+  double most_lows = 0;  // largest low_recent of columns 1..8; 0 and column 0 when none
   int most_lows_column = 0;
 };
 

@@ -134,7 +134,7 @@ TEST(SlotStats, StandardDeviation) {
 }
 
 TEST(SlotStats, RecentCountsCoverTheLastFourteenDaysOfA56DayWindow) {
-  std::vector<double> values(56, 60.0);  // every day low
+  std::vector<double> values(56, 60.0);                                             // every day low
   for (int i = 43; i <= 56; i += 2) values[static_cast<std::size_t>(i - 1)] = 200;  // 7 highs in the last 14
   WindowGlucose window = OneTime(2, values);
   const GlucoseStatistics stats = ComputeStatistics(window, Limits(70), Limits(150));
@@ -150,8 +150,8 @@ TEST(SlotStats, RecentCountsCoverTheLastFourteenDaysOfA56DayWindow) {
 TEST(SlotStats, HighestMedianAndMostLows) {
   WindowGlucose window(4);
   for (int i = 1; i <= 4; ++i) {
-    window.value(3, i) = 200;  // median 200
-    window.value(6, i) = 200;  // the same median later: the earlier column wins
+    window.value(3, i) = 200;                // median 200
+    window.value(6, i) = 200;                // the same median later: the earlier column wins
     window.value(8, i) = i <= 2 ? 50 : 100;  // 2 lows
   }
   window.value(4, 1) = 50;  // 2 lows, earlier than bedtime

@@ -117,14 +117,28 @@ std::vector<TopicPage> OverallControlPages(const AnalysisResults& r) {
         WindowHeader(r),
         "Overall control",
         "",
-        PrintLine("Time of day").Tab(20).Add("no. values").Tab(35).Add("target range").Tab(50).Add("median")
-            .Tab(60).Add("comment").str(),
+        PrintLine("Time of day")
+            .Tab(20)
+            .Add("no. values")
+            .Tab(35)
+            .Add("target range")
+            .Tab(50)
+            .Add("median")
+            .Tab(60)
+            .Add("comment")
+            .str(),
         "",
         PrintLine(Name(c))
-            .Tab(22).Number(s.count)
-            .Tab(36).Number(s.lower_limit).Add("to").Number(s.upper_limit)
-            .Tab(51).Number(s.median)
-            .Tab(60).Add(ControlComment(s.median, s.lower_limit, s.upper_limit))
+            .Tab(22)
+            .Number(s.count)
+            .Tab(36)
+            .Number(s.lower_limit)
+            .Add("to")
+            .Number(s.upper_limit)
+            .Tab(51)
+            .Number(s.median)
+            .Tab(60)
+            .Add(ControlComment(s.median, s.lower_limit, s.upper_limit))
             .str(),
     };
     if (c == TOTAL_COLUMN) page.push_back(PrintLine().Tab(35).Add("range is for before breakfast glucose").str());
@@ -134,11 +148,17 @@ std::vector<TopicPage> OverallControlPages(const AnalysisResults& r) {
     page.push_back(PrintLine("Above  target range =").Number(WholePercent(s.above, s.count)).Add("%").str());
     if (s.above != 0) {
       page.push_back(PrintLine("     0 - 25 points above the range =")
-                         .Number(OneDecimal(100 * s.above_25 / s.count)).Add("%").str());
+                         .Number(OneDecimal(100 * s.above_25 / s.count))
+                         .Add("%")
+                         .str());
       page.push_back(PrintLine("    26 - 50 points above the range =")
-                         .Number(OneDecimal(100 * s.above_50 / s.count)).Add("%").str());
+                         .Number(OneDecimal(100 * s.above_50 / s.count))
+                         .Add("%")
+                         .str());
       page.push_back(PrintLine("    51 or more     above the range =")
-                         .Number(OneDecimal(100 * s.above_51 / s.count)).Add("%").str());
+                         .Number(OneDecimal(100 * s.above_51 / s.count))
+                         .Add("%")
+                         .str());
     }
     pages.push_back({page, PageEnd::kPressM});
   }
@@ -170,9 +190,15 @@ std::vector<TopicPage> HypoglycemiaPages(const AnalysisResults& r) {
     if (s.count_recent <= 0) continue;
     const Advice advice = HypoAdvice(s.low_recent, s.count_recent);
     first.push_back(PrintLine(Name(t))
-                        .Tab(20).Add(" -").Number(s.low_recent).Add("of").Number(s.count_recent)
-                        .Add("were below").Number(s.lower_limit)
-                        .Tab(50).Add(advice.first)
+                        .Tab(20)
+                        .Add(" -")
+                        .Number(s.low_recent)
+                        .Add("of")
+                        .Number(s.count_recent)
+                        .Add("were below")
+                        .Number(s.lower_limit)
+                        .Tab(50)
+                        .Add(advice.first)
                         .str());
     if (!advice.second.empty()) first.push_back(PrintLine().Tab(52).Add(advice.second).str());
   }
@@ -219,8 +245,14 @@ std::vector<TopicPage> HyperglycemiaPages(const AnalysisResults& r) {
   for (int c = 1; c <= TOTAL_COLUMN; ++c) {
     const SlotStats& s = r.stats.columns[c];
     if (s.count <= 0) continue;
-    first.push_back(
-        PrintLine(Name(c)).Tab(20).Number(s.above).Add("of").Number(s.count).Add("were above").Number(s.upper_limit).str());
+    first.push_back(PrintLine(Name(c))
+                        .Tab(20)
+                        .Number(s.above)
+                        .Add("of")
+                        .Number(s.count)
+                        .Add("were above")
+                        .Number(s.upper_limit)
+                        .str());
     if (c == TOTAL_COLUMN) first.push_back(PrintLine().Tab(31).Add("using limit for before breakfast glucose").str());
   }
 
@@ -230,9 +262,13 @@ std::vector<TopicPage> HyperglycemiaPages(const AnalysisResults& r) {
     // Only a real median counts: with fewer than three values the median is 0, not a value.
     if (!s.HasQuartiles() || s.median < s.upper_limit) continue;
     second.push_back(PrintLine(Name(c))
-                         .Tab(22).Add(" ( median is").Number(s.median)
-                         .Add(", limit is").Number(s.upper_limit)
-                         .Add(", no. of values is").Number(s.count)
+                         .Tab(22)
+                         .Add(" ( median is")
+                         .Number(s.median)
+                         .Add(", limit is")
+                         .Number(s.upper_limit)
+                         .Add(", no. of values is")
+                         .Number(s.count)
                          .Add(")")
                          .str());
   }
@@ -250,8 +286,13 @@ std::vector<TopicPage> HyperglycemiaPages(const AnalysisResults& r) {
     const SlotStats& s = r.stats.columns[t];
     if (s.count_recent <= 0) continue;
     third.push_back(PrintLine(Name(t))
-                        .Tab(20).Add(" -").Number(s.high_recent).Add("of").Number(s.count_recent)
-                        .Add("values were above").Number(s.upper_limit)
+                        .Tab(20)
+                        .Add(" -")
+                        .Number(s.high_recent)
+                        .Add("of")
+                        .Number(s.count_recent)
+                        .Add("values were above")
+                        .Number(s.upper_limit)
                         .str());
     if (s.low_recent > 0) third.push_back("  Since there was also hypoglycemia at this time, focus on that first");
   }
@@ -286,7 +327,10 @@ std::vector<TopicPage> MonitoringPages(const AnalysisResults& r) {
       WindowHeader(r),
       "",
       "Adequacy of monitoring blood glucose",
-      PrintLine("Average is").Number(checks_per_day).Add("values per day -").Add(MonitoringGrade(checks_per_day, total))
+      PrintLine("Average is")
+          .Number(checks_per_day)
+          .Add("values per day -")
+          .Add(MonitoringGrade(checks_per_day, total))
           .str(),
       "",
       "Averages by time of day",
@@ -303,7 +347,8 @@ std::vector<TopicPage> MonitoringPages(const AnalysisResults& r) {
     }
     lines.push_back(line.str());
     // More than 1 low or 2 high values a week: 7 below / days > 1, 7 above / days > 2.
-    if (7 * s.below > days) lines.push_back(PrintLine().Tab(29).Add("increase since there is frequent hypoglycemia").str());
+    if (7 * s.below > days)
+      lines.push_back(PrintLine().Tab(29).Add("increase since there is frequent hypoglycemia").str());
     if (7 * s.above > 2 * days) {
       lines.push_back(PrintLine().Tab(29).Add("increase since there is frequent hyperglycemia").str());
     }

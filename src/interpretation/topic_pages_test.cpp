@@ -32,13 +32,14 @@ TEST(TopicPages, VariabilityListsTimesWithTwentyValues) {
   }
   const std::vector<TopicPage> pages = VariabilityPages(Results(window));
   ASSERT_EQ(pages.size(), 1u);
-  EXPECT_EQ(pages[0].lines, (Lines{std::string(kWindowHeader), "Variability of glucose values",
-                                   "- Requires 20 measurements for good interpretation",
-                                   "- The interquartile range is the 75th percentile minus the 25th percentile",
-                                   "- The variability is directly proportional to the interquartile range.", "",
-                                   "Time of day        Interquartile range      Variability", "",
-                                   "before breakfast    10                      Excellent - minimal variability",  // 115.5 - 105.5
-                                   "total               9.75                    Excellent - minimal variability"}));
+  EXPECT_EQ(pages[0].lines,
+            (Lines{std::string(kWindowHeader), "Variability of glucose values",
+                   "- Requires 20 measurements for good interpretation",
+                   "- The interquartile range is the 75th percentile minus the 25th percentile",
+                   "- The variability is directly proportional to the interquartile range.", "",
+                   "Time of day        Interquartile range      Variability", "",
+                   "before breakfast    10                      Excellent - minimal variability",  // 115.5 - 105.5
+                   "total               9.75                    Excellent - minimal variability"}));
 }
 
 TEST(TopicPages, ATimeWithTwoValuesIsNeverAHyperglycemiaProblem) {
@@ -48,11 +49,12 @@ TEST(TopicPages, ATimeWithTwoValuesIsNeverAHyperglycemiaProblem) {
   // Upper limits of 0 (a prescription never filled in) would make a median of 0 look high.
   const std::vector<TopicPage> pages = HyperglycemiaPages(Results(window, 0));
   ASSERT_EQ(pages.size(), 3u);
-  EXPECT_EQ(pages[0].lines, (Lines{std::string(kWindowHeader), "Hyperglycemia", "",
-                                   "after breakfast     2 of 2 were above 0 ", "total               2 of 2 were above 0 ",
-                                   "                              using limit for before breakfast glucose"}));
-  EXPECT_EQ(pages[1].lines, (Lines{std::string(kWindowHeader), "Hyperglycemia is a problem during these periods:", "", "",
-                                   "No time of day has 3 or more values, so there is no worst period"}));
+  EXPECT_EQ(pages[0].lines,
+            (Lines{std::string(kWindowHeader), "Hyperglycemia", "", "after breakfast     2 of 2 were above 0 ",
+                   "total               2 of 2 were above 0 ",
+                   "                              using limit for before breakfast glucose"}));
+  EXPECT_EQ(pages[1].lines, (Lines{std::string(kWindowHeader), "Hyperglycemia is a problem during these periods:", "",
+                                   "", "No time of day has 3 or more values, so there is no worst period"}));
 }
 
 TEST(TopicPages, HypoglycemiaSentenceForRegimen2) {
@@ -102,19 +104,19 @@ TEST(TopicPages, NoLowGlucoseStartsTheSecondHypoglycemiaPageWithStars) {
 TEST(TopicPages, OverallControlPagesPerTimeWithTenValues) {
   WindowGlucose window(10);
   for (int i = 1; i <= 10; ++i) window.value(6, i) = 170 + i;  // median 175.5: "Very high"
-  window.value(7, 1) = 120;  // after dinner: one value, not listed
+  window.value(7, 1) = 120;                                    // after dinner: one value, not listed
   const std::vector<TopicPage> pages = OverallControlPages(Results(window));
   ASSERT_EQ(pages.size(), 3u);  // the list, before dinner, total
   EXPECT_EQ(pages[0].lines, (Lines{std::string(kWindowHeader), "Overall control", "",
                                    "The computer requires 10 glucose values per period, which are present for:", "",
                                    "     before dinner ( 10 )", "     total  ( 11 )"}));
-  EXPECT_EQ(pages[1].lines, (Lines{std::string(kWindowHeader), "Overall control", "",
-                                   "Time of day        no. values     target range   median    comment", "",
-                                   "before dinner         10            70 to 150      175.5   Very high", "",
-                                   "Within target range = 0 %", "Below  target range = 0 %", "Above  target range = 100 %",
-                                   "     0 - 25 points above the range = 50 %",  // 171 to 175
-                                   "    26 - 50 points above the range = 50 %",
-                                   "    51 or more     above the range = 0 %"}));
+  EXPECT_EQ(pages[1].lines,
+            (Lines{std::string(kWindowHeader), "Overall control", "",
+                   "Time of day        no. values     target range   median    comment", "",
+                   "before dinner         10            70 to 150      175.5   Very high", "",
+                   "Within target range = 0 %", "Below  target range = 0 %", "Above  target range = 100 %",
+                   "     0 - 25 points above the range = 50 %",  // 171 to 175
+                   "    26 - 50 points above the range = 50 %", "    51 or more     above the range = 0 %"}));
   EXPECT_EQ(pages[2].lines[6], "                                  range is for before breakfast glucose");
 }
 

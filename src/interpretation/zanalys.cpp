@@ -123,21 +123,16 @@ class AnalysisSession {
         return reply;
       });
       switch (reply.action) {
-        case MenuAction::kRefused:
-          break;
+        case MenuAction::kRefused: break;
         case MenuAction::kNextTopic:
           if (!RunTopic(topics_.TakeReturn())) return MenuExit::kChangeDates;
           break;
         case MenuAction::kTopic:
           if (!RunTopic(reply.topic)) return MenuExit::kChangeDates;
           break;
-        case MenuAction::kTable:
-          ShowTable();
-          break;
-        case MenuAction::kDates:
-          return MenuExit::kChangeDates;
-        case MenuAction::kEnd:
-          return MenuExit::kEnd;
+        case MenuAction::kTable: ShowTable(); break;
+        case MenuAction::kDates: return MenuExit::kChangeDates;
+        case MenuAction::kEnd: return MenuExit::kEnd;
       }
     }
   }

@@ -38,13 +38,14 @@ void AddGoldenPatient(FixtureDir& fixture) {
 // The golden patient, today 1/28/86, two weeks of values.
 void TwoWeeksPatient(FixtureDir& fixture) {
   AddGoldenPatient(fixture);
-  WriteJanuaryDays(fixture, 15,
-                   {{2, {60, 85, 95, 110, 120, 130, 140, 150, 165, 180, 200, 220, 250, 520}},
-                    {4, {100, 110, 120, 130, 140, 150, 160, 170, 180, 190}},
-                    {6, {80, 95, 160}},
-                    {8, {GLUCOSE_MISSING, GLUCOSE_MISSING, GLUCOSE_MISSING, GLUCOSE_MISSING, 140, 210}},
-                    {1, {GLUCOSE_MISSING, GLUCOSE_MISSING, GLUCOSE_MISSING, GLUCOSE_MISSING, GLUCOSE_MISSING,
-                         GLUCOSE_MISSING, 55}}});
+  WriteJanuaryDays(
+      fixture, 15,
+      {{2, {60, 85, 95, 110, 120, 130, 140, 150, 165, 180, 200, 220, 250, 520}},
+       {4, {100, 110, 120, 130, 140, 150, 160, 170, 180, 190}},
+       {6, {80, 95, 160}},
+       {8, {GLUCOSE_MISSING, GLUCOSE_MISSING, GLUCOSE_MISSING, GLUCOSE_MISSING, 140, 210}},
+       {1,
+        {GLUCOSE_MISSING, GLUCOSE_MISSING, GLUCOSE_MISSING, GLUCOSE_MISSING, GLUCOSE_MISSING, GLUCOSE_MISSING, 55}}});
   DayRecord reaction_day = fixture.ReadDay(1, "1/20/86");
   reaction_day.reaction[1] = 2;
   reaction_day.reaction[2] = 1;
@@ -78,15 +79,24 @@ TEST(ZAnalys, EveryTopicInTurnAndBackToTheFirst) {
   TwoWeeksPatient(fixture);
   // Table; 1 summary; 2 overall control (list, two times and total, medians "y"); 3 two pages;
   // 4 three pages; 5 five pages; 6; 7; then RETURN opens the summary again.
-  const ProgramRun run = Analyse(fixture, "\n\n" "\n\n" "\n\n\n\n\ny\n\n" "\n\n\n" "\n\n\n\n" "\n\n\n\n\n\n" "\n\n" "\n\n"
-                                          "\n\n" "0\n");
+  const ProgramRun run = Analyse(fixture,
+                                 "\n\n"
+                                 "\n\n"
+                                 "\n\n\n\n\ny\n\n"
+                                 "\n\n\n"
+                                 "\n\n\n\n"
+                                 "\n\n\n\n\n\n"
+                                 "\n\n"
+                                 "\n\n"
+                                 "\n\n"
+                                 "0\n");
   EXPECT_EQ(run.next, ProgramId::ZMENU);
   EXPECT_FALSE(run.keys_ran_out);
-  for (std::string_view text : {"The computer requires 10 glucose values per period, which are present for:",
-                                "For example, the median of 1, 4 and 10 is 4.",
-                                "Hypoglycemic reactions = 2 ( preventable = 1 )",
-                                "Worst period is before breakfast with median of 145", "AFTER MEAL PATTERN",
-                                "Variability of glucose values", "Adequacy of monitoring blood glucose"}) {
+  for (std::string_view text :
+       {"The computer requires 10 glucose values per period, which are present for:",
+        "For example, the median of 1, 4 and 10 is 4.", "Hypoglycemic reactions = 2 ( preventable = 1 )",
+        "Worst period is before breakfast with median of 145", "AFTER MEAL PATTERN", "Variability of glucose values",
+        "Adequacy of monitoring blood glucose"}) {
     EXPECT_TRUE(run.Showed(text)) << text;
   }
   EXPECT_EQ(run.bells, 0);
@@ -156,7 +166,10 @@ TEST(ZAnalys, TheWholeDaysSecondHalfAfterEightMediansIsDrawnWhereTheFirstWas) {
                                          "much higher than before meal medians",
                                          "",
                                          "Press M for interpretation menu or Return to continue?",
-                                         "", "", "", ""};
+                                         "",
+                                         "",
+                                         "",
+                                         ""};
   EXPECT_EQ(second_rest, rest);
   EXPECT_TRUE(second.graphics);
   EXPECT_EQ(CompareWithGolden("zanalys_pattern_second_half.txt", second.screen), "");

@@ -58,8 +58,7 @@ ProgramId MakeDemoPatients(Suite& suite) {
   ShowLines(screen, WrapAtBlanks("The demo patients are ready: " + names + ".", kScreenCols - 1));
   ShowLines(screen, {"Their names and values are made up; nothing here is medical advice.",
                      "The physician password of the demo is MAPLE.", "",
-                     "For a real patient, start the suite on a folder of its own:",
-                     "  glucoplan --data FOLDER"});
+                     "For a real patient, start the suite on a folder of its own:", "  glucoplan --data FOLDER"});
   PressAnyKey(screen);
   return ProgramId::ZMENU;
 }

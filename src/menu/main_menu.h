@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/records.h"
 #include "common/programs.h"
+#include "common/records.h"
 
 namespace glucoplan {
 

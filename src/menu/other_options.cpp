@@ -81,20 +81,16 @@ std::optional<ProgramId> RunOtherOptions(Suite& suite) {
     ShowOtherOptions(suite);
     const OtherOption option = ReadOtherOption(suite.screen);
     switch (option) {
-      case OtherOption::kMainMenu:
-        return std::nullopt;
-      case OtherOption::kProfile:
-        return ProgramId::ZPROFILE;
-      case OtherOption::kUpdate:
-        return ProgramId::ZROLLOVR;
+      case OtherOption::kMainMenu: return std::nullopt;
+      case OtherOption::kProfile: return ProgramId::ZPROFILE;
+      case OtherOption::kUpdate: return ProgramId::ZROLLOVR;
       case OtherOption::kRoster:
       case OtherOption::kPrescription:
         if (PhysicianGate(suite)) {
           return option == OtherOption::kRoster ? ProgramId::ZROSTER : ProgramId::ZPLAN;
         }
         break;
-      case OtherOption::kRefused:
-        break;
+      case OtherOption::kRefused: break;
     }
   }
 }

@@ -54,8 +54,8 @@ TEST(OtherOptions, TypedOption) {
     OtherOption option;
   };
   const Case kCases[] = {
-      {"", OtherOption::kMainMenu},       {" 0 ", OtherOption::kMainMenu},    {"4", OtherOption::kPrescription},
-      {"1.5", OtherOption::kRefused},     {"-1", OtherOption::kRefused},      {"5", OtherOption::kRefused},
+      {"", OtherOption::kMainMenu},           {" 0 ", OtherOption::kMainMenu}, {"4", OtherOption::kPrescription},
+      {"1.5", OtherOption::kRefused},         {"-1", OtherOption::kRefused},   {"5", OtherOption::kRefused},
       {"99999999999", OtherOption::kRefused},  // far beyond any whole number the program counts in
   };
   for (const Case& c : kCases) EXPECT_EQ(ChooseOtherOption(c.answer), c.option) << c.answer;
@@ -79,7 +79,8 @@ TEST(OtherOptions, ScreenAndOptions) {
             " 4. Change Computerized Prescription\n"
             "\n"
             "Enter option ( 1 - 4  or  RETURN for MAIN MENU )\n"
-            "?\n" + std::string(11, '\n'));
+            "?\n" +
+                std::string(11, '\n'));
 
   struct Case {
     const char* keys;
@@ -103,13 +104,10 @@ TEST(PhysicianGate, DefaultPassword) {
     ProgramId next;  // kExit: refused, back at Other Options
   };
   const Case kCases[] = {
-      {"9\n3\n\nMAPLE", ProgramId::ZROSTER},
-      {"9\n4\n\nmaple", ProgramId::ZPLAN},
-      {"9\n3\n\nmApLe", ProgramId::kExit},
-      {"9\n4\n\nmaplE", ProgramId::kExit},   // one capital among small letters
+      {"9\n3\n\nMAPLE", ProgramId::ZROSTER},  {"9\n4\n\nmaple", ProgramId::ZPLAN},
+      {"9\n3\n\nmApLe", ProgramId::kExit},    {"9\n4\n\nmaplE", ProgramId::kExit},  // one capital among small letters
       {"9\n3\n\nMAPL\n", ProgramId::kExit},  // four letters and Return are five keys
-      {"9\n3\n\nMAPL<BS>", ProgramId::kExit},
-      {"9\n3\n\nXMAPLE", ProgramId::kExit},
+      {"9\n3\n\nMAPL<BS>", ProgramId::kExit}, {"9\n3\n\nXMAPLE", ProgramId::kExit},
   };
   for (const Case& c : kCases) {
     const ProgramRun run = RunOneProgram(fixture, ProgramId::ZMENU, c.keys);
@@ -152,9 +150,11 @@ TEST(PhysicianGate, AMissingOrDamagedPasswordSettingOpensNothing) {
     }
     const ProgramRun shown = RunOneProgram(fixture, ProgramId::ZMENU, "9\n3\n\n");
     const std::string& screen = shown.waits.back().screen;
-    EXPECT_TRUE(screen.starts_with("The physician password setting is missing or damaged.\n"
-                                   "Set it from the command line with:\n"))
-        << c.what << "\n" << screen;
+    EXPECT_TRUE(
+        screen.starts_with("The physician password setting is missing or damaged.\n"
+                           "Set it from the command line with:\n"))
+        << c.what << "\n"
+        << screen;
     // The command as the gate lays it out, whatever the length of the fixture's path.
     std::string command;
     for (const std::string& line : SetPasswordCommandLines(fixture.root().string())) command += line + "\n";

@@ -71,11 +71,10 @@ void AskSetupPassword(Suite& suite) {
   const bool usable = PasswordSettingUsable(suite.settings);
   const bool is_default = PasswordAccepts(suite.settings, kDefaultPassword);
   screen.Clear();
-  ShowLines(screen, {"Physician password", "",
-                     "The roster of patients and the computerized prescription open only with",
-                     "the physician password: 5 letters, digits or signs, without blanks.  At the",
-                     "physician gate it is typed as five keys, without RETURN, in capitals or in",
-                     "small letters."});
+  ShowLines(screen,
+            {"Physician password", "", "The roster of patients and the computerized prescription open only with",
+             "the physician password: 5 letters, digits or signs, without blanks.  At the",
+             "physician gate it is typed as five keys, without RETURN, in capitals or in", "small letters."});
   const auto chosen = AskNewPassword(screen, is_default || !usable ? "the default" : "the present one");
   if (chosen || !usable) {
     const Settings before = suite.settings;  // what the gate goes by when the new one is not saved

@@ -102,8 +102,7 @@ class MainMenuSession {
 
   // The nine header items of the prescription; a problem leaves suggestions not allowed.
   Status ReadPrescriptionHeader() {
-    auto prescription =
-        LoadPrescription(suite_.files, suite_.handover.patient_number, 0, HeaderOnly::kYes);
+    auto prescription = LoadPrescription(suite_.files, suite_.handover.patient_number, 0, HeaderOnly::kYes);
     if (!prescription) {
       state_.suggestions_allowed = "N";
       return prescription.problem();
@@ -134,10 +133,8 @@ class MainMenuSession {
       const int answer_row = screen_.Row();
       const OptionChoice choice = ReadOption(answer_row);
       switch (choice.action) {
-        case OptionAction::kRefused:
-          break;
-        case OptionAction::kStartProgram:
-          return choice.program;
+        case OptionAction::kRefused: break;
+        case OptionAction::kStartProgram: return choice.program;
         case OptionAction::kFinished:
           if (FinishedForNow()) {
             screen_.Clear();
@@ -150,7 +147,8 @@ class MainMenuSession {
           break;
         case OptionAction::kSwitchMode:
           registry_->registry.mode = state_.mode == kAdvancedMode ? kSimpleMode : kAdvancedMode;
-          if (Status saved = registry_->Rewrite(); !saved) return ShowProblem(suite_, saved.problem(), ProgramId::kExit);
+          if (Status saved = registry_->Rewrite(); !saved)
+            return ShowProblem(suite_, saved.problem(), ProgramId::kExit);
           if (Status read = ReadPrescriptionHeader(); !read) ShowProblem(suite_, read.problem(), ProgramId::ZMENU);
           if (auto failed = ForceSimpleUnlessAllowed()) return failed;
           ShowMenu();
@@ -200,7 +198,6 @@ class MainMenuSession {
       if (number != 0) return number;
     }
   }
-
 
   bool FinishedForNow() { return AskYesNo(screen_, {state_.patient_name, "Are you finished for now ( Y or N )"}); }
 

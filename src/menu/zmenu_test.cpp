@@ -76,8 +76,9 @@ TEST(ZMenu, SimpleToAdvancedAndBack) {
   FixtureDir fixture;
   fixture.AddPatient(1, Named("Switching Patient"));
   const ScriptedRun run = RunScript(fixture, "10\n");
-  EXPECT_NE(run.WaitShowing("Main Menu for Switching Patient").screen.find("10. Change from Simple to Advanced features"),
-            std::string::npos);
+  EXPECT_NE(
+      run.WaitShowing("Main Menu for Switching Patient").screen.find("10. Change from Simple to Advanced features"),
+      std::string::npos);
   const std::string& advanced = run.LastScreen();
   EXPECT_NE(advanced.find(" 1. DAILY ENTRY & Suggestions & Explanations"), std::string::npos);
   EXPECT_NE(advanced.find(" 8. Interpretation of data"), std::string::npos);

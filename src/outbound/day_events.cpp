@@ -51,8 +51,7 @@ int DoseMinute(const ClockOfDay& clock, int column) {
   return clock.dose_minutes[column == 13 ? 1 : DoseTimeOfColumn(column)];
 }
 
-void AddDoses(const DayRecord& day, const ClockOfDay& clock, std::string_view intermediate_insulin,
-              DayEvents& events) {
+void AddDoses(const DayRecord& day, const ClockOfDay& clock, std::string_view intermediate_insulin, DayEvents& events) {
   for (int column = 1; column <= 13; ++column) {
     long tenths = Tenths(day.insulin_taken[column]);
     if (tenths == 0) continue;
@@ -71,8 +70,8 @@ void AddDoses(const DayRecord& day, const ClockOfDay& clock, std::string_view in
       }
     }
     if (tenths < 0) {
-      const bool reduces_routine = column <= 12 && KindOfColumn(column) == 2 &&
-                                   Tenths(day.insulin_taken[column - 1]) != 0;
+      const bool reduces_routine =
+          column <= 12 && KindOfColumn(column) == 2 && Tenths(day.insulin_taken[column - 1]) != 0;
       if (!reduces_routine) {
         events.notes.push_back({words + " (a reduction without a dose to reduce)", minute});
       }
@@ -87,7 +86,8 @@ void AddReactions(const DayRecord& day, const ClockOfDay& clock, DayEvents& even
   for (int period = 1; period <= 4; ++period) {
     const int severity = day.reaction[period];
     if (severity < 1 || severity > 3) continue;
-    std::string text = fmt::format("Hypoglycemic reaction, {}: {}", PERIOD_LONG_NAMES[period], SEVERITY_NAMES[severity]);
+    std::string text =
+        fmt::format("Hypoglycemic reaction, {}: {}", PERIOD_LONG_NAMES[period], SEVERITY_NAMES[severity]);
     const int cause = day.reaction_cause[period];
     if (cause >= 1 && cause <= 5) text += fmt::format("; preventable cause: {}", CAUSE_NAMES[cause]);
     // The period's early time of day (2-4 am, after a meal) lies within it.

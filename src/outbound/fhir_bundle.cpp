@@ -57,7 +57,8 @@ void SetPatient(Json& resource, const FhirPatient& patient) {
   if (!patient.name.empty()) resource["name"].emplace_back(Json::object())["text"] = patient.name;
   if (patient.gender == 'M' || patient.gender == 'F') resource["gender"] = patient.gender == 'M' ? "male" : "female";
   if (patient.birth) {
-    resource["birthDate"] = fmt::format("{:04}-{:02}-{:02}", patient.birth->year, patient.birth->month, patient.birth->day);
+    resource["birthDate"] =
+        fmt::format("{:04}-{:02}-{:02}", patient.birth->year, patient.birth->month, patient.birth->day);
   }
 }
 

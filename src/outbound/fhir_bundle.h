@@ -18,9 +18,9 @@
 namespace glucoplan {
 
 struct FhirPatient {
-  int number = 0;          // the patient's number in the data folder: its identifier there
-  std::string name;        // as the roster holds it, printable UTF-8
-  char gender = ' ';       // 'M', 'F' or unknown
+  int number = 0;     // the patient's number in the data folder: its identifier there
+  std::string name;   // as the roster holds it, printable UTF-8
+  char gender = ' ';  // 'M', 'F' or unknown
   std::optional<FullDate> birth;
 };
 

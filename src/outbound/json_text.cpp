@@ -6,7 +6,8 @@ using Json = nlohmann::ordered_json;
 
 JsonObjectText::JsonObjectText(std::string& out)
     : out_(out),
-      writer_(nlohmann::detail::output_adapter<char, std::string>(out), ' ', nlohmann::detail::error_handler_t::strict) {
+      writer_(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+              nlohmann::detail::error_handler_t::strict) {
   out_ += '{';
 }
 

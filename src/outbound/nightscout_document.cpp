@@ -127,8 +127,11 @@ std::string NightscoutDocumentText(std::span<const DayEvents> days) {
         add_note(dose.minute, dose.words);
         continue;
       }
-      treatments.push_back({LocalInstantOf(day.date, dose.minute), meal ? Kind::kMealBolus : Kind::kCorrectionBolus,
-                            nullptr, &dose, {}});
+      treatments.push_back({LocalInstantOf(day.date, dose.minute),
+                            meal ? Kind::kMealBolus : Kind::kCorrectionBolus,
+                            nullptr,
+                            &dose,
+                            {}});
     }
     for (const NoteEvent& event : day.notes) add_note(event.minute, event.text);
     for (auto& [minute, text] : notes) {

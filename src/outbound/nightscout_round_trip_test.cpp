@@ -77,8 +77,10 @@ TEST(NightscoutRoundTrip, TheReadingsReaderGivesBackTheSameGlucoses) {
     std::ofstream(file, std::ios::binary) << exported.out;
     const CommandRun readings = RunCommand(demo, "readings", {file, "--patient", number, "--dry-run"});
     ASSERT_EQ(readings.status, 0) << readings.err << readings.out;
-    const std::string counts = fmt::format("Dry run: 0 filled, 0 replaced, 0 kept as typed, {} already there, 0 not placed, {} rows without a reading skipped; nothing was written\n",
-                                           expected.size(), document["treatments"].size());
+    const std::string counts = fmt::format(
+        "Dry run: 0 filled, 0 replaced, 0 kept as typed, {} already there, 0 not placed, {} rows without a reading "
+        "skipped; nothing was written\n",
+        expected.size(), document["treatments"].size());
     EXPECT_TRUE(readings.out.ends_with(counts)) << readings.out;
   }
 }

@@ -63,9 +63,10 @@ UploadResult UploadToNightscout(std::string_view site, std::string_view token, c
     const auto& records = document.at(kind);
     if (std::string problem = Post(result.site + "/api/v1/" + kind, token, records); !problem.empty()) {
       if (problem.ends_with('.')) problem.pop_back();  // the sentence goes on
-      result.problem = fmt::format("sending the {} to Nightscout: {}; what the site took stays there, and the same "
-                                   "days sent again add no copy",
-                                   kind, problem);
+      result.problem = fmt::format(
+          "sending the {} to Nightscout: {}; what the site took stays there, and the same "
+          "days sent again add no copy",
+          kind, problem);
       return result;
     }
   }

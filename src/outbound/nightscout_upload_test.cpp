@@ -78,8 +78,8 @@ TEST(NightscoutUpload, TheSameDaysSentTwiceLeaveOneCopy) {
   ASSERT_FALSE(site.url().empty()) << "the test site did not start";
   const auto document = nlohmann::json::parse(RunCommand(fixture.dir(), "export", {"--format", "nightscout"}).out);
 
-  const std::vector<std::string> send = {"--format", "nightscout", "--nightscout", site.url() + "/", "--token",
-                                         "s3cret-token"};
+  const std::vector<std::string> send = {"--format",       "nightscout", "--nightscout",
+                                         site.url() + "/", "--token",    "s3cret-token"};
   for (int round = 1; round <= 2; ++round) {
     const CommandRun sent = RunCommand(fixture.dir(), "export", send);
     ASSERT_EQ(sent.status, 0) << sent.err;
@@ -111,7 +111,8 @@ TEST(NightscoutUpload, EachFailureSaysWhatWentWrong) {
   } kCases[] = {
       {site.url(), "wrong",
        "glucoplan: export: sending the entries to Nightscout: the site refused the access token (HTTP 401): give one "
-       "that may write with --token" + keep},
+       "that may write with --token" +
+           keep},
       {site.url() + "/nothing", "right",
        "glucoplan: export: sending the entries to Nightscout: " + site.url() +
            "/nothing/api/v1/entries is not a Nightscout site's API (HTTP 404)" + keep},
@@ -120,8 +121,10 @@ TEST(NightscoutUpload, EachFailureSaysWhatWentWrong) {
            "/api/v1/entries is not Nightscout's (no JSON): nothing can be known to be sent" + keep},
       {"http://127.0.0.1:9", "right",  // nothing listens there
        "glucoplan: export: sending the entries to Nightscout: http://127.0.0.1:9/api/v1/entries could not be reached "
-       "(no answer)" + keep},
-      {"ftp://127.0.0.1/", "right", "glucoplan: export: --nightscout wants the site's address (https://...), not \"ftp://127.0.0.1\"\n"},
+       "(no answer)" +
+           keep},
+      {"ftp://127.0.0.1/", "right",
+       "glucoplan: export: --nightscout wants the site's address (https://...), not \"ftp://127.0.0.1\"\n"},
       {site.url() + "?token=right", "right",
        "glucoplan: export: --nightscout wants the site's address without a query (the token goes with --token)\n"},
   };

@@ -35,8 +35,8 @@ std::vector<DayEvents> EventsOfDays(std::span<const DayRecord> days, int first_d
   for (std::size_t i = 0; i < days.size(); ++i) {
     if (!days[i].Saved()) continue;
     const Date date = DayNumberToWindowDate(first_day + static_cast<int>(i), calendar);
-    DayEvents day = DayToEvents(days[i], FullDate{FullYear(date.year), date.month, date.day}, clock,
-                                intermediate_insulin);
+    DayEvents day =
+        DayToEvents(days[i], FullDate{FullYear(date.year), date.month, date.day}, clock, intermediate_insulin);
     if (!day.Empty()) events.push_back(std::move(day));
   }
   return events;
@@ -97,9 +97,9 @@ int RunOutboundExport(VerbContext& context, VerbArguments& args, std::string_vie
     context.err << EscapedMessageText("glucoplan: " + (days ? times.problem() : days.problem()).message) << "\n";
     return kExitError;
   }
-  const std::vector<DayEvents> events = EventsOfDays(*days, period->first_day, patient->calendar,
-                                                     ClockFromUsualTimes(*times),
-                                                     patient->prescription.intermediate_insulin);
+  const std::vector<DayEvents> events =
+      EventsOfDays(*days, period->first_day, patient->calendar, ClockFromUsualTimes(*times),
+                   patient->prescription.intermediate_insulin);
   const std::string what = format == Format::kFhir ? "FHIR" : "Nightscout";
   const std::string summary =
       fmt::format("{} {} of patient {} ({})", events.size(), events.size() == 1 ? "day" : "days", patient->number,

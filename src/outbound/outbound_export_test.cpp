@@ -62,8 +62,8 @@ TEST_F(OutboundExport, OutFileAndRefusedOptions) {
   FixtureDir fixture;
   AddOutboundPatient(fixture);
   const std::string path = (fixture.root() / "days.json").string();
-  const CommandRun written =
-      RunCommand(fixture.dir(), "export", {"--format", "fhir", "--from", "10/01/86", "--to", "10/31/86", "--out", path});
+  const CommandRun written = RunCommand(fixture.dir(), "export",
+                                        {"--format", "fhir", "--from", "10/01/86", "--to", "10/31/86", "--out", path});
   ASSERT_EQ(written.status, 0) << written.err;
   EXPECT_EQ(written.out,
             "Exported 1 day of patient 1 (Zo\u00eb M\u00fcller) to " + path +
@@ -79,7 +79,8 @@ TEST_F(OutboundExport, OutFileAndRefusedOptions) {
     const char* err;
   } kRefused[] = {
       {{"--format", "xml"}, "glucoplan: export: no export format \"xml\" (csv, nightscout or fhir)\n"},
-      {{"--format", "fhir", "--nightscout", "http://127.0.0.1:9"}, "glucoplan: export: --nightscout sends only --format nightscout\n"},
+      {{"--format", "fhir", "--nightscout", "http://127.0.0.1:9"},
+       "glucoplan: export: --nightscout sends only --format nightscout\n"},
       {{"--format", "nightscout", "--token", "t"}, "glucoplan: export: --token is for --nightscout\n"},
       {{"--format", "nightscout", "--all-days"}, "glucoplan: export: unknown argument \"--all-days\"\n"},
   };

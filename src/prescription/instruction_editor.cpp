@@ -1,10 +1,10 @@
 #include "prescription/instruction_editor.h"
 
+#include "common/prescription_file.h"
 #include "prescription/instruction_line.h"
 #include "prescription/number_entry.h"
 #include "prescription/plan_prompts.h"
 #include "prescription/plan_screens.h"
-#include "common/prescription_file.h"
 
 namespace glucoplan {
 
@@ -38,12 +38,8 @@ void EditLine(Console& screen, std::string* line, int row) {
         *line = edit.working;
         screen.PrintAt(row, kTextColumn, *line);
         return;
-      case LineKeyResult::kCleared:
-        screen.PrintAt(row, kTextColumn, edit.working);
-        break;
-      case LineKeyResult::kRefused:
-        screen.Bell();
-        break;
+      case LineKeyResult::kCleared: screen.PrintAt(row, kTextColumn, edit.working); break;
+      case LineKeyResult::kRefused: screen.Bell(); break;
       case LineKeyResult::kWrapped:
         screen.PrintAt(row, at + kTextColumn - 1, std::string(1, key.ch));
         screen.Tone(kToneHz, 1);
@@ -57,8 +53,8 @@ void EditLine(Console& screen, std::string* line, int row) {
 
 }  // namespace
 
-Status EditInstructions(Console& screen, const DataDir& files, int patient_number,
-                        std::string_view patient_name, Instructions* lines) {
+Status EditInstructions(Console& screen, const DataDir& files, int patient_number, std::string_view patient_name,
+                        Instructions* lines) {
   screen.Clear();
   const auto text = InstructionScreenLines(patient_name, *lines);
   for (std::size_t i = 0; i < text.size(); ++i) screen.PrintAt(4 + static_cast<int>(i), 1, text[i]);

@@ -22,9 +22,9 @@ TEST(InstructionLine, StartsAtTheFirstRunOfFiveBlanks) {
   const Case kCases[] = {
       {"", 1},
       {"Take insulin", 13},
-      {"a    b     c", 7},           // four blanks are no run of five
+      {"a    b     c", 7},  // four blanks are no run of five
       {std::string(70, 'x'), 1},
-      {std::string(66, 'x'), 1},    // only four blanks at the end
+      {std::string(66, 'x'), 1},  // only four blanks at the end
       {std::string(65, 'x'), 66},
   };
   for (const Case& c : kCases) {

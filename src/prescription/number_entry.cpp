@@ -28,7 +28,7 @@ std::optional<double> CheckNumberAnswer(std::string_view answer, double lower, d
     if (digits == 0) return std::nullopt;
     const bool negative = answer[0] == '-';
     std::string text = "0" + std::string(answer.substr(negative ? 1 : 0));  // ".5" reads as 0.5
-    if (text.back() == '.') text += '0';                                     // "12." as 12
+    if (text.back() == '.') text += '0';                                    // "12." as 12
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return std::nullopt;

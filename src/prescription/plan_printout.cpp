@@ -13,9 +13,15 @@ namespace glucoplan {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kTimeNames = {
-    "",           "2-4 am",      "BEFORE BREAKFAST", "AFTER BREAKFAST", "BEFORE LUNCH",
-    "AFTER LUNCH", "BEFORE DINNER", "AFTER DINNER",   "BEDTIME"};
+constexpr std::array<std::string_view, 9> kTimeNames = {"",
+                                                        "2-4 am",
+                                                        "BEFORE BREAKFAST",
+                                                        "AFTER BREAKFAST",
+                                                        "BEFORE LUNCH",
+                                                        "AFTER LUNCH",
+                                                        "BEFORE DINNER",
+                                                        "AFTER DINNER",
+                                                        "BEDTIME"};
 constexpr std::array<std::string_view, 5> kPeriodNames = {"", "BEDTIME to BREAKFAST", "BREAKFAST to LUNCH",
                                                           "LUNCH to DINNER", "DINNER to BEDTIME"};
 constexpr std::array<std::string_view, 5> kSlotNames = {"", "BEFORE BREAKFAST", "BEFORE LUNCH", "BEFORE DINNER",
@@ -73,16 +79,15 @@ void SectionOne(const PlanPrintoutInput& in, std::vector<std::string>& out) {
 
 void TargetsAndCallDoctor(const Prescription& p, std::vector<std::string>& out) {
   const auto& cd = p.call_doctor;
-  const std::array<std::string, 9> right = {
-      "",
-      " Any glucose is below " + DoctorGlucose(cd[1]),
-      " Any glucose is above " + DoctorGlucose(cd[2]),
-      " Any glucose is above" + NumberText(cd[4]) + "and urinary",
-      "   ketones are small or more.",
-      NumberText(cd[3]) + "hypo reactions in the past 7 days.",
-      NumberText(cd[6]) + "nighttime hypoglycemic reactions",
-      "   in the past 7 days.",
-      " You were sick" + NumberText(cd[5]) + "days in a row."};
+  const std::array<std::string, 9> right = {"",
+                                            " Any glucose is below " + DoctorGlucose(cd[1]),
+                                            " Any glucose is above " + DoctorGlucose(cd[2]),
+                                            " Any glucose is above" + NumberText(cd[4]) + "and urinary",
+                                            "   ketones are small or more.",
+                                            NumberText(cd[3]) + "hypo reactions in the past 7 days.",
+                                            NumberText(cd[6]) + "nighttime hypoglycemic reactions",
+                                            "   in the past 7 days.",
+                                            " You were sick" + NumberText(cd[5]) + "days in a row."};
   out.push_back(kRule);
   out.push_back(PrintLine("II. TARGET GLUCOSE LEVELS:").Tab(39).Add("|| III. CALL THE DOCTOR IF:").str());
   out.push_back(kRule);
@@ -235,8 +240,7 @@ void ShortForm(const PlanPrintoutInput& in, std::vector<std::string>& out) {
                          " 2) Any glucose is above " + DoctorGlucose(cd[2]),
                          " 3) Any glucose is above" + NumberText(cd[4]) + "and urinary ketones are small or more.",
                          " 4) There were" + NumberText(cd[3]) + "hypoglycemic reactions in the past 7 days.",
-                         " 5) There were" + NumberText(cd[6]) +
-                             "nighttime hypoglycemic reactions in the past 7 days.",
+                         " 5) There were" + NumberText(cd[6]) + "nighttime hypoglycemic reactions in the past 7 days.",
                          " 6) You were sick" + NumberText(cd[5]) + "days in a row.", ""});
   if (p.NeverFilledIn() || !advanced) {
     out.push_back("IV. Supplement table not available");
@@ -246,8 +250,12 @@ void ShortForm(const PlanPrintoutInput& in, std::vector<std::string>& out) {
     for (int r = 1; r <= 10; ++r) {
       const SupplementRow row = TableRow(p.supplement_tables[1], r);
       if (row.high == 0) break;
-      out.push_back(
-          PrintLine(Picture("###", row.low)).Add("  to  ").Add(Picture("###", row.high)).Tab(25).Number(row.units).str());
+      out.push_back(PrintLine(Picture("###", row.low))
+                        .Add("  to  ")
+                        .Add(Picture("###", row.high))
+                        .Tab(25)
+                        .Number(row.units)
+                        .str());
     }
   }
   out.push_back("");

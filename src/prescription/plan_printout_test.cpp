@@ -105,7 +105,8 @@ TEST(PlanPrintout, OneUnitAndMoreUnits) {
   EXPECT_TRUE(Has(lines, "BREAKFAST to LUNCH                BEFORE BREAKFAST REGULAR by 2 units."));
   EXPECT_TRUE(Has(lines, "LUNCH to DINNER                   BEFORE LUNCH REGULAR by 2.5 units."));
   EXPECT_TRUE(Has(lines, "DINNER to BEDTIME                 BEFORE DINNER REGULAR by 0 units."));
-  EXPECT_EQ(LineAfter(lines, "BEDTIME to BREAKFAST - Increase the Basal Rate"), "     by 1 unit if these conditions are met:");
+  EXPECT_EQ(LineAfter(lines, "BEDTIME to BREAKFAST - Increase the Basal Rate"),
+            "     by 1 unit if these conditions are met:");
   EXPECT_EQ(LineAfter(lines, "BREAKFAST to LUNCH - Increase the BEFORE BREAKFAST REGULAR insulin"),
             "     by 2 units if these conditions are met:");
   EXPECT_TRUE(Has(lines, "     ( 1 value required ) and had no preventable cause."));

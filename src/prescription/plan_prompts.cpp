@@ -27,8 +27,7 @@ void ShowCheckFailure(Console& screen, int row, std::string_view message) {
 }
 
 ProgramId ShowProblemBackToEditor(Suite& suite, const FileProblem& problem) {
-  return ShowProblem(suite, {problem.message + " You will be returned to the prescription editor."},
-                     ProgramId::ZPLAN);
+  return ShowProblem(suite, {problem.message + " You will be returned to the prescription editor."}, ProgramId::ZPLAN);
 }
 
 }  // namespace glucoplan

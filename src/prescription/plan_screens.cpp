@@ -160,13 +160,11 @@ std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodColu
   };
   constexpr int kReductionColumn = 60;
   for (int period = 1; period <= 4; ++period) {
-    PrintLine row = PrintLine(Picture("#", period) + ".  ")
-                        .Add(PERIOD_LONG_NAMES[static_cast<std::size_t>(period)])
-                        .NextZone();
+    PrintLine row =
+        PrintLine(Picture("#", period) + ".  ").Add(PERIOD_LONG_NAMES[static_cast<std::size_t>(period)]).NextZone();
     // A name too long for the room before the reduction goes on to the next row, in its zone.
     const int name_column = row.Length() + 1;
-    const auto name_rows = WrapAtBlanks(ResponsibleInsulinName(p, columns[period]),
-                                        kReductionColumn - name_column);
+    const auto name_rows = WrapAtBlanks(ResponsibleInsulinName(p, columns[period]), kReductionColumn - name_column);
     lines.push_back(row.Add(name_rows[0]).Tab(kReductionColumn).Number(std::fabs(p.hypo_reduction[period])).str());
     for (std::size_t i = 1; i < name_rows.size(); ++i) {
       lines.push_back(PrintLine().Tab(name_column).Add(name_rows[i]).str());

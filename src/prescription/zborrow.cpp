@@ -26,7 +26,9 @@ struct OtherPatient {
 class BorrowSession {
  public:
   explicit BorrowSession(Suite& suite)
-      : suite_(suite), screen_(suite.screen), patient_(suite.handover.patient_number),
+      : suite_(suite),
+        screen_(suite.screen),
+        patient_(suite.handover.patient_number),
         name_(suite.handover.patient_name) {}
 
   ProgramId Run() {
@@ -63,8 +65,9 @@ class BorrowSession {
   std::optional<ProgramId> StockChoice() {
     const auto levels = [&] {
       screen_.Clear();
-      const char* const lines[] = {"Stock prescriptions", "", "1 = Tightest", "2 = Somewhat tight", "3 = Medium",
-                                   "4 = Somewhat loose", "5 = Loosest", "", "0 = End"};
+      const char* const lines[] = {"Stock prescriptions", "",           "1 = Tightest",
+                                   "2 = Somewhat tight",  "3 = Medium", "4 = Somewhat loose",
+                                   "5 = Loosest",         "",           "0 = End"};
       int row = 6;
       for (const char* line : lines) screen_.PrintAt(row++, 1, line);
       screen_.PrintAt(1, 1, name_);

@@ -50,8 +50,9 @@ TEST(ZBorrow, ReturnAtTheFirstQuestionChangesNothing) {
   const Files before = FilesOf(fixture, 1);
   const ProgramRun run = Borrow(fixture, 1, "x\n\n");
   const Wait& first = run.WaitShowing(kFirst);
-  EXPECT_TRUE(Has(first.screen, "Ann Example\n"
-                                "Enter S for stock prescriptions, P for patient names, or Return to end\n?"));
+  EXPECT_TRUE(Has(first.screen,
+                  "Ann Example\n"
+                  "Enter S for stock prescriptions, P for patient names, or Return to end\n?"));
   EXPECT_EQ(run.NextWait(first).bells, 1);
   EXPECT_EQ(run.next, ProgramId::ZPLAN);
   EXPECT_EQ(FilesOf(fixture, 1), before);
@@ -71,9 +72,10 @@ TEST(ZBorrow, StockPrescriptionThree) {
   // 9 is no level; "n" goes back to the first question; "x" beeps.
   const ProgramRun run = Borrow(fixture, 1, "s\n9\n3\nn\ns\n3\nx\ny\n");
   const Wait& level = run.WaitShowing(kLevel);
-  EXPECT_TRUE(Has(level.screen, "Ann Example\nEnter desired level of control ( 1-5 or 0 to end )\n?\n\n\n"
-                                       "Stock prescriptions\n\n1 = Tightest\n2 = Somewhat tight\n3 = Medium\n"
-                                       "4 = Somewhat loose\n5 = Loosest\n\n0 = End\n"));
+  EXPECT_TRUE(Has(level.screen,
+                  "Ann Example\nEnter desired level of control ( 1-5 or 0 to end )\n?\n\n\n"
+                  "Stock prescriptions\n\n1 = Tightest\n2 = Somewhat tight\n3 = Medium\n"
+                  "4 = Somewhat loose\n5 = Loosest\n\n0 = End\n"));
   const Wait& nine = run.NextWait(level);
   EXPECT_EQ(nine.bells, 1);
   const Wait& confirm = run.NextWait(nine);
@@ -90,8 +92,8 @@ TEST(ZBorrow, MissingStockFileWritesNothing) {
   fixture.AddPatient(1, Patient("Ann Example"));
   const Files before = FilesOf(fixture, 1);
   const ProgramRun run = Borrow(fixture, 1, "s\n4\ny\nk");
-  EXPECT_TRUE(Has(run.WaitShowing("The file PARAMS-4 is missing.").screen,
-                  "You will be returned to the prescription editor."));
+  EXPECT_TRUE(
+      Has(run.WaitShowing("The file PARAMS-4 is missing.").screen, "You will be returned to the prescription editor."));
   EXPECT_EQ(run.next, ProgramId::ZPLAN);
   EXPECT_EQ(FilesOf(fixture, 1), before);
 }
@@ -106,9 +108,10 @@ TEST(ZBorrow, ListingPagesAndLeavesOutTheCurrentPatient) {
   const std::string& first = first_page.screen;
   EXPECT_TRUE(Has(first, "Patient number and name          Regimen\n\n" + Listed(" 1  Patient 1", " 2")));
   EXPECT_TRUE(Has(first, Listed(" 4  Patient 4", " 5") + Listed(" 6  Patient 6", " 7")));
-  EXPECT_TRUE(Has(first, Listed(" 16  Patient 16", " 3") + "\n"
-                         "Enter number of patient whose prescription you want to use (1-99)\n"
-                         "or enter 100 if none or RETURN to list more patients\n?"));
+  EXPECT_TRUE(Has(first, Listed(" 16  Patient 16", " 3") +
+                             "\n"
+                             "Enter number of patient whose prescription you want to use (1-99)\n"
+                             "or enter 100 if none or RETURN to list more patients\n?"));
   EXPECT_EQ(Rows(first), 15);
   EXPECT_FALSE(Has(first, "Patient 5 "));
   const Wait& second_page = run.NextWait(first_page);
@@ -141,8 +144,9 @@ TEST(ZBorrow, AnotherPatientsPrescriptionAfterConfirmation) {
   const Wait& past_the_end = run.NextWait(run.WaitShowing(kListing));
   EXPECT_EQ(Rows(past_the_end.screen), 0);  // after slot 99 ...
   const Wait& confirm = run.NextWait(past_the_end);
-  EXPECT_TRUE(Has(confirm.screen, "Do you want to use the computerized prescription of Bob Example\n"
-                                       "for Ann Example ( Y or N )\n?"));
+  EXPECT_TRUE(Has(confirm.screen,
+                  "Do you want to use the computerized prescription of Bob Example\n"
+                  "for Ann Example ( Y or N )\n?"));
   const Wait& listed_again = run.NextWait(confirm);
   EXPECT_TRUE(Has(listed_again.screen, Listed(" 20  Bob Example", " 6")));
   EXPECT_EQ(run.NextWait(run.WaitShowing("Do you want to use the computerized prescription", listed_again)).bells, 1);
@@ -209,7 +213,6 @@ TEST(ZBorrow, StartedWithoutAPatientCopiesNothing) {
   EXPECT_FALSE(FileExists(fixture.dir().Path("PARAM0")));
   EXPECT_FALSE(FileExists(fixture.dir().Path("FREEP0")));
 }
-
 
 // Instruction files that are not the 15-line form (or far larger than it) are refused as
 // damaged when borrowed, and nothing of the current patient changes.

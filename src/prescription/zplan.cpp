@@ -119,11 +119,12 @@ class PlanEditor {
     Title();
     const int row = PrintLines({"Enter today's date in MM/DD/YY format ( RETURN = " + p_.date_of_change + " )"});
     // RETURN keeps the date (an empty text here).
-    const std::string date = AskLine(screen_, PlanAnswerRow(row), [](std::string_view answer) -> std::optional<std::string> {
-      if (IsBlank(answer)) return "";
-      if (!ParseDate(answer)) return std::nullopt;
-      return std::string(TrimRight(answer));
-    });
+    const std::string date =
+        AskLine(screen_, PlanAnswerRow(row), [](std::string_view answer) -> std::optional<std::string> {
+          if (IsBlank(answer)) return "";
+          if (!ParseDate(answer)) return std::nullopt;
+          return std::string(TrimRight(answer));
+        });
     if (!date.empty()) p_.date_of_change = date;
   }
 
@@ -151,14 +152,15 @@ class PlanEditor {
     if (p_.regimen >= 4 && p_.regimen <= 6) return;
     Title();
     const int row = PrintLines({"Enter name of intermediate acting insulin", "  ********************"});
-    const std::string name = AskLine(screen_, PlanAnswerRow(row), [](std::string_view typed) -> std::optional<std::string> {
-      // Leading blanks would not come back from the file, so the name starts at its first
-      // character; a comma would end the name in the file and shift every item after it.
-      std::string answer(typed);
-      answer.erase(0, std::min(answer.size(), answer.find_first_not_of(' ')));
-      if (answer.size() > kIntermediateNameLength || answer.find(',') != std::string::npos) return std::nullopt;
-      return answer;
-    });
+    const std::string name =
+        AskLine(screen_, PlanAnswerRow(row), [](std::string_view typed) -> std::optional<std::string> {
+          // Leading blanks would not come back from the file, so the name starts at its first
+          // character; a comma would end the name in the file and shift every item after it.
+          std::string answer(typed);
+          answer.erase(0, std::min(answer.size(), answer.find_first_not_of(' ')));
+          if (answer.size() > kIntermediateNameLength || answer.find(',') != std::string::npos) return std::nullopt;
+          return answer;
+        });
     p_.intermediate_insulin = name.size() <= 1 ? Prescription::NewPatient().intermediate_insulin : name;
   }
 
@@ -181,7 +183,8 @@ class PlanEditor {
       if (t == 1) {
         screen_.BlankRow(5, kAnswerRowEnd);
         PrintRow(6, "Do you want to use this limit for all time periods ( Y or N, RETURN = No )");
-        if (AskYesNo(screen_, PlanAnswerRow(7), YesNo::kReturnIsNo)) (lower ? p_.glucose_lower : p_.glucose_upper).fill(value);
+        if (AskYesNo(screen_, PlanAnswerRow(7), YesNo::kReturnIsNo))
+          (lower ? p_.glucose_lower : p_.glucose_upper).fill(value);
       }
     }
   }
@@ -224,8 +227,8 @@ class PlanEditor {
 
   void DaysToWait() {
     Title();
-    const int row = PrintLines({"Enter days to wait after an insulin change before",
-                                "increasing the routine insulin ( 1 - 6 )"});
+    const int row =
+        PrintLines({"Enter days to wait after an insulin change before", "increasing the routine insulin ( 1 - 6 )"});
     p_.days_to_wait = ReadWhole(row, 1, 6);
   }
 

@@ -118,7 +118,8 @@ TEST(ZPlan, FileWithRunsOfCommasIsTheFilledInPrescription) {
   ASSERT_NE(text.find(",,"), std::string::npos);
   ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "PARAM1", text));
   const ProgramRun run = Edit(fixture, "\n");
-  EXPECT_TRUE(Has(run.WaitShowing(kMain).screen, " 1. Date of change:  " + TypicalPrescription().date_of_change + "\n"));
+  EXPECT_TRUE(
+      Has(run.WaitShowing(kMain).screen, " 1. Date of change:  " + TypicalPrescription().date_of_change + "\n"));
   EXPECT_EQ(Saved(fixture), TypicalPrescription());
 
   // One item more than a prescription holds: damaged, the orderly message, nothing written.
@@ -191,7 +192,8 @@ TEST(ZPlan, IntermediateInsulinName) {
   fixture.AddPatient(1, Filled());
   // A comma would end the name in the file; 21 characters are too many; 1 is too few.
   const ProgramRun run = Edit(fixture, "4\nNPH,HUMAN\n123456789012345678901\nHUMULIN N\n4\nX\n\n");
-  const Wait& comma = run.NextWait(run.WaitShowing("Enter name of intermediate acting insulin\n  ********************\n?"));
+  const Wait& comma =
+      run.NextWait(run.WaitShowing("Enter name of intermediate acting insulin\n  ********************\n?"));
   const Wait& too_long = run.NextWait(comma);
   EXPECT_EQ(comma.bells, 1);
   EXPECT_EQ(too_long.bells, 1);
@@ -230,11 +232,13 @@ TEST(ZPlan, HyperglycemiaChecksBeforeTheNextPeriod) {
   FixtureDir fixture;
   fixture.AddPatient(1, Filled(p));
   const ProgramRun run = Edit(fixture, "12\n\nk3\n3\n\n\nk1\n1\n\n\n\n\n");
-  const Wait& first = run.WaitShowing("HYPERGLYCEMIA\nPeriod:  bedtime to breakfast          Insulin:  before dinner NPH\n");
+  const Wait& first =
+      run.WaitShowing("HYPERGLYCEMIA\nPeriod:  bedtime to breakfast          Insulin:  before dinner NPH\n");
   EXPECT_TRUE(Has(first.screen, "1. number of 2-4 am values that must be checked and can't be\n   hypoglycemic = 3\n"));
   const Wait& too_few_days = run.NextWait(first);
-  EXPECT_TRUE(Has(too_few_days.screen, "Number of days to check in #3 can't be less than #1 or #2\n"
-                                       "Press any key to continue"));
+  EXPECT_TRUE(Has(too_few_days.screen,
+                  "Number of days to check in #3 can't be less than #1 or #2\n"
+                  "Press any key to continue"));
   EXPECT_EQ(too_few_days.bells, 1);
   const Wait& second = run.WaitShowing("Period:  breakfast to lunch", too_few_days);
   const Wait& both_zero = run.NextWait(second);
@@ -254,11 +258,12 @@ TEST(ZPlan, LongResponsibleInsulinNameGoesOnToTheNextRow) {
   const ProgramRun run = Edit(fixture, "12\n\n\n\n\n13\n3\n1.5\n\n\n");
   // The hyperglycemia screen's row goes on past column 80 as every long line does.
   const Wait& hyper = run.WaitShowing("HYPERGLYCEMIA\n");
-  EXPECT_TRUE(Has(hyper.screen, "HYPERGLYCEMIA\n"
-                                "Period:  bedtime to breakfast          Insulin:  before dinner NPH-HUMAN-INSULIN\n"
-                                "-20\n"
-                                "\n"
-                                "1. number of 2-4 am values"));
+  EXPECT_TRUE(Has(hyper.screen,
+                  "HYPERGLYCEMIA\n"
+                  "Period:  bedtime to breakfast          Insulin:  before dinner NPH-HUMAN-INSULIN\n"
+                  "-20\n"
+                  "\n"
+                  "1. number of 2-4 am values"));
   EXPECT_TRUE(Has(hyper.screen, "4. increase in insulin dose = 1\nEnter line no. to correct"));
   // In the hypoglycemia table the name moves on to the next row, clear of the reductions,
   // and the prompt follows the longer table.
@@ -286,8 +291,9 @@ TEST(ZPlan, SupplementTables) {
   // units of row 2 raised to 5 (fails the check), put back to 0; table 3 the same as
   // table 1; table 4 as it is.
   const ProgramRun run = Edit(fixture, "11\n8\n999\n10\n8\n998\n999\n6\n5\n\nk6\n0\n\ny\n\n\n\n\n");
-  const Wait& after999 = run.WaitShowing(" 7.  151             8.  999             9.  2\n"
-                                         "10.  0              11.  0              12.  0\n\n");
+  const Wait& after999 = run.WaitShowing(
+      " 7.  151             8.  999             9.  2\n"
+      "10.  0              11.  0              12.  0\n\n");
   EXPECT_TRUE(Has(after999.screen, "Enter line no. to correct ( 1 - 12 , RETURN = none )\n?"));
   const Wait& low_after999 = run.NextWait(after999);
   EXPECT_EQ(low_after999.bells, 1);  // the low after 999: the table starts over
@@ -295,8 +301,7 @@ TEST(ZPlan, SupplementTables) {
   EXPECT_EQ(refused998.bells, 1);  // 998
   const Wait& units = run.WaitShowing("Enter supplement for glucose of 71 to 150 (-1 to 30 )", refused998);
   const Wait& check = run.WaitShowing("Number 9 can't be less than number 6\nPress any key to continue", units);
-  const Wait& same =
-      run.WaitShowing("Are supplements for SICK-BEFORE MEALS the same as for WELL-BEFORE MEALS", check);
+  const Wait& same = run.WaitShowing("Are supplements for SICK-BEFORE MEALS the same as for WELL-BEFORE MEALS", check);
   const Wait& copied = run.NextWait(same);
   EXPECT_TRUE(Has(copied.screen, "Supplement table = SICK-BEFORE MEALS"));
   const Wait& bedtime = run.NextWait(copied);
@@ -346,7 +351,8 @@ TEST(ZPlan, AdditionalInstructions) {
   const ProgramRun run = Edit(fixture, "14\n16\n3\nNo, never\n2\n/\n4\n/New\n1\n" + seventy_two + "\n0\n");
   const Wait& choice = run.WaitShowing("Enter line number to edit (1-15), or 0 to end");
   const std::string& screen = choice.screen;
-  EXPECT_TRUE(Has(screen, "Enter line number to edit (1-15), or 0 to end\n?\n\nAdditional instructions for Ann Example\n"));
+  EXPECT_TRUE(
+      Has(screen, "Enter line number to edit (1-15), or 0 to end\n?\n\nAdditional instructions for Ann Example\n"));
   EXPECT_TRUE(Has(screen, "/ = delete this line    <-- = backspace   Return = accept this line   NO COMMAS\n" +
                               std::string(79, '-') + "\n 1\n 2    Old line two\n"));
   EXPECT_TRUE(Has(screen, "15\n"));
@@ -377,11 +383,13 @@ TEST(ZPlan, SaveAsStockWritesOnlyTheStockFiles) {
   const std::string param_before = fixture.ReadFile("PARAM1");
   // Days to wait 5, then save as level 2: "N" goes back to the level question, "x" beeps.
   const ProgramRun run = Edit(fixture, "9\n5\n8\n2\nn\n2\nx\nY\n");
-  const Wait& level = run.WaitShowing("Enter number of stock prescription to save as ( 1-5 or 0 to end )\n"
-                                      "1=tightest, 2=somewhat tight, 3=medium, 4=somewhat loose, 5=loosest\n?");
+  const Wait& level = run.WaitShowing(
+      "Enter number of stock prescription to save as ( 1-5 or 0 to end )\n"
+      "1=tightest, 2=somewhat tight, 3=medium, 4=somewhat loose, 5=loosest\n?");
   const Wait& confirm = run.NextWait(level);
-  EXPECT_TRUE(Has(confirm.screen, "Do you want to save this data as stock prescription number 2\n"
-                                  "Enter Y or N, Return = No\n?"));
+  EXPECT_TRUE(Has(confirm.screen,
+                  "Do you want to save this data as stock prescription number 2\n"
+                  "Enter Y or N, Return = No\n?"));
   const Wait& level_again = run.NextWait(confirm);
   EXPECT_TRUE(Has(level_again.screen, "save as ( 1-5 or 0 to end )"));
   const Wait& x = run.NextWait(run.WaitShowing("Do you want to save this data as stock prescription", level_again));

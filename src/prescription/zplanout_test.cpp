@@ -56,7 +56,7 @@ TEST(ZPlanOut, ShortFormInSimpleMode) {
             "Enter the form to print ( 0 = main menu )\n?\n" +
                 std::string(18, '\n'));
   const Wait& empty = run.NextWait(form);
-  EXPECT_EQ(empty.bells, 1);  // an empty answer
+  EXPECT_EQ(empty.bells, 1);                // an empty answer
   EXPECT_EQ(run.NextWait(empty).bells, 1);  // 9
   ASSERT_EQ(run.printouts.size(), 1u);
   EXPECT_EQ(CompareWithGolden("zplanout_short_simple.txt", run.printouts[0]), "");

@@ -57,9 +57,10 @@ Expected<JsonSourceRead> ReadNightscoutSite(const SiteRequest& request, const Lo
     if (!response) return response.problem();
     const std::string shown = site + answer.path;
     if (response->status == 401 || response->status == 403) {
-      return FileProblem{fmt::format("{} refused the access token (HTTP {}): give --token with a token that may "
-                                     "read the site.",
-                                     shown, response->status)};
+      return FileProblem{
+          fmt::format("{} refused the access token (HTTP {}): give --token with a token that may "
+                      "read the site.",
+                      shown, response->status)};
     }
     if (response->status != 200) {
       return FileProblem{fmt::format("{} answered HTTP {} instead of its records.", shown, response->status)};
@@ -75,7 +76,8 @@ Expected<JsonSourceRead> ReadNightscoutSite(const SiteRequest& request, const Lo
     }
     const std::size_t records = read.counts.readings + read.counts.skipped + read.counts.problems;
     if (std::to_string(records) == count) {
-      return FileProblem{fmt::format("{} gave as many records as were asked for: narrow the period with --from and --to.", shown)};
+      return FileProblem{
+          fmt::format("{} gave as many records as were asked for: narrow the period with --from and --to.", shown)};
     }
     next_record += static_cast<int>(records);
     all.counts.readings += read.counts.readings;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <netinet/in.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,8 +10,8 @@
 
 #include "common/http_client.h"
 #include "common/library.h"
-#include "readings/reading_time.h"
 #include "fixture.h"
+#include "readings/reading_time.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -24,7 +24,8 @@ constexpr const char* kToken = "s3cret-token";
 class AnswerServer {
  public:
   explicit AnswerServer(const std::filesystem::path& folder) : port_file_(folder / "port"), log_(folder / "requests") {
-    const std::string script = std::filesystem::path(GLUCOPLAN_GOLDEN_DIR).parent_path() / "nightscout" / "serve_answers.py";
+    const std::string script =
+        std::filesystem::path(GLUCOPLAN_GOLDEN_DIR).parent_path() / "nightscout" / "serve_answers.py";
     pid_ = ::fork();
     if (pid_ == 0) {
       ::execlp("python3", "python3", script.c_str(), port_file_.c_str(), kToken, log_.c_str(), nullptr);
@@ -37,7 +38,9 @@ class AnswerServer {
     ::kill(pid_, SIGTERM);
     ::waitpid(pid_, nullptr, 0);
   }
-  std::string Url(std::string_view mode) const { return "http://127.0.0.1:" + std::to_string(port_) + "/" + std::string(mode); }
+  std::string Url(std::string_view mode) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/" + std::string(mode);
+  }
   std::string Requests() const { return FileExists(log_) ? Must(ReadWholeFile(log_)) : ""; }
 
  private:
@@ -76,21 +79,24 @@ TEST(NightscoutSite, ReadsEntriesAndBgChecksOfThePeriod) {
                                      "10/14/86", "--to", "10/14/86", "--sensor"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "Readings of " + server.Url("site/") + " (Nightscout) for patient 1 (Ann Site), usual times 07:30 12:00 "
-            "18:00 22:00, sensor readings taken where no fingerstick is\n"
-            "10/14/86 Tuesday\n"
-            "  before breakfast  118 mg/dL at 07:24\n"
-            "  after breakfast   165 mg/dL at 09:40\n"
-            "  before lunch      106 mg/dL at 11:50\n"
-            "  bedtime           150 mg/dL at 21:55\n"
-            "4 filled, 0 replaced, 0 kept as typed, 0 already there, 0 not placed, 2 sensor readings not used, "
-            "1 row without a reading skipped; written to PATDAT1\n");
+            "Readings of " + server.Url("site/") +
+                " (Nightscout) for patient 1 (Ann Site), usual times 07:30 12:00 "
+                "18:00 22:00, sensor readings taken where no fingerstick is\n"
+                "10/14/86 Tuesday\n"
+                "  before breakfast  118 mg/dL at 07:24\n"
+                "  after breakfast   165 mg/dL at 09:40\n"
+                "  before lunch      106 mg/dL at 11:50\n"
+                "  bedtime           150 mg/dL at 21:55\n"
+                "4 filled, 0 replaced, 0 kept as typed, 0 already there, 0 not placed, 2 sensor readings not used, "
+                "1 row without a reading skipped; written to PATDAT1\n");
   EXPECT_EQ(fixture.ReadDay(1, "10/14/86").glucose[4], 106);
   const std::string requests = server.Requests();
   const std::string from = std::to_string(CivilMinute(1986, 10, 14, 0, 0) * 60'000);
-  EXPECT_NE(requests.find("/site/api/v1/entries.json?find%5Bdate%5D%5B%24gte%5D=" + from), std::string::npos) << requests;
+  EXPECT_NE(requests.find("/site/api/v1/entries.json?find%5Bdate%5D%5B%24gte%5D=" + from), std::string::npos)
+      << requests;
   EXPECT_NE(requests.find("&count="), std::string::npos);
-  EXPECT_NE(requests.find("/site/api/v1/treatments.json?find%5BeventType%5D=BG%20Check"), std::string::npos) << requests;
+  EXPECT_NE(requests.find("/site/api/v1/treatments.json?find%5BeventType%5D=BG%20Check"), std::string::npos)
+      << requests;
   EXPECT_EQ(run.out.find(kToken), std::string::npos);
 }
 
@@ -106,12 +112,15 @@ TEST(NightscoutSite, EachFailureSaysWhatWentWrong) {
     std::string token;
     std::string message;
   } cases[] = {
-      {server.Url("site"), "wrong", server.Url("site") + "/api/v1/entries.json refused the access token (HTTP 401): "
-                                                           "give --token with a token that may read the site."},
+      {server.Url("site"), "wrong",
+       server.Url("site") + "/api/v1/entries.json refused the access token (HTTP 401): "
+                            "give --token with a token that may read the site."},
       {server.Url("html"), kToken, server.Url("html") + " does not answer as a Nightscout site (no list of records)."},
-      {server.Url("badjson"), kToken, "The answer of " + server.Url("badjson") + "/api/v1/entries.json is no JSON list"},
+      {server.Url("badjson"), kToken,
+       "The answer of " + server.Url("badjson") + "/api/v1/entries.json is no JSON list"},
       {closed, kToken, closed + "/api/v1/entries.json could not be reached (no answer)."},
-      {"ftp://127.0.0.1/", kToken, "The address ftp://127.0.0.1/api/v1/entries.json is no http:// or https:// address."},
+      {"ftp://127.0.0.1/", kToken,
+       "The address ftp://127.0.0.1/api/v1/entries.json is no http:// or https:// address."},
   };
   for (const auto& c : cases) {
     const CommandRun run = RunCommand(fixture.dir(), "readings", {"--nightscout", c.url, "--token", c.token});

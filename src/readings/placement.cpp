@@ -88,9 +88,10 @@ void ReadingPlacer::Add(const Reading& reading) {
     if (sensor) {
       ++sensor_unused_;
     } else {
-      not_placed_.push_back({reading, *found.refusal == Refusal::kOutsideWindows ? NotPlacedWhy::kOutsideWindows
-                                                                                  : NotPlacedWhy::kTagDoesNotFit,
-                             found.slot});
+      not_placed_.push_back(
+          {reading,
+           *found.refusal == Refusal::kOutsideWindows ? NotPlacedWhy::kOutsideWindows : NotPlacedWhy::kTagDoesNotFit,
+           found.slot});
     }
     return;
   }

@@ -44,7 +44,7 @@ struct Reading {
   int line = 0;  // the row or line of the source, for the listing
 };
 
-inline constexpr int kTimesOfDay = 8;  // 1 2-4 am ... 8 bedtime, as GLUCOSE_TIME_NAMES
+inline constexpr int kTimesOfDay = 8;    // 1 2-4 am ... 8 bedtime, as GLUCOSE_TIME_NAMES
 inline constexpr int kSensorReach = 15;  // minutes from a window's own time
 
 struct Window {
@@ -78,7 +78,7 @@ struct NotPlaced {
 };
 
 struct Placement {
-  std::map<Slot, Reading> placed;  // one reading a time of day, in order of day and time
+  std::map<Slot, Reading> placed;     // one reading a time of day, in order of day and time
   std::vector<NotPlaced> not_placed;  // in the order read
   std::size_t sensor_unused = 0;
 };

@@ -13,8 +13,8 @@ constexpr std::int64_t At(int day_offset, int hour, int minute) {
 // Each window's first and last minute, the minutes just outside, the two windows that touch,
 // tags choosing between overlapping neighbours, and a bedtime reaching past midnight.
 TEST(Placement, WindowsTheirBoundariesAndMealTags) {
-  const UsualTimes usual;                                                // 07:30 12:00 18:00 22:00
-  const UsualTimes close{.breakfast = 8 * 60, .lunch = 11 * 60};         // after breakfast meets before lunch
+  const UsualTimes usual;                                         // 07:30 12:00 18:00 22:00
+  const UsualTimes close{.breakfast = 8 * 60, .lunch = 11 * 60};  // after breakfast meets before lunch
   const UsualTimes late{.bedtime = 23 * 60 + 30};
   const auto outside = std::optional<Refusal>(Refusal::kOutsideWindows);
   const struct {
@@ -81,17 +81,42 @@ TEST(Placement, OneReadingATimeOfDayTheRestReported) {
     std::size_t not_picked;
     std::size_t sensor_unused;
   } cases[] = {
-      {"before breakfast: the last before the meal", {Meter(At(0, 7, 0), 101), Meter(At(0, 7, 25), 102), Meter(At(0, 7, 40), 103)},
-       false, {kDay, 2}, 102, 2, 0},
-      {"before breakfast: none before, the first after", {Meter(At(0, 7, 40), 103), Meter(At(0, 7, 35), 104)},
-       false, {kDay, 2}, 104, 1, 0},
-      {"after lunch: nearest two hours after", {Meter(At(0, 13, 30), 111), Meter(At(0, 14, 20), 112), Meter(At(0, 14, 5), 113)},
-       false, {kDay, 5}, 113, 2, 0},
-      {"2-4 am: nearest 03:00, the earlier on a tie", {Meter(At(0, 3, 10), 121), Meter(At(0, 2, 50), 122)},
-       false, {kDay, 1}, 122, 1, 0},
+      {"before breakfast: the last before the meal",
+       {Meter(At(0, 7, 0), 101), Meter(At(0, 7, 25), 102), Meter(At(0, 7, 40), 103)},
+       false,
+       {kDay, 2},
+       102,
+       2,
+       0},
+      {"before breakfast: none before, the first after",
+       {Meter(At(0, 7, 40), 103), Meter(At(0, 7, 35), 104)},
+       false,
+       {kDay, 2},
+       104,
+       1,
+       0},
+      {"after lunch: nearest two hours after",
+       {Meter(At(0, 13, 30), 111), Meter(At(0, 14, 20), 112), Meter(At(0, 14, 5), 113)},
+       false,
+       {kDay, 5},
+       113,
+       2,
+       0},
+      {"2-4 am: nearest 03:00, the earlier on a tie",
+       {Meter(At(0, 3, 10), 121), Meter(At(0, 2, 50), 122)},
+       false,
+       {kDay, 1},
+       122,
+       1,
+       0},
       {"sensor not asked for", {Sensor(At(0, 7, 30), 131)}, false, {kDay, 2}, std::nullopt, 0, 1},
-      {"sensor: nearest the meal within 15 minutes", {Sensor(At(0, 7, 10), 141), Sensor(At(0, 7, 20), 142), Sensor(At(0, 7, 44), 143)},
-       true, {kDay, 2}, 142, 0, 2},
+      {"sensor: nearest the meal within 15 minutes",
+       {Sensor(At(0, 7, 10), 141), Sensor(At(0, 7, 20), 142), Sensor(At(0, 7, 44), 143)},
+       true,
+       {kDay, 2},
+       142,
+       0,
+       2},
       {"sensor: none within 15 minutes", {Sensor(At(0, 7, 14), 151)}, true, {kDay, 2}, std::nullopt, 0, 1},
       {"a fingerstick first", {Sensor(At(0, 7, 30), 161), Meter(At(0, 6, 40), 162)}, true, {kDay, 2}, 162, 0, 1},
   };
@@ -106,7 +131,8 @@ TEST(Placement, OneReadingATimeOfDayTheRestReported) {
     } else {
       EXPECT_EQ(at, placement.placed.end()) << c.what;
     }
-    EXPECT_EQ(placement.placed.size() + placement.not_placed.size() + placement.sensor_unused, c.readings.size()) << c.what;
+    EXPECT_EQ(placement.placed.size() + placement.not_placed.size() + placement.sensor_unused, c.readings.size())
+        << c.what;
     EXPECT_EQ(placement.not_placed.size(), c.not_picked) << c.what;
     for (const NotPlaced& np : placement.not_placed) EXPECT_EQ(np.why, NotPlacedWhy::kNotPicked) << c.what;
     EXPECT_EQ(placement.sensor_unused, c.sensor_unused) << c.what;

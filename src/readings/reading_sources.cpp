@@ -194,18 +194,17 @@ void CsvSourceReader::Problem(std::string message) {
 
 void CsvSourceReader::Line(std::string_view line) {
   ++line_;
-  if (!header_seen_ && line_ > kHeaderWithin) return;  // no file of readings: Finish says so
+  if (!header_seen_ && line_ > kHeaderWithin) return;                         // no file of readings: Finish says so
   if (line_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);  // a byte order mark
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (Trimmed(line).empty()) return;
   // Guessed line by line until the header is found, then the header's for every row (a row of
   // semicolons may hold decimal commas).
-  const char delimiter =
-      header_seen_ ? delimiter_
-      : format_ == SourceFormat::kMeterReport ||
-              (line.find(';') != std::string_view::npos && line.find(',') == std::string_view::npos)
-          ? ';'
-          : ',';
+  const char delimiter = header_seen_ ? delimiter_
+                         : format_ == SourceFormat::kMeterReport ||
+                                 (line.find(';') != std::string_view::npos && line.find(',') == std::string_view::npos)
+                             ? ';'
+                             : ',';
   if (!SplitFields(line, delimiter, fields_, unquoted_)) {
     if (header_seen_) {
       Problem("a double quote out of place");
@@ -244,7 +243,8 @@ bool CsvSourceReader::Header(const std::vector<std::string_view>& fields) {
     format_ = SourceFormat::kSensorCsv;
     return true;
   }
-  if (is(SourceFormat::kScanCsv) && ColumnNamed(fields, "Device Timestamp") >= 0 && ColumnNamed(fields, "Record Type") >= 0) {
+  if (is(SourceFormat::kScanCsv) && ColumnNamed(fields, "Device Timestamp") >= 0 &&
+      ColumnNamed(fields, "Record Type") >= 0) {
     time_ = ColumnNamed(fields, "Device Timestamp");
     record_type_ = ColumnNamed(fields, "Record Type");
     historic_ = ColumnWithUnit(fields, "Historic Glucose", &historic_unit_);
@@ -310,7 +310,8 @@ void CsvSourceReader::Row(const std::vector<std::string_view>& fields) {
           return Problem(fmt::format("\"{}\" is no meal mark (before, after or empty)", text));
         }
       }
-      return Emit(Field(fields, time_), DateOrder::kYearFirst, Field(fields, value_), unit, meal, ReadingSource::kMeter);
+      return Emit(Field(fields, time_), DateOrder::kYearFirst, Field(fields, value_), unit, meal,
+                  ReadingSource::kMeter);
     }
     case SourceFormat::kSensorCsv: {
       const std::string_view event = Field(fields, event_);
@@ -354,7 +355,10 @@ void CsvSourceReader::Row(const std::vector<std::string_view>& fields) {
       if (before && after) return Problem("marked both before and after a meal");
       const std::string time = fmt::format("{} {}", Field(fields, date_), Field(fields, time_));
       return Emit(time, DateOrder::kDayFirst, result, unit,
-                  before ? MealTag::kBefore : after ? MealTag::kAfter : MealTag::kNone, ReadingSource::kMeter);
+                  before  ? MealTag::kBefore
+                  : after ? MealTag::kAfter
+                          : MealTag::kNone,
+                  ReadingSource::kMeter);
     }
     case SourceFormat::kNightscout: break;
   }

@@ -62,7 +62,7 @@ struct SourceProblem {
 
 struct SourceCounts {
   std::size_t readings = 0;
-  std::size_t skipped = 0;  // rows that carry no reading
+  std::size_t skipped = 0;   // rows that carry no reading
   std::size_t problems = 0;  // rows that cannot be read (the first kProblemsKept of them kept)
 };
 

@@ -55,8 +55,8 @@ TEST(ReadingTime, SummerTimeDaysInANamedZone) {
     const char* utc;
     int year, month, day, hour, minute;
   } cases[] = {
-      {"2026-03-28T06:30Z", 2026, 3, 28, 7, 30}, {"2026-03-29T05:30Z", 2026, 3, 29, 7, 30},
-      {"2026-03-29T01:30Z", 2026, 3, 29, 3, 30}, {"2026-10-24T05:30Z", 2026, 10, 24, 7, 30},
+      {"2026-03-28T06:30Z", 2026, 3, 28, 7, 30},  {"2026-03-29T05:30Z", 2026, 3, 29, 7, 30},
+      {"2026-03-29T01:30Z", 2026, 3, 29, 3, 30},  {"2026-10-24T05:30Z", 2026, 10, 24, 7, 30},
       {"2026-10-25T06:30Z", 2026, 10, 25, 7, 30}, {"2026-10-25T00:30Z", 2026, 10, 25, 2, 30},
       {"2026-10-25T01:30Z", 2026, 10, 25, 2, 30},
   };
@@ -93,7 +93,8 @@ struct Read {
   std::optional<SourceFormat> format;
 };
 
-Read ReadCsvText(std::string_view text, std::optional<SourceFormat> named = {}, DateOrder order = DateOrder::kMonthFirst) {
+Read ReadCsvText(std::string_view text, std::optional<SourceFormat> named = {},
+                 DateOrder order = DateOrder::kMonthFirst) {
   std::string problem;
   auto zone = LocalZone::Open("UTC", &problem);
   Read read;
@@ -136,22 +137,32 @@ TEST(ReadingSources, EachFormatRecognisedAndRead) {
     std::vector<Expected> readings;
     std::size_t skipped;
   } cases[] = {
-      {"plain", "\xEF\xBB\xBFtime,glucose,unit,meal\r\n"
-                "2026-10-14T07:31,112,mg/dL,before\r\n"
-                "2026-10-14 9:45:10,8.2,mmol/L,after\r\n"
-                "\r\n"
-                "2026-10-14T12:05:00+02:00,Low,,\r\n"
-                "\"2026-10-14T21:30:00Z\",\"High\",\"mg/dL\",\r\n",
-       DateOrder::kMonthFirst, SourceFormat::kPlain,
-       {{2026, 10, 14, 7, 31, 112, kMeter, MealTag::kBefore}, {2026, 10, 14, 9, 45, 148, kMeter, MealTag::kAfter},
+      {"plain",
+       "\xEF\xBB\xBFtime,glucose,unit,meal\r\n"
+       "2026-10-14T07:31,112,mg/dL,before\r\n"
+       "2026-10-14 9:45:10,8.2,mmol/L,after\r\n"
+       "\r\n"
+       "2026-10-14T12:05:00+02:00,Low,,\r\n"
+       "\"2026-10-14T21:30:00Z\",\"High\",\"mg/dL\",\r\n",
+       DateOrder::kMonthFirst,
+       SourceFormat::kPlain,
+       {{2026, 10, 14, 7, 31, 112, kMeter, MealTag::kBefore},
+        {2026, 10, 14, 9, 45, 148, kMeter, MealTag::kAfter},
         {2026, 10, 14, 10, 5, 39, kMeter, MealTag::kNone, RangeMark::kLow},
         {2026, 10, 14, 21, 30, 401, kMeter, MealTag::kNone, RangeMark::kHigh}},
        0},
-      {"plain, two columns", "time,glucose\n2026-10-14T07:31,112\n", DateOrder::kMonthFirst, SourceFormat::kPlain,
-       {{2026, 10, 14, 7, 31, 112}}, 0},
+      {"plain, two columns",
+       "time,glucose\n2026-10-14T07:31,112\n",
+       DateOrder::kMonthFirst,
+       SourceFormat::kPlain,
+       {{2026, 10, 14, 7, 31, 112}},
+       0},
       {"plain, semicolons and decimal commas",
-       "time;glucose;unit\n2026-10-14T07:31;6,2;mmol/L\n2026-10-14T09:45;8,25;mmol/L\n", DateOrder::kMonthFirst,
-       SourceFormat::kPlain, {{2026, 10, 14, 7, 31, 112}, {2026, 10, 14, 9, 45, 149}}, 0},
+       "time;glucose;unit\n2026-10-14T07:31;6,2;mmol/L\n2026-10-14T09:45;8,25;mmol/L\n",
+       DateOrder::kMonthFirst,
+       SourceFormat::kPlain,
+       {{2026, 10, 14, 7, 31, 112}, {2026, 10, 14, 9, 45, 149}},
+       0},
       {"sensor clinic, mg/dL",
        "Index,Timestamp (YYYY-MM-DDThh:mm:ss),Event Type,Glucose Value (mg/dL),Notes\n"
        "1,,Patient,,Ann\n"
@@ -161,25 +172,30 @@ TEST(ReadingSources, EachFormatRecognisedAndRead) {
        "5,2026-10-14T07:31:00,Calibration,121,\n"
        "6,2026-10-14T08:00:00,Alert,,\n"
        "7,2026-10-14T08:05:00,Insulin,,4 units\n",
-       DateOrder::kMonthFirst, SourceFormat::kSensorCsv,
-       {{2026, 10, 14, 7, 25, 118, kSensor}, {2026, 10, 14, 7, 30, 39, kSensor, MealTag::kNone, RangeMark::kLow},
+       DateOrder::kMonthFirst,
+       SourceFormat::kSensorCsv,
+       {{2026, 10, 14, 7, 25, 118, kSensor},
+        {2026, 10, 14, 7, 30, 39, kSensor, MealTag::kNone, RangeMark::kLow},
         {2026, 10, 14, 7, 31, 121, kMeter}},
        4},
       {"sensor clinic, mmol/L",
        "Timestamp (YYYY-MM-DDThh:mm:ss),Event Type,Glucose Value (mmol/L)\n"
        "2026-10-14T07:25:03,EGV,6.5\n"
        "2026-10-14T07:30:03,EGV,High\n",
-       DateOrder::kMonthFirst, SourceFormat::kSensorCsv,
+       DateOrder::kMonthFirst,
+       SourceFormat::kSensorCsv,
        {{2026, 10, 14, 7, 25, 117, kSensor}, {2026, 10, 14, 7, 30, 401, kSensor, MealTag::kNone, RangeMark::kHigh}},
        0},
       {"metadata first line, month first, mg/dL",
        "Readings,exported 10-20-2026,Ann\n"
-       "Device,Serial Number,Device Timestamp,Record Type,Historic Glucose mg/dL,Scan Glucose mg/dL,Strip Glucose mg/dL,Notes\n"
+       "Device,Serial Number,Device Timestamp,Record Type,Historic Glucose mg/dL,Scan Glucose mg/dL,Strip Glucose "
+       "mg/dL,Notes\n"
        "Reader,X1,10-14-2026 07:15,0,104,,,\n"
        "Reader,X1,10-14-2026 7:20,1,,109,,\n"
        "Reader,X1,10-14-2026 07:28,2,,,97,\n"
        "Reader,X1,10-14-2026 08:00,6,,,,a note\n",
-       DateOrder::kMonthFirst, SourceFormat::kScanCsv,
+       DateOrder::kMonthFirst,
+       SourceFormat::kScanCsv,
        {{2026, 10, 14, 7, 15, 104, kSensor}, {2026, 10, 14, 7, 20, 109, kSensor}, {2026, 10, 14, 7, 28, 97, kMeter}},
        1},
       {"metadata first line, day first, mmol/L",
@@ -188,8 +204,10 @@ TEST(ReadingSources, EachFormatRecognisedAndRead) {
        "Reader,14-10-2026 07:15,0,5.8,,\n"
        "Reader,14-10-2026 07:28,2,,,5.4\n"
        "Reader,14-10-2026 07:40,1,,LO,\n",
-       DateOrder::kDayFirst, SourceFormat::kScanCsv,
-       {{2026, 10, 14, 7, 15, 104, kSensor}, {2026, 10, 14, 7, 28, 97, kMeter},
+       DateOrder::kDayFirst,
+       SourceFormat::kScanCsv,
+       {{2026, 10, 14, 7, 15, 104, kSensor},
+        {2026, 10, 14, 7, 28, 97, kMeter},
         {2026, 10, 14, 7, 40, 39, kSensor, MealTag::kNone, RangeMark::kLow}},
        0},
       {"meter report",
@@ -198,9 +216,11 @@ TEST(ReadingSources, EachFormatRecognisedAndRead) {
        "14.10.2026;9:40;HI;mg/dL;;;;X;\n"
        "14.10.2026;12:00;6,4;mmol/L;;;;;\n"
        "14.10.2026;13:00;;;;;;;\n",
-       DateOrder::kMonthFirst, SourceFormat::kMeterReport,
+       DateOrder::kMonthFirst,
+       SourceFormat::kMeterReport,
        {{2026, 10, 14, 7, 20, 112, kMeter, MealTag::kBefore},
-        {2026, 10, 14, 9, 40, 601, kMeter, MealTag::kAfter, RangeMark::kHigh}, {2026, 10, 14, 12, 0, 115}},
+        {2026, 10, 14, 9, 40, 601, kMeter, MealTag::kAfter, RangeMark::kHigh},
+        {2026, 10, 14, 12, 0, 115}},
        1},
   };
   for (const auto& c : cases) {
@@ -210,7 +230,8 @@ TEST(ReadingSources, EachFormatRecognisedAndRead) {
                                          << read.problems.front().message;
       EXPECT_EQ(read.format, c.format) << c.what;
       ExpectReadings(read, c.readings, c.what);
-      EXPECT_EQ(read.counts.skipped, c.skipped + (c.format == SourceFormat::kScanCsv ? 1 : 0)) << c.what;  // + its metadata line
+      EXPECT_EQ(read.counts.skipped, c.skipped + (c.format == SourceFormat::kScanCsv ? 1 : 0))
+          << c.what;  // + its metadata line
     }
   }
 }
@@ -231,9 +252,13 @@ TEST(ReadingSources, ProblemsNameTheLine) {
       "2026-10-14T07:31,,,\n"
       "2026-10-14T07:31,7.8,,\n");
   const std::vector<std::pair<int, std::string>> expected = {
-      {3, "\"2026-13-14T07:31\" is no date and time"}, {4, "\"-5\" is no glucose value"},
-      {5, "\"11x\" is no glucose value"}, {6, "\"later\" is no meal mark (before, after or empty)"},
-      {7, "\"grams\" is no unit (mg/dL or mmol/L)"}, {9, "a double quote out of place"}, {10, "no glucose value"},
+      {3, "\"2026-13-14T07:31\" is no date and time"},
+      {4, "\"-5\" is no glucose value"},
+      {5, "\"11x\" is no glucose value"},
+      {6, "\"later\" is no meal mark (before, after or empty)"},
+      {7, "\"grams\" is no unit (mg/dL or mmol/L)"},
+      {9, "a double quote out of place"},
+      {10, "no glucose value"},
       {11, "\"7.8\" has decimals but no unit (mg/dL or mmol/L)"}};
   ASSERT_EQ(bad.problems.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -252,15 +277,16 @@ TEST(ReadingSources, ProblemsNameTheLine) {
 
 TEST(ReadingSources, NightscoutRecordsOneAtATime) {
   const std::int64_t ms = CivilMinute(2026, 10, 14, 7, 25) * 60'000;
-  std::istringstream input("[{\"type\":\"sgv\",\"sgv\":120,\"date\":" + std::to_string(ms) +
-                           ",\"dateString\":\"ignored\"},"
-                           "{\"type\":\"mbg\",\"mbg\":99,\"dateString\":\"2026-10-14T07:29:00+01:00\"},"
-                           "{\"eventType\":\"BG Check\",\"glucose\":6.1,\"glucoseType\":\"Finger\",\"units\":\"mmol\","
-                           "\"created_at\":\"2026-10-14T11:55:00.000Z\"},"
-                           "{\"eventType\":\"BG Check\",\"glucose\":\"150\",\"glucoseType\":\"Sensor\",\"units\":\"mg/dl\","
-                           "\"created_at\":\"2026-10-14T12:00:00Z\"},"
-                           "{\"eventType\":\"Meal Bolus\",\"insulin\":4},{\"type\":\"cal\",\"slope\":1},"
-                           "{\"type\":\"sgv\",\"sgv\":true,\"date\":1},{\"type\":\"mbg\",\"mbg\":90},7]");
+  std::istringstream input(
+      "[{\"type\":\"sgv\",\"sgv\":120,\"date\":" + std::to_string(ms) +
+      ",\"dateString\":\"ignored\"},"
+      "{\"type\":\"mbg\",\"mbg\":99,\"dateString\":\"2026-10-14T07:29:00+01:00\"},"
+      "{\"eventType\":\"BG Check\",\"glucose\":6.1,\"glucoseType\":\"Finger\",\"units\":\"mmol\","
+      "\"created_at\":\"2026-10-14T11:55:00.000Z\"},"
+      "{\"eventType\":\"BG Check\",\"glucose\":\"150\",\"glucoseType\":\"Sensor\",\"units\":\"mg/dl\","
+      "\"created_at\":\"2026-10-14T12:00:00Z\"},"
+      "{\"eventType\":\"Meal Bolus\",\"insulin\":4},{\"type\":\"cal\",\"slope\":1},"
+      "{\"type\":\"sgv\",\"sgv\":true,\"date\":1},{\"type\":\"mbg\",\"mbg\":90},7]");
   std::string problem;
   auto zone = LocalZone::Open("UTC", &problem);
   std::vector<Reading> readings;
@@ -281,8 +307,9 @@ TEST(ReadingSources, NightscoutRecordsOneAtATime) {
   EXPECT_EQ(read.problems[1].message, "no date and time");
   EXPECT_EQ(read.problems[2].message, "not a record");
 
-  for (const char* text : {"{\"type\":\"sgv\"}", "[{\"type\":", "not json", "", "{\"entries\":5}",
-                           "{\"treatments\":{\"eventType\":\"BG Check\"}}", "{\"entries\":[],\"treatments\":7}", "42"}) {
+  for (const char* text :
+       {"{\"type\":\"sgv\"}", "[{\"type\":", "not json", "", "{\"entries\":5}",
+        "{\"treatments\":{\"eventType\":\"BG Check\"}}", "{\"entries\":[],\"treatments\":7}", "42"}) {
     std::istringstream bad(text);
     EXPECT_NE(ReadNightscoutJson(bad, *zone, [](const Reading&) {}).bad_json, "") << text;
   }

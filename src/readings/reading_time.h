@@ -14,8 +14,8 @@ namespace glucoplan {
 enum class DateOrder { kYearFirst, kMonthFirst, kDayFirst };
 
 struct WrittenTime {
-  std::int64_t minute = 0;              // the date and clock time as written
-  std::optional<int> offset_minutes;    // east of UTC, when the text gives one
+  std::int64_t minute = 0;            // the date and clock time as written
+  std::optional<int> offset_minutes;  // east of UTC, when the text gives one
 };
 
 // "2026-10-14T07:31", "2026-10-14 7:31:05", "2026-10-14T07:31:05.123+02:00", "...Z", and with

@@ -104,7 +104,8 @@ SourceRead ReadFileSource(const std::string& name, std::optional<SourceFormat> f
   }
   input.clear();  // an empty file's end met
   CsvSourceReader reader(format, order, zone, sink);
-  if (!ForEachLine(start, input, reader)) read.failure = FileProblem{fmt::format("The file {} could not be read.", name)};
+  if (!ForEachLine(start, input, reader))
+    read.failure = FileProblem{fmt::format("The file {} could not be read.", name)};
   reader.Finish();
   read.what = fmt::format("{} ({})", name, reader.format() ? FormatName(*reader.format()) : "?");
   read.counts = reader.counts();
@@ -131,7 +132,9 @@ int RunReadings(VerbContext& context) {
   std::optional<SourceFormat> format;
   if (error.empty() && format_name) {
     format = FormatNamed(*format_name);
-    if (!format) error = fmt::format("--format takes plain, sensor-csv, scan-csv, meter-report or nightscout, not \"{}\"", *format_name);
+    if (!format)
+      error = fmt::format("--format takes plain, sensor-csv, scan-csv, meter-report or nightscout, not \"{}\"",
+                          *format_name);
   }
   DateOrder order = DateOrder::kMonthFirst;
   if (error.empty() && date_order) {
@@ -146,7 +149,8 @@ int RunReadings(VerbContext& context) {
     error = files.empty() ? "name the file of readings to read (or --nightscout URL)" : "only one file at a time";
   }
   if (error.empty() && token && !site) error = "--token goes with --nightscout";
-  if (error.empty() && site && format && *format != SourceFormat::kNightscout) error = "a site's records are Nightscout's";
+  if (error.empty() && site && format && *format != SourceFormat::kNightscout)
+    error = "a site's records are Nightscout's";
   if (!error.empty()) {
     context.err << "glucoplan: readings: " << error << "\n";
     return kExitUsage;
@@ -232,8 +236,9 @@ int RunReadings(VerbContext& context) {
     std::vector<std::string> messages;
     const std::string source = site ? *site : files.front();
     for (const SourceProblem& problem : read.problems) {
-      messages.push_back(problem.line == 0 ? fmt::format("{}: {}", source, problem.message)
-                                           : fmt::format("{}, {} {}: {}", source, read.where, problem.line, problem.message));
+      messages.push_back(problem.line == 0
+                             ? fmt::format("{}: {}", source, problem.message)
+                             : fmt::format("{}, {} {}: {}", source, read.where, problem.line, problem.message));
     }
     return refuse(messages, read.counts.problems - read.problems.size());
   }
@@ -244,7 +249,8 @@ int RunReadings(VerbContext& context) {
       PlanReadings({placement, days, *held, period->first_day, period->last_day, replace, read.where, far});
   if (!plan.errors.empty()) {
     std::vector<std::string> messages;
-    for (const std::string& message : plan.errors) messages.push_back(fmt::format("{}, {}", site ? *site : files.front(), message));
+    for (const std::string& message : plan.errors)
+      messages.push_back(fmt::format("{}, {}", site ? *site : files.front(), message));
     return refuse(messages, 0);
   }
   const std::string who = fmt::format("patient {} ({})", patient->number, TrimRight(patient->header.name));

@@ -48,7 +48,8 @@ TEST(ReadingsCommand, ListsPlacesAndKeepsTypedValuesUnlessReplace) {
   ASSERT_EQ(dry.status, 0) << dry.err;
   EXPECT_TRUE(fixture.ReadFile("PATDAT1") == before);  // not a byte changed
   const std::string listing =
-      "Readings of " + file + " (plain) for patient 1 (Ann Readings), usual times 07:30 12:00 18:00 22:00\n"
+      "Readings of " + file +
+      " (plain) for patient 1 (Ann Readings), usual times 07:30 12:00 18:00 22:00\n"
       "10/14/86 Tuesday\n"
       "  before breakfast  112 mg/dL at 07:25\n"
       "  after breakfast   160 mg/dL at 09:35\n"
@@ -61,7 +62,8 @@ TEST(ReadingsCommand, ListsPlacesAndKeepsTypedValuesUnlessReplace) {
       "  line 5       10/14/86 05:20   99 mg/dL  outside every time of day's window\n"
       "  line 6       10/15/86 07:10  101 mg/dL  not picked for before breakfast (07:20 was)\n"
       "  1 meter reading outside the patient's four months (the earliest 06/01/86 07:20, the latest 06/01/86 07:20)\n";
-  const std::string counts = "3 filled, 0 replaced, 1 kept as typed, 0 already there, 3 not placed, 0 rows without a reading skipped";
+  const std::string counts =
+      "3 filled, 0 replaced, 1 kept as typed, 0 already there, 3 not placed, 0 rows without a reading skipped";
   EXPECT_EQ(dry.out, listing + "Dry run: " + counts + "; nothing was written\n");
 
   const CommandRun run = RunCommand(fixture.dir(), "readings", {file});
@@ -123,9 +125,14 @@ TEST(ReadingsCommand, AllOrNothing) {
     int status;
     const char* err;  // after "glucoplan: FILE"
   } cases[] = {
-      {"time,glucose\n1986-10-14T07:25,112\n1986-10-14T7:61,113\n1986-10-14T09:35,x\n", {}, 1,
+      {"time,glucose\n1986-10-14T07:25,112\n1986-10-14T7:61,113\n1986-10-14T09:35,x\n",
+       {},
+       1,
        ", line 3: \"1986-10-14T7:61\" is no date and time\nglucoplan: bad.csv, line 4: \"x\" is no glucose value\n"},
-      {"time,glucose\n1986-10-14T07:25,1200\n", {}, 1, ", line 2: 1200 mg/dL is no glucose the day grid takes (0 to 999)\n"},
+      {"time,glucose\n1986-10-14T07:25,1200\n",
+       {},
+       1,
+       ", line 2: 1200 mg/dL is no glucose the day grid takes (0 to 999)\n"},
       {"when,what\n", {}, 1, ": not a file of readings this suite knows (see --format)\n"},
   };
   for (const auto& c : cases) {
@@ -164,7 +171,8 @@ TEST(ReadingsCommand, AllOrNothing) {
        "glucoplan: readings: --format takes plain, sensor-csv, scan-csv, meter-report or nightscout, not \"xml\"\n"},
       {{"a.csv", "--date-order", "ymd"}, "glucoplan: readings: --date-order takes mdy or dmy, not \"ymd\"\n"},
       {{"a.csv", "--tz", "Nowhere/Town"},
-       "glucoplan: readings: --tz Nowhere/Town is no time zone known to this computer (for example Europe/Paris or UTC)\n"},
+       "glucoplan: readings: --tz Nowhere/Town is no time zone known to this computer (for example Europe/Paris or "
+       "UTC)\n"},
   };
   for (const auto& c : usage) {
     const CommandRun run = RunCommand(fixture.dir(), "readings", c.args);

@@ -55,15 +55,17 @@ ReadingsPlan PlanReadings(const ReadingsPlanInput& input) {
   const auto where = [&](const Reading& reading) { return fmt::format("{} {}", input.where, reading.line); };
   const auto not_placed_line = [&](const Reading& reading, std::string_view why) {
     ++plan.not_placed;
-    not_placed.emplace_back(reading.line, fmt::format("  {:<12} {} {}  {:>3} mg/dL  {}", where(reading), ShortOf(DayOf(reading.local_minute)),
-                                     ClockOf(reading.local_minute), reading.mgdl, why));
+    not_placed.emplace_back(reading.line, fmt::format("  {:<12} {} {}  {:>3} mg/dL  {}", where(reading),
+                                                      ShortOf(DayOf(reading.local_minute)),
+                                                      ClockOf(reading.local_minute), reading.mgdl, why));
   };
 
   std::vector<DayLines> days;
   DayRecord changed;
   int changed_day = 0;
   const auto flush = [&] {
-    if (changed_day != 0 && !(changed == input.held[static_cast<std::size_t>(changed_day - input.days.calendar.first_day_number)])) {
+    if (changed_day != 0 &&
+        !(changed == input.held[static_cast<std::size_t>(changed_day - input.days.calendar.first_day_number)])) {
       plan.writes.push_back({changed_day, changed});
     }
     changed_day = 0;
@@ -86,8 +88,8 @@ ReadingsPlan PlanReadings(const ReadingsPlanInput& input) {
                               ? ReadCellText(cell, typed, ClearedValue(cell))
                               : std::nullopt;
     if (!accepted || accepted->glucose().mg_dl != reading.mgdl) {
-      plan.errors.push_back(fmt::format("{}: {} mg/dL is no glucose the day grid takes (0 to 999)", where(reading),
-                                        reading.mgdl));
+      plan.errors.push_back(
+          fmt::format("{}: {} mg/dL is no glucose the day grid takes (0 to 999)", where(reading), reading.mgdl));
       continue;
     }
     if (day_number != changed_day) {
@@ -104,9 +106,9 @@ ReadingsPlan PlanReadings(const ReadingsPlanInput& input) {
       ++plan.same;
       line += "  (already in the day)";
     } else if (had != GLUCOSE_MISSING) {
-      const std::string conflict = fmt::format("  {} {}: {} in the day, {} read at {} ({})", ShortOf(slot.day),
-                                               Name(slot.time_of_day), had, reading.mgdl, ClockOf(reading.local_minute),
-                                               where(reading));
+      const std::string conflict =
+          fmt::format("  {} {}: {} in the day, {} read at {} ({})", ShortOf(slot.day), Name(slot.time_of_day), had,
+                      reading.mgdl, ClockOf(reading.local_minute), where(reading));
       if (input.replace) {
         ++plan.replaced;
         changed.glucose[slot.time_of_day] = reading.mgdl;
@@ -134,9 +136,10 @@ ReadingsPlan PlanReadings(const ReadingsPlanInput& input) {
         break;
       case NotPlacedWhy::kNotPicked: {
         const auto picked = input.placement.placed.find(np.slot);
-        not_placed_line(np.reading, fmt::format("not picked for {} ({} was)", Name(np.slot.time_of_day),
-                                                picked == input.placement.placed.end() ? std::string("another")
-                                                                                       : ClockOf(picked->second.local_minute)));
+        not_placed_line(np.reading,
+                        fmt::format("not picked for {} ({} was)", Name(np.slot.time_of_day),
+                                    picked == input.placement.placed.end() ? std::string("another")
+                                                                           : ClockOf(picked->second.local_minute)));
         break;
       }
     }
@@ -154,14 +157,14 @@ ReadingsPlan PlanReadings(const ReadingsPlanInput& input) {
   }
   if (input.far.count != 0) {
     plan.not_placed += input.far.count;
-    const bool whole_window = input.first_day == input.days.calendar.first_day_number &&
-                              input.last_day == LastDayNumber(input.days.calendar);
-    not_placed.emplace_back(
-        std::numeric_limits<int>::max(), fmt::format("  {} meter {} outside {} (the earliest {} {}, the latest {} {})", input.far.count,
-                       input.far.count == 1 ? "reading" : "readings",
-                       whole_window ? "the patient's four months" : "the period asked for",
-                       ShortOf(DayOf(input.far.earliest)), ClockOf(input.far.earliest), ShortOf(DayOf(input.far.latest)),
-                       ClockOf(input.far.latest)));
+    const bool whole_window =
+        input.first_day == input.days.calendar.first_day_number && input.last_day == LastDayNumber(input.days.calendar);
+    not_placed.emplace_back(std::numeric_limits<int>::max(),
+                            fmt::format("  {} meter {} outside {} (the earliest {} {}, the latest {} {})",
+                                        input.far.count, input.far.count == 1 ? "reading" : "readings",
+                                        whole_window ? "the patient's four months" : "the period asked for",
+                                        ShortOf(DayOf(input.far.earliest)), ClockOf(input.far.earliest),
+                                        ShortOf(DayOf(input.far.latest)), ClockOf(input.far.latest)));
   }
   if (!not_placed.empty()) {
     plan.lines.push_back("Not placed:");

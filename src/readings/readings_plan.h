@@ -30,23 +30,23 @@ struct FarReadings {
 
 struct ReadingsPlanInput {
   const Placement& placement;
-  const DayContext& days;            // the patient's window
+  const DayContext& days;              // the patient's window
   const std::vector<DayRecord>& held;  // every day of the window, in order
-  int first_day = 0;                 // the period (day numbers of the window)
+  int first_day = 0;                   // the period (day numbers of the window)
   int last_day = 0;
   bool replace = false;
-  std::string_view where = "line";   // how the source counts its rows ("line", "record")
+  std::string_view where = "line";  // how the source counts its rows ("line", "record")
   FarReadings far;
 };
 
 struct ReadingsPlan {
-  std::vector<std::string> lines;     // the listing
-  std::vector<std::string> errors;    // values the day grid refuses: nothing may be written
-  std::vector<NumberedDay> writes;    // the days that change, in order
-  std::size_t filled = 0;             // times of day filled that were empty
-  std::size_t replaced = 0;           // conflicts where the reading replaced the value
-  std::size_t kept = 0;               // conflicts where the value was kept
-  std::size_t same = 0;               // readings already in the day
+  std::vector<std::string> lines;   // the listing
+  std::vector<std::string> errors;  // values the day grid refuses: nothing may be written
+  std::vector<NumberedDay> writes;  // the days that change, in order
+  std::size_t filled = 0;           // times of day filled that were empty
+  std::size_t replaced = 0;         // conflicts where the reading replaced the value
+  std::size_t kept = 0;             // conflicts where the value was kept
+  std::size_t same = 0;             // readings already in the day
   std::size_t not_placed = 0;
 };
 

@@ -46,8 +46,9 @@ int RunTimes(VerbContext& context) {
   auto times = ReadUsualTimes(context.files, patient->number);
   // A damaged file is written anew when all four times are given (the damaged one goes to backup/).
   if (!times && given.size() != std::size(kTimeOptions)) {
-    context.err << "glucoplan: " << times.problem().message << "\n"
-                << "glucoplan: times: give all four times (--breakfast, --lunch, --dinner and --bedtime) to write it anew\n";
+    context.err
+        << "glucoplan: " << times.problem().message << "\n"
+        << "glucoplan: times: give all four times (--breakfast, --lunch, --dinner and --bedtime) to write it anew\n";
     return kExitError;
   }
   UsualTimes changed = times ? *times : UsualTimes{};

@@ -15,10 +15,12 @@ TEST(TimesCommand, ShowsTheDefaultsThenChangesOnlyTheTimesNamed) {
   EXPECT_EQ(shown.out, "Usual times of patient 2 (Ann Times):\n" + FormatUsualTimes(UsualTimes{}));
   EXPECT_FALSE(FileExists(fixture.dir().Path("TIMES2")));  // showing writes nothing
 
-  const CommandRun set = RunCommand(fixture.dir(), "times", {"--patient", "2", "--breakfast", "6:45", "--bedtime", "23:15"});
+  const CommandRun set =
+      RunCommand(fixture.dir(), "times", {"--patient", "2", "--breakfast", "6:45", "--bedtime", "23:15"});
   ASSERT_EQ(set.status, 0) << set.err;
-  EXPECT_EQ(set.out, "Usual times of patient 2 (Ann Times), as now written:\n"
-                     "breakfast 06:45\nlunch 12:00\ndinner 18:00\nbedtime 23:15\n");
+  EXPECT_EQ(set.out,
+            "Usual times of patient 2 (Ann Times), as now written:\n"
+            "breakfast 06:45\nlunch 12:00\ndinner 18:00\nbedtime 23:15\n");
   EXPECT_EQ(Must(ReadUsualTimes(fixture.dir(), 2)), (UsualTimes{405, 720, 1080, 1395}));
 }
 
@@ -33,7 +35,9 @@ TEST(TimesCommand, RefusedTimesChangeNothing) {
     const char* err;
   } cases[] = {
       {{"--lunch", "25:00"}, 2, "glucoplan: times: --lunch wants a time HH:MM (00:00 to 23:59), not \"25:00\"\n"},
-      {{"--dinner", "11:00"}, 2, "glucoplan: times: The dinner time must be later than the lunch time. Nothing was changed.\n"},
+      {{"--dinner", "11:00"},
+       2,
+       "glucoplan: times: The dinner time must be later than the lunch time. Nothing was changed.\n"},
       {{"--snack", "15:00"}, 2, nullptr},
       {{"--patient", "5"}, 2, "glucoplan: times: patient 5 is not in use\n"},
   };

@@ -78,8 +78,14 @@ void CompareRoutine(const DayRecord& previous, const DayRecord& day, std::size_t
       row.Add(PadRight(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(c))], 17))
           .Add(RoutineType(c, day.regimen, p));
     }
-    row.PadTo(38).Add(NumberTextNoTrailingBlank(Units(taken))).PadTo(46).Add(NumberTextNoTrailingBlank(Units(suggested)));
-    row.PadTo(60).Add(NumberTextNoTrailingBlank(Units(difference))).PadTo(72).Add(NumberTextNoTrailingBlank(day.difference_reason[c]));
+    row.PadTo(38)
+        .Add(NumberTextNoTrailingBlank(Units(taken)))
+        .PadTo(46)
+        .Add(NumberTextNoTrailingBlank(Units(suggested)));
+    row.PadTo(60)
+        .Add(NumberTextNoTrailingBlank(Units(difference)))
+        .PadTo(72)
+        .Add(NumberTextNoTrailingBlank(day.difference_reason[c]));
     comparer.Print(row.str());
   }
 }
@@ -100,8 +106,14 @@ void CompareSupplements(const DayRecord& day, std::size_t index, const Prescript
       const char* table = sick ? (s == 4 ? "Sick-bedtime" : "Sick-meals") : (s == 4 ? "Well-bedtime" : "Well-meals");
       row.PadTo(23).Add(NumberTextNoTrailingBlank(day.glucose[2 * s])).PadTo(32).Add(table);
     }
-    row.PadTo(46).Add(NumberTextNoTrailingBlank(Units(taken))).PadTo(54).Add(NumberTextNoTrailingBlank(Units(suggested)));
-    row.PadTo(65).Add(NumberTextNoTrailingBlank(Units(difference))).PadTo(74).Add(NumberTextNoTrailingBlank(day.difference_reason[c]));
+    row.PadTo(46)
+        .Add(NumberTextNoTrailingBlank(Units(taken)))
+        .PadTo(54)
+        .Add(NumberTextNoTrailingBlank(Units(suggested)));
+    row.PadTo(65)
+        .Add(NumberTextNoTrailingBlank(Units(difference)))
+        .PadTo(74)
+        .Add(NumberTextNoTrailingBlank(day.difference_reason[c]));
     comparer.Print(row.str());
   }
 }
@@ -155,20 +167,30 @@ std::vector<std::string> ComparisonPageHeader(ComparisonKind kind, int threshold
   const std::string title =
       routine ? std::string(21, ' ') + "COMPARISON REPORT FOR ROUTINE INSULIN" + std::string(12, ' ') + page_text
               : std::string(19, ' ') + "COMPARISON REPORT FOR SUPPLEMENTAL INSULIN" + std::string(10, ' ') + page_text;
-  const std::string threshold_line =
-      threshold == 0 ? std::string(26, ' ') + "( All differences printed )"
-                     : std::string(18, ' ') + "( Differences more than" + NumberTextNoTrailingBlank(threshold) + " units are printed )";
+  const std::string threshold_line = threshold == 0 ? std::string(26, ' ') + "( All differences printed )"
+                                                    : std::string(18, ' ') + "( Differences more than" +
+                                                          NumberTextNoTrailingBlank(threshold) + " units are printed )";
   const int blanks = CentringBlanks(TitleNameLength(name));
   const std::string name_line = std::string(static_cast<std::size_t>(blanks), ' ') + std::string(name);
   const std::string dates_line = std::string(30, ' ') + std::string(start_text) + " to " + std::string(end_text);
   if (routine) {
-    return {title, threshold_line, name_line, dates_line, "",
+    return {title,
+            threshold_line,
+            name_line,
+            dates_line,
+            "",
             "Date      Time            Type       Actual   Suggested     Diff      Reason",
-            "                                     dose     dose                   for diff", std::string(78, '-')};
+            "                                     dose     dose                   for diff",
+            std::string(78, '-')};
   }
-  return {title, threshold_line, name_line, dates_line, "",
+  return {title,
+          threshold_line,
+          name_line,
+          dates_line,
+          "",
           "Date    Time          Glucose   Supplement   Actual   Suggested  Diff   Reason",
-          "                                  table    supplement supplement       for diff", std::string(79, '-')};
+          "                                  table    supplement supplement       for diff",
+          std::string(79, '-')};
 }
 
 std::vector<std::string> ComparisonSummary(ComparisonKind kind, const ComparisonStats& stats, int days) {

@@ -41,12 +41,9 @@ TEST(CompareDoses, NightInsulinAddsTodaysSuggestionOtherRoutineInsulinYesterdays
     std::string row;  // from the time to the suggested dose
   };
   const Case cases[] = {
-      {2, 1, "before breakfast REGULAR        14      11"},
-      {2, 12, "bedtime          NPH            14      15"},
-      {1, 9, "before dinner    NPH            14      15"},
-      {1, 3, "before breakfast NPH            14      11"},
-      {4, 3, "before breakfast ULTRALENTE     14      15"},
-      {6, 13, "basal rate                      14      15"},
+      {2, 1, "before breakfast REGULAR        14      11"}, {2, 12, "bedtime          NPH            14      15"},
+      {1, 9, "before dinner    NPH            14      15"}, {1, 3, "before breakfast NPH            14      11"},
+      {4, 3, "before breakfast ULTRALENTE     14      15"}, {6, 13, "basal rate                      14      15"},
   };
   for (const Case& c : cases) {
     DayRecord yesterday = SavedDay("01/05/86", c.regimen);
@@ -131,8 +128,8 @@ TEST(CompareDoses, DayWithoutSuggestionsAndTheDayAfterItAreNotCompared) {
   ComparisonInput input = Input({computed, not_computed, after});
   input.day_before = before;
   const auto reports = CompareDoses(input);
-  EXPECT_EQ(reports.routine.stats.compared, 4);        // 01/06 only
-  EXPECT_EQ(reports.supplemental.stats.compared, 8);   // 01/06 and 01/08
+  EXPECT_EQ(reports.routine.stats.compared, 4);       // 01/06 only
+  EXPECT_EQ(reports.supplemental.stats.compared, 8);  // 01/06 and 01/08
 }
 
 // The counts alone are the report's counts, whatever its threshold, with no lines made.
@@ -152,7 +149,9 @@ TEST(CountComparedDoses, TheReportsCountsAndDosesWithoutItsLines) {
     for (std::size_t i = 0; i < counts.doses.size(); ++i) {
       const ComparedDose& a = counts.doses[i];
       const ComparedDose& b = report.doses[i];
-      EXPECT_EQ(std::tie(a.day, a.column, a.difference_tenths, a.reason), std::tie(b.day, b.column, b.difference_tenths, b.reason)) << i;
+      EXPECT_EQ(std::tie(a.day, a.column, a.difference_tenths, a.reason),
+                std::tie(b.day, b.column, b.difference_tenths, b.reason))
+          << i;
     }
     const ComparisonStats& a = counts.stats;
     const ComparisonStats& b = report.stats;
@@ -176,19 +175,18 @@ TEST(CountComparedDoses, TheReportsCountsAndDosesWithoutItsLines) {
 TEST(ComparisonSummary, PercentagesInOneDecimal) {
   const ComparisonStats stats{40, 13, 20, 39, 40};
   const auto lines = ComparisonSummary(ComparisonKind::kSupplemental, stats, 31);
-  const std::vector<std::string> expected = {
-      "",
-      "0 = none or not significant",
-      "1 = patient error, 2 = wrong data entered and NOT CORRECTED",
-      "3 = incorrect computerized prescription, 4 = computer error",
-      "5 = anticipatory supplement",
-      "",
-      "Number of days = 31",
-      "Total insulin doses = 40",
-      "Doses with no difference = 13 ( 32.5% )",
-      "Doses with difference of 1 unit  or less = 20 ( 50% )",
-      "Doses with difference of 2 units or less = 39 ( 97.5% )",
-      "Doses with difference of 3 units or less = 40 ( 100% )"};
+  const std::vector<std::string> expected = {"",
+                                             "0 = none or not significant",
+                                             "1 = patient error, 2 = wrong data entered and NOT CORRECTED",
+                                             "3 = incorrect computerized prescription, 4 = computer error",
+                                             "5 = anticipatory supplement",
+                                             "",
+                                             "Number of days = 31",
+                                             "Total insulin doses = 40",
+                                             "Doses with no difference = 13 ( 32.5% )",
+                                             "Doses with difference of 1 unit  or less = 20 ( 50% )",
+                                             "Doses with difference of 2 units or less = 39 ( 97.5% )",
+                                             "Doses with difference of 3 units or less = 40 ( 100% )"};
   EXPECT_EQ(lines, expected);
   const auto none = ComparisonSummary(ComparisonKind::kRoutine, {}, 1);
   EXPECT_EQ(none.back(), "Total insulin doses = 0");

@@ -95,7 +95,8 @@ PrescriptionBrief Brief(const DoctorPageInput& input) {
         brief.routine_doses.push_back({c, "pump", "basal rate", day.insulin_taken[c]});
       } else {
         brief.routine_doses.push_back({c, std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(c))]),
-                                       InsulinKindName(day.regimen, p.intermediate_insulin, KindOfColumn(c)), day.insulin_taken[c]});
+                                       InsulinKindName(day.regimen, p.intermediate_insulin, KindOfColumn(c)),
+                                       day.insulin_taken[c]});
       }
     }
     break;

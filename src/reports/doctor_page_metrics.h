@@ -47,10 +47,10 @@ struct ReadingMetrics {
   double mean = 0;                // meaningful when count >= 1
   double standard_deviation = 0;  // meaningful when count >= 2
   double variation_percent = 0;   // coefficient of variation, one decimal; when HasSpread()
-  double per_day = 0;          // readings per calendar day of the period, one decimal
+  double per_day = 0;             // readings per calendar day of the period, one decimal
   std::array<int, kReadingRanges> range_counts{};
   std::array<int, kReadingRanges> range_percents{};  // RangePercents of range_counts
-  double estimated_a1c = 0;    // percent, one decimal; meaningful when count >= 1
+  double estimated_a1c = 0;                          // percent, one decimal; meaningful when count >= 1
 
   bool HasMean() const { return count >= 1; }
   // Standard deviation and coefficient of variation need two readings (and a mean above 0).
@@ -81,15 +81,18 @@ struct LowsMetrics {
 
 // Insulin doses; means are per day with data.
 enum InsulinGroup { kRoutineRegular = 1, kSupplementRegular, kIntermediate, kBasalRate };
-inline constexpr std::array<std::string_view, 5> INSULIN_GROUP_NAMES = {
-    "", "Routine regular", "Supplement regular", "Intermediate / long-acting", "Basal rate"};
+inline constexpr std::array<std::string_view, 5> INSULIN_GROUP_NAMES = {"", "Routine regular", "Supplement regular",
+                                                                        "Intermediate / long-acting", "Basal rate"};
 // The group (1..4) of an insulin column 1..13.
 int InsulinGroupOfColumn(int column);
 
 inline constexpr int kReasonCodes = 6;  // difference reasons 0..5
-inline constexpr std::array<std::string_view, kReasonCodes> REASON_NAMES = {
-    "none or not significant",       "patient error",  "wrong data entered and NOT CORRECTED",
-    "incorrect computerized prescription", "computer error", "anticipatory supplement"};
+inline constexpr std::array<std::string_view, kReasonCodes> REASON_NAMES = {"none or not significant",
+                                                                            "patient error",
+                                                                            "wrong data entered and NOT CORRECTED",
+                                                                            "incorrect computerized prescription",
+                                                                            "computer error",
+                                                                            "anticipatory supplement"};
 
 // A pump's basal rate is units per hour: a day's basal units are this many hours of its rate.
 inline constexpr int kBasalHours = 24;
@@ -116,7 +119,7 @@ struct RoutineDose {
   int column = 0;
   std::string time;     // "before breakfast" ... "bedtime"; "pump" for the basal rate
   std::string insulin;  // "REGULAR", the intermediate insulin, "ULTRALENTE", "basal rate"
-  double units = 0;  // for the basal rate (column 13), units per hour
+  double units = 0;     // for the basal rate (column 13), units per hour
 };
 
 struct PrescriptionBrief {
@@ -142,8 +145,8 @@ struct StripDay {
 };
 
 struct DoctorPageMetrics {
-  int days = 0;             // calendar days of the period
-  int days_with_data = 0;   // days saved with a regimen
+  int days = 0;               // calendar days of the period
+  int days_with_data = 0;     // days saved with a regimen
   GlucoseStatistics by_time;  // columns 1..8 and Total, against the prescription's limits
   // The values of a time of day with fewer than kBoxMinimumValues (drawn as dots), in day order.
   OneBased<std::vector<int>, 8> few_values{};

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/glucose_units.h"
 #include "report_fixture.h"
+#include "reports/glucose_units.h"
 
 namespace glucoplan::testing {
 namespace {
@@ -280,10 +280,10 @@ TEST(DoctorPageMetrics, PrescriptionInBriefAndTheDailyStrip) {
   ASSERT_TRUE(brief.routine_date.has_value());
   EXPECT_EQ(FormatDate(*brief.routine_date), "01/07/86");
   std::vector<std::string> doses;
-  for (const RoutineDose& dose : brief.routine_doses) doses.push_back(dose.time + " " + dose.insulin + " " + ShortestDigits(dose.units));
+  for (const RoutineDose& dose : brief.routine_doses)
+    doses.push_back(dose.time + " " + dose.insulin + " " + ShortestDigits(dose.units));
   EXPECT_EQ(doses, (std::vector<std::string>{"before breakfast REGULAR 10", "before breakfast NPH 18",
-                                             "before lunch REGULAR 3", "before dinner REGULAR 8",
-                                             "bedtime NPH 14"}));
+                                             "before lunch REGULAR 3", "before dinner REGULAR 8", "bedtime NPH 14"}));
 
   ASSERT_EQ(m.strip.size(), 3u);
   EXPECT_EQ(FormatDate(m.strip[2].date), "01/08/86");

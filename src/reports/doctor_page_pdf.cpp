@@ -115,8 +115,8 @@ class PageLayout {
     const PrescriptionBrief& p = m_.prescription;
     std::string regimen = "Regimen " + Whole(p.regimen);
     if (!p.regimen_text.empty()) regimen += ": " + p.regimen_text;
-    c_.Texts({{left_, 78, regimen}, {left_, 87, "Insulins: " + p.insulins + "  \u00b7  Prescription changed " +
-                                                   p.date_of_change}},
+    c_.Texts({{left_, 78, regimen},
+              {left_, 87, "Insulins: " + p.insulins + "  \u00b7  Prescription changed " + p.date_of_change}},
              Style(7.5));
     c_.Rule(left_, right_, 93, kRule, 0.6);
     c_.Text(left_, 102, "Every dose the suite suggests must be confirmed by the patient's physician.",
@@ -244,7 +244,11 @@ class PageLayout {
         {"Standard deviation", r.HasSpread() ? Glucose(r.standard_deviation) + " " + Unit() : none, n},
         {"CV (goal 36% or less)", r.HasSpread() ? PercentText(r.variation_percent) : none, n},
         {"Readings per day", OneDecimalText(r.per_day), Days(m_.days)},
-        {"Estimated A1C *", r.HasA1cEstimate() ? PercentText(r.estimated_a1c) : r.HasMean() ? std::string(kTooFewDays) : none, n},
+        {"Estimated A1C *",
+         r.HasA1cEstimate() ? PercentText(r.estimated_a1c)
+         : r.HasMean()      ? std::string(kTooFewDays)
+                            : none,
+         n},
     };
     double y = top + 30;
     const double value_right = right_ - 44;
@@ -289,13 +293,13 @@ class PageLayout {
         y_bottom -= h;
       }
     }
-    const std::string names[kReadingRanges] = {
-        "Below " + Glucose(54), Glucose(54) + "\u2013" + Glucose(69), Glucose(70) + "\u2013" + Glucose(180),
-        Glucose(181) + "\u2013" + Glucose(250), "Above " + Glucose(250)};
+    const std::string names[kReadingRanges] = {"Below " + Glucose(54), Glucose(54) + "\u2013" + Glucose(69),
+                                               Glucose(70) + "\u2013" + Glucose(180),
+                                               Glucose(181) + "\u2013" + Glucose(250), "Above " + Glucose(250)};
     // The consensus goals, which are set for the time a sensor sees, in small type under each name.
-    const std::string goals[kReadingRanges] = {"below " + Glucose(54) + " under 1%", "below " + Glucose(70) + " under 4%",
-                                               "in range above 70%", "above " + Glucose(180) + " under 25%",
-                                               "above " + Glucose(250) + " under 5%"};
+    const std::string goals[kReadingRanges] = {
+        "below " + Glucose(54) + " under 1%", "below " + Glucose(70) + " under 4%", "in range above 70%",
+        "above " + Glucose(180) + " under 25%", "above " + Glucose(250) + " under 5%"};
     std::vector<PageCanvas::PlacedText> ranges;
     std::vector<PageCanvas::PlacedText> goal_lines;
     std::vector<PageCanvas::PlacedText> percents;
@@ -344,7 +348,8 @@ class PageLayout {
           periods.push_back({x0, y, Capitalised(PERIOD_LONG_NAMES[static_cast<std::size_t>(p)])});
         }
         for (int s = 1; s <= 3; ++s) {
-          (total ? totals : counts).push_back({columns[s - 1], y, Whole(total ? lows.by_severity[s] : lows.reactions[p][s])});
+          (total ? totals : counts)
+              .push_back({columns[s - 1], y, Whole(total ? lows.by_severity[s] : lows.reactions[p][s])});
         }
         totals.push_back({columns[3], y, Whole(total ? lows.total : lows.by_period[p])});
         if (p == 4) c_.Rule(x0, lows_right_, y + 3, kRule, 0.5);
@@ -378,8 +383,7 @@ class PageLayout {
     const InsulinMetrics& m = m_.insulin;
     const double x0 = lows_right_ + 22;
     const double width = right_ - x0;
-    SectionTitle(x0, top + 6, "Insulin",
-                 "mean units per day with data (" + Days(m.days_with_data) + ")");
+    SectionTitle(x0, top + 6, "Insulin", "mean units per day with data (" + Days(m.days_with_data) + ")");
     double y = top + 20;
     const double value_right = x0 + 150;
     const std::string none = "\u2013";
@@ -415,9 +419,9 @@ class PageLayout {
       return;
     }
     y = Paragraph(x0, y, width,
-                  "On " + Whole(m.days_different) + " of " + Days(m.days_compared) + " compared: " +
-                      Whole(m.doses_different) + " of " + Whole(m.routine.compared + m.supplemental.compared) +
-                      " doses differed.",
+                  "On " + Whole(m.days_different) + " of " + Days(m.days_compared) +
+                      " compared: " + Whole(m.doses_different) + " of " +
+                      Whole(m.routine.compared + m.supplemental.compared) + " doses differed.",
                   text, 9.5);
     y = Paragraph(x0, y, width,
                   "Routine: " + Whole(m.routine.compared) + " compared, " + Whole(m.routine.no_difference) +
@@ -561,9 +565,9 @@ class PageLayout {
         const StripDay& day = m_.strip[static_cast<std::size_t>(index)];
         const double y = grid_top + r * row_height;
         if (values_fit || r % 7 == 0) {
-          dates.push_back({bx, y + std::min(row_height, 7.0) - 0.8,
-                           std::string(DayName(day.date.weekday).substr(0, 3)) + " " +
-                               FormatDate(day.date).substr(0, 5)});
+          dates.push_back(
+              {bx, y + std::min(row_height, 7.0) - 0.8,
+               std::string(DayName(day.date.weekday).substr(0, 3)) + " " + FormatDate(day.date).substr(0, 5)});
         }
         for (int t = 1; t <= 8; ++t) {
           cells[static_cast<std::size_t>(r * columns + b * kBlockColumns + t - 1)] =
@@ -593,13 +597,15 @@ class PageLayout {
     c_.Rule(left_, right_, top - 6, kRule, 0.6);
     std::string text =
         "* Estimated A1C (%) = (mean glucose in mg/dL + 46.7) / 28.7, from the mean of the meter readings of "
-        "this period, shown when readings were taken on at least " + Whole(kA1cMinimumDays) +
+        "this period, shown when readings were taken on at least " +
+        Whole(kA1cMinimumDays) +
         " days. It holds for readings spread over day and night during two to three months; few readings, "
         "readings at fixed times or a short period make it differ from a laboratory A1C, which it does not "
         "replace. Percentiles by time of day: of the n values in order, the value at rank p x n + 0.5 "
-        "(between two values, the point between them); values above " + Glucose(GLUCOSE_CAP) + " " + Unit() +
-        " count as " + Glucose(GLUCOSE_CAP) + " in them. The 25th\u201375th box and the median need " +
-        Whole(kBoxMinimumValues) + " values, the 10th\u201390th band " + Whole(kBandMinimumValues) + ".";
+        "(between two values, the point between them); values above " +
+        Glucose(GLUCOSE_CAP) + " " + Unit() + " count as " + Glucose(GLUCOSE_CAP) +
+        " in them. The 25th\u201375th box and the median need " + Whole(kBoxMinimumValues) +
+        " values, the 10th\u201390th band " + Whole(kBandMinimumValues) + ".";
     if (HasBasalUnits()) {
       text += " \u2020 The daily total counts the pump's basal rate (units per hour) as " + Whole(kBasalHours) +
               " x the day's rate.";

@@ -32,7 +32,8 @@ std::string CommandOutput(const std::string& command) {
 DoctorPage FixturePage(const FixtureDir& fixture, GlucoseUnit unit, Paper paper) {
   auto patient = OpenPatient(fixture.dir(), 1);
   const ReportPeriod period = DefaultReportPeriod(patient->calendar);
-  const ReportRange range{period.start_text, period.end_text, DayOfText(period.start_text, patient->calendar)->day_number,
+  const ReportRange range{period.start_text, period.end_text,
+                          DayOfText(period.start_text, patient->calendar)->day_number,
                           DayOfText(period.end_text, patient->calendar)->day_number};
   DoctorPage page;
   page.patient_name = patient->header.name;
@@ -41,8 +42,8 @@ DoctorPage FixturePage(const FixtureDir& fixture, GlucoseUnit unit, Paper paper)
   page.printed_date = "Tuesday, May 14, 2024";
   page.paper = paper;
   page.unit = unit;
-  page.metrics = ComputeDoctorPageMetrics(
-      *ReadDoctorPageInput(patient->file, patient->calendar, patient->prescription, range));
+  page.metrics =
+      ComputeDoctorPageMetrics(*ReadDoctorPageInput(patient->file, patient->calendar, patient->prescription, range));
   return page;
 }
 

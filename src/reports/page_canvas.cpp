@@ -36,7 +36,8 @@ const PageFonts& Fonts() {
         "<?xml version=\"1.0\"?><fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>"
         "<cachedir>/var/cache/fontconfig</cachedir></fontconfig>";
     bool found = false;
-    if (config != nullptr && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kFolder), FcFalse) &&
+    if (config != nullptr &&
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kFolder), FcFalse) &&
         FcConfigBuildFonts(config)) {
       FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kPageFontFamily));
       FcConfigSubstitute(config, pattern, FcMatchPattern);
@@ -51,9 +52,8 @@ const PageFonts& Fonts() {
     }
     if (found) FcConfigSetCurrent(config);  // takes a reference of its own
     if (config != nullptr) FcConfigDestroy(config);
-    return PageFonts{
-        cairo_toy_font_face_create(kPageFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL),
-        cairo_toy_font_face_create(kPageFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD)};
+    return PageFonts{cairo_toy_font_face_create(kPageFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL),
+                     cairo_toy_font_face_create(kPageFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD)};
   }();
   return fonts;
 }

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "common/dates.h"
 #include "common/data_dir.h"
+#include "common/dates.h"
 #include "common/output_path.h"
 #include "common/text.h"
 #include "console/exit_status.h"

@@ -48,8 +48,8 @@ TEST(ReportCommand, PatientPeriodUnitsPaperAndFile) {
   other.name = "Second Patient";
   fixture.AddPatient(2, other);  // now the registry's current patient
   const std::string out = (fixture.root() / "ruth.pdf").string();
-  const CommandRun run = Report(fixture, {"--patient", "1", "--from", "01/01/86", "--to", "01/31/86", "--units",
-                                          "mmol", "--paper", "A4", "--out", out});
+  const CommandRun run = Report(fixture, {"--patient", "1", "--from", "01/01/86", "--to", "01/31/86", "--units", "mmol",
+                                          "--paper", "A4", "--out", out});
   ASSERT_EQ(run.status, kExitOk) << run.err;
   EXPECT_EQ(run.out, out + "\n");
   if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils is not installed";
@@ -75,7 +75,8 @@ TEST(ReportCommand, RefusalsWithTheirExitStatus) {
        "glucoplan: report: --from 06/01/86 is not held in the patient's file. Valid dates are 01/01/86 to "
        "04/30/86\n"},
       {{"--to", "13/01/86"}, kExitUsage, "glucoplan: report: --to takes a date as MM/DD/YY, not \"13/01/86\"\n"},
-      {{"--from", "02/04/86", "--to", "01/05/86"}, kExitUsage,
+      {{"--from", "02/04/86", "--to", "01/05/86"},
+       kExitUsage,
        "glucoplan: report: --from 02/04/86 is after --to 01/05/86\n"},
       {{"--units", "kg"}, kExitUsage, "glucoplan: report: --units takes mg or mmol, not \"kg\"\n"},
       {{"--paper", "legal"}, kExitUsage, "glucoplan: report: --paper takes letter or a4, not \"legal\"\n"},

@@ -45,8 +45,8 @@ std::optional<ReportRange> AskReportRange(Console& screen, const DateQuestions& 
     range.start_day = start->day_number;
     const int limit = questions.max_days_after_start;
     const std::string end_second_line =
-        limit != 0 ? "Beginning date is " + FormatDate(start->date) + "; ending date must be within" + NumberText(limit) +
-                         "days"
+        limit != 0 ? "Beginning date is " + FormatDate(start->date) + "; ending date must be within" +
+                         NumberText(limit) + "days"
                    : std::string(questions.valid_label) + range.start_text + " to " + last_held;
     const auto end_question =
         question(end_second_line, "Enter ending date in MM/DD/YY format ( Return = " + defaults.end_text + " )");

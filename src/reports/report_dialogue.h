@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/dates.h"
 #include "common/data_dir.h"
+#include "common/dates.h"
 #include "common/patient_file.h"
 #include "common/records.h"
 #include "console/console.h"
@@ -27,7 +27,7 @@ struct ReportRange {
 
 // What the two date questions of a report say, and how long a range may be.
 struct DateQuestions {
-  std::vector<std::string> heading;               // the first lines of both screens
+  std::vector<std::string> heading;                   // the first lines of both screens
   std::string_view valid_label = "Valid dates are ";  // before the first and last valid dates
   // The most days the end may lie after the beginning (0: no limit). With a limit the ending
   // date's screen names it instead of the valid dates.

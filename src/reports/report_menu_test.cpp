@@ -17,9 +17,9 @@ TEST(MainMenuReports, OptionsStartTheReportsAndComeBack) {
   constexpr std::string_view kMenu = "Glucoplan Version 86.1\nMain Menu for Test Patient";
   const Wait* menu = &run.WaitShowing(kMenu);
   EXPECT_TRUE(menu->screen.starts_with(kMenu));
-  for (std::string_view report : {"Summary for Test Patient", "COMPARISON REPORTS for Test Patient",
-                                  "Daily worksheet for Test Patient",
-                                  "Computerized prescription print program for Test Patient"}) {
+  for (std::string_view report :
+       {"Summary for Test Patient", "COMPARISON REPORTS for Test Patient", "Daily worksheet for Test Patient",
+        "Computerized prescription print program for Test Patient"}) {
     const Wait& opened = run.NextWait(*menu);
     EXPECT_TRUE(opened.screen.starts_with(report)) << report;
     menu = &run.WaitShowing(kMenu, opened);

@@ -12,7 +12,7 @@ TEST(ReportText, RoundedMeanHalvesUpward) {
     long count;
     long mean;
   };
-  const Case kCases[] = {{5, 2, 3}, {7, 2, 4}, {1, 3, 0}, {2, 3, 1}, {0, 4, 0},
+  const Case kCases[] = {{5, 2, 3},   {7, 2, 4},   {1, 3, 0},  {2, 3, 1},   {0, 4, 0},
                          {-5, 2, -2}, {-7, 2, -3}, {-1, 3, 0}, {-2, 3, -1}, {-25, 10, -2}};
   for (const Case& c : kCases) EXPECT_EQ(RoundedMean(c.sum, c.count), c.mean) << c.sum << " / " << c.count;
 }

@@ -5,9 +5,9 @@
 
 #include "common/dates.h"
 #include "common/numbers.h"
-#include "common/text.h"
 #include "common/records.h"
 #include "common/regimen.h"
+#include "common/text.h"
 #include "reports/report_text.h"
 
 namespace glucoplan {
@@ -54,8 +54,7 @@ std::array<std::string, 2> RegimenHeadings(int regimen, const std::string& a) {
     case 7:
       return {"Date        BREAKFAST         L U N C H         DINNER            BEDTIME      ",
               "         Rout  Suppl " + a + "   Rout  Suppl " + a + "   Rout  Suppl " + a + "   Rout  Suppl " + a};
-    default:
-      return {"", ""};
+    default: return {"", ""};
   }
 }
 
@@ -167,8 +166,8 @@ ReportSection InsulinBlock(const std::vector<const DayRecord*>& block, const Pre
   section.lines.push_back(kRule);
   section.lines.push_back(averages.str());
   section.lines.push_back("");
-  section.lines.push_back("AVERAGE DAILY INSULIN =" +
-                          NumberTextNoTrailingBlank(RoundedMeanOfTenths(total_tenths, static_cast<long>(block.size()))));
+  section.lines.push_back("AVERAGE DAILY INSULIN =" + NumberTextNoTrailingBlank(RoundedMeanOfTenths(
+                                                          total_tenths, static_cast<long>(block.size()))));
   return section;
 }
 
@@ -187,8 +186,8 @@ bool HasIllegalDose(const DayRecord& day, const Prescription& p) {
 
 ReportSection IllegalSection(const std::vector<const DayRecord*>& data_days, const Prescription& p) {
   const auto regimen7 = RegimenHeadings(7, PadRight(p.Abbreviation(), 3));
-  ReportSection section{{std::string(31, ' ') + "ILLEGAL INSULIN DOSES", RegimenLine(7), regimen7[0], regimen7[1], kRule},
-                        {}};
+  ReportSection section{
+      {std::string(31, ' ') + "ILLEGAL INSULIN DOSES", RegimenLine(7), regimen7[0], regimen7[1], kRule}, {}};
   for (const DayRecord* day : data_days) {
     const std::string list = DayList(*day, p);
     ReportLine row;
@@ -207,13 +206,15 @@ ReportSection IllegalSection(const std::vector<const DayRecord*>& data_days, con
 }
 
 // One digit of a small code (reaction, activity, diet); "?" for a value that is not one digit.
-std::string OneDigit(int value) { return value >= 0 && value <= 9 ? std::string(1, static_cast<char>('0' + value)) : "?"; }
+std::string OneDigit(int value) {
+  return value >= 0 && value <= 9 ? std::string(1, static_cast<char>('0' + value)) : "?";
+}
 
 ReportSection OtherDataSection(const std::vector<const DayRecord*>& data_days, char weight_unit) {
-  ReportSection section{{std::string(35, ' ') + "OTHER DATA", "",
-                         "Date   Hypoglycemic   Ketones            Diet            Comments",
-                         "       reactions  Sick      Activity             Weight", kRule},
-                        {}};
+  ReportSection section{
+      {std::string(35, ' ') + "OTHER DATA", "", "Date   Hypoglycemic   Ketones            Diet            Comments",
+       "       reactions  Sick      Activity             Weight", kRule},
+      {}};
   for (const DayRecord* day : data_days) {
     ReportLine row;
     row.Place(1, ShortDate(SavedDate(*day)));
@@ -248,8 +249,8 @@ ReportSection OtherDataSection(const std::vector<const DayRecord*>& data_days, c
 
 }  // namespace
 
-std::vector<std::string> TallyTitleBlock(std::string_view name, std::string_view start_text,
-                                         std::string_view end_text, int page) {
+std::vector<std::string> TallyTitleBlock(std::string_view name, std::string_view start_text, std::string_view end_text,
+                                         int page) {
   const int length = TitleNameLength(name);
   const std::string title = "SUMMARY FOR " + std::string(name.substr(0, static_cast<std::size_t>(length)));
   const int blanks = CentringBlanks(static_cast<int>(title.size()));

@@ -23,8 +23,8 @@ struct TallyInput {
 };
 
 // The two lines at the top of every page and screen of the summary.
-std::vector<std::string> TallyTitleBlock(std::string_view name, std::string_view start_text,
-                                         std::string_view end_text, int page);
+std::vector<std::string> TallyTitleBlock(std::string_view name, std::string_view start_text, std::string_view end_text,
+                                         int page);
 
 // The sections in order, each starting a page: glucose values, one per insulin block (a single
 // one saying "No INSULIN data" when the range holds no data), illegal doses when there are

@@ -31,7 +31,7 @@ TEST(TallyReport, GlucoseCellsCarryCauseLettersOnlyOutOfRange) {
   DayRecord day = SavedDay("01/06/86", 1);
   day.glucose[2] = 250;  // above 150, activity
   day.glucose_cause[2] = 1;
-  day.glucose[6] = 85;  // below 90, no cause given
+  day.glucose[6] = 85;   // below 90, no cause given
   day.glucose[4] = 120;  // in range: never a letter, whatever the code
   day.glucose_cause[4] = 3;
   const auto sections = BuildTallyReport(Input({day}));
@@ -123,7 +123,8 @@ TEST(TallyReport, TitleBlockCentresTheNameUpToItsFirstDoubleBlank) {
       // L = 12, h = 12: 28 blanks, the name, 16 blanks
       {"Test Patient", std::string(28, ' ') + "SUMMARY FOR Test Patient" + std::string(16, ' ') + "Page 3"},
       // no double blank: L = 29, h = 20.5 rounded to 21
-      {std::string(30, 'X'), std::string(19, ' ') + "SUMMARY FOR " + std::string(29, 'X') + std::string(7, ' ') + "Page 3"},
+      {std::string(30, 'X'),
+       std::string(19, ' ') + "SUMMARY FOR " + std::string(29, 'X') + std::string(7, ' ') + "Page 3"},
   };
   for (const Case& c : cases) {
     const auto lines = TallyTitleBlock(PadRight(c.name, kNameLength), "1/6/86", "01/12/86", 3);

@@ -13,8 +13,8 @@ namespace glucoplan {
 namespace {
 
 // Screens pause after 20 lines; printed pages hold 60 lines.
-constexpr PagingRules kTallyPaging{.page_lines = 60, .pages_on_screen = false, .screen_lines = 20,
-                                   .pause_clears_screen = true};
+constexpr PagingRules kTallyPaging{
+    .page_lines = 60, .pages_on_screen = false, .screen_lines = 20, .pause_clears_screen = true};
 
 }  // namespace
 

@@ -40,8 +40,9 @@ TEST(ZTally, DialogueRefusesBadDatesAndAnswers) {
   const int bells[] = {0, 1, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0};
   ASSERT_EQ(run.waits.size(), std::size(bells));
   for (std::size_t i = 0; i < std::size(bells); ++i) EXPECT_EQ(run.waits[i].bells, bells[i]) << "wait " << i;
-  const Wait& begin = run.WaitShowing("Summary for Test Patient\nValid dates are 01/01/86 to 04/30/86\n"
-                                      "Enter beginning date in MM/DD/YY format ( Return = 01/01/86, 0 = end )\n?");
+  const Wait& begin = run.WaitShowing(
+      "Summary for Test Patient\nValid dates are 01/01/86 to 04/30/86\n"
+      "Enter beginning date in MM/DD/YY format ( Return = 01/01/86, 0 = end )\n?");
   const Wait& end = run.WaitShowing(
       "Valid dates are 01/10/86 to 04/30/86\nEnter ending date in MM/DD/YY format ( Return = 01/11/86 )", begin);
   const Wait& begin_again = run.NextWait(run.NextWait(end));  // an end before the start: back to the first date
@@ -90,8 +91,8 @@ TEST(ZTally, ScreenPausesKeepThePageNumberAndPrintedPagesRaiseIt) {
   EXPECT_NE(second[0].find("Page 2"), std::string::npos);
   EXPECT_EQ(second[2].substr(33), "GLUCOSE VALUES");
   EXPECT_EQ(second[7].substr(0, 6), "Mar 21");
-  const char* regimens[] = {"Insulin regimen:  1", "Insulin regimen:  2", "Insulin regimen:  1",
-                            "Insulin regimen:  1", "Insulin regimen:  7"};
+  const char* regimens[] = {"Insulin regimen:  1", "Insulin regimen:  2", "Insulin regimen:  1", "Insulin regimen:  1",
+                            "Insulin regimen:  7"};
   for (std::size_t page = 2; page < 7; ++page) {
     const auto lines = Split(pages[page], '\n');
     EXPECT_NE(lines[0].find("Page" + NumberTextNoTrailingBlank(static_cast<int>(page) + 1)), std::string::npos);

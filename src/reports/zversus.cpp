@@ -14,8 +14,8 @@ namespace glucoplan {
 namespace {
 
 // Pages hold 60 lines on the printer and on the screen alike; the screen pauses after 16 rows.
-constexpr PagingRules kComparisonPaging{.page_lines = 60, .pages_on_screen = true, .screen_lines = 16,
-                                        .pause_clears_screen = false};
+constexpr PagingRules kComparisonPaging{
+    .page_lines = 60, .pages_on_screen = true, .screen_lines = 16, .pause_clears_screen = false};
 
 int AskThreshold(Console& screen, std::string_view heading) {
   const auto question = [&] {

@@ -57,7 +57,8 @@ TEST(ZVersus, RefusedThresholdsAndScreenPauses) {
   // Screen output: a key after each summary; the second report starts on a cleared screen.
   const Wait& summary = run.NextWait(seven);
   EXPECT_NE(summary.screen.find("Doses with difference of 3 units or less = 11 ( 84.6% )"), std::string::npos);
-  EXPECT_TRUE(run.NextWait(summary).screen.starts_with("                   COMPARISON REPORT FOR SUPPLEMENTAL INSULIN"));
+  EXPECT_TRUE(
+      run.NextWait(summary).screen.starts_with("                   COMPARISON REPORT FOR SUPPLEMENTAL INSULIN"));
   EXPECT_TRUE(run.keys_ran_out);
   EXPECT_EQ(Versus(fixture, "0\n").next, ProgramId::ZMENU);
 }

@@ -46,9 +46,9 @@ TEST(GraphDump, ThePaperOfAGraphIsItsPictureTurnedOrJoinedInPairs) {
   testing::AddGraphPatient(fixture);
   ASSERT_TRUE(ReplaceFileAtomically(fixture.root() / "glucoplan.conf", "screen_dump = on\n"));
   const auto pictures = fixture.root() / "pictures";
-  ASSERT_EQ(testing::RunSuiteWithSnapshots(fixture, "5\n01/22/86\n02/10/86\n1\n2\n\n<PRTSC-L><PRTSC-R>xx0\n0\nY\n",
-                                           pictures),
-            0);
+  ASSERT_EQ(
+      testing::RunSuiteWithSnapshots(fixture, "5\n01/22/86\n02/10/86\n1\n2\n\n<PRTSC-L><PRTSC-R>xx0\n0\nY\n", pictures),
+      0);
   const auto shots = testing::FilesWithExtension(pictures, ".png");
   ASSERT_EQ(shots.size(), 1u);  // the graph: the only graphics screen of the run
   EXPECT_EQ(shots[0].filename(), "001-ZPLOT.png");
@@ -65,10 +65,12 @@ TEST(GraphDump, ThePaperOfAGraphIsItsPictureTurnedOrJoinedInPairs) {
   for (std::uint8_t flags : {kLeftShift, kRightShift}) {
     ScreenDumpState state;
     std::string job;
-    ASSERT_EQ(HandlePrintScreen(state, PrintScreenPress{6, flags, graph.memory()}, [&](std::uint8_t byte) {
-      job += static_cast<char>(byte);
-      return true;
-    }), DumpOutcome::kPrinted);
+    ASSERT_EQ(HandlePrintScreen(state, PrintScreenPress{6, flags, graph.memory()},
+                                [&](std::uint8_t byte) {
+                                  job += static_cast<char>(byte);
+                                  return true;
+                                }),
+              DumpOutcome::kPrinted);
     expected_jobs.push_back(job);
   }
   std::vector<std::string> jobs;
@@ -125,8 +127,8 @@ TEST(GraphDump, ThePicturesTakeTheirSizeOnPaper) {
     double left, width, height;  // inches
   };
   const Case kCases[] = {
-      {kLeftShift, 0.6, 400 / 60.0, 640 / 72.0},    // about 6.7 x 8.9
-      {kRightShift, 1.3, 320 / 60.0, 200 / 72.0},   // about 5.3 x 2.8
+      {kLeftShift, 0.6, 400 / 60.0, 640 / 72.0},   // about 6.7 x 8.9
+      {kRightShift, 1.3, 320 / 60.0, 200 / 72.0},  // about 5.3 x 2.8
   };
   for (const Case& c : kCases) {
     ScreenDumpState state;

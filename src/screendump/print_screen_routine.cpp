@@ -37,7 +37,8 @@ void ServePrintScreen(Console& console, Printer& printer, ScreenDumpState* dump,
 }
 
 void SetPrintScreenRoutine(Console& console, Printer& printer, ScreenDumpState* dump) {
-  console.SetPrintScreenHandler([&console, &printer, dump](KeyCode key) { ServePrintScreen(console, printer, dump, key); });
+  console.SetPrintScreenHandler(
+      [&console, &printer, dump](KeyCode key) { ServePrintScreen(console, printer, dump, key); });
 }
 
 }  // namespace glucoplan

@@ -77,7 +77,8 @@ TEST(PrintScreenRoutine, TheDumpRunsWhenInstalledAndAGraphicsScreenIsUp) {
     GraphicsScreen shown;
     const Printed printed = PressOn(c.installed, c.graphics, c.key, &shown);
     const std::string what = std::string(c.installed ? "installed" : "not installed") +
-                             (c.graphics ? ", graphics, key " : ", text, key ") + std::to_string(static_cast<int>(c.key));
+                             (c.graphics ? ", graphics, key " : ", text, key ") +
+                             std::to_string(static_cast<int>(c.key));
     if (c.dump) {
       ASSERT_EQ(printed.dumps.size(), 1u) << what;
       EXPECT_TRUE(printed.dumps[0] == DumpBytes(shown, c.key)) << what;

@@ -9,9 +9,9 @@ namespace {
 constexpr std::uint8_t kEsc = 0x1B;
 constexpr std::uint8_t kCr = 0x0D;
 constexpr std::uint8_t kLf = 0x0A;
-constexpr int kBands = kGraphicsHeight / 8;           // printer lines of the small picture
-constexpr int kByteColumns = kGraphicsWidth / 8;      // screen bytes across: printer lines of LARGE
-constexpr int kLineFeedsAfterLarge = 19;              // to the end of the page
+constexpr int kBands = kGraphicsHeight / 8;       // printer lines of the small picture
+constexpr int kByteColumns = kGraphicsWidth / 8;  // screen bytes across: printer lines of LARGE
+constexpr int kLineFeedsAfterLarge = 19;          // to the end of the page
 
 // Sends bytes to the port until it refuses one; after that nothing more is sent.
 class Sender {

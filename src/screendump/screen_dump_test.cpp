@@ -11,13 +11,19 @@ namespace {
 
 constexpr std::uint8_t kBoth = kLeftShift | kRightShift;
 const std::string kCrLf = "\r\n";
-const std::string kSpacing = "\x1b" "A\x08";
-const std::string kSpacingBack = "\x1b" "2";
+const std::string kSpacing =
+    "\x1b"
+    "A\x08";
+const std::string kSpacingBack =
+    "\x1b"
+    "2";
 
 // A line with ink: the blanks, the bit-image header and `columns` bytes, zero but for `ink`.
 std::string InkLine(int blanks, int columns, const std::map<int, std::uint8_t>& ink) {
   std::string line(static_cast<std::size_t>(blanks), ' ');
-  line += "\x1b" "K";
+  line +=
+      "\x1b"
+      "K";
   line += static_cast<char>(columns & 0xFF);
   line += static_cast<char>(columns >> 8);
   std::string bytes(static_cast<std::size_t>(columns), '\0');
@@ -46,7 +52,7 @@ struct Dump {
 };
 
 Dump DumpOf(ScreenDumpState& state, const GraphicsScreen& screen, std::uint8_t flags, int video_mode = 6,
-         std::size_t answered = std::string::npos) {
+            std::size_t answered = std::string::npos) {
   Dump dump{};
   const PrinterPort port = [&](std::uint8_t byte) {
     ++dump.calls;

@@ -1,9 +1,9 @@
 #include "worksheets/worksheet_page.h"
 
 #include "common/numbers.h"
-#include "common/text.h"
 #include "common/records.h"
 #include "common/regimen.h"
+#include "common/text.h"
 #include "reports/report_text.h"
 
 namespace glucoplan {
@@ -11,10 +11,10 @@ namespace glucoplan {
 namespace {
 
 struct Layout {
-  bool pump = false;             // regimen 6: the basal rate box takes the place of the third column
-  std::string third_heading;     // "NPH |", "Ultr|", "|Basl|"
-  std::string rule_a;            // below the headings and the breakfast row
-  std::string rule_b;            // below the lunch, dinner and bedtime rows
+  bool pump = false;          // regimen 6: the basal rate box takes the place of the third column
+  std::string third_heading;  // "NPH |", "Ultr|", "|Basl|"
+  std::string rule_a;         // below the headings and the breakfast row
+  std::string rule_b;         // below the lunch, dinner and bedtime rows
 };
 
 Layout LayoutOf(const Prescription& p) {
@@ -51,10 +51,11 @@ void DayBlock(const WorksheetInput& in, const Layout& layout, const OneBased<std
                     .Tab(55)
                     .Add("|Hypo|")
                     .str());
-  const std::string rule_4 = PrintLine().Tab(14).Add(glucose_rule_3).Tab(37).Add(layout.rule_a).Tab(55).Add(hypo_rule).str();
+  const std::string rule_4 =
+      PrintLine().Tab(14).Add(glucose_rule_3).Tab(37).Add(layout.rule_a).Tab(55).Add(hypo_rule).str();
   out.push_back(rule_4);
-  const std::string breakfast_boxes = "|" + cells[1] + "|" + cells[2] + "|" +
-                                      (layout.pump ? "|" + cells[13] + "|" : cells[3] + "|");
+  const std::string breakfast_boxes =
+      "|" + cells[1] + "|" + cells[2] + "|" + (layout.pump ? "|" + cells[13] + "|" : cells[3] + "|");
   out.push_back(PrintLine("Breakfast")
                     .Tab(14)
                     .Add("|     |     |     |")
@@ -99,7 +100,8 @@ void DayBlock(const WorksheetInput& in, const Layout& layout, const OneBased<std
   out.push_back(PrintLine().Tab(20).Add("|-----|").Tab(37).Add(layout.rule_b).Tab(55).Add(hypo_rule).str());
 
   if (in.extra) {
-    const std::string two_rules = PrintLine().Tab(21).Add("|---------|---------|").Tab(56).Add("|---------|---------|").str();
+    const std::string two_rules =
+        PrintLine().Tab(21).Add("|---------|---------|").Tab(56).Add("|---------|---------|").str();
     out.push_back(std::string(79, '-'));
     out.push_back(PrintLine().Tab(21).Add("  URINARY").Tab(56).Add(" DIET (amount eaten)").str());
     out.push_back(PrintLine().Tab(21).Add("| KETONES |ACTIVITY |").Tab(56).Add("| during  |snack aft|").str());
@@ -128,8 +130,8 @@ void DayBlock(const WorksheetInput& in, const Layout& layout, const OneBased<std
 OneBased<std::string, 13> WorksheetCells(const Prescription& p) {
   // The worksheet serves well and sick days alike.
   const bool bedtime = BedtimeSupplementNotRefused('N', p) || BedtimeSupplementNotRefused('Y', p);
-  const std::string mask = RegimenHasColumns(p.regimen) ? DayMask(ColumnView::kPrinted, p.regimen, bedtime)
-                                                        : std::string(13, 'Y');
+  const std::string mask =
+      RegimenHasColumns(p.regimen) ? DayMask(ColumnView::kPrinted, p.regimen, bedtime) : std::string(13, 'Y');
   OneBased<std::string, 13> cells;
   for (int c = 1; c <= 13; ++c) cells[c] = mask[static_cast<std::size_t>(c - 1)] == 'N' ? "****" : "    ";
   return cells;

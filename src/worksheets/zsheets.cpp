@@ -12,9 +12,9 @@ namespace glucoplan {
 namespace {
 
 bool AskExtraSection(Console& screen, const std::string& heading) {
-  return AskYesNo(screen,
-                  {heading, "Do you want a worksheet for activity, diet, comments and weight", "Enter Y or N, Return = no"},
-                  YesNo::kReturnIsNo);
+  return AskYesNo(
+      screen, {heading, "Do you want a worksheet for activity, diet, comments and weight", "Enter Y or N, Return = no"},
+      YesNo::kReturnIsNo);
 }
 
 // 1..50 pages, or 0 for the Main Menu.

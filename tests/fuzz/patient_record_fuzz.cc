@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace glucoplan;
   RecordBytes a = BlankRecord(), b = BlankRecord();
   std::copy_n(data, std::min<std::size_t>(size, kRecordLength), a.begin());
-  if (size > kRecordLength) std::copy_n(data + kRecordLength, std::min<std::size_t>(size - kRecordLength, kRecordLength), b.begin());
+  if (size > kRecordLength)
+    std::copy_n(data + kRecordLength, std::min<std::size_t>(size - kRecordLength, kRecordLength), b.begin());
 
   for (bool name_only : {false, true}) {
     const RecordBytes header = EncodePatientHeader(DecodePatientHeader(a, name_only));
