@@ -109,7 +109,7 @@ format:
 	clang-format -i $(FORMATTED)
 
 format-check:
-	clang-format --dry-run --Werror $(FORMATTED)
+	@clang-format --dry-run --Werror $(FORMATTED) && echo "the C++ sources are laid out as .clang-format says"
 
 clean:
 	rm -rf $(BUILD) $(SANITIZED) build-bench $(FUZZ)

@@ -257,7 +257,7 @@ int RunScripted(const Options& options, Suite& suite_template, VirtualConsole& c
   struct stat target {};
   if (options.transcript) {
     // Never one of the data folder's files nor a folder (common/output_path.h).
-    const auto checked = CheckOutputPath(suite_template.files, *options.transcript);
+    const auto checked = CheckOutputPath(suite_template.dir, *options.transcript);
     if (!checked) {
       std::cerr << "glucoplan: --transcript: " << checked.problem().message << "\n";
       return kExitUsage;
@@ -359,19 +359,19 @@ int Main(int argc, char** argv) {
     std::cerr << "glucoplan: the data folder " << options.data_dir << " cannot be used\n";
     return kExitError;
   }
-  const DataDir files(options.data_dir, std::function<std::filesystem::path()>(ShippedStockDir));
+  const DataDir dir(options.data_dir, std::function<std::filesystem::path()>(ShippedStockDir));
   // Everything below, the password command included, runs under the folder's lock.
-  const FolderLock lock(files.root());
+  const FolderLock lock(dir.root());
   if (!lock.locked()) {
     std::cerr << "glucoplan: " << lock.Problem(options.data_dir) << "\n";
     return kExitError;
   }
   // What a run killed part-way left: a pair of files half replaced, temporary files.
-  if (Status finished = FinishInterruptedChanges(files); !finished) {
+  if (Status finished = FinishInterruptedChanges(dir); !finished) {
     std::cerr << "glucoplan: " << finished.problem().message << "\n";
     return kExitError;
   }
-  auto settings = Settings::Load(files.Path(DataDir::SettingsName()));
+  auto settings = Settings::Load(dir.Path(DataDir::SettingsName()));
   if (!settings) {
     std::cerr << "glucoplan: " << settings.problem().message << "\n";
     return kExitError;
@@ -383,7 +383,7 @@ int Main(int argc, char** argv) {
       std::cerr << "glucoplan: " << options.verb->name << " takes no --script, --transcript, --snapshots or PROGRAM\n";
       return kExitUsage;
     }
-    VerbContext context{files, *settings, options.verb_args, std::cout, std::cerr, options.invoked_as};
+    VerbContext context{dir, *settings, options.verb_args, std::cout, std::cerr, options.invoked_as};
     try {
       return options.verb->run(context);
     } catch (const std::exception& error) {
@@ -392,7 +392,7 @@ int Main(int argc, char** argv) {
     }
   }
   const Settings::Command printer_command = settings->CommandOf(kPrinterKey);
-  Printer printer(files.PrintoutDir(), printer_command.command, printer_command.refusal);
+  Printer printer(dir.PrintoutDir(), printer_command.command, printer_command.refusal);
   // The screen dump's state for the whole run, when it is installed.
   std::optional<ScreenDumpState> screen_dump;
   if (ScreenDumpInstalled(*settings)) screen_dump.emplace();
@@ -424,7 +424,7 @@ int Main(int argc, char** argv) {
       return kExitUsage;
     }
     VirtualConsole console(std::move(keys));
-    Suite suite{console, printer, files, *settings, {}};
+    Suite suite{console, printer, dir, *settings, {}};
     SetPrintScreenRoutine(console, printer, resident_dump);
     take_snapshots(console);
     const int status = RunScripted(options, suite, console);
@@ -442,7 +442,7 @@ int Main(int argc, char** argv) {
     std::cerr << open_error << "\n";
     return kExitError;
   }
-  Suite suite{*console, printer, files, *settings, {}};
+  Suite suite{*console, printer, dir, *settings, {}};
   SetPrintScreenRoutine(*console, printer, resident_dump);
   take_snapshots(*console);
   const TerminalOutcome outcome = RunOnTerminal(options, suite);

@@ -23,7 +23,7 @@ inline DayRecord EveryFieldDay() {
   day.glucose_cause = {{0, 2, 1, 3, 4, 0, 0, 5}};
   day.glucose_flag = {{0, 1, 0, 1, 1, 0, 0, 1}};
   day.insulin_taken = {{4.5, -2.5, 12, 0, -10, 6, 5.5, -0.5, 10, 0, 1.5, 0, 0}};
-  day.insulin_suggested = {{4, -1.5, 12.5, SUGGESTION_NEVER_COMPUTED, 6, 0.5, 5.5, 0, 10, 0, 2, 0, 0}};
+  day.insulin_suggested = {{4, -1.5, 12.5, kSuggestionNeverComputed, 6, 0.5, 5.5, 0, 10, 0, 2, 0, 0}};
   day.difference_reason = {{0, 5, 1, 0, 2, 3, 4, 0, 0, 0, 5, 0, 0}};
   day.reaction = {{0, 2, 1, 3}};
   day.reaction_cause = {{0, 3, 5, 1}};

@@ -10,7 +10,7 @@
 
 namespace glucoplan {
 
-const std::array<ProfileLine, kProfileLines + 1> PROFILE_LINES = {{
+const std::array<ProfileLine, kProfileLines + 1> kProfileForm = {{
     {0, ""},
     {30, "Patient name"},
     {1, "Gender ( M/F )"},
@@ -33,7 +33,7 @@ const std::array<ProfileLine, kProfileLines + 1> PROFILE_LINES = {{
 int ProfileRow(int line) { return line <= 4 ? line + 2 : line + 3; }
 
 std::string ProfileLineLabel(int line) {
-  return Picture("##.", line) + "  " + std::string(PROFILE_LINES[static_cast<std::size_t>(line)].label);
+  return Picture("##.", line) + "  " + std::string(kProfileForm[static_cast<std::size_t>(line)].label);
 }
 
 std::string BirthDateDisplay(const Date& birth) {
@@ -42,30 +42,31 @@ std::string BirthDateDisplay(const Date& birth) {
 
 ProfileValues ExistingProfile(const PatientHeader& header, const Prescription& prescription) {
   ProfileValues values;
-  values[1] = header.name;
-  values[2] = std::string(1, header.gender);
-  values[3] = std::string(1, header.pregnant);
-  values[4] = std::string(1, header.weight_unit);
-  for (int t = 1; t <= 8; ++t) values[4 + t] = std::string(1, header.usually_checked[t]);
-  values[13] = header.patient_id;
-  values[14] = header.doctor_name;
-  values[15] = BirthDateDisplay({header.birth_month, header.birth_day, header.birth_year, header.birth_weekday});
-  values[16] = prescription.autoreturn == "Y" ? "Y" : "N";
+  values[kNameLine] = header.name;
+  values[kGenderLine] = std::string(1, header.gender);
+  values[kPregnantLine] = std::string(1, header.pregnant);
+  values[kWeightUnitLine] = std::string(1, header.weight_unit);
+  for (int t = 1; t <= 8; ++t) values[CheckedLine(t)] = std::string(1, header.usually_checked[t]);
+  values[kPatientIdLine] = header.patient_id;
+  values[kDoctorNameLine] = header.doctor_name;
+  values[kBirthDateLine] =
+      BirthDateDisplay({header.birth_month, header.birth_day, header.birth_year, header.birth_weekday});
+  values[kAutoreturnLine] = prescription.autoreturn == "Y" ? "Y" : "N";
   return values;
 }
 
 ProfileValues NewProfile(const PatientHeader& header) {
   ProfileValues values;
-  values[1] = header.name;
+  values[kNameLine] = header.name;
   return values;
 }
 
-bool MayBeBlank(int line) { return line == 13 || line == 14; }
+bool MayBeBlank(int line) { return line == kPatientIdLine || line == kDoctorNameLine; }
 
 std::optional<char> ProfileKey(int line, int position, char typed) {
   const auto c = static_cast<unsigned char>(typed);
   if (c < 32 || c > 126) return std::nullopt;
-  if (line == 1) {
+  if (line == kNameLine) {
     if (typed == ',') return std::nullopt;
     return typed;
   }
@@ -81,7 +82,7 @@ std::optional<char> ProfileKey(int line, int position, char typed) {
   const char upper = static_cast<char>(std::toupper(c));
   std::string_view allowed = "YN";
   if (line == kGenderLine) allowed = "MF";
-  if (line == 4) allowed = "PK";
+  if (line == kWeightUnitLine) allowed = "PK";
   if (allowed.find(upper) == std::string_view::npos) return std::nullopt;
   return upper;
 }
@@ -119,13 +120,13 @@ ProfileChoice ChooseProfileLine(std::string_view answer, const ProfileValues& va
 PatientHeader HeaderFromProfile(const ProfileValues& values, const Date& birth) {
   auto letter = [&](int line) { return values[line].empty() ? ' ' : values[line][0]; };
   PatientHeader header;
-  header.name = PadRight(values[1], kNameLength);
-  header.gender = letter(2);
-  header.pregnant = letter(3);
-  header.weight_unit = letter(4);
-  for (int t = 1; t <= 8; ++t) header.usually_checked[t] = letter(4 + t);
-  header.patient_id = PadRight(values[13], 10);
-  header.doctor_name = PadRight(values[14], kNameLength);
+  header.name = PadRight(values[kNameLine], kNameLength);
+  header.gender = letter(kGenderLine);
+  header.pregnant = letter(kPregnantLine);
+  header.weight_unit = letter(kWeightUnitLine);
+  for (int t = 1; t <= 8; ++t) header.usually_checked[t] = letter(CheckedLine(t));
+  header.patient_id = PadRight(values[kPatientIdLine], 10);
+  header.doctor_name = PadRight(values[kDoctorNameLine], kNameLength);
   header.birth_month = birth.month;
   header.birth_day = birth.day;
   header.birth_year = birth.year;

@@ -14,11 +14,21 @@
 
 namespace glucoplan {
 
+// The lines of the form, by what they hold: the name, gender, pregnancy, the weight unit, the
+// eight glucose times usually checked (line kFirstCheckedLine - 1 + time), the identification
+// number, the doctor, the birth date and autoreturn.
 inline constexpr int kProfileLines = 16;
+inline constexpr int kNameLine = 1;
 inline constexpr int kGenderLine = 2;
 inline constexpr int kPregnantLine = 3;
+inline constexpr int kWeightUnitLine = 4;
+inline constexpr int kFirstCheckedLine = 5;
+inline constexpr int kPatientIdLine = 13;
+inline constexpr int kDoctorNameLine = 14;
 inline constexpr int kBirthDateLine = 15;
 inline constexpr int kAutoreturnLine = 16;
+// The line of glucose time t (1..8) usually checked.
+constexpr int CheckedLine(int t) { return kFirstCheckedLine - 1 + t; }
 inline constexpr int kProfileValueColumn = 41;
 inline constexpr int kProfileEditWidth = 30;  // the value text being edited
 
@@ -27,7 +37,7 @@ struct ProfileLine {
   std::string_view label;
 };
 // Lines 1..16 (index 0 unused).
-extern const std::array<ProfileLine, kProfileLines + 1> PROFILE_LINES;
+extern const std::array<ProfileLine, kProfileLines + 1> kProfileForm;
 
 // The screen row of line 1..16 (row 7 holds the heading of the glucose lines).
 int ProfileRow(int line);

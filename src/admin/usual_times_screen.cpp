@@ -38,7 +38,7 @@ std::vector<std::string> UsualTimesLines(const UsualTimes& times) {
 
 Status AskUsualTimes(Suite& suite, int patient_number) {
   Console& screen = suite.screen;
-  auto read = ReadUsualTimes(suite.files, patient_number);
+  auto read = ReadUsualTimes(suite.dir, patient_number);
   if (!read) return read.problem();
   const UsualTimes before = *read;
   UsualTimes times = before;
@@ -72,7 +72,7 @@ Status AskUsualTimes(Suite& suite, int patient_number) {
     });
   }
   if (times == before) return Status::Ok();
-  return WriteUsualTimes(suite.files, patient_number, times);
+  return WriteUsualTimes(suite.dir, patient_number, times);
 }
 
 }  // namespace glucoplan

@@ -45,10 +45,10 @@ ProgramId RunZInstall(Suite& suite) {
   // A folder whose registry lists patients (or cannot be read as one) belongs to a physician:
   // setup there is behind the same password as the roster and the prescription editor. So are
   // patient files without such a registry (MASTER deleted), when there is a password to ask.
-  const bool registry_there = FileExists(suite.files.Path(DataDir::MasterName()));
-  const auto existing = OpenRegistry(suite.files);
+  const bool registry_there = FileExists(suite.dir.Path(DataDir::MasterName()));
+  const auto existing = OpenRegistry(suite.dir);
   const bool registry_lists_patients = registry_there && (!existing || existing->registry.CountInUse() > 0);
-  const std::vector<EarlierPatient> earlier = EarlierPatients(suite.files);
+  const std::vector<EarlierPatient> earlier = EarlierPatients(suite.dir);
   const bool gated = registry_lists_patients || (!earlier.empty() && PasswordSettingUsable(suite.settings));
   if (gated && !PhysicianGate(suite)) {
     screen.Clear();
@@ -71,19 +71,19 @@ ProgramId RunZInstall(Suite& suite) {
     screen.Clear();
     return ProgramId::kExit;
   }
-  if (Status installed = InstallStockFiles(suite.files); !installed) {
+  if (Status installed = InstallStockFiles(suite.dir); !installed) {
     return SetupFailed(suite, installed.problem(), "no patient file was moved.");
   }
   std::filesystem::path backup;
   if (!moved.empty()) {
-    auto folder = MoveIntoBackupFolder(suite.files, "setup", moved);
+    auto folder = MoveIntoBackupFolder(suite.dir, "setup", moved);
     if (!folder) return SetupFailed(suite, folder.problem(), "no patient file was moved.");
     backup = *folder;
   }
   // The registry last: until it is there a setup cut short is offered again.
-  if (auto created = CreateRegistry(suite.files); !created) {
+  if (auto created = CreateRegistry(suite.dir); !created) {
     if (backup.empty()) return SetupFailed(suite, created.problem(), "no patient file was moved.");
-    if (Status back = MoveBackFromBackupFolder(suite.files, backup, moved); !back) {
+    if (Status back = MoveBackFromBackupFolder(suite.dir, backup, moved); !back) {
       return SetupFailed(suite, created.problem(),
                          back.problem().message + " The files not moved back are in backup/" +
                              backup.filename().string() + "/: copy them into the data folder.");

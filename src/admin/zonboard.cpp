@@ -33,7 +33,7 @@ class OnboardSession {
     if (Status written = WriteFiles(start); !written) {
       return ShowProblem(suite_, written.problem(), ProgramId::ZMENU);
     }
-    auto registry = OpenRegistry(suite_.files);
+    auto registry = OpenRegistry(suite_.dir);
     if (!registry) return ShowProblem(suite_, registry.problem(), ProgramId::ZMENU);
     registry->registry.slot_in_use[number_] = 'Y';
     registry->registry.current_patient = number_;
@@ -65,7 +65,7 @@ class OnboardSession {
   // The three files of the patient, with the progress line of each blank day.
   Status WriteFiles(const WindowStart& start) {
     screen_.Clear();
-    return WriteNewPatientFiles(suite_.files, number_, name_, start.month, start.year, [&](int day, int last) {
+    return WriteNewPatientFiles(suite_.dir, number_, name_, start.month, start.year, [&](int day, int last) {
       screen_.Locate(1, 1);
       screen_.Print(name_ + " - initializing data for day" + NumberText(day) + "of" + NumberText(last));
     });

@@ -22,7 +22,7 @@ class ProfileSession {
 
   ProgramId Run() {
     const int number = suite_.handover.patient_number;
-    auto patient = OpenPatient(suite_.files, number, {.calendar = false});
+    auto patient = OpenPatient(suite_.dir, number, {.calendar = false});
     if (!patient) return ShowProblem(suite_, patient.problem(), ProgramId::ZMENU);
     const PatientHeader& header = patient->header;
     Prescription& prescription = patient->prescription;
@@ -36,10 +36,10 @@ class ProfileSession {
       screen_.PrintAt(kGlucoseHeadingRow, 1, kGlucoseHeading);
     } else {
       values_ = NewProfile(header);
-      ShowLine(1);
-      for (int line = 2; line <= kProfileLines; ++line) {
+      ShowLine(kNameLine);
+      for (int line = kGenderLine; line <= kProfileLines; ++line) {
         if (line == kPregnantLine && values_[kGenderLine] == "M") continue;
-        if (line == 5) screen_.PrintAt(kGlucoseHeadingRow, 1, kGlucoseHeading);
+        if (line == kFirstCheckedLine) screen_.PrintAt(kGlucoseHeadingRow, 1, kGlucoseHeading);
         EditLine(line);
       }
     }
@@ -53,7 +53,7 @@ class ProfileSession {
     }
     suite_.handover.patient_name = saved_header.name;
     prescription.autoreturn = values_[kAutoreturnLine];
-    if (Status saved = SavePrescription(suite_.files, prescription, number); !saved) {
+    if (Status saved = SavePrescription(suite_.dir, prescription, number); !saved) {
       return ShowProblem(suite_, saved.problem(), ProgramId::ZMENU);
     }
     // Then the usual times of meals and bed, on a screen of their own.
@@ -94,7 +94,7 @@ class ProfileSession {
   // must be a valid date).
   void EditLine(int line) {
     const int row = ProfileRow(line);
-    const int width = PROFILE_LINES[static_cast<std::size_t>(line)].width;
+    const int width = kProfileForm[static_cast<std::size_t>(line)].width;
     for (;;) {
       ShowPrompt("Type new value followed by RETURN (  / = delete, <-- = backspace  )");
       screen_.PrintAt(row, 1, ProfileLineLabel(line));

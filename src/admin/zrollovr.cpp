@@ -22,7 +22,7 @@ void ShowProgress(Console& screen, const std::string& what, int day, int last) {
 Status Update(Suite& suite, const CalendarRecord& old) {
   Console& screen = suite.screen;
   const std::string& name = suite.handover.patient_name;
-  auto image = PatientFileImage::Read(suite.files, suite.handover.patient_number);
+  auto image = PatientFileImage::Read(suite.dir, suite.handover.patient_number);
   if (!image) return image.status();
   const RolloverPlan plan = PlanRollover(old);
   screen.Clear();
@@ -36,13 +36,13 @@ Status Update(Suite& suite, const CalendarRecord& old) {
     ShowProgress(screen, name + " - initializing data for day", day, plan.blank_last);
     image->SetDay(day, plan.calendar, DayRecord::Blank());
   }
-  return WritePatientFile(suite.files, suite.handover.patient_number, *image);
+  return WritePatientFile(suite.dir, suite.handover.patient_number, *image);
 }
 
 }  // namespace
 
 ProgramId RunZRollovr(Suite& suite) {
-  auto patient = OpenPatient(suite.files, suite.handover.patient_number, {.prescription = PrescriptionPart::kNone});
+  auto patient = OpenPatient(suite.dir, suite.handover.patient_number, {.prescription = PrescriptionPart::kNone});
   if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
   if (!AskYesNo(suite.screen, RolloverQuestionLines(suite.handover.patient_name, patient->calendar))) {
     return ProgramId::ZMENU;

@@ -17,7 +17,7 @@ class RosterSession {
   explicit RosterSession(Suite& suite) : suite_(suite), screen_(suite.screen) {}
 
   ProgramId Run() {
-    auto registry = OpenRegistry(suite_.files);
+    auto registry = OpenRegistry(suite_.dir);
     if (!registry) return ShowProblem(suite_, registry.problem(), ProgramId::ZMENU);
     registry_.emplace(std::move(*registry));
     if (suite_.handover.patient_number == kSetupSignal) {
@@ -61,7 +61,7 @@ class RosterSession {
     screen_.PrintLine();
     std::vector<std::string> names;
     for (int slot = 1; slot <= kMaxPatients; ++slot) {
-      if (registry_->registry.slot_in_use[slot] != 'N') names.push_back(ListedPatientName(suite_.files, slot));
+      if (registry_->registry.slot_in_use[slot] != 'N') names.push_back(ListedPatientName(suite_.dir, slot));
     }
     ShowLines(screen_, TwoColumnLines(names));
     screen_.PrintLine();
@@ -114,7 +114,7 @@ class RosterSession {
     const std::string name = ReadName();
     std::vector<ListedPatient> patients;
     for (int slot = 1; slot <= kMaxPatients; ++slot) {
-      if (registry_->registry.InUse(slot)) patients.push_back({slot, ListedPatientName(suite_.files, slot)});
+      if (registry_->registry.InUse(slot)) patients.push_back({slot, ListedPatientName(suite_.dir, slot)});
     }
     const int slot = PatientToDelete(patients, name);
     if (slot == 0) {
@@ -133,7 +133,7 @@ class RosterSession {
     registry_->registry = WithoutPatient(before, slot);
     if (Status deleted = registry_->RewriteDeleting(DataDir::PatientFileNames(slot)); !deleted) {
       // The registry may or may not be rewritten: the roster goes on with the one on the disk.
-      auto reread = OpenRegistry(suite_.files);
+      auto reread = OpenRegistry(suite_.dir);
       if (!reread) return ShowProblem(suite_, reread.problem(), ProgramId::ZMENU);
       registry_.emplace(std::move(*reread));
       ShowProblem(suite_, deleted.problem(), ProgramId::ZROSTER);

@@ -29,7 +29,7 @@ class DoseScreenBuilder {
     if (routine || supplement) {
       const double r = RoutineRegular(data_.days, when, s);
       const std::optional<double> sup = SupplementDose(data_.days, when, s);
-      PrintLine line(DOSE_TIME_NAMES[static_cast<std::size_t>(s)]);
+      PrintLine line(kDoseTimeNames[static_cast<std::size_t>(s)]);
       line.Tab(18).Add("REGULAR");
       if (!sup || no_prior) {
         line.Add(" ? ");
@@ -66,7 +66,7 @@ class DoseScreenBuilder {
     if (intermediate) {
       // Alone (a bedtime intermediate), the line names its dose time, so that it is not read
       // as belonging to the dose time above it.
-      PrintLine line(routine || supplement ? "" : DOSE_TIME_NAMES[static_cast<std::size_t>(s)]);
+      PrintLine line(routine || supplement ? "" : kDoseTimeNames[static_cast<std::size_t>(s)]);
       line.Tab(18).Add(data_.intermediate_name);
       if (no_prior) {
         line.Add(kNoPriorDose);
@@ -143,7 +143,7 @@ int ParseDoseChoice(std::string_view answer, int regimen) {
 std::vector<std::string> DoseChoiceEntries(int regimen) {
   std::vector<std::string> entries;
   for (int s = 1; s <= kDoseTimes; ++s) {
-    entries.push_back(NumberText(s) + "= Today's " + std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(s)]));
+    entries.push_back(NumberText(s) + "= Today's " + std::string(kDoseTimeNames[static_cast<std::size_t>(s)]));
   }
   if (UsesPump(regimen)) {
     entries.push_back(NumberText(5) + "= Today's basal rate");
@@ -175,7 +175,7 @@ std::vector<std::string> GlucosesToCheckLines(const OneBased<int, 8>& glucose_fl
     const int t = today ? k : k - 8;
     if (t == 9 || glucose_flag[t] != 1) continue;
     lines.push_back(std::string(today ? "   today's " : "   tomorrow's ") +
-                    std::string(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]));
+                    std::string(kGlucoseTimeNames[static_cast<std::size_t>(t)]));
     any = true;
   }
   if (!any) lines.emplace_back("   tomorrow's before breakfast");

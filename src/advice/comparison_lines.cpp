@@ -14,7 +14,7 @@ std::string InsulinName(const ComparisonData& data, int c) {
   if (c == 13) return "basal rate";
   static constexpr std::string_view kKinds[] = {"", "Routine REG", "Supp REG"};
   const int kind = KindOfColumn(c);
-  return std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(c))]) + " " +
+  return std::string(kDoseTimeNames[static_cast<std::size_t>(DoseTimeOfColumn(c))]) + " " +
          (kind == 3 ? data.intermediate_name : std::string(kKinds[kind]));
 }
 

@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 5> kTableNames = {"", "Well-before meals"
 bool DiffersByATenth(double a, double b) { return std::fabs(a - b) >= 0.1 - 1e-6; }
 
 std::string DoseTimeName(int column) {
-  return std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(column))]);
+  return std::string(kDoseTimeNames[static_cast<std::size_t>(DoseTimeOfColumn(column))]);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ DoseExplanation ExplainDose(const ExplanationData& data, const ExplainedDose& do
   const bool change_known = words.change_slot != 0;
   const double actual = data.window[dose.reference_slot].insulin_taken[c];
   const double change = change_known ? data.window[words.change_slot].insulin_suggested[c] : 0;
-  const std::string period_name(PERIOD_LONG_NAMES[static_cast<std::size_t>(words.period)]);
+  const std::string period_name(kPeriodLongNames[static_cast<std::size_t>(words.period)]);
 
   DoseExplanation result;
   std::vector<std::string>& lines = result.lines;

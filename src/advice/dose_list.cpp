@@ -87,7 +87,7 @@ class DoseListBuilder {
 
   PrintLine Entry(int s) const {
     PrintLine line(Picture("##.", NextNumber()));
-    line.Add(" ").Add(DOSE_TIME_NAMES[static_cast<std::size_t>(s)]).Tab(22);
+    line.Add(" ").Add(kDoseTimeNames[static_cast<std::size_t>(s)]).Tab(22);
     return line;
   }
 
@@ -129,7 +129,7 @@ std::vector<std::string> GlucoseReasonLines(const ExplanationData& data) {
   for (int t = 1; t <= kGlucoseTimes; ++t) {
     if (today.glucose_flag[t] == 0) continue;
     const int g = today.glucose[t];
-    PrintLine line(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]);
+    PrintLine line(kGlucoseTimeNames[static_cast<std::size_t>(t)]);
     line.Tab(25);
     if (IsLateGlucoseTime(t) && g > p.glucose_upper[t]) {
       line.Add("last value was").Add(GlucoseTextNoTrailingBlank({g})).Add(", above the upper limit of");

@@ -11,7 +11,7 @@ namespace glucoplan {
 
 namespace {
 
-std::string TimeName(int t) { return std::string(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]); }
+std::string TimeName(int t) { return std::string(kGlucoseTimeNames[static_cast<std::size_t>(t)]); }
 bool Present(int glucose) { return glucose != GLUCOSE_MISSING; }
 std::string Mark(bool met) { return met ? "+" : "-"; }
 
@@ -204,7 +204,7 @@ class HyperText {
       if (const int col = FirstChangedColumn(base, w[j0 + 1], before)) {
         const std::string name = col == 13
                                      ? std::string("basal rate")
-                                     : std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(col))]) +
+                                     : std::string(kDoseTimeNames[static_cast<std::size_t>(DoseTimeOfColumn(col))]) +
                                            " " + data_.KindName(col).substr(0, 3);
         lines.push_back(line.Add(name + " was changed to")
                             .Number(ReferenceDose(base, w[j0 + 1], col))

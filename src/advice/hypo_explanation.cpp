@@ -8,7 +8,7 @@ namespace glucoplan {
 
 namespace {
 
-std::string TimeName(int t) { return std::string(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]); }
+std::string TimeName(int t) { return std::string(kGlucoseTimeNames[static_cast<std::size_t>(t)]); }
 
 bool LowGlucose(const DayRecord& day, const Prescription& p, int t) {
   return day.glucose[t] != GLUCOSE_MISSING && day.glucose[t] < p.glucose_lower[t];
@@ -51,11 +51,11 @@ void AddCauseLines(std::vector<std::string>& lines, const HypoItem& item, int it
 }  // namespace
 
 std::string SeverityName(int code) {
-  return code >= 0 && code <= 3 ? std::string(SEVERITY_NAMES[static_cast<std::size_t>(code)]) : "?";
+  return code >= 0 && code <= 3 ? std::string(kSeverityNames[static_cast<std::size_t>(code)]) : "?";
 }
 
 std::string CauseName(int code) {
-  return code >= 0 && code <= 5 ? std::string(CAUSE_NAMES[static_cast<std::size_t>(code)]) : "?";
+  return code >= 0 && code <= 5 ? std::string(kCauseNames[static_cast<std::size_t>(code)]) : "?";
 }
 
 HypoEvaluation EvaluateHypoglycemia(const ExplanationData& data, const ExplainedDose& dose) {

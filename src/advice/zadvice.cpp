@@ -33,7 +33,7 @@ int AskDoseChoice(Console& screen, const std::string& heading, int regimen) {
 
 ProgramId RunZAdvice(Suite& suite) {
   Console& screen = suite.screen;
-  auto opened = OpenPatient(suite.files, suite.handover.patient_number);
+  auto opened = OpenPatient(suite.dir, suite.handover.patient_number);
   if (!opened) return ShowProblem(suite, opened.problem(), ProgramId::ZMENU);
   const auto days = ReadYesterdayAndToday(*opened);
   if (!days) return ShowProblem(suite, days.problem(), ProgramId::ZMENU);

@@ -89,7 +89,7 @@ class ComparisonSession {
 }  // namespace
 
 ProgramId RunZDiffs(Suite& suite) {
-  auto opened = OpenPatient(suite.files, suite.handover.patient_number, {.prescription = PrescriptionPart::kHeader});
+  auto opened = OpenPatient(suite.dir, suite.handover.patient_number, {.prescription = PrescriptionPart::kHeader});
   if (!opened) return ShowProblem(suite, opened.problem(), ProgramId::ZMENU);
   const auto days = ReadYesterdayAndToday(*opened);
   if (!days) return ShowProblem(suite, days.problem(), ProgramId::ZMENU);

@@ -163,7 +163,7 @@ class WhyMenuSession {
 }  // namespace
 
 ProgramId RunZWhyMenu(Suite& suite) {
-  auto opened = OpenPatient(suite.files, suite.handover.patient_number);
+  auto opened = OpenPatient(suite.dir, suite.handover.patient_number);
   if (!opened) return ShowProblem(suite, opened.problem(), ProgramId::ZMENU);
   ExplanationWindow window;
   for (int k = 1; k <= kExplanationSlots; ++k) {

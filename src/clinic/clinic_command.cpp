@@ -70,13 +70,13 @@ int RunClinic(VerbContext& context) {
   if (out && *out != "-" && InsideAFolder(*out, context.folders)) {
     return Refuse(context, kExitUsage, "--out names a file in a data folder; the view writes nothing there");
   }
-  // No folder's own files, whichever folder they are of (the first --data is context.files).
+  // No folder's own files, whichever folder they are of (the first --data is context.dir).
   for (const auto& folder : context.folders) {
     if (const auto own = CheckOutputPath(DataDir(folder), out.value_or("-")); !own) {
       return Refuse(context, kExitUsage, own.problem().message);
     }
   }
-  const auto target = CheckOutputPath(context.files, out.value_or("-"));
+  const auto target = CheckOutputPath(context.dir, out.value_or("-"));
   if (!target) return Refuse(context, kExitUsage, target.problem().message);
   for (const std::optional<std::string>& date : {from, to}) {
     if (date && !ParseDate(*date))

@@ -22,7 +22,7 @@ DataDir::DataDir(std::filesystem::path root, std::filesystem::path shipped_stock
 DataDir::DataDir(std::filesystem::path root, std::function<std::filesystem::path()> find_stock)
     : root_(std::move(root)), find_stock_(std::move(find_stock)) {}
 
-const std::filesystem::path& DataDir::shipped_stock() const {
+const std::filesystem::path& DataDir::ShippedStock() const {
   if (!shipped_stock_) shipped_stock_ = find_stock_ ? find_stock_() : std::filesystem::path();
   return *shipped_stock_;
 }

@@ -27,7 +27,7 @@ class DataDir {
   DataDir(std::filesystem::path root, std::function<std::filesystem::path()> find_stock);
 
   const std::filesystem::path& root() const { return root_; }
-  const std::filesystem::path& shipped_stock() const;
+  const std::filesystem::path& ShippedStock() const;
   std::filesystem::path Path(std::string_view file_name) const { return root_ / file_name; }
 
   static std::string MasterName() { return "MASTER"; }

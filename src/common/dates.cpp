@@ -20,15 +20,15 @@ bool IsLeapYear(int two_digit_year) { return two_digit_year % 4 == 0; }
 int MonthLength(int month, int two_digit_year) {
   if (month < 1 || month > 13) return 0;
   if (month == 2) return IsLeapYear(two_digit_year) ? 29 : 28;
-  return MONTH_LENGTHS[static_cast<std::size_t>(month)];
+  return kMonthLengths[static_cast<std::size_t>(month)];
 }
 
 std::string_view MonthName(int month) {
-  return month >= 1 && month <= 12 ? MONTH_NAMES[static_cast<std::size_t>(month)] : std::string_view();
+  return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month)] : std::string_view();
 }
 
 std::string_view DayName(int weekday) {
-  return weekday >= 0 && weekday <= 6 ? DAY_NAMES[static_cast<std::size_t>(weekday + 1)] : std::string_view();
+  return weekday >= 0 && weekday <= 6 ? kDayNames[static_cast<std::size_t>(weekday + 1)] : std::string_view();
 }
 
 int Weekday(int month, int day, int year) { return WeekdayInYear(month, day, FullYear(year)); }

@@ -16,10 +16,10 @@ namespace glucoplan {
 // Month lengths 1..13 with February at 28 days (entry 13 is January of the next year); the
 // weekday names 1..7 from Sunday; the month names 1..12. MonthLength, DayName and MonthName
 // read them.
-inline constexpr std::array<int, 14> MONTH_LENGTHS = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31};
-inline constexpr std::array<std::string_view, 8> DAY_NAMES = {"",          "Sunday",   "Monday", "Tuesday",
+inline constexpr std::array<int, 14> kMonthLengths = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31};
+inline constexpr std::array<std::string_view, 8> kDayNames = {"",          "Sunday",   "Monday", "Tuesday",
                                                               "Wednesday", "Thursday", "Friday", "Saturday"};
-inline constexpr std::array<std::string_view, 13> MONTH_NAMES = {
+inline constexpr std::array<std::string_view, 13> kMonthNames = {
     "",     "January", "February",  "March",   "April",    "May",     "June",
     "July", "August",  "September", "October", "November", "December"};
 

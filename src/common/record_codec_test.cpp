@@ -120,7 +120,7 @@ TEST(DayRecordCodec, BlankDay) {
   const DayRecordBytes bytes = EncodeDayRecord(blank);
   EXPECT_EQ(DecodeDayRecord(bytes.part_a, bytes.part_b, false), blank);
   EXPECT_EQ(blank.glucose[4], GLUCOSE_MISSING);
-  EXPECT_EQ(blank.insulin_suggested[13], SUGGESTION_NEVER_COMPUTED);
+  EXPECT_EQ(blank.insulin_suggested[13], kSuggestionNeverComputed);
   EXPECT_EQ(blank.ketones[1], '0');
   EXPECT_EQ(blank.diet[8], 3);
 }

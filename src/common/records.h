@@ -13,7 +13,7 @@ namespace glucoplan {
 
 // A glucose that was not measured; also, in every insulin_suggested of a day, "never computed".
 inline constexpr int GLUCOSE_MISSING = -100;
-inline constexpr double SUGGESTION_NEVER_COMPUTED = -100.0;
+inline constexpr double kSuggestionNeverComputed = -100.0;
 
 inline constexpr int kMaxPatients = 99;
 inline constexpr int kSetupSignal = 100;  // patient_number that tells ZROSTER setup is running
@@ -95,7 +95,7 @@ struct DayRecord {
   int weight_pounds = 0;
   int weight_kilograms = 0;
   // part B
-  OneBased<double, 13> insulin_suggested = Filled<double, 13>(SUGGESTION_NEVER_COMPUTED);
+  OneBased<double, 13> insulin_suggested = Filled<double, 13>(kSuggestionNeverComputed);
   OneBased<int, 13> difference_reason{};
   std::string comment = std::string(kCommentLength, ' ');
   OneBased<int, 8> diet = Filled<int, 8>(3);
@@ -177,9 +177,9 @@ Instructions BlankInstructions();
 inline constexpr std::string_view CAUSE_LETTERS = "NADISO";
 char CauseLetter(int code);  // '?' for a code outside 0..5
 // Names of the preventable cause codes 0..5 and of the reaction severities 0..3.
-inline constexpr std::array<std::string_view, 6> CAUSE_NAMES = {"none",    "activity", "diet",
+inline constexpr std::array<std::string_view, 6> kCauseNames = {"none",    "activity", "diet",
                                                                 "insulin", "stress",   "other"};
-inline constexpr std::array<std::string_view, 4> SEVERITY_NAMES = {"none", "mild", "moderate", "severe"};
+inline constexpr std::array<std::string_view, 4> kSeverityNames = {"none", "mild", "moderate", "severe"};
 
 // ---------------------------------------------------------------- the indices of a day
 
@@ -213,25 +213,25 @@ inline constexpr std::array<int, kDoseTimes> kSupplementColumns = {SupplementCol
                                                                    SupplementColumn(3), SupplementColumn(4)};
 
 // Names used in messages, 1-based.
-inline constexpr std::array<std::string_view, 9> GLUCOSE_TIME_NAMES = {"",
-                                                                       "2-4 am",
-                                                                       "before breakfast",
-                                                                       "after breakfast",
-                                                                       "before lunch",
-                                                                       "after lunch",
-                                                                       "before dinner",
-                                                                       "after dinner",
-                                                                       "bedtime"};
-inline constexpr std::array<std::string_view, 5> PERIOD_NAMES = {"", "bedtime-breakfast", "breakfast-lunch",
+inline constexpr std::array<std::string_view, 9> kGlucoseTimeNames = {"",
+                                                                      "2-4 am",
+                                                                      "before breakfast",
+                                                                      "after breakfast",
+                                                                      "before lunch",
+                                                                      "after lunch",
+                                                                      "before dinner",
+                                                                      "after dinner",
+                                                                      "bedtime"};
+inline constexpr std::array<std::string_view, 5> kPeriodNames = {"", "bedtime-breakfast", "breakfast-lunch",
                                                                  "lunch-dinner", "dinner-bedtime"};
-inline constexpr std::array<std::string_view, 5> PERIOD_LONG_NAMES = {"", "bedtime to breakfast", "breakfast to lunch",
-                                                                      "lunch to dinner", "dinner to bedtime"};
-inline constexpr std::array<std::string_view, 5> DOSE_TIME_NAMES = {"", "before breakfast", "before lunch",
-                                                                    "before dinner", "bedtime"};
-inline constexpr std::array<std::string_view, 5> SUPPLEMENT_TABLE_NAMES = {"", "WELL-BEFORE MEALS", "WELL-BEDTIME",
-                                                                           "SICK-BEFORE MEALS", "SICK-BEDTIME"};
-inline constexpr std::array<std::string_view, 4> INSULIN_KIND_NAMES = {"", "routine REGULAR", "supplementary REGULAR",
-                                                                       "intermediate"};
-inline constexpr std::array<std::string_view, 3> MODE_NAMES = {"", "Simple", "Advanced"};
+inline constexpr std::array<std::string_view, 5> kPeriodLongNames = {"", "bedtime to breakfast", "breakfast to lunch",
+                                                                     "lunch to dinner", "dinner to bedtime"};
+inline constexpr std::array<std::string_view, 5> kDoseTimeNames = {"", "before breakfast", "before lunch",
+                                                                   "before dinner", "bedtime"};
+inline constexpr std::array<std::string_view, 5> kSupplementTableNames = {"", "WELL-BEFORE MEALS", "WELL-BEDTIME",
+                                                                          "SICK-BEFORE MEALS", "SICK-BEDTIME"};
+inline constexpr std::array<std::string_view, 4> kInsulinKindNames = {"", "routine REGULAR", "supplementary REGULAR",
+                                                                      "intermediate"};
+inline constexpr std::array<std::string_view, 3> kModeNames = {"", "Simple", "Advanced"};
 
 }  // namespace glucoplan

@@ -59,7 +59,7 @@ std::string InsulinKindName(int regimen, std::string_view intermediate_insulin, 
 std::string DoseColumnName(int regimen, std::string_view intermediate_insulin, int column) {
   if (column == 13) return "basal rate";
   if (column < 1 || column > 12) return "";
-  return std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(column))]) + " " +
+  return std::string(kDoseTimeNames[static_cast<std::size_t>(DoseTimeOfColumn(column))]) + " " +
          InsulinKindName(regimen, intermediate_insulin, KindOfColumn(column));
 }
 

@@ -56,8 +56,8 @@ class Printer {
                            // when it was kept because the printer command may not run (refusal)
   };
   // Ends the job of codes (nothing to do when it holds no byte): piped to the command, or kept
-  // as DIR/printout/STAMP_PROGRAM.prn when there is none or it failed; beside it, either way,
-  // the picture of the paper the printer makes of it, STAMP_PROGRAM.png.
+  // as DIR/printout/kStampProgram.prn when there is none or it failed; beside it, either way,
+  // the picture of the paper the printer makes of it, kStampProgram.png.
   CodeJobEnd EndCodeJob(std::string_view program);
   // Test seam: from now on the printer takes the first `bytes` bytes of each job of codes and
   // then times out.

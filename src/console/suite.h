@@ -14,7 +14,7 @@ namespace glucoplan {
 struct Suite {
   Console& screen;
   Printer& printer;
-  const DataDir& files;
+  const DataDir& dir;
   Settings& settings;
   HandOver handover;
 };

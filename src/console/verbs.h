@@ -16,7 +16,7 @@
 namespace glucoplan {
 
 struct VerbContext {
-  const DataDir& files;
+  const DataDir& dir;
   Settings& settings;
   std::vector<std::string> args;                    // what follows the command's name
   std::ostream& out;                                // results (a path written, a CSV)
@@ -39,7 +39,7 @@ struct VerbEntry {
   int (*run)(VerbContext&);
   VerbFolder folder;
   std::string_view about;
-  bool reads_folders_itself = false;  // FOLDERS_VERB: `files` is the first --data, not locked
+  bool reads_folders_itself = false;  // FOLDERS_VERB: `dir` is the first --data, not locked
 };
 
 std::span<const VerbEntry> AllVerbs();

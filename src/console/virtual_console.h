@@ -43,7 +43,7 @@ class VirtualConsole : public Console {
 
   int total_bells() const { return total_bells_; }
   int tones() const { return tones_; }
-  std::size_t keys_left() const { return script_.size() - next_; }
+  std::size_t KeysLeft() const { return script_.size() - next_; }
   const std::vector<Snapshot>& snapshots() const { return snapshots_; }
 
  protected:

@@ -21,9 +21,9 @@ int RunDemoCommand(VerbContext& context) {
     context.err << "glucoplan: demo: " << problem << "\n";
     return kExitUsage;
   }
-  const DataDir& files = context.files;
-  if (FileExists(files.Path(DataDir::MasterName()))) {
-    context.err << "glucoplan: demo: the folder " << files.root().string()
+  const DataDir& dir = context.dir;
+  if (FileExists(dir.Path(DataDir::MasterName()))) {
+    context.err << "glucoplan: demo: the folder " << dir.root().string()
                 << " holds an installation already (MASTER); demo data go into a folder without one\n";
     return kExitError;
   }
@@ -33,12 +33,12 @@ int RunDemoCommand(VerbContext& context) {
     return kExitError;
   }
   const DemoData& data = *made;
-  if (Status written = WriteDemoData(files, context.settings, data); !written) {
+  if (Status written = WriteDemoData(dir, context.settings, data); !written) {
     context.err << "glucoplan: demo: " << written.problem().message << "\n";
     return kExitError;
   }
 
-  context.out << "Demo data in " << files.root().string() << ", in Advanced mode:\n";
+  context.out << "Demo data in " << dir.root().string() << ", in Advanced mode:\n";
   for (const DemoPatient& patient : data.patients) {
     const CalendarRecord& calendar = patient.calendar;
     const std::string today = FormatDate(calendar.today_month, calendar.today_day, calendar.today_year);
@@ -53,7 +53,7 @@ int RunDemoCommand(VerbContext& context) {
   context.out << "The names are made up; nothing in these files is medical advice.\n"
                  "Start the suite on them with: "
               << ShellWord(context.invoked_as.empty() ? "glucoplan" : context.invoked_as) << " --data "
-              << ShellWord(files.root().string()) << "\n";
+              << ShellWord(dir.root().string()) << "\n";
   return kExitOk;
 }
 

@@ -141,8 +141,8 @@ TEST(DemoData, PrescriptionsAndProfilesPassTheEditorsChecks) {
       EXPECT_TRUE(rx.glucose_lower[t] >= 40 && rx.glucose_lower[t] <= 150) << t;
     }
     for (int slot = 1; slot <= 6; ++slot) {
-      EXPECT_GE(rx.call_doctor[slot], CALL_DOCTOR_SLOTS[slot].lower) << slot;
-      EXPECT_LE(rx.call_doctor[slot], CALL_DOCTOR_SLOTS[slot].upper) << slot;
+      EXPECT_GE(rx.call_doctor[slot], kCallDoctorSlots[slot].lower) << slot;
+      EXPECT_LE(rx.call_doctor[slot], kCallDoctorSlots[slot].upper) << slot;
     }
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(CheckSupplementTable(rx.supplement_tables[s]), std::nullopt) << s;
     for (int p = 1; p <= 4; ++p) {

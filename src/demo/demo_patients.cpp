@@ -46,15 +46,16 @@ Prescription BasePrescription(int regimen, std::string_view date_of_change, cons
 ProfileValues Profile(std::string_view name, char gender, char pregnant, char unit, std::string_view checked,
                       std::string_view id, std::string_view doctor, std::string_view birth) {
   ProfileValues values;
-  values[1] = std::string(name);
-  values[2] = std::string(1, gender);
-  values[3] = std::string(1, pregnant);
-  values[4] = std::string(1, unit);
-  for (int t = 1; t <= kGlucoseTimes; ++t) values[4 + t] = std::string(1, checked[static_cast<std::size_t>(t - 1)]);
-  values[13] = std::string(id);
-  values[14] = std::string(doctor);
-  values[15] = std::string(birth);
-  values[16] = "N";
+  values[kNameLine] = std::string(name);
+  values[kGenderLine] = std::string(1, gender);
+  values[kPregnantLine] = std::string(1, pregnant);
+  values[kWeightUnitLine] = std::string(1, unit);
+  for (int t = 1; t <= kGlucoseTimes; ++t)
+    values[CheckedLine(t)] = std::string(1, checked[static_cast<std::size_t>(t - 1)]);
+  values[kPatientIdLine] = std::string(id);
+  values[kDoctorNameLine] = std::string(doctor);
+  values[kBirthDateLine] = std::string(birth);
+  values[kAutoreturnLine] = "N";
   return values;
 }
 

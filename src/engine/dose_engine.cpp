@@ -93,7 +93,7 @@ bool HasPreventableHypoglycemiaCause(const DayRecord& day, const Prescription& p
 
 bool SuggestionsNeverComputed(const DayRecord& day) {
   for (double s : day.insulin_suggested) {
-    if (s != SUGGESTION_NEVER_COMPUTED) return false;
+    if (s != kSuggestionNeverComputed) return false;
   }
   return true;
 }
@@ -159,7 +159,7 @@ DayComputation ComputeDay(const HistoryWindow& window, const Prescription& p, co
     if (day.insulin_suggested[c] >= 0) continue;
     double previous =
         options.previous_suggestions ? (*options.previous_suggestions)[r] : yesterday.insulin_suggested[r];
-    if (previous == SUGGESTION_NEVER_COMPUTED) previous = 0;
+    if (previous == kSuggestionNeverComputed) previous = 0;
     const double routine = yesterday.insulin_taken[r] + previous;
     if (day.insulin_suggested[c] + routine < 0) day.insulin_suggested[c] = -routine;
   }

@@ -553,7 +553,7 @@ const Case kCases[] = {
            p.glucose_lower[4] = 50;
            w.slot[1].glucose[4] = 60;
            w.slot[2].insulin_taken[4] = 3;
-           w.slot[2].insulin_suggested.fill(SUGGESTION_NEVER_COMPUTED);
+           w.slot[2].insulin_suggested.fill(kSuggestionNeverComputed);
          },
      .suggested = {{5, -3}},
      .flags = {},
@@ -566,7 +566,7 @@ const Case kCases[] = {
            p.glucose_lower[4] = 50;
            w.slot[1].glucose[4] = 60;
            w.slot[2].insulin_taken[4] = 3;
-           w.slot[2].insulin_suggested.fill(SUGGESTION_NEVER_COMPUTED);
+           w.slot[2].insulin_suggested.fill(kSuggestionNeverComputed);
            OneBased<double, 13> previous{};
            previous[4] = 1;
            o.previous_suggestions = previous;

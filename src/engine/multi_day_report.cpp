@@ -71,7 +71,7 @@ std::vector<std::string> DoseLines(const ReportDay& r, const std::string& mask) 
     const bool supplement_known = day.glucose[GlucoseTimeOfDoseTime(s)] != GLUCOSE_MISSING;
     const double supplement = day.insulin_suggested[supplement_c];
     if (in(routine_c) == 'Y' || in(supplement_c) == 'Y') {
-      PrintLine line(PadRight(DOSE_TIME_NAMES[static_cast<std::size_t>(s)], 17));
+      PrintLine line(PadRight(kDoseTimeNames[static_cast<std::size_t>(s)], 17));
       line.Add("REGULAR").Add(supplement_known && prior ? NumberTextNoTrailingBlank(routine + supplement) : " ? ");
       line.PadTo(32).Add("( ");
       if (in(routine_c) != 'N') line.Add("Routine").Add(prior ? NumberTextNoTrailingBlank(routine) : kNoPriorDose);

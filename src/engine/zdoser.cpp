@@ -28,7 +28,7 @@ void ShowCallDoctorMessages(Console& screen, const std::vector<CallDoctorMessage
 }  // namespace
 
 ProgramId RunZDoser(Suite& suite) {
-  auto patient = OpenPatient(suite.files, suite.handover.patient_number);
+  auto patient = OpenPatient(suite.dir, suite.handover.patient_number);
   if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
 
   Console& screen = suite.screen;

@@ -114,7 +114,7 @@ class MultiDaySession {
 }  // namespace
 
 ProgramId RunZMulti(Suite& suite) {
-  auto patient = OpenPatient(suite.files, suite.handover.patient_number);
+  auto patient = OpenPatient(suite.dir, suite.handover.patient_number);
   if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
   return MultiDaySession(suite, std::move(*patient)).Run();
 }

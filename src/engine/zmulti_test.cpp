@@ -152,8 +152,8 @@ TEST(ZMulti, ZeroAtADayPromptEndsTheReport) {
   // The days printed keep their new suggestions; later days are neither computed nor written.
   EXPECT_EQ(fixture.ReadDay(1, "01/05/86").insulin_suggested[8], 0);
   EXPECT_EQ(fixture.ReadDay(1, "01/06/86").insulin_suggested[8], -1);
-  EXPECT_EQ(fixture.ReadDay(1, "01/07/86").insulin_suggested, (Filled<double, 13>(SUGGESTION_NEVER_COMPUTED)));
-  EXPECT_EQ(fixture.ReadDay(1, "01/09/86").insulin_suggested, (Filled<double, 13>(SUGGESTION_NEVER_COMPUTED)));
+  EXPECT_EQ(fixture.ReadDay(1, "01/07/86").insulin_suggested, (Filled<double, 13>(kSuggestionNeverComputed)));
+  EXPECT_EQ(fixture.ReadDay(1, "01/09/86").insulin_suggested, (Filled<double, 13>(kSuggestionNeverComputed)));
 }
 
 TEST(ZMulti, PrinterPagesAndOneJobPerReport) {

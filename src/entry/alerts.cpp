@@ -49,13 +49,13 @@ bool GlucoseOutOfRange(int t, int glucose, const Prescription& rx) {
 }
 
 std::string GlucoseCauseQuestion(int t, const Prescription& rx) {
-  return "Enter the PREVENTABLE CAUSE of the " + std::string(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]) +
+  return "Enter the PREVENTABLE CAUSE of the " + std::string(kGlucoseTimeNames[static_cast<std::size_t>(t)]) +
          " glucose (normal=" + GlucoseText({rx.glucose_lower[t]}) + "-" +
          GlucoseTextNoTrailingBlank({rx.glucose_upper[t]}) + ")";
 }
 
 std::string ReactionCauseQuestion(int p) {
-  return "Enter the PREVENTABLE CAUSE of the " + std::string(PERIOD_NAMES[static_cast<std::size_t>(p)]) +
+  return "Enter the PREVENTABLE CAUSE of the " + std::string(kPeriodNames[static_cast<std::size_t>(p)]) +
          " hypoglycemic reaction";
 }
 

@@ -86,8 +86,8 @@ class CellValue {
   static CellValue OfText(std::string text) { return CellValue(std::move(text)); }
 
   Glucose glucose() const { return std::get<Glucose>(value_); }
-  long dose_tenths() const { return std::get<DoseTenths>(value_).tenths; }
-  double dose() const { return static_cast<double>(dose_tenths()) / 10.0; }
+  long DoseInTenths() const { return std::get<DoseTenths>(value_).tenths; }
+  double dose() const { return static_cast<double>(DoseInTenths()) / 10.0; }
   int whole() const { return std::get<WholeNumber>(value_).number; }
   char letter() const { return std::get<char>(value_); }
   const std::string& text() const { return std::get<std::string>(value_); }

@@ -51,9 +51,9 @@ class DailyEntrySession {
 
   Status StartUp() {
     screen_.SetColors(Color::kBrightWhite, Color::kBlue);
-    auto patient = OpenPatient(suite_.files, suite_.handover.patient_number);
+    auto patient = OpenPatient(suite_.dir, suite_.handover.patient_number);
     if (!patient) return patient.problem();
-    auto registry = OpenRegistry(suite_.files);
+    auto registry = OpenRegistry(suite_.dir);
     if (!registry) return registry.problem();
     if (!RegimenHasColumns(patient->prescription.regimen)) {
       // Without a regimen there are no dose columns, and a day saved under regimen 0 would read
@@ -295,7 +295,7 @@ class DailyEntrySession {
     switch (cell.group) {
       case CellGroup::kGlucose: AcceptGlucose(i, value.glucose()); break;
       case CellGroup::kInsulin:
-        if (value.dose_tenths() != Tenths(day_.insulin_taken[i])) day_.difference_reason[i] = 0;
+        if (value.DoseInTenths() != Tenths(day_.insulin_taken[i])) day_.difference_reason[i] = 0;
         day_.insulin_taken[i] = value.dose();
         break;
       case CellGroup::kReactions:

@@ -81,8 +81,8 @@ std::vector<DayColumn> BuildColumns() {
   return columns;
 }
 
-// A suggestion held as SUGGESTION_NEVER_COMPUTED is none; compared in tenths, as the file holds it.
-const long kNoSuggestionTenths = Tenths(SUGGESTION_NEVER_COMPUTED);
+// A suggestion held as kSuggestionNeverComputed is none; compared in tenths, as the file holds it.
+const long kNoSuggestionTenths = Tenths(kSuggestionNeverComputed);
 
 std::string Digits(double value) { return ShortestDigits(value); }
 
@@ -298,7 +298,7 @@ std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view 
     }
     case DayField::kDoseSuggested: {
       if (text.empty()) {
-        day.insulin_suggested[i] = SUGGESTION_NEVER_COMPUTED;
+        day.insulin_suggested[i] = kSuggestionNeverComputed;
         return std::nullopt;
       }
       const auto value = ParseNumberAnswer(text);

@@ -29,13 +29,13 @@ int RunExport(VerbContext& context) {
     context.err << "glucoplan: export: " << error << "\n";
     return kExitUsage;
   }
-  const auto target = CheckOutputPath(context.files, out_path.value_or("-"));
+  const auto target = CheckOutputPath(context.dir, out_path.value_or("-"));
   if (!target) {
     context.err << EscapedMessageText("glucoplan: export: " + target.problem().message) << "\n";
     return kExitUsage;
   }
   VerbFailure failure;
-  auto patient = OpenVerbPatient(context.files, chosen, &failure);
+  auto patient = OpenVerbPatient(context.dir, chosen, &failure);
   const auto period = patient ? ResolvePeriod(period_options, patient->calendar, &failure) : std::nullopt;
   if (!period) {
     context.err << "glucoplan: export: " << failure.message << "\n";

@@ -64,7 +64,7 @@ int RunImport(VerbContext& context) {
   const std::string& file = files.front();
   const std::string csv_name = ShownName(file);
   VerbFailure failure;
-  auto patient = OpenVerbPatient(context.files, chosen, &failure);
+  auto patient = OpenVerbPatient(context.dir, chosen, &failure);
   if (!patient) {
     say(context.err, "glucoplan: import: " + failure.message);
     return failure.exit_status;
@@ -116,7 +116,7 @@ int RunImport(VerbContext& context) {
         fmt::format("{} into {}: {}; {} is left as it was", csv_name, who, CountsText(summary), patient_file));
     return kExitOk;
   }
-  if (const Status written = ReplaceDayRecords(context.files, patient->number, calendar, summary.writes); !written) {
+  if (const Status written = ReplaceDayRecords(context.dir, patient->number, calendar, summary.writes); !written) {
     say(context.err, "glucoplan: " + written.problem().message + " Nothing was imported.");
     return kExitError;
   }

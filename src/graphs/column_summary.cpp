@@ -20,7 +20,7 @@ void DotStacks::Place(GraphicsScreen& screen, double x, double g) {
   count(bin) += 1;
   for (int steps = 0;;) {
     position(bin) += 1;
-    const double y = glucose_y(5 * bin);
+    const double y = GlucoseY(5 * bin);
     if (position(bin) == 0) {
       screen.Dot(x, y, Radius());
       return;
@@ -52,16 +52,16 @@ double DotStacks::Offset(int count, bool right) const {
 void DrawColumnSummary(GraphicsScreen& screen, const SlotStats& stats, double x, int number_col, GraphType type) {
   const double n = stats.count;
   if (n >= 1 && n < 3 && type == GraphType::kBar) {
-    screen.Dot(x, glucose_y(stats.lowest), 3);
-    screen.Dot(x, glucose_y(stats.highest), 3);
+    screen.Dot(x, GlucoseY(stats.lowest), 3);
+    screen.Dot(x, GlucoseY(stats.highest), 3);
   } else if (n >= 3 && type == GraphType::kPoint) {
-    screen.Box(x - 15, glucose_y(stats.p25), x + 15, glucose_y(stats.p75));
-    screen.Line(x - 25, glucose_y(stats.median), x + 25, glucose_y(stats.median));
+    screen.Box(x - 15, GlucoseY(stats.p25), x + 15, GlucoseY(stats.p75));
+    screen.Line(x - 25, GlucoseY(stats.median), x + 25, GlucoseY(stats.median));
   } else if (n >= 3) {
-    screen.Line(x, glucose_y(stats.highest), x, glucose_y(stats.lowest));
-    screen.FilledBox(x - 10, glucose_y(stats.p25), x + 10, glucose_y(stats.p75));
-    screen.Line(x - 25, glucose_y(stats.median), x + 25, glucose_y(stats.median));
-    if (n >= kStandardErrorMinimum) screen.Box(x - 17, glucose_y(stats.se_high), x + 17, glucose_y(stats.se_low));
+    screen.Line(x, GlucoseY(stats.highest), x, GlucoseY(stats.lowest));
+    screen.FilledBox(x - 10, GlucoseY(stats.p25), x + 10, GlucoseY(stats.p75));
+    screen.Line(x - 25, GlucoseY(stats.median), x + 25, GlucoseY(stats.median));
+    if (n >= kStandardErrorMinimum) screen.Box(x - 17, GlucoseY(stats.se_high), x + 17, GlucoseY(stats.se_low));
   }
   screen.PrintAt(4, number_col, NumberText(n));
 }

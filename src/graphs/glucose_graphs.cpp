@@ -57,7 +57,7 @@ SlotStats DrawGlucosesByDate(GraphicsScreen& screen, const GraphData& data, int 
       if (value == GLUCOSE_MISSING) continue;
       CountValue(stats, value);
     }
-    screen.Dot(day_x(d, window.days), glucose_y(std::min<double>(value, GLUCOSE_CAP)), 5);
+    screen.Dot(DayX(d, window.days), GlucoseY(std::min<double>(value, GLUCOSE_CAP)), 5);
   }
   return stats;
 }
@@ -76,8 +76,8 @@ GraphColumns DrawGlucosesByTimeOfDay(GraphicsScreen& screen, const GraphData& da
   SlotStats& total = columns[TOTAL_COLUMN];
   for (int t = 1; t <= 8; ++t) {
     const double x = 64 * t + 32;
-    DashedLimit(screen, x, glucose_y(data.glucose_upper[t]), t < 8 ? glucose_y(data.glucose_upper[t + 1]) : 0, t < 8);
-    DashedLimit(screen, x, glucose_y(data.glucose_lower[t]), t < 8 ? glucose_y(data.glucose_lower[t + 1]) : 0, t < 8);
+    DashedLimit(screen, x, GlucoseY(data.glucose_upper[t]), t < 8 ? GlucoseY(data.glucose_upper[t + 1]) : 0, t < 8);
+    DashedLimit(screen, x, GlucoseY(data.glucose_lower[t]), t < 8 ? GlucoseY(data.glucose_lower[t + 1]) : 0, t < 8);
     SlotStats& stats = columns[t];
     GlucoseHistogram histogram;
     DotStacks dots(DotStacks::Kind::kTimeOfDay);
@@ -113,8 +113,8 @@ GraphColumns DrawGlucosesByWeekday(GraphicsScreen& screen, const GraphData& data
   DrawGlucoseAxis(screen);
   for (int w = 1; w <= 7; ++w) screen.Line(72 * w + 56, kAxisBottom, 72 * w + 56, 183);
   screen.PrintAt(24, 11, "   Monday  Tuesday Wednesday Thursday  Friday  Saturday  Sunday");
-  screen.Line(kAxisLeft, glucose_y(upper), kAxisRight, glucose_y(upper));
-  screen.Line(kAxisLeft, glucose_y(lower), kAxisRight, glucose_y(lower));
+  screen.Line(kAxisLeft, GlucoseY(upper), kAxisRight, GlucoseY(upper));
+  screen.Line(kAxisLeft, GlucoseY(lower), kAxisRight, GlucoseY(lower));
   GraphColumns columns;
   for (int w = 1; w <= 7; ++w) {
     SlotStats& stats = columns[w];

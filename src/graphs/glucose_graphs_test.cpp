@@ -115,7 +115,7 @@ TEST(DotStacks, DotsPileSidewaysThenPassToTheNeighbouringBins) {
     const auto [x, y] = DotCentre(last);
     SCOPED_TRACE(::testing::Message() << c.values.size() << " values, the last " << c.values.back());
     EXPECT_DOUBLE_EQ(x, std::floor(300 + c.dx + 0.5));
-    EXPECT_DOUBLE_EQ(y, std::floor(glucose_y(c.glucose) + 0.5));
+    EXPECT_DOUBLE_EQ(y, std::floor(GlucoseY(c.glucose) + 0.5));
   }
 }
 
@@ -125,7 +125,7 @@ TEST(GlucoseGraphs, A520IsBinnedAt450ButItsBarLineStartsAboveTheFrame) {
   const GraphColumns columns = DrawGlucosesByTimeOfDay(bar, data, GraphType::kBar);
   EXPECT_EQ(columns[8].highest, 520);
   const int x = 64 * 8 + 32;
-  const int top = static_cast<int>(std::floor(glucose_y(520) + 0.5));  // 14, above the frame at 36
+  const int top = static_cast<int>(std::floor(GlucoseY(520) + 0.5));  // 14, above the frame at 36
   EXPECT_TRUE(bar.PointAt(x, top));
   EXPECT_FALSE(bar.PointAt(x, top - 1));
   DrawGlucosesByTimeOfDay(point, data, GraphType::kPoint);
@@ -137,14 +137,14 @@ TEST(InsulinGraph, ADayWithoutInsulinIsAFlatBoxOnTheAxisAndCountsNoDay) {
   const GraphData data = SampleGraphData();  // day 4 has no insulin
   GraphicsScreen screen;
   const InsulinStatistics stats = DrawInsulinsByDate(screen, data);
-  const double x = day_x(4, data.window.days);
+  const double x = DayX(4, data.window.days);
   const double half = BarHalfWidth(data.window.days);
   for (double px = x - half; px <= x + half; ++px) {
     EXPECT_TRUE(screen.PointAt(static_cast<int>(std::floor(px + 0.5)), 179));
     EXPECT_FALSE(screen.PointAt(static_cast<int>(std::floor(px + 0.5)), 178));
   }
   EXPECT_TRUE(
-      screen.PointAt(static_cast<int>(std::floor(day_x(5, data.window.days) + 0.5)), 178));  // a day with insulin
+      screen.PointAt(static_cast<int>(std::floor(DayX(5, data.window.days) + 0.5)), 178));  // a day with insulin
   EXPECT_EQ(stats[kTotalInsulin].days_given, 19);
   EXPECT_EQ(stats[kRegularInsulin].lowest, 8 + 6);  // the smallest amount that is not 0
   EXPECT_EQ(stats[kLongActingInsulin].highest, 22 + 11);

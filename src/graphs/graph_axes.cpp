@@ -37,7 +37,7 @@ void DrawGraphHeader(GraphicsScreen& screen, std::string_view patient_name, cons
 
 void DrawGlucoseAxis(GraphicsScreen& screen) {
   DrawFrame(screen);
-  for (int v = 450; v >= 0; v -= 10) SideTicks(screen, glucose_y(v), v % 50 == 0 ? 7 : 3);
+  for (int v = 450; v >= 0; v -= 10) SideTicks(screen, GlucoseY(v), v % 50 == 0 ? 7 : 3);
   for (int v = 450; v >= 0; v -= 50) {
     screen.PrintAt(TextPosition((450 - v) * 18.0 / 450 + 5), 4, Picture("###", v));
   }
@@ -46,12 +46,12 @@ void DrawGlucoseAxis(GraphicsScreen& screen) {
 
 void DrawDateAxis(GraphicsScreen& screen, const GraphWindow& window, int d0, int step, bool single_weekday) {
   for (int d = d0; d <= window.days; d += step) {
-    const double x = day_x(d, window.days);
+    const double x = DayX(d, window.days);
     const bool long_tick = single_weekday || (d - 1) % 7 == 0;
     screen.Line(x, kAxisBottom, x, long_tick ? 184 : 181);
   }
   for (const DateLabel& label : DateLabels(window, d0)) {
-    const double x = day_x(label.d, window.days);
+    const double x = DayX(label.d, window.days);
     screen.PrintAt(24, TextPosition(x / 8 - 1), MonthName(label.month).substr(0, 3));
     screen.PrintAt(25, TextPosition(x / 8 - 2), std::string(label.day < 10 ? " " : "") + NumberText(label.day));
   }
@@ -60,7 +60,7 @@ void DrawDateAxis(GraphicsScreen& screen, const GraphWindow& window, int d0, int
 void DrawInsulinAxis(GraphicsScreen& screen, double top) {
   DrawFrame(screen);
   const int highest = static_cast<int>(std::floor(top / 5)) * 5;
-  for (int v = highest; v >= 0; --v) SideTicks(screen, insulin_y(v, top), v % 10 == 0 ? 9 : v % 5 == 0 ? 6 : 3);
+  for (int v = highest; v >= 0; --v) SideTicks(screen, InsulinY(v, top), v % 10 == 0 ? 9 : v % 5 == 0 ? 6 : 3);
   for (int v = highest; v >= 0; v -= 10) {
     screen.PrintAt(TextPosition((top - v) * 18 / top + 5), 4, Picture("###", v));
   }

@@ -5,7 +5,7 @@
 namespace glucoplan {
 
 std::string GraphColumnName(int column) {
-  return column >= 1 && column <= 9 ? std::string(GRAPH_COLUMN_NAMES[static_cast<std::size_t>(column)]) : std::string();
+  return column >= 1 && column <= 9 ? std::string(kGraphColumnNames[static_cast<std::size_t>(column)]) : std::string();
 }
 
 GraphWindow MakeGraphWindow(int start_day, int end_day, const Date& first, std::string_view first_text,

@@ -18,16 +18,16 @@ inline constexpr int kMeanDailyColumn = 9;  // the time-of-day answer for the da
 inline constexpr int kAllWeekdays = 8;      // the weekday answer for every day
 
 // The graphed columns 1..9 as the menus and pages name them.
-inline constexpr std::array<std::string_view, 10> GRAPH_COLUMN_NAMES = {"",
-                                                                        "2-4 am",
-                                                                        "Before breakfast",
-                                                                        "After breakfast",
-                                                                        "Before lunch",
-                                                                        "After lunch",
-                                                                        "Before dinner",
-                                                                        "After dinner",
-                                                                        "Bedtime",
-                                                                        "Mean daily"};
+inline constexpr std::array<std::string_view, 10> kGraphColumnNames = {"",
+                                                                       "2-4 am",
+                                                                       "Before breakfast",
+                                                                       "After breakfast",
+                                                                       "Before lunch",
+                                                                       "After lunch",
+                                                                       "Before dinner",
+                                                                       "After dinner",
+                                                                       "Bedtime",
+                                                                       "Mean daily"};
 
 // The name of column 1..9 as a string ("" outside).
 std::string GraphColumnName(int column);
@@ -66,7 +66,7 @@ class GraphTables {
   double DailyTotal(int d) const;  // the 13 doses
   // The mean of day d's glucoses of times 1..8 as recorded; GLUCOSE_MISSING when there is none.
   double DailyMean(int d) const;
-  int last_regimen() const { return last_regimen_; }
+  int LastRegimen() const { return last_regimen_; }
 
  private:
   int days_ = 0;

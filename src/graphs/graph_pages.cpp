@@ -63,7 +63,7 @@ void AddStandardErrorRows(std::vector<std::string>& lines, const GraphColumns& c
 
 // By the regimen of the window's last day; none for a regimen past the pump's.
 std::string LongActingName(const GraphData& data) {
-  const int regimen = data.tables.last_regimen();
+  const int regimen = data.tables.LastRegimen();
   return regimen > 6 ? "" : LongActingInsulinName(regimen, data.intermediate_insulin);
 }
 

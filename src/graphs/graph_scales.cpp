@@ -4,13 +4,13 @@
 
 namespace glucoplan {
 
-double glucose_y(double g) { return (450 - g) * 143 / 450 + kAxisTop; }
+double GlucoseY(double g) { return (450 - g) * 143 / 450 + kAxisTop; }
 
-double day_x(double d, int days) { return d / (days + 1) * 567 + 64; }
+double DayX(double d, int days) { return d / (days + 1) * 567 + 64; }
 
-double insulin_y(double v, double top) { return (top - v) * 143 / top + kAxisTop; }
+double InsulinY(double v, double top) { return (top - v) * 143 / top + kAxisTop; }
 
-double insulin_top(double largest_total) {
+double InsulinTop(double largest_total) {
   const double top = largest_total <= 0 ? 1 : largest_total;
   if (top > 180) return std::floor(top / 10) * 10 + 10;
   return 180 / std::floor(180 / top);
@@ -18,7 +18,7 @@ double insulin_top(double largest_total) {
 
 int TextPosition(double position) { return static_cast<int>(std::floor(position + 0.5)); }
 
-int label_step(int days) {
+int LabelStep(int days) {
   if (days <= 10) return 1;
   return days < 70 ? 7 : 14;
 }
@@ -34,7 +34,7 @@ std::vector<DateLabel> DateLabels(const GraphWindow& window, int d0) {
     month = month % 12 + 1;
   }
   std::vector<DateLabel> labels;
-  const int step = label_step(window.days);
+  const int step = LabelStep(window.days);
   for (int d = d0; d <= window.days; d += step) {
     labels.push_back({d, month, day});
     day += step;

@@ -15,11 +15,11 @@ GraphWindow Window(std::string_view first, int days) {
 }
 
 TEST(GraphScales, ScaleEnds) {
-  EXPECT_DOUBLE_EQ(glucose_y(450), 36);
-  EXPECT_DOUBLE_EQ(glucose_y(0), 179);
-  EXPECT_DOUBLE_EQ(day_x(10, 9), 631);
-  EXPECT_DOUBLE_EQ(insulin_y(45, 45), 36);
-  EXPECT_DOUBLE_EQ(insulin_y(0, 45), 179);
+  EXPECT_DOUBLE_EQ(GlucoseY(450), 36);
+  EXPECT_DOUBLE_EQ(GlucoseY(0), 179);
+  EXPECT_DOUBLE_EQ(DayX(10, 9), 631);
+  EXPECT_DOUBLE_EQ(InsulinY(45, 45), 36);
+  EXPECT_DOUBLE_EQ(InsulinY(0, 45), 179);
   EXPECT_EQ(BarHalfWidth(30), 5);  // INT(0.3 * 567 / 31)
   EXPECT_TRUE(FitsOneGraph(Window("01/01/86", MAX_GRAPH_DAYS)));
   EXPECT_FALSE(FitsOneGraph(Window("01/01/86", 96)));
@@ -30,7 +30,7 @@ TEST(GraphScales, InsulinTopIs180OverAWholeNumberOrTheNextTen) {
     double largest, top;
   };
   const Case kCases[] = {{45, 45}, {50, 60}, {100, 180}, {180, 180}, {185, 190}, {190, 200}, {45.5, 60}, {0, 1}};
-  for (const Case& c : kCases) EXPECT_DOUBLE_EQ(insulin_top(c.largest), c.top) << c.largest;
+  for (const Case& c : kCases) EXPECT_DOUBLE_EQ(InsulinTop(c.largest), c.top) << c.largest;
 }
 
 TEST(GraphScales, InsulinLabelsStepByTenFromTheTopsMultipleOfFive) {
@@ -87,7 +87,7 @@ TEST(GraphScales, DateLabelsShowTheMonthAboveTheDay) {
   const GraphWindow window = Window("01/25/86", 70);
   DrawDateAxis(screen, window, 1, 1, false);
   for (const DateLabel& label : DateLabels(window, 1)) {
-    const double x = day_x(label.d, window.days);
+    const double x = DayX(label.d, window.days);
     const int month_col = TextPosition(x / 8 - 1);
     std::string month, day;
     for (int col = month_col; col < month_col + 3; ++col) month += static_cast<char>(screen.PrintedAt(24, col));
@@ -96,7 +96,7 @@ TEST(GraphScales, DateLabelsShowTheMonthAboveTheDay) {
     EXPECT_EQ(month, std::string(MonthName(label.month).substr(0, 3)));
     EXPECT_EQ(day, (label.day < 10 ? "  " : " ") + std::to_string(label.day) + " ");
   }
-  EXPECT_EQ(label_step(69), 7);
+  EXPECT_EQ(LabelStep(69), 7);
 }
 
 }  // namespace

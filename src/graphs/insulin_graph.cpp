@@ -35,7 +35,7 @@ double LongActingAmount(const GraphTables& tables, int d) {
   return tables.dose(3, d) + tables.dose(6, d) + tables.dose(9, d) + tables.dose(12, d) + tables.dose(13, d);
 }
 
-double BarHalfWidth(int days) { return std::floor((day_x(6, days) - day_x(5, days)) * 0.3); }
+double BarHalfWidth(int days) { return std::floor((DayX(6, days) - DayX(5, days)) * 0.3); }
 
 InsulinStatistics DrawInsulinsByDate(GraphicsScreen& screen, const GraphData& data) {
   const GraphWindow& window = data.window;
@@ -45,7 +45,7 @@ InsulinStatistics DrawInsulinsByDate(GraphicsScreen& screen, const GraphData& da
   screen.PrintAt(2, 1, "Insulin values ( Filled in box = REGULAR, Empty box = " + EmptyBoxName(data));
   double largest = 0;
   for (int d = 1; d <= window.days; ++d) largest = std::max(largest, tables.DailyTotal(d));
-  const double top = insulin_top(largest);
+  const double top = InsulinTop(largest);
   DrawInsulinAxis(screen, top);
   DrawDateAxis(screen, window, 1, 1, false);
   const double half = BarHalfWidth(window.days);
@@ -54,9 +54,9 @@ InsulinStatistics DrawInsulinsByDate(GraphicsScreen& screen, const GraphData& da
     const double total = tables.DailyTotal(d);
     const double long_acting = LongActingAmount(tables, d);
     const double regular = total - long_acting;
-    const double x = day_x(d, window.days);
-    if (regular != 0) screen.FilledBox(x - half, insulin_y(regular, top), x + half, kAxisBottom);
-    screen.Box(x - half, insulin_y(regular, top), x + half, insulin_y(regular + long_acting, top));
+    const double x = DayX(d, window.days);
+    if (regular != 0) screen.FilledBox(x - half, InsulinY(regular, top), x + half, kAxisBottom);
+    screen.Box(x - half, InsulinY(regular, top), x + half, InsulinY(regular + long_acting, top));
     Count(stats[kRegularInsulin], regular);
     Count(stats[kLongActingInsulin], long_acting);
     Count(stats[kTotalInsulin], total);

@@ -24,7 +24,7 @@ class PlotSession {
 
   ProgramId Run() {
     ShowTextScreen();
-    auto patient = OpenPatient(suite_.files, suite_.handover.patient_number);
+    auto patient = OpenPatient(suite_.dir, suite_.handover.patient_number);
     if (!patient) return ShowProblem(suite_, patient.problem(), ProgramId::ZMENU);
     patient_.emplace(std::move(*patient));
     data_.patient_name = patient_->header.name;

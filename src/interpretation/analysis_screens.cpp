@@ -104,7 +104,7 @@ std::vector<std::string> InterpretationMenuLines(int next_topic) {
   constexpr std::string_view kNumbers[] = {"", " 1.  ", " 2.  ", " 3.  ", " 4.  ", " 5.  ", " 6.  ", " 7.  "};
   for (int topic = 1; topic <= kTopicCount; ++topic) {
     const auto at = static_cast<std::size_t>(topic);
-    lines.push_back(indent + std::string(kNumbers[at]) + std::string(TOPIC_NAMES[at]));
+    lines.push_back(indent + std::string(kNumbers[at]) + std::string(kTopicNames[at]));
   }
   lines.push_back("");
   lines.push_back(indent + " D = change DATES used");
@@ -112,7 +112,7 @@ std::vector<std::string> InterpretationMenuLines(int next_topic) {
   lines.push_back(indent + " 0 = Return to Main Menu program");
   lines.push_back("");
   const int shown = next_topic >= 1 && next_topic <= kTopicCount ? next_topic : 1;
-  lines.push_back(indent + " RETURN = " + std::string(TOPIC_NAMES[static_cast<std::size_t>(shown)]));
+  lines.push_back(indent + " RETURN = " + std::string(kTopicNames[static_cast<std::size_t>(shown)]));
   return lines;
 }
 

@@ -16,7 +16,7 @@ namespace glucoplan {
 inline constexpr int kTopicCount = 7;
 inline constexpr int kPatternsTopic = 5;
 inline constexpr int kMonitoringTopic = 7;
-inline constexpr std::array<std::string_view, 8> TOPIC_NAMES = {
+inline constexpr std::array<std::string_view, 8> kTopicNames = {
     "",         "Summary",     "Overall control",       "Hypo glycemia", "Hyperglycemia",
     "Patterns", "Variability", "Adequacy of monitoring"};
 
@@ -61,7 +61,7 @@ MenuReply ParseMenuReply(std::string_view reply);
 // the last topic (adequacy of monitoring) starts.
 class TopicCycle {
  public:
-  int next_topic() const { return next_topic_; }
+  int NextTopic() const { return next_topic_; }
   // The topic RETURN opens now, counting on to the next one.
   int TakeReturn();
   // A topic starts (by RETURN or by its number).

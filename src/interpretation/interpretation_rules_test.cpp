@@ -158,9 +158,9 @@ TEST(InterpretationRules, ReturnVisitsTheTopicsInTurn) {
   EXPECT_EQ(opened, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 1}));
 
   cycle.Started(3);  // a topic chosen by its number leaves RETURN where it was
-  EXPECT_EQ(cycle.next_topic(), 2);
+  EXPECT_EQ(cycle.NextTopic(), 2);
   cycle.Started(7);  // except the last one, which starts the round again
-  EXPECT_EQ(cycle.next_topic(), 1);
+  EXPECT_EQ(cycle.NextTopic(), 1);
 }
 
 }  // namespace

@@ -27,12 +27,12 @@ void DrawFrame(GraphicsScreen& screen, const PatternInput& input, bool short_axi
   screen.Line(56, 90, 639, 90);
   screen.Line(639, 26, 639, 90);
   for (int v = 400; v >= 0; v -= 100) {
-    screen.Line(49, pattern_y(v), 56, pattern_y(v));
-    screen.Line(632, pattern_y(v), 639, pattern_y(v));
+    screen.Line(49, PatternY(v), 56, PatternY(v));
+    screen.Line(632, PatternY(v), 639, PatternY(v));
     screen.PrintAt((400 - v) / 50 + 4, 4, Picture("###", v));
   }
   if (short_axis) return;
-  for (int t = 1; t <= 8; ++t) screen.Line(pattern_x(t), 88, pattern_x(t), 90);
+  for (int t = 1; t <= 8; ++t) screen.Line(PatternX(t), 88, PatternX(t), 90);
   screen.PrintAt(13, 1, "        2-4 am  Before   After   Before  After   Before  After   Bedtime");
   screen.PrintAt(14, 1, "                   BREAKFAST       L U N C H      D I N N E R");
 }
@@ -40,9 +40,9 @@ void DrawFrame(GraphicsScreen& screen, const PatternInput& input, bool short_axi
 // The limits of every time of day as steps: a level across each time's width, joined to the next.
 void DrawBand(GraphicsScreen& screen, const OneBased<int, 8>& limit) {
   for (int t = 1; t <= 8; ++t) {
-    const double x = pattern_x(t);
-    screen.Line(x - 32, pattern_y(limit[t]), x + 32, pattern_y(limit[t]));
-    if (t < 8) screen.Line(x + 32, pattern_y(limit[t]), x + 32, pattern_y(limit[t + 1]));
+    const double x = PatternX(t);
+    screen.Line(x - 32, PatternY(limit[t]), x + 32, PatternY(limit[t]));
+    if (t < 8) screen.Line(x + 32, PatternY(limit[t]), x + 32, PatternY(limit[t + 1]));
   }
 }
 
@@ -62,8 +62,8 @@ class MedianDots {
     const double median = input_.median[time];
     if (median == 0) return;
     Include(plot_, median);
-    const double x = pattern_x(position);
-    const double y = pattern_y(median);
+    const double x = PatternX(position);
+    const double y = PatternY(median);
     screen_.Dot(x, y, kDotRadius);
     if (has_previous_) screen_.Line(x, y, previous_x_, previous_y_);
     has_previous_ = true;
@@ -113,8 +113,8 @@ PatternInput MakePatternInput(const AnalysisResults& results) {
   return input;
 }
 
-double pattern_y(double g) { return (400 - g) * 64 / 400 + 26; }
-double pattern_x(int t) { return 64 * t + 32; }
+double PatternY(double g) { return (400 - g) * 64 / 400 + 26; }
+double PatternX(int t) { return 64 * t + 32; }
 
 std::vector<std::string> WholeDayLines(const PatternInput& input) {
   std::vector<std::string> lines;
@@ -216,7 +216,7 @@ MedianPlot DrawPatternPage(GraphicsScreen& screen, const PatternInput& input, Pa
     screen.PrintAt(13, 1, "        Bedtime  2-4 am   Before breakfast");
     MedianDots dots(screen, input);
     for (int k = 1; k <= 3; ++k) {
-      screen.Line(pattern_x(k), 88, pattern_x(k), 90);
+      screen.Line(PatternX(k), 88, PatternX(k), 90);
       dots.Add(kNightTimes[k - 1], k);
     }
     std::vector<std::string> lines = {"BEDTIME to FASTING"};

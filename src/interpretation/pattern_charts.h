@@ -24,8 +24,8 @@ PatternInput MakePatternInput(const AnalysisResults& results);
 
 // The chart's scales: y of glucose g (400 at 26, 0 at 90, higher values above the frame) and x
 // of chart position t (1 at 96 .. 8 at 544).
-double pattern_y(double g);
-double pattern_x(int t);
+double PatternY(double g);
+double PatternX(int t);
 
 // What a chart's dots covered: how many were drawn and the smallest and largest median among them
 // (both 0 when none was).

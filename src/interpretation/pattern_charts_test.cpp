@@ -99,7 +99,7 @@ TEST(PatternCharts, EachPageMatchesItsGoldenPicture) {
     DrawPatternPage(screen, input, c.page);
     std::string text = testing::ScreenPicture(screen);
     if (c.page == PatternPage::kWholeDay) {
-      const int x = static_cast<int>(pattern_x(7));
+      const int x = static_cast<int>(PatternX(7));
       EXPECT_TRUE(screen.PointAt(x, 21 - 4));  // the 430 dot's centre at Y = 21
       EXPECT_FALSE(screen.PointAt(x, 21 - 5));
       DrawFlatnessPage(screen, input);

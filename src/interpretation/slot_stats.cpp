@@ -6,8 +6,8 @@
 namespace glucoplan {
 
 std::string_view ColumnName(int column) {
-  if (column == TOTAL_COLUMN) return TOTAL_COLUMN_NAME;
-  return column >= 1 && column <= 8 ? GLUCOSE_TIME_NAMES[static_cast<std::size_t>(column)] : std::string_view();
+  if (column == TOTAL_COLUMN) return kTotalColumnName;
+  return column >= 1 && column <= 8 ? kGlucoseTimeNames[static_cast<std::size_t>(column)] : std::string_view();
 }
 
 WindowGlucose::WindowGlucose(int days) : days_(std::clamp(days, 0, WINDOW_CAPACITY)) {

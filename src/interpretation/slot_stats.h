@@ -19,12 +19,12 @@ inline constexpr int RECENT_DAYS = 14;       // the past 2 weeks
 inline constexpr int WINDOW_CAPACITY = 124;  // days per time of day a window can hold
 
 // The Total column's name as the screens show it (with its trailing blank).
-inline constexpr std::string_view TOTAL_COLUMN_NAME = "total ";
+inline constexpr std::string_view kTotalColumnName = "total ";
 // Period names 1..4 as the analysis screens show them.
-inline constexpr std::array<std::string_view, 5> ANALYSIS_PERIOD_NAMES = {
+inline constexpr std::array<std::string_view, 5> kAnalysisPeriodNames = {
     "", "Bedtime to Breakfast", "Breakfast to Lunch", "Lunch to Dinner", "Dinner to Bedtime"};
 
-// The glucose time's name for columns 1..8, TOTAL_COLUMN_NAME for 9; "" outside 1..9.
+// The glucose time's name for columns 1..8, kTotalColumnName for 9; "" outside 1..9.
 std::string_view ColumnName(int column);
 
 // The glucose values of a window: value(t, i) is time of day t (1..8) on the i-th day (1..days).

@@ -40,10 +40,10 @@ class AnalysisSession {
   // The patient's file, header, calendar and prescription; a problem when one cannot be read.
   Status StartUp() {
     const int number = suite_.handover.patient_number;
-    auto patient = OpenPatient(suite_.files, number);
+    auto patient = OpenPatient(suite_.dir, number);
     if (!patient) return patient.problem();
     if (!TodayInsideFile(patient->calendar)) {
-      return DamagedFile(suite_.files.Path(DataDir::PatientDataName(number)),
+      return DamagedFile(suite_.dir.Path(DataDir::PatientDataName(number)),
                          "its today's date lies outside the months it holds");
     }
     file_.emplace(std::move(patient->file));
@@ -113,7 +113,7 @@ class AnalysisSession {
   MenuExit InterpretationMenu() {
     const auto menu = [&] {
       screen_.Clear();
-      ShowLines(screen_, InterpretationMenuLines(topics_.next_topic()));
+      ShowLines(screen_, InterpretationMenuLines(topics_.NextTopic()));
       screen_.Locate(kMenuReplyRow, 1);
     };
     for (;;) {

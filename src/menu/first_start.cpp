@@ -46,7 +46,7 @@ ProgramId MakeDemoPatients(Suite& suite) {
   screen.PrintLine("Making the demo patients ...");
   const Expected<DemoData> made = MakeDemoData();
   if (!made) return ShowProblem(suite, made.problem(), ProgramId::kExit);
-  if (Status written = WriteDemoData(suite.files, suite.settings, *made); !written) {
+  if (Status written = WriteDemoData(suite.dir, suite.settings, *made); !written) {
     return ShowProblem(suite, written.problem(), ProgramId::kExit);
   }
   std::string names;

@@ -62,7 +62,7 @@ bool PhysicianGate(Suite& suite) {
     screen.Bell();
     screen.PrintLine("The physician password setting is missing or damaged.");
     screen.PrintLine("Set it from the command line with:");
-    for (const std::string& line : SetPasswordCommandLines(suite.files.root().string())) screen.PrintLine(line);
+    for (const std::string& line : SetPasswordCommandLines(suite.dir.root().string())) screen.PrintLine(line);
     screen.PrintLine();
     PressAnyKey(screen);
     return false;

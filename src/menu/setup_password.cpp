@@ -89,7 +89,7 @@ void AskSetupPassword(Suite& suite) {
     Say(screen, {"The new physician password is set."});
   } else if (is_default || !usable) {
     Say(screen, {"Warning:  the default password is kept; change it later with --set-password:",
-                 "glucoplan --data " + suite.files.root().string() + " --set-password"});
+                 "glucoplan --data " + suite.dir.root().string() + " --set-password"});
   }
 }
 

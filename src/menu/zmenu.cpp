@@ -33,15 +33,15 @@ class MainMenuSession {
   std::optional<ProgramId> StartUp() {
     screen_.SetColors(Color::kBrightWhite, Color::kBlue);
     screen_.Clear();
-    if (!FileExists(suite_.files.Path(DataDir::MasterName()))) {
-      return FolderIsEmpty(suite_.files) ? RunFirstStart(suite_) : ProgramId::ZINSTALL;
+    if (!FileExists(suite_.dir.Path(DataDir::MasterName()))) {
+      return FolderIsEmpty(suite_.dir) ? RunFirstStart(suite_) : ProgramId::ZINSTALL;
     }
     if (suite_.handover.choose_password) {
       suite_.handover.choose_password = false;
       AskSetupPassword(suite_);
       screen_.Clear();
     }
-    auto registry = OpenRegistry(suite_.files);
+    auto registry = OpenRegistry(suite_.dir);
     if (!registry) return ShowProblem(suite_, registry.problem(), ProgramId::kExit);
     registry_.emplace(std::move(*registry));
 
@@ -72,7 +72,7 @@ class MainMenuSession {
 
   Selection TrySelectPatient(int patient) {
     // The prescription is read apart: one that cannot be read still shows the menu.
-    auto opened = OpenPatient(suite_.files, patient, {.prescription = PrescriptionPart::kNone});
+    auto opened = OpenPatient(suite_.dir, patient, {.prescription = PrescriptionPart::kNone});
     if (!opened) return PatientUnreadable(opened.problem());
     const std::string& name = opened->header.name;
     suite_.handover.patient_number = patient;
@@ -102,7 +102,7 @@ class MainMenuSession {
 
   // The nine header items of the prescription; a problem leaves suggestions not allowed.
   Status ReadPrescriptionHeader() {
-    auto prescription = LoadPrescription(suite_.files, suite_.handover.patient_number, 0, HeaderOnly::kYes);
+    auto prescription = LoadPrescription(suite_.dir, suite_.handover.patient_number, 0, HeaderOnly::kYes);
     if (!prescription) {
       state_.suggestions_allowed = "N";
       return prescription.problem();
@@ -183,7 +183,7 @@ class MainMenuSession {
       int slot = next_slot;
       for (; slot <= kMaxPatients && listed < 15; ++slot) {
         if (!registry_->registry.InUse(slot)) continue;
-        screen_.PrintLine(NumberText(slot) + ListedPatientName(suite_.files, slot));
+        screen_.PrintLine(NumberText(slot) + ListedPatientName(suite_.dir, slot));
         ++listed;
       }
       next_slot = slot > kMaxPatients ? 1 : slot;

@@ -86,10 +86,9 @@ void AddReactions(const DayRecord& day, const ClockOfDay& clock, DayEvents& even
   for (int period = 1; period <= 4; ++period) {
     const int severity = day.reaction[period];
     if (severity < 1 || severity > 3) continue;
-    std::string text =
-        fmt::format("Hypoglycemic reaction, {}: {}", PERIOD_LONG_NAMES[period], SEVERITY_NAMES[severity]);
+    std::string text = fmt::format("Hypoglycemic reaction, {}: {}", kPeriodLongNames[period], kSeverityNames[severity]);
     const int cause = day.reaction_cause[period];
-    if (cause >= 1 && cause <= 5) text += fmt::format("; preventable cause: {}", CAUSE_NAMES[cause]);
+    if (cause >= 1 && cause <= 5) text += fmt::format("; preventable cause: {}", kCauseNames[cause]);
     // The period's early time of day (2-4 am, after a meal) lies within it.
     events.notes.push_back({std::move(text), clock.glucose_minutes[2 * period - 1]});
   }
@@ -101,7 +100,7 @@ void AddSickness(const DayRecord& day, const ClockOfDay& clock, DayEvents& event
     const std::string word = KetoneWord(day.ketones[period]);
     if (word.empty()) continue;
     if (!ketones.empty()) ketones += ", ";
-    ketones += fmt::format("{} ({})", word, PERIOD_LONG_NAMES[period]);
+    ketones += fmt::format("{} ({})", word, kPeriodLongNames[period]);
   }
   const bool sick = day.sick == 'Y';
   if (!sick && ketones.empty()) return;

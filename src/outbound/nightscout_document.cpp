@@ -87,7 +87,7 @@ const std::string& GlucoseTimeWords(int time_of_day) {
     std::array<std::string, 9> made;
     for (int t = 1; t <= 8; ++t) {
       made[static_cast<std::size_t>(t)] =
-          fmt::format("{}; clock time from the patient's usual times", GLUCOSE_TIME_NAMES[t]);
+          fmt::format("{}; clock time from the patient's usual times", kGlucoseTimeNames[t]);
     }
     return made;
   }();

@@ -79,20 +79,20 @@ int RunOutboundExport(VerbContext& context, VerbArguments& args, std::string_vie
     context.err << EscapedMessageText("glucoplan: export: " + error) << "\n";
     return kExitUsage;
   }
-  const auto target = CheckOutputPath(context.files, out_path.value_or("-"));
+  const auto target = CheckOutputPath(context.dir, out_path.value_or("-"));
   if (!target) {
     context.err << EscapedMessageText("glucoplan: export: " + target.problem().message) << "\n";
     return kExitUsage;
   }
   VerbFailure failure;
-  auto patient = OpenVerbPatient(context.files, chosen, &failure, PrescriptionPart::kHeader);
+  auto patient = OpenVerbPatient(context.dir, chosen, &failure, PrescriptionPart::kHeader);
   const auto period = patient ? ResolvePeriod(period_options, patient->calendar, &failure) : std::nullopt;
   if (!period) {
     context.err << EscapedMessageText("glucoplan: export: " + failure.message) << "\n";
     return failure.exit_status;
   }
   const auto days = patient->file.ReadDayRecords(period->first_day, period->last_day, patient->calendar);
-  const auto times = ReadUsualTimes(context.files, patient->number);
+  const auto times = ReadUsualTimes(context.dir, patient->number);
   if (!days || !times) {
     context.err << EscapedMessageText("glucoplan: " + (days ? times.problem() : days.problem()).message) << "\n";
     return kExitError;

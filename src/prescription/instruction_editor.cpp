@@ -53,14 +53,14 @@ void EditLine(Console& screen, std::string* line, int row) {
 
 }  // namespace
 
-Status EditInstructions(Console& screen, const DataDir& files, int patient_number, std::string_view patient_name,
+Status EditInstructions(Console& screen, const DataDir& dir, int patient_number, std::string_view patient_name,
                         Instructions* lines) {
   screen.Clear();
   const auto text = InstructionScreenLines(patient_name, *lines);
   for (std::size_t i = 0; i < text.size(); ++i) screen.PrintAt(4 + static_cast<int>(i), 1, text[i]);
   for (;;) {
     const int m = ReadLineNumber(screen);
-    if (m == 0) return SaveFreeText(files, *lines, patient_number);
+    if (m == 0) return SaveFreeText(dir, *lines, patient_number);
     EditLine(screen, &(*lines)[m], m + kFirstLineRow - 1);
   }
 }

@@ -13,7 +13,7 @@ namespace glucoplan {
 
 // Edits *lines on the screen until the line number 0 (or RETURN), then writes them to FREEPn of
 // patient_number. Returns the problem when the file could not be written (the lines stay edited).
-Status EditInstructions(Console& screen, const DataDir& files, int patient_number, std::string_view patient_name,
+Status EditInstructions(Console& screen, const DataDir& dir, int patient_number, std::string_view patient_name,
                         Instructions* lines);
 
 }  // namespace glucoplan

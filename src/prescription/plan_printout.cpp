@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, 9> kTimeNames = {"",
                                                         "BEFORE DINNER",
                                                         "AFTER DINNER",
                                                         "BEDTIME"};
-constexpr std::array<std::string_view, 5> kPeriodNames = {"", "BEDTIME to BREAKFAST", "BREAKFAST to LUNCH",
-                                                          "LUNCH to DINNER", "DINNER to BEDTIME"};
+constexpr std::array<std::string_view, 5> kPrintedPeriodNames = {"", "BEDTIME to BREAKFAST", "BREAKFAST to LUNCH",
+                                                                 "LUNCH to DINNER", "DINNER to BEDTIME"};
 constexpr std::array<std::string_view, 5> kSlotNames = {"", "BEFORE BREAKFAST", "BEFORE LUNCH", "BEFORE DINNER",
                                                         "BEDTIME"};
 const std::string kRule(78, '-');
@@ -162,7 +162,7 @@ void HypoReductions(const Prescription& p, std::vector<std::string>& out) {
   for (int period = 1; period <= 4; ++period) {
     const int column = PeriodInsulin(p.regimen, period);
     const double magnitude = std::fabs(p.hypo_reduction[period]);
-    out.push_back(PrintLine(At(kPeriodNames, period))
+    out.push_back(PrintLine(At(kPrintedPeriodNames, period))
                       .Tab(35)
                       .Add(column == 13 ? "BASAL RATE by" : ColumnName(column, p) + " by")
                       .Number(magnitude)
@@ -199,7 +199,7 @@ void IncreaseRules(const PlanPrintoutInput& in, std::vector<std::string>& out) {
       const HyperRule& rule = p.hyper_rule[period];
       const int column = PeriodInsulin(p.regimen, period);
       const std::string days = NumberText(rule.hyper_days);
-      out.push_back(std::string(At(kPeriodNames, period)) + " - Increase the " +
+      out.push_back(std::string(At(kPrintedPeriodNames, period)) + " - Increase the " +
                     (column == 13 ? std::string("Basal Rate") : ColumnName(column, p) + " insulin"));
       out.push_back("     by" + NumberText(rule.hyper_increase) + "unit" + Plural(rule.hyper_increase, "s", "") +
                     " if these conditions are met:");
@@ -216,7 +216,7 @@ void IncreaseRules(const PlanPrintoutInput& in, std::vector<std::string>& out) {
                     Plural(rule.hyper_no_hypo_count, "s", "") + " required ) and values above" +
                     NumberText(p.glucose_upper[early]) + "had no preventable cause.");
       out.push_back("  4. In the past" + days + "days, there was no hypoglycemia or hypoglycemic");
-      out.push_back("     reactions during " + std::string(At(kPeriodNames, period)) + ".");
+      out.push_back("     reactions during " + std::string(At(kPrintedPeriodNames, period)) + ".");
       out.push_back("  5. At least" + NumberText(p.days_to_wait) +
                     "days have passed since the last change in routine insulin.");
       out.push_back("  6. No other routine insulin dose should be changed today.");

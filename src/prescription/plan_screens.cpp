@@ -88,7 +88,7 @@ std::vector<std::string> LimitsScreenLines(const Prescription& p) {
       std::string(63, '-'),
   };
   for (int t = 1; t <= 8; ++t) {
-    lines.push_back(PrintLine(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)])
+    lines.push_back(PrintLine(kGlucoseTimeNames[static_cast<std::size_t>(t)])
                         .Tab(30)
                         .Add(Picture("##", 2 * t - 1) + ".  " + NumberText(p.glucose_lower[t]))
                         .Tab(50)
@@ -98,7 +98,7 @@ std::vector<std::string> LimitsScreenLines(const Prescription& p) {
   return lines;
 }
 
-const CallDoctorSlot CALL_DOCTOR_SLOTS[7] = {
+const CallDoctorSlot kCallDoctorSlots[7] = {
     {"", 0, 0},
     {"Call doctor if glucose below this value at any time ( 10 - 80 )", 10, 80},
     {"Call doctor if glucose above this value at any time ( 200 - 500 )", 200, 500},
@@ -133,12 +133,12 @@ std::vector<std::string> BedtimeScreenLines(const Prescription& p) {
 
 std::vector<std::string> HyperScreenLines(const Prescription& p, int period, int column) {
   const HyperRule& rule = p.hyper_rule[period];
-  const std::string early(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(2 * period - 1)]);
-  const std::string late(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(2 * period)]);
+  const std::string early(kGlucoseTimeNames[static_cast<std::size_t>(2 * period - 1)]);
+  const std::string late(kGlucoseTimeNames[static_cast<std::size_t>(2 * period)]);
   return {
       "HYPERGLYCEMIA",
       PrintLine("Period:  ")
-          .Add(PERIOD_LONG_NAMES[static_cast<std::size_t>(period)])
+          .Add(kPeriodLongNames[static_cast<std::size_t>(period)])
           .Tab(40)
           .Add("Insulin:  " + ResponsibleInsulinName(p, column))
           .str(),
@@ -161,7 +161,7 @@ std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodColu
   constexpr int kReductionColumn = 60;
   for (int period = 1; period <= 4; ++period) {
     PrintLine row =
-        PrintLine(Picture("#", period) + ".  ").Add(PERIOD_LONG_NAMES[static_cast<std::size_t>(period)]).NextZone();
+        PrintLine(Picture("#", period) + ".  ").Add(kPeriodLongNames[static_cast<std::size_t>(period)]).NextZone();
     // A name too long for the room before the reduction goes on to the next row, in its zone.
     const int name_column = row.Length() + 1;
     const auto name_rows = WrapAtBlanks(ResponsibleInsulinName(p, columns[period]), kReductionColumn - name_column);
@@ -175,7 +175,7 @@ std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodColu
 
 std::vector<std::string> SupplementTableLines(const SupplementTable& table, int s) {
   std::vector<std::string> lines = {
-      "Supplement table = " + std::string(SUPPLEMENT_TABLE_NAMES[static_cast<std::size_t>(s)]),
+      "Supplement table = " + std::string(kSupplementTableNames[static_cast<std::size_t>(s)]),
       "",
       PrintLine("        Glucose values").Tab(42).Add("Supplement").str(),
       std::string(56, '-'),

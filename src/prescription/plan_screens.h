@@ -43,7 +43,7 @@ struct CallDoctorSlot {
   int upper;
 };
 // Slots 1..6 (index 0 unused).
-extern const CallDoctorSlot CALL_DOCTOR_SLOTS[7];
+extern const CallDoctorSlot kCallDoctorSlots[7];
 
 // Item 10 from row 3.
 std::vector<std::string> BedtimeScreenLines(const Prescription& p);

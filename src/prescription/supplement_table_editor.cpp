@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kPromptRow = 18;
 
-std::string TableName(int s) { return std::string(SUPPLEMENT_TABLE_NAMES[static_cast<std::size_t>(s)]); }
+std::string TableName(int s) { return std::string(kSupplementTableNames[static_cast<std::size_t>(s)]); }
 
 class SupplementTableSession {
  public:

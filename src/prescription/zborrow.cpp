@@ -33,7 +33,7 @@ class BorrowSession {
 
   ProgramId Run() {
     // Without a patient of the registry nothing may be copied (a direct start has patient 0).
-    if (auto file = OpenPatientFile(suite_.files, patient_); !file) {
+    if (auto file = OpenPatientFile(suite_.dir, patient_); !file) {
       suite_.handover.setup_sequence = 0;
       return ShowProblem(suite_, file.problem(), ProgramId::ZMENU);
     }
@@ -86,7 +86,7 @@ class BorrowSession {
     screen_.Print("Enter Y or N, Return = No");
     if (!AskYesNo(screen_, PlanAnswerRow(4), YesNo::kReturnIsNo)) return std::nullopt;
 
-    auto stock = LoadPrescriptionFiles(suite_.files, patient_, level);
+    auto stock = LoadPrescriptionFiles(suite_.dir, patient_, level);
     if (!stock) return ShowProblemBackToEditor(suite_, stock.problem());
     screen_.Clear();
     screen_.PrintLine("saving stock prescription" + NumberText(level) + "for " + name_);
@@ -95,7 +95,7 @@ class BorrowSession {
 
   // ZPLAN after a copy or a problem; nullopt for the first question again (100).
   std::optional<ProgramId> PatientChoice() {
-    auto registry_file = OpenRegistry(suite_.files);
+    auto registry_file = OpenRegistry(suite_.dir);
     if (!registry_file) return ShowProblemBackToEditor(suite_, registry_file.problem());
     const Registry registry = registry_file->registry;
     int start = 1;
@@ -150,10 +150,10 @@ class BorrowSession {
   OtherPatient Describe(int slot) const {
     OtherPatient other;
     auto mark = [&](const std::string& file) {
-      const bool missing = !FileExists(suite_.files.Path(file));
+      const bool missing = !FileExists(suite_.dir.Path(file));
       other.unusable = "* " + file + (missing ? " is missing" : " is damaged");
     };
-    auto file = OpenPatientFile(suite_.files, slot);
+    auto file = OpenPatientFile(suite_.dir, slot);
     Expected<PatientHeader> header = file ? file->ReadPatientHeader(NameOnly::kYes) : file.problem();
     if (!header) {
       other.name = "(no name)";
@@ -161,10 +161,10 @@ class BorrowSession {
       return other;
     }
     other.name = header->name;
-    auto prescription = LoadPrescription(suite_.files, slot, 0, HeaderOnly::kYes);
+    auto prescription = LoadPrescription(suite_.dir, slot, 0, HeaderOnly::kYes);
     if (!prescription) {
       mark(DataDir::PrescriptionName(slot, 0));
-    } else if (!FileExists(suite_.files.Path(DataDir::FreeTextName(slot, 0)))) {
+    } else if (!FileExists(suite_.dir.Path(DataDir::FreeTextName(slot, 0)))) {
       mark(DataDir::FreeTextName(slot, 0));
     } else {
       other.regimen = prescription->regimen;
@@ -182,7 +182,7 @@ class BorrowSession {
   ProgramId Copy(int slot, const OtherPatient& other) {
     screen_.Clear();
     screen_.PrintLine("loading prescription for " + other.name);
-    auto copied = LoadPrescriptionFiles(suite_.files, slot);
+    auto copied = LoadPrescriptionFiles(suite_.dir, slot);
     if (!copied) return ShowProblemBackToEditor(suite_, copied.problem());
     screen_.Clear();
     screen_.PrintLine("saving prescription for " + name_);
@@ -191,7 +191,7 @@ class BorrowSession {
 
   // Both files of the current patient, then the editor.
   ProgramId SaveCopy(const PrescriptionFiles& copy) {
-    if (Status saved = SavePrescriptionFiles(suite_.files, copy, patient_); !saved) {
+    if (Status saved = SavePrescriptionFiles(suite_.dir, copy, patient_); !saved) {
       return ShowProblemBackToEditor(suite_, saved.problem());
     }
     return ProgramId::ZPLAN;

@@ -56,13 +56,13 @@ class PlanEditor {
   // The patient's name, prescription and instructions; a never filled-in prescription is
   // replaced by stock prescription 3. The problem of the first file that cannot be read.
   Status Start() {
-    auto patient = OpenPatient(suite_.files, patient_, {.calendar = false, .instructions = true});
+    auto patient = OpenPatient(suite_.dir, patient_, {.calendar = false, .instructions = true});
     if (!patient) return patient.problem();
     name_ = patient->header.name;
     p_ = std::move(patient->prescription);
     lines_ = std::move(patient->instructions);
     if (p_.NeverFilledIn()) {
-      auto stock = LoadPrescriptionFiles(suite_.files, patient_, kStockForNewPrescription);
+      auto stock = LoadPrescriptionFiles(suite_.dir, patient_, kStockForNewPrescription);
       if (!stock) return stock.problem();
       p_ = std::move(stock->prescription);
       lines_ = std::move(stock->instructions);
@@ -72,7 +72,7 @@ class PlanEditor {
   }
 
   ProgramId Leave() {
-    if (Status saved = SavePrescription(suite_.files, p_, patient_); !saved) {
+    if (Status saved = SavePrescription(suite_.dir, p_, patient_); !saved) {
       suite_.handover.setup_sequence = 0;
       return ShowProblem(suite_, saved.problem(), ProgramId::ZMENU);
     }
@@ -169,7 +169,7 @@ class PlanEditor {
       const int n = AskLineToCorrect(LimitsScreenLines(p_), 16, 16);
       if (n == 0) return;
       const int t = (n + 1) / 2;
-      const std::string time(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]);
+      const std::string time(kGlucoseTimeNames[static_cast<std::size_t>(t)]);
       const bool lower = n % 2 == 1;
       Title();
       int value = 0;
@@ -193,7 +193,7 @@ class PlanEditor {
     for (;;) {
       const int slot = AskLineToCorrect(CallDoctorScreenLines(p_), 12, 6);
       if (slot == 0) return;
-      const CallDoctorSlot& rule = CALL_DOCTOR_SLOTS[slot];
+      const CallDoctorSlot& rule = kCallDoctorSlots[slot];
       Title();
       PrintRow(3, rule.prompt);
       p_.call_doctor[slot] = ReadWhole(4, rule.lower, rule.upper);
@@ -218,7 +218,7 @@ class PlanEditor {
       PrintLines({"Do you want to save this data as stock prescription number" + NumberText(level),
                   "Enter Y or N, Return = No"});
       if (!AskYesNo(screen_, PlanAnswerRow(5), YesNo::kReturnIsNo)) continue;
-      if (Status saved = SavePrescriptionFiles(suite_.files, {p_, lines_}, patient_, level); !saved) {
+      if (Status saved = SavePrescriptionFiles(suite_.dir, {p_, lines_}, patient_, level); !saved) {
         ShowProblemBackToEditor(suite_, saved.problem());
       }
       return;
@@ -257,8 +257,8 @@ class PlanEditor {
         continue;
       }
       for (int row = kPromptRow; row <= kPromptRow + 3; ++row) screen_.BlankRow(row, kAnswerRowEnd);
-      const std::string early(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(2 * period - 1)]);
-      const std::string late(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(2 * period)]);
+      const std::string early(kGlucoseTimeNames[static_cast<std::size_t>(2 * period - 1)]);
+      const std::string late(kGlucoseTimeNames[static_cast<std::size_t>(2 * period)]);
       switch (line) {
         case 1:
           PrintRow(kPromptRow, "Enter number of " + early + " values that must be checked and can't be");
@@ -291,7 +291,7 @@ class PlanEditor {
       const int period = AskLineToCorrect(lines, prompt_row, 4);
       if (period == 0) return;
       screen_.BlankRow(prompt_row + 2, kAnswerRowEnd);
-      PrintRow(prompt_row, "Enter reduction for " + std::string(PERIOD_LONG_NAMES[static_cast<std::size_t>(period)]) +
+      PrintRow(prompt_row, "Enter reduction for " + std::string(kPeriodLongNames[static_cast<std::size_t>(period)]) +
                                " hypoglycemia ( 0 to 10 )");
       const double reduction = ReadPlanNumber(screen_, prompt_row + 1, 0, 10, NumberMode::kDecimal);
       p_.hypo_reduction[period] = reduction == 0 ? 0 : -reduction;  // stored as a reduction
@@ -299,7 +299,7 @@ class PlanEditor {
   }
 
   void AdditionalInstructions() {
-    if (Status saved = EditInstructions(screen_, suite_.files, patient_, name_, &lines_); !saved) {
+    if (Status saved = EditInstructions(screen_, suite_.dir, patient_, name_, &lines_); !saved) {
       ShowProblemBackToEditor(suite_, saved.problem());
     }
   }

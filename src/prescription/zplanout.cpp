@@ -29,10 +29,9 @@ std::optional<PlanForm> AskForm(Console& screen, const std::string& name) {
 
 ProgramId RunZPlanOut(Suite& suite) {
   Console& screen = suite.screen;
-  const auto patient =
-      OpenPatient(suite.files, suite.handover.patient_number, {.calendar = false, .instructions = true});
+  const auto patient = OpenPatient(suite.dir, suite.handover.patient_number, {.calendar = false, .instructions = true});
   if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
-  const auto registry = OpenRegistry(suite.files);
+  const auto registry = OpenRegistry(suite.dir);
   if (!registry) return ShowProblem(suite, registry.problem(), ProgramId::ZMENU);
 
   const std::string& name = patient->header.name;

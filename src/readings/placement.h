@@ -44,7 +44,7 @@ struct Reading {
   int line = 0;  // the row or line of the source, for the listing
 };
 
-inline constexpr int kTimesOfDay = 8;    // 1 2-4 am ... 8 bedtime, as GLUCOSE_TIME_NAMES
+inline constexpr int kTimesOfDay = 8;    // 1 2-4 am ... 8 bedtime, as kGlucoseTimeNames
 inline constexpr int kSensorReach = 15;  // minutes from a window's own time
 
 struct Window {

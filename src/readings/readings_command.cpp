@@ -163,7 +163,7 @@ int RunReadings(VerbContext& context) {
   }
 
   VerbFailure failure;
-  auto patient = OpenVerbPatient(context.files, chosen, &failure);
+  auto patient = OpenVerbPatient(context.dir, chosen, &failure);
   const auto period = patient ? ResolvePeriod(period_options, patient->calendar, &failure) : std::nullopt;
   if (!patient || !period) {
     context.err << "glucoplan: readings: " << failure.message << "\n";
@@ -171,7 +171,7 @@ int RunReadings(VerbContext& context) {
   }
   const CalendarRecord& calendar = patient->calendar;
   const auto held = patient->file.ReadDayRecords(calendar.first_day_number, LastDayNumber(calendar), calendar);
-  const auto times = ReadUsualTimes(context.files, patient->number);
+  const auto times = ReadUsualTimes(context.dir, patient->number);
   for (const FileProblem* problem : {held ? nullptr : &held.problem(), times ? nullptr : &times.problem()}) {
     if (problem != nullptr) {
       context.err << "glucoplan: " << problem->message << "\n";
@@ -268,7 +268,7 @@ int RunReadings(VerbContext& context) {
     context.out << fmt::format("{}; {} is left as it was\n", counts, patient_file);
     return kExitOk;
   }
-  if (const Status written = ReplaceDayRecords(context.files, patient->number, calendar, plan.writes); !written) {
+  if (const Status written = ReplaceDayRecords(context.dir, patient->number, calendar, plan.writes); !written) {
     context.err << "glucoplan: " << written.problem().message << " Nothing was written.\n";
     return kExitError;
   }

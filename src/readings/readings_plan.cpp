@@ -39,7 +39,7 @@ std::string_view MarkText(const Reading& reading) {
   return "";
 }
 
-std::string Name(int time_of_day) { return std::string(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(time_of_day)]); }
+std::string Name(int time_of_day) { return std::string(kGlucoseTimeNames[static_cast<std::size_t>(time_of_day)]); }
 
 struct DayLines {
   int day_number = 0;

@@ -38,12 +38,12 @@ int RunTimes(VerbContext& context) {
     return kExitUsage;
   }
   VerbFailure failure;
-  auto patient = OpenVerbPatient(context.files, chosen, &failure);
+  auto patient = OpenVerbPatient(context.dir, chosen, &failure);
   if (!patient) {
     context.err << "glucoplan: times: " << failure.message << "\n";
     return failure.exit_status;
   }
-  auto times = ReadUsualTimes(context.files, patient->number);
+  auto times = ReadUsualTimes(context.dir, patient->number);
   // A damaged file is written anew when all four times are given (the damaged one goes to backup/).
   if (!times && given.size() != std::size(kTimeOptions)) {
     context.err
@@ -66,7 +66,7 @@ int RunTimes(VerbContext& context) {
     return kExitUsage;
   }
   if (!given.empty()) {
-    if (const Status written = WriteUsualTimes(context.files, patient->number, changed); !written) {
+    if (const Status written = WriteUsualTimes(context.dir, patient->number, changed); !written) {
       context.err << "glucoplan: " << written.problem().message << "\n";
       return kExitError;
     }

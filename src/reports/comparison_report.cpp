@@ -20,7 +20,7 @@ constexpr std::size_t kRoutineColumnsAtMost = 13 - kSupplementColumns.size();
 double Units(long tenths) { return static_cast<double>(tenths) / 10.0; }
 
 bool Computed(const DayRecord& day) {
-  return day.regimen != 0 && Tenths(day.insulin_suggested[6]) != Tenths(SUGGESTION_NEVER_COMPUTED);
+  return day.regimen != 0 && Tenths(day.insulin_suggested[6]) != Tenths(kSuggestionNeverComputed);
 }
 
 // The type of a routine column. A long intermediate insulin name is cut to the 13 characters
@@ -75,7 +75,7 @@ void CompareRoutine(const DayRecord& previous, const DayRecord& day, std::size_t
     if (c == 13) {
       row.Add("basal rate");
     } else {
-      row.Add(PadRight(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(c))], 17))
+      row.Add(PadRight(kDoseTimeNames[static_cast<std::size_t>(DoseTimeOfColumn(c))], 17))
           .Add(RoutineType(c, day.regimen, p));
     }
     row.PadTo(38)
@@ -101,7 +101,7 @@ void CompareSupplements(const DayRecord& day, std::size_t index, const Prescript
     long difference = 0;
     if (!comparer.Compare(index, c, day.difference_reason[c], taken, suggested, &difference)) continue;
     PrintLine row(ShortDate(SavedDate(day)));
-    row.Add("  ").Add(s == 4 ? "bedtime" : DOSE_TIME_NAMES[static_cast<std::size_t>(s)].substr(7));
+    row.Add("  ").Add(s == 4 ? "bedtime" : kDoseTimeNames[static_cast<std::size_t>(s)].substr(7));
     if (day.glucose[2 * s] != GLUCOSE_MISSING) {
       const char* table = sick ? (s == 4 ? "Sick-bedtime" : "Sick-meals") : (s == 4 ? "Well-bedtime" : "Well-meals");
       row.PadTo(23).Add(NumberTextNoTrailingBlank(day.glucose[2 * s])).PadTo(32).Add(table);

@@ -123,7 +123,7 @@ TEST(CompareDoses, DayWithoutSuggestionsAndTheDayAfterItAreNotCompared) {
   DayRecord before = SavedDay("01/05/86", 1);
   DayRecord computed = SavedDay("01/06/86", 1);
   DayRecord not_computed = SavedDay("01/07/86", 1);
-  not_computed.insulin_suggested.fill(SUGGESTION_NEVER_COMPUTED);
+  not_computed.insulin_suggested.fill(kSuggestionNeverComputed);
   DayRecord after = SavedDay("01/08/86", 1);
   ComparisonInput input = Input({computed, not_computed, after});
   input.day_before = before;
@@ -141,7 +141,7 @@ TEST(CountComparedDoses, TheReportsCountsAndDosesWithoutItsLines) {
   first.insulin_suggested[2] = 1;
   first.difference_reason[9] = 3;
   DayRecord not_computed = SavedDay("01/07/86", 1);
-  not_computed.insulin_suggested.fill(SUGGESTION_NEVER_COMPUTED);
+  not_computed.insulin_suggested.fill(kSuggestionNeverComputed);
   DayRecord last = SavedDay("01/08/86", 1);
   last.insulin_taken[1] = 4;
   const auto same = [](const ComparisonPartCounts& counts, const ComparisonPart& report) {

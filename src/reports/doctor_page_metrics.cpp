@@ -12,7 +12,7 @@ namespace glucoplan {
 
 int ReadingRange(int glucose) {
   int range = 0;
-  while (range < kReadingRanges - 1 && glucose > READING_RANGE_TOPS[static_cast<std::size_t>(range)]) ++range;
+  while (range < kReadingRanges - 1 && glucose > kReadingRangeTops[static_cast<std::size_t>(range)]) ++range;
   return range;
 }
 
@@ -94,7 +94,7 @@ PrescriptionBrief Brief(const DoctorPageInput& input) {
       if (c == 13) {
         brief.routine_doses.push_back({c, "pump", "basal rate", day.insulin_taken[c]});
       } else {
-        brief.routine_doses.push_back({c, std::string(DOSE_TIME_NAMES[static_cast<std::size_t>(DoseTimeOfColumn(c))]),
+        brief.routine_doses.push_back({c, std::string(kDoseTimeNames[static_cast<std::size_t>(DoseTimeOfColumn(c))]),
                                        InsulinKindName(day.regimen, p.intermediate_insulin, KindOfColumn(c)),
                                        day.insulin_taken[c]});
       }

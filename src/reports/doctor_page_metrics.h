@@ -28,7 +28,7 @@ struct DoctorPageInput {
 // The consensus ranges of meter readings, lowest first: below 54, 54-69, 70-180, 181-250, above
 // 250 mg/dL.
 inline constexpr int kReadingRanges = 5;
-inline constexpr std::array<int, kReadingRanges - 1> READING_RANGE_TOPS = {53, 69, 180, 250};
+inline constexpr std::array<int, kReadingRanges - 1> kReadingRangeTops = {53, 69, 180, 250};
 // The range (0..4) of a glucose in mg/dL.
 int ReadingRange(int glucose);
 
@@ -81,13 +81,13 @@ struct LowsMetrics {
 
 // Insulin doses; means are per day with data.
 enum InsulinGroup { kRoutineRegular = 1, kSupplementRegular, kIntermediate, kBasalRate };
-inline constexpr std::array<std::string_view, 5> INSULIN_GROUP_NAMES = {"", "Routine regular", "Supplement regular",
-                                                                        "Intermediate / long-acting", "Basal rate"};
+inline constexpr std::array<std::string_view, 5> kInsulinGroupNames = {"", "Routine regular", "Supplement regular",
+                                                                       "Intermediate / long-acting", "Basal rate"};
 // The group (1..4) of an insulin column 1..13.
 int InsulinGroupOfColumn(int column);
 
 inline constexpr int kReasonCodes = 6;  // difference reasons 0..5
-inline constexpr std::array<std::string_view, kReasonCodes> REASON_NAMES = {"none or not significant",
+inline constexpr std::array<std::string_view, kReasonCodes> kReasonNames = {"none or not significant",
                                                                             "patient error",
                                                                             "wrong data entered and NOT CORRECTED",
                                                                             "incorrect computerized prescription",

@@ -185,7 +185,7 @@ class PageLayout {
       } else {
         for (int v : m_.few_values[t]) c_.Dot(cx, y_of(v), 1.8, kMedian);
       }
-      const auto [first, second] = TwoLineName(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)]);
+      const auto [first, second] = TwoLineName(kGlucoseTimeNames[static_cast<std::size_t>(t)]);
       names.push_back({cx, py1 + 9, first});
       if (!second.empty()) names.push_back({cx, py1 + 16.5, second});
       counts.push_back({cx, py1 + 25.5, Whole(static_cast<int>(s.count))});
@@ -345,7 +345,7 @@ class PageLayout {
         if (total) {
           c_.Text(x0, y, "All periods", Style(7.5, true));
         } else {
-          periods.push_back({x0, y, Capitalised(PERIOD_LONG_NAMES[static_cast<std::size_t>(p)])});
+          periods.push_back({x0, y, Capitalised(kPeriodLongNames[static_cast<std::size_t>(p)])});
         }
         for (int s = 1; s <= 3; ++s) {
           (total ? totals : counts)
@@ -361,7 +361,7 @@ class PageLayout {
       std::string causes;
       for (int code = 1; code <= 5; ++code) {
         if (lows.causes[code] == 0) continue;
-        causes += (causes.empty() ? "" : ", ") + std::string(CAUSE_NAMES[static_cast<std::size_t>(code)]) + " " +
+        causes += (causes.empty() ? "" : ", ") + std::string(kCauseNames[static_cast<std::size_t>(code)]) + " " +
                   Whole(lows.causes[code]);
       }
       if (causes.empty()) causes = "none";
@@ -394,7 +394,7 @@ class PageLayout {
     std::vector<PageCanvas::PlacedText> means;
     for (int g = 1; g <= 4; ++g) {
       y += 10.5;
-      groups.push_back({x0, y, std::string(INSULIN_GROUP_NAMES[static_cast<std::size_t>(g)])});
+      groups.push_back({x0, y, std::string(kInsulinGroupNames[static_cast<std::size_t>(g)])});
       if (g != kBasalRate) {
         means.push_back({value_right, y, value(m.group_means[g])});
         continue;
@@ -432,7 +432,7 @@ class PageLayout {
     for (int code = 1; code < kReasonCodes; ++code) {
       const int count = m.reasons[static_cast<std::size_t>(code)];
       if (count == 0) continue;
-      reasons += (reasons.empty() ? "" : "; ") + std::string(REASON_NAMES[static_cast<std::size_t>(code)]) + " " +
+      reasons += (reasons.empty() ? "" : "; ") + std::string(kReasonNames[static_cast<std::size_t>(code)]) + " " +
                  Whole(count);
     }
     if (m.reasons[0] != 0) reasons += (reasons.empty() ? "" : "; ") + std::string("none given ") + Whole(m.reasons[0]);
@@ -471,7 +471,7 @@ class PageLayout {
     c_.Text(left_, y + 9, Unit(), Style(6.5, false, kGrey));
     std::vector<std::pair<std::string, std::string>> cells;
     for (int t = 1; t <= 8; ++t) {
-      cells.emplace_back(GLUCOSE_TIME_NAMES[static_cast<std::size_t>(t)],
+      cells.emplace_back(kGlucoseTimeNames[static_cast<std::size_t>(t)],
                          Glucose(p.lower[t]) + "\u2013" + Glucose(p.upper[t]));
     }
     LabelledRow(y, cells, (Width() - kRowLabelWidth) / 8);

@@ -55,13 +55,13 @@ int RunReport(VerbContext& context) {
   if (out && out->empty()) return Refuse(context, kExitUsage, "--out needs a file name");
   std::optional<OutputTarget> target;
   if (out) {
-    auto checked = CheckOutputPath(context.files, *out);
+    auto checked = CheckOutputPath(context.dir, *out);
     if (!checked) return Refuse(context, kExitUsage, checked.problem().message);
     target = *checked;
   }
 
   VerbFailure failure;
-  auto patient = OpenVerbPatient(context.files, chosen, &failure, PrescriptionPart::kWhole);
+  auto patient = OpenVerbPatient(context.dir, chosen, &failure, PrescriptionPart::kWhole);
   if (!patient) return Refuse(context, failure.exit_status, failure.message);
   // Without dates the period is the suite's default report period, one month back to today.
   const ReportPeriod defaults = DefaultReportPeriod(patient->calendar);
@@ -83,11 +83,11 @@ int RunReport(VerbContext& context) {
   if (pdf.empty()) return Refuse(context, kExitError, "the page could not be drawn");
 
   if (!target) {
-    if (Status made = MakePrivateFolder(context.files.PrintoutDir()); !made) {
+    if (Status made = MakePrivateFolder(context.dir.PrintoutDir()); !made) {
       return Refuse(context, kExitError, made.problem().message);
     }
     target = OutputTarget{OutputWay::kReplace,
-                          NewPrintoutStem(context.files.PrintoutDir(), "REPORT", {".pdf"}).string() + ".pdf"};
+                          NewPrintoutStem(context.dir.PrintoutDir(), "REPORT", {".pdf"}).string() + ".pdf"};
   }
   // A lost page is made again: the file is not synced.
   if (Status written = WriteOutput(*target, pdf, context.out, Durability::kUnsynced); !written) {

@@ -20,7 +20,7 @@ constexpr PagingRules kTallyPaging{
 
 ProgramId RunZTally(Suite& suite) {
   Console& screen = suite.screen;
-  auto patient = OpenPatient(suite.files, suite.handover.patient_number);
+  auto patient = OpenPatient(suite.dir, suite.handover.patient_number);
   if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
   const OpenedPatient& p = *patient;
   const ReportPeriod defaults = DefaultReportPeriod(p.calendar);

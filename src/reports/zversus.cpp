@@ -44,7 +44,7 @@ void SendReport(ReportPager& pager, ComparisonKind kind, const ComparisonPart& p
 
 ProgramId RunZVersus(Suite& suite) {
   Console& screen = suite.screen;
-  auto patient = OpenPatient(suite.files, suite.handover.patient_number);
+  auto patient = OpenPatient(suite.dir, suite.handover.patient_number);
   if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
   const OpenedPatient& p = *patient;
   const ReportPeriod defaults = DefaultReportPeriod(p.calendar);

@@ -29,7 +29,7 @@ int AskPages(Console& screen, const std::string& heading, bool extra) {
 
 ProgramId RunZSheets(Suite& suite) {
   Console& screen = suite.screen;
-  const auto patient = OpenPatient(suite.files, suite.handover.patient_number,
+  const auto patient = OpenPatient(suite.dir, suite.handover.patient_number,
                                    {.calendar = false, .prescription = PrescriptionPart::kHeader});
   if (!patient) return ShowProblem(suite, patient.problem(), ProgramId::ZMENU);
   const std::string heading = "Daily worksheet for " + patient->header.name;
