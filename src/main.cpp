@@ -18,7 +18,9 @@
 #include "admin/stock_files.h"
 #include "common/data_dir.h"
 #include "common/dates.h"
+#include "common/display_text.h"
 #include "common/folder_lock.h"
+#include "common/glucose_unit.h"
 #include "common/output_path.h"
 #include "common/physician_password.h"
 #include "common/programs.h"
@@ -46,7 +48,9 @@ struct Options {
   ProgramId program = ProgramId::ZMENU;
   bool program_given = false;
   bool set_password = false;
-  const VerbEntry* verb = nullptr;  // a command instead of the interactive suite
+  std::optional<GlucoseUnit> units;      // --units: the unit of this run
+  std::optional<GlucoseUnit> set_units;  // --set-units: the folder's unit from now on
+  const VerbEntry* verb = nullptr;       // a command instead of the interactive suite
   std::vector<std::string> verb_args;
   std::string invoked_as = "glucoplan";  // argv[0]
 };
@@ -80,6 +84,9 @@ void PrintUsage(std::ostream& out) {
          "      run one command without the terminal (below)\n"
          "  glucoplan --data DIR --set-password\n"
          "      change the physician password\n"
+         "  glucoplan --data DIR --set-units mg|mmol\n"
+         "      show and type glucose in mg/dL or mmol/L from now on (the files keep mg/dL)\n"
+         "  --units mg|mmol (before PROGRAM or COMMAND): the unit of this run only\n"
          "  glucoplan --help | --version\n\n"
          "DIR is the data folder (default: the current folder; created when missing,\n"
          "but for report, export and import, which need one with patients).\n"
@@ -142,6 +149,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
       options->snapshots = *v;
     } else if (arg == "--set-password") {
       options->set_password = true;
+    } else if (arg == "--units" || arg == "--set-units") {
+      auto v = value(arg.c_str());
+      if (!v) return kExitUsage;
+      const std::optional<GlucoseUnit> unit = ParseUnitSetting(*v);
+      if (!unit) {
+        std::cerr << "glucoplan: " << arg << " takes mg or mmol, not \"" << EscapedMessageText(*v) << "\"\n";
+        return kExitUsage;
+      }
+      (arg == "--units" ? options->units : options->set_units) = unit;
     } else if (const VerbEntry* verb = VerbByName(arg); verb != nullptr && !options->verb) {
       // The rest of the line belongs to the command, but for a --data given after its name.
       options->verb = verb;
@@ -237,6 +253,17 @@ int SetPasswordCommand(Settings& settings) {
   return kExitOk;
 }
 
+// The folder's glucose unit from now on; the files keep mg/dL whatever it is.
+int SetUnitsCommand(Settings& settings, GlucoseUnit unit) {
+  settings.Set(kGlucoseUnitKey, UnitSettingName(unit));
+  if (Status saved = settings.Save(); !saved) {
+    std::cerr << "glucoplan: " << saved.problem().message << "\n";
+    return kExitError;
+  }
+  std::cout << "Glucose is shown and typed in " << UnitName(unit) << " in this folder from now on.\n";
+  return kExitOk;
+}
+
 // The stock prescriptions of an installed suite lie beside its executable; a suite run from its
 // build folder reads the source tree's.
 std::filesystem::path ShippedStockDir() {
@@ -323,14 +350,19 @@ TerminalOutcome RunOnTerminal(const Options& options, Suite& suite) {
 
 // A command that reads its folders itself: nothing is created, locked or tidied here.
 int RunFoldersVerb(const Options& options) {
-  if (options.script || options.transcript || options.snapshots || options.program_given || options.set_password) {
+  if (options.script || options.transcript || options.snapshots || options.program_given || options.set_password ||
+      options.set_units) {
     std::cerr << "glucoplan: " << options.verb->name
-              << " takes no --script, --transcript, --snapshots, PROGRAM or --set-password\n";
+              << " takes no --script, --transcript, --snapshots, PROGRAM, --set-password or --set-units\n";
     return kExitUsage;
   }
   const DataDir first(options.data_dir);
   Settings none = Settings::FromText("", first.Path(DataDir::SettingsName()));
   VerbContext context{first, none, options.verb_args, std::cout, std::cerr, options.invoked_as, options.data_dirs};
+  if (options.units) {
+    context.unit = *options.units;
+    context.units_given = true;
+  }
   try {
     return options.verb->run(context);
   } catch (const std::exception& error) {
@@ -376,7 +408,18 @@ int Main(int argc, char** argv) {
     std::cerr << "glucoplan: " << settings.problem().message << "\n";
     return kExitError;
   }
+  if (options.set_password && options.set_units) {
+    std::cerr << "glucoplan: --set-password and --set-units are given one at a time\n";
+    return kExitUsage;
+  }
   if (options.set_password) return SetPasswordCommand(*settings);
+  if (options.set_units) return SetUnitsCommand(*settings, *options.set_units);
+  const std::optional<GlucoseUnit> unit = options.units ? options.units : SettingsGlucoseUnit(*settings);
+  if (!unit) {
+    std::cerr << "glucoplan: " << UnitSettingProblem(*settings) << " (to mend: glucoplan --data "
+              << ShellWord(options.data_dir) << " --set-units mg)\n";
+    return kExitError;
+  }
 
   if (options.verb) {
     if (options.script || options.transcript || options.snapshots || options.program_given) {
@@ -384,6 +427,8 @@ int Main(int argc, char** argv) {
       return kExitUsage;
     }
     VerbContext context{dir, *settings, options.verb_args, std::cout, std::cerr, options.invoked_as};
+    context.unit = *unit;
+    context.units_given = options.units.has_value();
     try {
       return options.verb->run(context);
     } catch (const std::exception& error) {
@@ -424,7 +469,7 @@ int Main(int argc, char** argv) {
       return kExitUsage;
     }
     VirtualConsole console(std::move(keys));
-    Suite suite{console, printer, dir, *settings, {}};
+    Suite suite{console, printer, dir, *settings, {}, *unit};
     SetPrintScreenRoutine(console, printer, resident_dump);
     take_snapshots(console);
     const int status = RunScripted(options, suite, console);
@@ -442,7 +487,7 @@ int Main(int argc, char** argv) {
     std::cerr << open_error << "\n";
     return kExitError;
   }
-  Suite suite{*console, printer, dir, *settings, {}};
+  Suite suite{*console, printer, dir, *settings, {}, *unit};
   SetPrintScreenRoutine(*console, printer, resident_dump);
   take_snapshots(*console);
   const TerminalOutcome outcome = RunOnTerminal(options, suite);

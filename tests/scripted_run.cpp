@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/glucose_unit.h"
 #include "common/settings.h"
 #include "console/dispatcher.h"
 #include "console/key_script.h"
@@ -105,7 +106,13 @@ void RecordRun(FixtureDir& fixture, std::string_view keys, HandOver handover, Ru
   console.KeepSnapshots(true);
   Printer printer(fixture.dir().PrintoutDir(), "");
   auto settings = *Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
-  Suite suite{console, printer, fixture.dir(), settings, std::move(handover)};
+  // The unit of the folder's settings, as the executable starts with it.
+  Suite suite{console,
+              printer,
+              fixture.dir(),
+              settings,
+              std::move(handover),
+              SettingsGlucoseUnit(settings).value_or(GlucoseUnit::kMgPerDl)};
   // Print Screen as the executable serves it.
   ScreenDumpState dump;
   SetPrintScreenRoutine(console, printer, ScreenDumpInstalled(settings) ? &dump : nullptr);
@@ -171,6 +178,7 @@ CommandRun RunCommand(const DataDir& dir, std::string_view verb, std::vector<std
   std::ostringstream out;
   std::ostringstream err;
   VerbContext context{dir, settings, std::move(args), out, err, "glucoplan"};
+  context.unit = SettingsGlucoseUnit(settings).value_or(GlucoseUnit::kMgPerDl);
   const VerbEntry* found = VerbByName(verb);
   if (found == nullptr) throw std::runtime_error("no command " + std::string(verb));
   CommandRun run;

@@ -1,8 +1,10 @@
 // The running suite as every program sees it: the console, the printer, the data folder, the
-// settings and the hand-over state passed from one program to the next.
+// settings, the hand-over state passed from one program to the next and the glucose unit of
+// the run (the folder's setting, or --units).
 #pragma once
 
 #include "common/data_dir.h"
+#include "common/glucose_unit.h"
 #include "common/programs.h"
 #include "common/records.h"
 #include "common/settings.h"
@@ -17,6 +19,7 @@ struct Suite {
   const DataDir& dir;
   Settings& settings;
   HandOver handover;
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;
 };
 
 // Every program of common/programs.def: ProgramId RunZxxx(Suite&).

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/data_dir.h"
+#include "common/glucose_unit.h"
 #include "common/settings.h"
 
 namespace glucoplan {
@@ -23,6 +24,10 @@ struct VerbContext {
   std::ostream& err;                                // messages, each starting "glucoplan: "
   std::string_view invoked_as;                      // the executable as the user started it (argv[0])
   std::vector<std::filesystem::path> folders = {};  // every --data given, in order
+  // The glucose unit of the run: the folder's setting, or --units. A command that reads its
+  // folders itself takes each folder's own setting unless --units was given (units_given).
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;
+  bool units_given = false;
 };
 
 #define VERB(name, run, folder, about) int run(VerbContext& context);

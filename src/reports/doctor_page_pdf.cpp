@@ -152,7 +152,7 @@ class PageLayout {
     auto y_of = [&](double mg) { return py1 - (std::clamp(mg, 0.0, scale_top) / scale_top) * (py1 - py0); };
 
     // Grid and scale in the page's unit.
-    const double step = page_.unit == GlucoseUnit::kMmolPerL ? 5 * kMgPerDlPerMmol : 50;
+    const double step = page_.unit == GlucoseUnit::kMmolPerL ? 5 * kMgdlPerMmol : 50;
     std::vector<PageCanvas::PlacedText> scale;
     for (double mg = 0; mg <= scale_top + 0.01; mg += step) {
       c_.Rule(px0, px1, y_of(mg), kGrid, 0.5);

@@ -5,12 +5,6 @@
 
 namespace glucoplan {
 
-std::string_view UnitName(GlucoseUnit unit) { return unit == GlucoseUnit::kMmolPerL ? "mmol/L" : "mg/dL"; }
-
-double InUnit(double mg_per_dl, GlucoseUnit unit) {
-  return unit == GlucoseUnit::kMmolPerL ? mg_per_dl / kMgPerDlPerMmol : mg_per_dl;
-}
-
 std::string GlucoseText(double mg_per_dl, GlucoseUnit unit) {
   const double value = OneDecimal(InUnit(mg_per_dl, unit));
   if (unit == GlucoseUnit::kMgPerDl) return ShortestDigits(value);
