@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/dates.h"
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "graphs/graph_axes.h"
@@ -39,7 +40,7 @@ SlotStats DrawGlucosesByDate(GraphicsScreen& screen, const GraphData& data, int 
   screen.PrintAt(2, 1,
                  GraphColumnName(time) + " glucose values for " +
                      (all_days ? std::string("all days of the week") : std::string(DayName(weekday - 1))));
-  DrawGlucoseAxis(screen);
+  DrawGlucoseAxis(screen, data.unit);
   const int d0 = all_days ? 1 : FirstDayOfWeekday(window, weekday);
   const int step = all_days ? 1 : 7;
   DrawDateAxis(screen, window, d0, step, !all_days);
@@ -69,7 +70,7 @@ GraphColumns DrawGlucosesByTimeOfDay(GraphicsScreen& screen, const GraphData& da
   screen.Clear();
   DrawGraphHeader(screen, data.patient_name, data.window);
   screen.PrintAt(2, 1, "GLUCOSE PERCENTILES BY TIME OF DAY");
-  DrawGlucoseAxis(screen);
+  DrawGlucoseAxis(screen, data.unit);
   for (int c = 1; c <= 9; ++c) screen.Line(64 * c + 32, kAxisBottom, 64 * c + 32, 183);
   screen.PrintAt(24, 11, " 2-4   before   after  before   after  before   after    BED    TOTAL");
   screen.PrintAt(25, 11, " am      BREAKFAST       L U N C H      D I N N E R      TIME");
@@ -108,9 +109,10 @@ GraphColumns DrawGlucosesByWeekday(GraphicsScreen& screen, const GraphData& data
   screen.Clear();
   screen.PrintAt(1, 1,
                  PadRight(data.patient_name, 30) + window.first_date_text + " to " + window.last_date_text +
-                     " Range: " + NumberText(lower) + "to" + NumberText(upper));
+                     " Range: " + GlucoseText(Glucose{lower}, data.unit) + "to" +
+                     GlucoseText(Glucose{upper}, data.unit));
   screen.PrintAt(2, 1, GraphColumnName(time) + " glucose values by day of week");
-  DrawGlucoseAxis(screen);
+  DrawGlucoseAxis(screen, data.unit);
   for (int w = 1; w <= 7; ++w) screen.Line(72 * w + 56, kAxisBottom, 72 * w + 56, 183);
   screen.PrintAt(24, 11, "   Monday  Tuesday Wednesday Thursday  Friday  Saturday  Sunday");
   screen.Line(kAxisLeft, GlucoseY(upper), kAxisRight, GlucoseY(upper));

@@ -35,11 +35,17 @@ void DrawGraphHeader(GraphicsScreen& screen, std::string_view patient_name, cons
       1, 1, PrintLine(patient_name).Tab(41).Add(window.first_date_text).Add(" to ").Add(window.last_date_text).str());
 }
 
-void DrawGlucoseAxis(GraphicsScreen& screen) {
+void DrawGlucoseAxis(GraphicsScreen& screen, GlucoseUnit unit) {
   DrawFrame(screen);
-  for (int v = 450; v >= 0; v -= 10) SideTicks(screen, GlucoseY(v), v % 50 == 0 ? 7 : 3);
-  for (int v = 450; v >= 0; v -= 50) {
-    screen.PrintAt(TextPosition((450 - v) * 18.0 / 450 + 5), 4, Picture("###", v));
+  // The step of the ticks, of the long ticks and labels, and the highest label, in the unit.
+  const bool mmol = unit == GlucoseUnit::kMmolPerL;
+  const int tick = mmol ? 1 : 10;
+  const int label = mmol ? 5 : 50;
+  const int top = mmol ? 25 : 450;
+  const auto mg = [mmol](int v) { return mmol ? MgdlFromMmol(v) : v; };
+  for (int v = top; v >= 0; v -= tick) SideTicks(screen, GlucoseY(mg(v)), v % label == 0 ? 7 : 3);
+  for (int v = top; v >= 0; v -= label) {
+    screen.PrintAt(TextPosition((450 - mg(v)) * 18.0 / 450 + 5), 4, Picture("###", v));
   }
   VerticalWord(screen, "GLUCOSE");
 }

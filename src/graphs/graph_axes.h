@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "common/glucose_unit.h"
 #include "console/graphics_screen.h"
 #include "graphs/graph_data.h"
 
@@ -11,8 +12,10 @@ namespace glucoplan {
 
 // Row 1: the patient name and, from column 41, "first to last".
 void DrawGraphHeader(GraphicsScreen& screen, std::string_view patient_name, const GraphWindow& window);
-// The frame, the ticks every 10 mg% (long ones every 50), the labels 450 .. 0 and "GLUCOSE".
-void DrawGlucoseAxis(GraphicsScreen& screen);
+// The frame, the ticks every 10 mg% (long ones every 50), the labels 450 .. 0 and "GLUCOSE". In
+// mmol/L the scale is the same (its top 450 mg/dL, 25.0 mmol/L): a tick every 1 mmol/L (long
+// ones every 5) and the labels 25 .. 0 by 5.
+void DrawGlucoseAxis(GraphicsScreen& screen, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 // Ticks from day index d0 every step days and the date labels under them. With a single
 // weekday graphed every tick is long; otherwise the first day of each week has the long one.
 void DrawDateAxis(GraphicsScreen& screen, const GraphWindow& window, int d0, int step, bool single_weekday);

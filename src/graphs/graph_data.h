@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/dates.h"
+#include "common/glucose_unit.h"
 #include "common/one_based.h"
 #include "common/records.h"
 
@@ -83,8 +84,9 @@ struct GraphData {
   GraphTables tables;
   OneBased<int, 8> glucose_lower{};
   OneBased<int, 8> glucose_upper{};
-  int regimen = 0;                   // the prescription's
-  std::string intermediate_insulin;  // as stored
+  int regimen = 0;                           // the prescription's
+  std::string intermediate_insulin;          // as stored
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;  // of the glucose axis and every glucose shown
 };
 
 }  // namespace glucoplan

@@ -4,7 +4,10 @@
 #include <functional>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "common/dates.h"
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "common/regimen.h"
 #include "interpretation/slot_stats.h"
@@ -24,35 +27,57 @@ std::string TableRow(std::string_view label, const GraphColumns& columns, int co
   return line.str();
 }
 
-Value When(std::function<bool(const SlotStats&)> shown, std::function<double(const SlotStats&)> value) {
-  return [shown, value](const SlotStats& s) -> std::optional<std::string> {
+// A glucose statistic within a table: one decimal in mg/dL; in mmol/L a value as recorded (a
+// whole mg/dL) as the day grid shows it, any other with two decimals.
+std::string TableGlucose(double mg, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMgPerDl) return NumberText(OneDecimal(mg));
+  if (IsWholeNumber(mg)) return " " + GlucoseDigits(Glucose{static_cast<int>(mg)}, unit);
+  return " " + GlucoseStatisticText(mg, 1, unit);
+}
+
+Value When(std::function<bool(const SlotStats&)> shown, std::function<double(const SlotStats&)> value,
+           GlucoseUnit unit) {
+  return [shown, value, unit](const SlotStats& s) -> std::optional<std::string> {
     if (!shown(s)) return std::nullopt;
-    return NumberText(OneDecimal(value(s)));
+    return TableGlucose(value(s), unit);
   };
 }
 
 // Rows 6 to 15, the same in both tables.
-void AddStatisticsRows(std::vector<std::string>& lines, const GraphColumns& columns, int column_count) {
+void AddStatisticsRows(std::vector<std::string>& lines, const GraphColumns& columns, int column_count, GlucoseUnit u) {
   const auto any = [](const SlotStats& s) { return s.count > 0; };
   const auto three = [](const SlotStats& s) { return s.HasQuartiles(); };
   lines.push_back(TableRow("Values", columns, column_count, [](const SlotStats& s) { return NumberText(s.count); }));
   lines.push_back("");
-  lines.push_back(TableRow("Lowest", columns, column_count, When(any, [](const SlotStats& s) { return s.lowest; })));
-  lines.push_back(TableRow("25th %", columns, column_count, When(three, [](const SlotStats& s) { return s.p25; })));
-  lines.push_back(TableRow("Median", columns, column_count, When(three, [](const SlotStats& s) { return s.median; })));
-  lines.push_back(TableRow("75th %", columns, column_count, When(three, [](const SlotStats& s) { return s.p75; })));
-  lines.push_back(TableRow("Highest", columns, column_count, When(any, [](const SlotStats& s) { return s.highest; })));
+  lines.push_back(TableRow("Lowest", columns, column_count,
+                           When(
+                               any, [](const SlotStats& s) { return s.lowest; }, u)));
+  lines.push_back(TableRow("25th %", columns, column_count,
+                           When(
+                               three, [](const SlotStats& s) { return s.p25; }, u)));
+  lines.push_back(TableRow("Median", columns, column_count,
+                           When(
+                               three, [](const SlotStats& s) { return s.median; }, u)));
+  lines.push_back(TableRow("75th %", columns, column_count,
+                           When(
+                               three, [](const SlotStats& s) { return s.p75; }, u)));
+  lines.push_back(TableRow("Highest", columns, column_count,
+                           When(
+                               any, [](const SlotStats& s) { return s.highest; }, u)));
   lines.push_back("");
-  lines.push_back(TableRow("Mean", columns, column_count, When(any, Mean)));
+  lines.push_back(TableRow("Mean", columns, column_count, When(any, Mean, u)));
   lines.push_back(TableRow("Std dev", columns, column_count,
-                           When([](const SlotStats& s) { return s.count >= 2; }, StandardDeviation)));
+                           When([](const SlotStats& s) { return s.count >= 2; }, StandardDeviation, u)));
 }
 
 // The standard-error rows of the bar graphs, for the columns of at least 10 values.
-void AddStandardErrorRows(std::vector<std::string>& lines, const GraphColumns& columns, int column_count) {
+void AddStandardErrorRows(std::vector<std::string>& lines, const GraphColumns& columns, int column_count,
+                          GlucoseUnit unit) {
   const auto row = [&](std::string_view label, double SlotStats::*field) {
-    return TableRow(label, columns, column_count, [field](const SlotStats& s) -> std::optional<std::string> {
+    return TableRow(label, columns, column_count, [field, unit](const SlotStats& s) -> std::optional<std::string> {
       if (s.count < kStandardErrorMinimum) return std::nullopt;
+      // In mmol/L the picture's width with two decimals.
+      if (unit == GlucoseUnit::kMmolPerL) return fmt::format("{:>5}", GlucoseStatisticText(s.*field, 1, unit));
       return Picture("###.#", s.*field);
     });
   };
@@ -85,13 +110,14 @@ std::vector<std::string> ByDatePageLines(const GraphData& data, int time, int we
   if (stats.count > 0) {
     const double mean = Mean(stats);
     const double sd = StandardDeviation(stats);
-    lines.push_back(PrintLine("Mean glucose =").Number(OneDecimal(mean)).str());
-    lines.push_back(PrintLine("Standard deviation =").Number(OneDecimal(sd)).str());
-    lines.push_back(PrintLine("Mean +/- one deviation =")
-                        .Number(OneDecimal(mean - sd))
-                        .Add("to")
-                        .Number(OneDecimal(mean + sd))
-                        .str());
+    const GlucoseUnit u = data.unit;
+    // One decimal in mg/dL, two in mmol/L.
+    const auto shown = [u](double mg) {
+      return u == GlucoseUnit::kMgPerDl ? NumberText(OneDecimal(mg)) : StatisticNumberText(mg, 1, u);
+    };
+    lines.push_back(PrintLine("Mean glucose =").Add(shown(mean)).str());
+    lines.push_back(PrintLine("Standard deviation =").Add(shown(sd)).str());
+    lines.push_back(PrintLine("Mean +/- one deviation =").Add(shown(mean - sd)).Add("to").Add(shown(mean + sd)).str());
   }
   return lines;
 }
@@ -104,16 +130,16 @@ std::vector<std::string> TimeOfDayTableLines(const GraphData& data, const GraphC
       "        2-4 am  Before  After   Before  After   Before  After   Bedtime  Total",
       "                  BREAKFAST       L U N C H      D I N N E R",
   };
-  AddStatisticsRows(lines, columns, 9);
+  AddStatisticsRows(lines, columns, 9, data.unit);
   const auto limits = [&](std::string_view label, const OneBased<int, 8>& limit) {
     PrintLine line(label);
-    for (int c = 1; c <= 8; ++c) line.Tab(8 * c + 1).Number(limit[c]);
+    for (int c = 1; c <= 8; ++c) line.Tab(8 * c + 1).Add(GlucoseText(Glucose{limit[c]}, data.unit));
     return line.str();
   };
   lines.push_back("Limit");
   lines.push_back(limits("  Lower", data.glucose_lower));
   lines.push_back(limits("  Upper", data.glucose_upper));
-  if (type == GraphType::kBar) AddStandardErrorRows(lines, columns, 9);
+  if (type == GraphType::kBar) AddStandardErrorRows(lines, columns, 9, data.unit);
   return lines;
 }
 
@@ -121,12 +147,16 @@ std::vector<std::string> WeekdayTableLines(const GraphData& data, int time, cons
   std::vector<std::string> lines = {
       GraphPageHeader(data.patient_name, data.window),
       GraphColumnName(time) + " glucose statistics by day of week",
-      PrintLine("RANGE:  ").Number(GraphLowerLimit(data, time)).Add("to").Number(GraphUpperLimit(data, time)).str(),
+      PrintLine("RANGE:  ")
+          .Add(GlucoseText(Glucose{GraphLowerLimit(data, time)}, data.unit))
+          .Add("to")
+          .Add(GlucoseText(Glucose{GraphUpperLimit(data, time)}, data.unit))
+          .str(),
       "",
       "         MON.    TUE.    WED.    THUR.   FRI.    SAT.   SUN.",
   };
-  AddStatisticsRows(lines, columns, 7);
-  AddStandardErrorRows(lines, columns, 7);
+  AddStatisticsRows(lines, columns, 7, data.unit);
+  AddStandardErrorRows(lines, columns, 7, data.unit);
   return lines;
 }
 

@@ -32,6 +32,7 @@ class PlotSession {
     data_.glucose_upper = patient_->prescription.glucose_upper;
     data_.regimen = patient_->prescription.regimen;
     data_.intermediate_insulin = patient_->prescription.intermediate_insulin;
+    data_.unit = suite_.unit;
     for (;;) {
       if (!ChooseDates()) return ProgramId::ZMENU;
       if (Status loaded = LoadDays(); !loaded) return ShowProblem(suite_, loaded.problem(), ProgramId::ZMENU);

@@ -3,6 +3,9 @@
 #include <functional>
 #include <optional>
 
+#include <fmt/format.h>
+
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "interpretation/interpretation_rules.h"
 
@@ -54,15 +57,33 @@ std::string TableRow(std::string_view label, const GlucoseStatistics& stats,
 
 std::optional<std::string> Always(double value) { return NumberText(value); }
 
-std::optional<std::string> When(bool shown, double value) {
-  return shown ? std::optional<std::string>(NumberText(value)) : std::nullopt;
+// A glucose as recorded (an extreme, a limit): the numeric print form, in mmol/L one decimal.
+std::optional<std::string> GlucoseWhen(bool shown, double mg, GlucoseUnit unit) {
+  if (!shown) return std::nullopt;
+  if (unit == GlucoseUnit::kMgPerDl) return NumberText(mg);
+  return " " + GlucoseDigits(Glucose{static_cast<int>(mg)}, unit);
+}
+
+// A percentile: one decimal in mg/dL, two in mmol/L.
+std::optional<std::string> PercentileWhen(bool shown, double mg, GlucoseUnit unit) {
+  if (!shown) return std::nullopt;
+  if (unit == GlucoseUnit::kMgPerDl) return NumberText(OneDecimal(mg));
+  return " " + GlucoseStatisticText(mg, 1, unit);
+}
+
+// A mean or deviation in the picture " ###.#"; in mmol/L the same width with two decimals.
+std::optional<std::string> MeanWhen(bool shown, double mg, GlucoseUnit unit) {
+  if (!shown) return std::nullopt;
+  if (unit == GlucoseUnit::kMgPerDl) return Picture(" ###.#", OneDecimal(mg));
+  return fmt::format("{:>6}", GlucoseStatisticText(mg, 1, unit));
 }
 
 }  // namespace
 
 std::vector<std::string> StatisticsTableLines(std::string_view patient_name, const AnalysisWindow& window,
-                                              const GlucoseStatistics& stats) {
+                                              const GlucoseStatistics& stats, GlucoseUnit unit) {
   using S = const SlotStats&;
+  const GlucoseUnit u = unit;
   return {
       PageHeader(patient_name, window.first_date_text, window.today_text),
       "TABLE of GLUCOSE STATISTICS BY TIME OF DAY",
@@ -71,26 +92,18 @@ std::vector<std::string> StatisticsTableLines(std::string_view patient_name, con
       "                  BREAKFAST       L U N C H      D I N N E R",
       TableRow("Values", stats, [](S s) { return Always(s.count); }),
       "",
-      TableRow("Lowest", stats, [](S s) { return When(s.count > 0, s.lowest); }),
-      TableRow("25th %", stats, [](S s) { return When(s.HasQuartiles(), OneDecimal(s.p25)); }),
-      TableRow("Median", stats, [](S s) { return When(s.HasQuartiles(), OneDecimal(s.median)); }),
-      TableRow("75th %", stats, [](S s) { return When(s.HasQuartiles(), OneDecimal(s.p75)); }),
-      TableRow("Highest", stats, [](S s) { return When(s.count > 0, s.highest); }),
+      TableRow("Lowest", stats, [u](S s) { return GlucoseWhen(s.count > 0, s.lowest, u); }),
+      TableRow("25th %", stats, [u](S s) { return PercentileWhen(s.HasQuartiles(), s.p25, u); }),
+      TableRow("Median", stats, [u](S s) { return PercentileWhen(s.HasQuartiles(), s.median, u); }),
+      TableRow("75th %", stats, [u](S s) { return PercentileWhen(s.HasQuartiles(), s.p75, u); }),
+      TableRow("Highest", stats, [u](S s) { return GlucoseWhen(s.count > 0, s.highest, u); }),
       "",
-      TableRow("Mean", stats,
-               [](S s) {
-                 if (s.count <= 0) return std::optional<std::string>();
-                 return std::optional<std::string>(Picture(" ###.#", OneDecimal(Mean(s))));
-               }),
-      TableRow("Std dev", stats,
-               [](S s) {
-                 if (s.count < 2) return std::optional<std::string>();
-                 return std::optional<std::string>(Picture(" ###.#", OneDecimal(StandardDeviation(s))));
-               }),
+      TableRow("Mean", stats, [u](S s) { return MeanWhen(s.count > 0, Mean(s), u); }),
+      TableRow("Std dev", stats, [u](S s) { return MeanWhen(s.count >= 2, StandardDeviation(s), u); }),
       "",
       "Limits:",
-      TableRow("  Lower", stats, [](S s) { return Always(s.lower_limit); }),
-      TableRow("  Upper", stats, [](S s) { return Always(s.upper_limit); }),
+      TableRow("  Lower", stats, [u](S s) { return GlucoseWhen(true, s.lower_limit, u); }),
+      TableRow("  Upper", stats, [u](S s) { return GlucoseWhen(true, s.upper_limit, u); }),
       "",
       TableRow("Below", stats, [](S s) { return Always(s.below); }),
       TableRow("Within", stats, [](S s) { return Always(s.within); }),

@@ -22,9 +22,10 @@ inline constexpr int kWindowReplyRow = 3;
 // "The computer has only N days recorded but needs D days".
 std::string TooFewDaysLine(int days_recorded, int days_needed);
 
-// Rows 1 to 23 of the statistics table.
+// Rows 1 to 23 of the statistics table, its glucoses in unit (in mmol/L the recorded values and
+// limits with one decimal, the percentiles, means and deviations with two).
 std::vector<std::string> StatisticsTableLines(std::string_view patient_name, const AnalysisWindow& window,
-                                              const GlucoseStatistics& stats);
+                                              const GlucoseStatistics& stats, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 
 // Rows 1 to 17 of the interpretation menu; the reply is read at row 3.
 std::vector<std::string> InterpretationMenuLines(int next_topic);

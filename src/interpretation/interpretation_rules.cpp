@@ -47,14 +47,14 @@ std::string_view ScoreGrade(int score) {
   return "Excellent";
 }
 
-std::string_view ControlComment(double m, double lower, double upper) {
+std::string_view ControlComment(double m, double lower, double upper, GlucoseUnit unit) {
   const double range = upper - lower;
   if (m < lower) return "Low";
   if (m < lower + 0.25 * range) return "Caution";
   if (m < lower + 0.5 * range) return "Excellent";
   if (m < upper) return "Very good";
-  if (m < upper + 25) return "High";
-  if (m < upper + 50) return "Very high";
+  if (m < upper + InUnit(25, unit)) return "High";
+  if (m < upper + InUnit(50, unit)) return "Very high";
   return "Limits unrealistic";
 }
 

@@ -29,8 +29,10 @@ int WholePercent(double x, double n);
 int OverallScore(int within, int above, int below, double checks_per_day, const SlotStats& total, int days);
 std::string_view ScoreGrade(int score);
 
-// The comment on a median m against the limits L and U ("Low" ... "Limits unrealistic").
-std::string_view ControlComment(double median, double lower, double upper);
+// The comment on a median m against the limits L and U ("Low" ... "Limits unrealistic"), all
+// three given in unit as they are shown (ShownStatistic); "High" and "Very high" reach 25 and 50
+// mg/dL above U.
+std::string_view ControlComment(double median, double lower, double upper, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 
 // The advice beside a time of day on the hypoglycemia page; second is "" for one-line advice.
 struct Advice {

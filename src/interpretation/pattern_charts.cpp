@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "interpretation/analysis_screens.h"
 
@@ -26,10 +27,13 @@ void DrawFrame(GraphicsScreen& screen, const PatternInput& input, bool short_axi
   screen.Line(56, 26, 56, 90);
   screen.Line(56, 90, 639, 90);
   screen.Line(639, 26, 639, 90);
-  for (int v = 400; v >= 0; v -= 100) {
-    screen.Line(49, PatternY(v), 56, PatternY(v));
-    screen.Line(632, PatternY(v), 639, PatternY(v));
-    screen.PrintAt((400 - v) / 50 + 4, 4, Picture("###", v));
+  const bool mmol = input.unit == GlucoseUnit::kMmolPerL;
+  // mg/dL: 400 to 0 by 100; mmol/L: 20 to 0 by 5 (the scale's top, 400 mg/dL, is 22.2 mmol/L).
+  for (int v = mmol ? 20 : 400; v >= 0; v -= mmol ? 5 : 100) {
+    const int g = mmol ? MgdlFromMmol(v) : v;
+    screen.Line(49, PatternY(g), 56, PatternY(g));
+    screen.Line(632, PatternY(g), 639, PatternY(g));
+    screen.PrintAt(static_cast<int>(std::lround((400 - g) / 50.0)) + 4, 4, Picture("###", v));
   }
   if (short_axis) return;
   for (int t = 1; t <= 8; ++t) screen.Line(PatternX(t), 88, PatternX(t), 90);
@@ -95,7 +99,16 @@ void PrintLines(GraphicsScreen& screen, int row, const std::vector<std::string>&
   }
 }
 
-std::string_view Verdict(double difference) { return difference < 20 ? "Good" : "Could be improved"; }
+// A difference of medians as it is shown, and the verdicts on it judged as shown.
+std::string DifferenceText(double difference, GlucoseUnit unit) { return StatisticNumberText(difference, 1, unit); }
+bool ShownBelow(double difference, double limit, GlucoseUnit unit) {
+  return ShownStatistic(difference, 1, unit) < ShownStatistic(limit, 1, unit);
+}
+std::string_view Verdict(double difference, GlucoseUnit unit) {
+  return ShownBelow(difference, 20, unit) ? "Good" : "Could be improved";
+}
+
+constexpr double kFlatRange = 30;
 
 }  // namespace
 
@@ -110,6 +123,7 @@ PatternInput MakePatternInput(const AnalysisResults& results) {
     input.glucose_lower[t] = static_cast<int>(column.lower_limit);
     input.glucose_upper[t] = static_cast<int>(column.upper_limit);
   }
+  input.unit = results.unit;
   return input;
 }
 
@@ -121,18 +135,29 @@ std::vector<std::string> WholeDayLines(const PatternInput& input) {
   for (int t = 1; t <= 8; ++t) {
     const double median = input.median[t];
     if (median == 0) continue;
-    const std::string_view where = median < input.glucose_lower[t]    ? "mg% - BELOW  the target range "
-                                   : median <= input.glucose_upper[t] ? "mg% - WITHIN the target range"
-                                                                      : "mg% - ABOVE  the target range";
-    lines.push_back(PrintLine(std::string(ColumnName(t)) + ":").Tab(25).Number(median).Add(where).str());
+    // Judged as shown: the median and the limits at the figures the unit shows them with.
+    const double shown = ShownStatistic(median, 1, input.unit);
+    const std::string_view where =
+        shown < ShownStatistic(input.glucose_lower[t], 0, input.unit)    ? " - BELOW  the target range "
+        : shown <= ShownStatistic(input.glucose_upper[t], 0, input.unit) ? " - WITHIN the target range"
+                                                                         : " - ABOVE  the target range";
+    lines.push_back(PrintLine(std::string(ColumnName(t)) + ":")
+                        .Tab(25)
+                        .Add(StatisticNumberText(median, 1, input.unit))
+                        .Add(GlucoseUnitLabel(input.unit))
+                        .Add(where)
+                        .str());
   }
   return lines;
 }
 
-std::vector<std::string> FlatnessLines(const MedianPlot& whole_day) {
+std::vector<std::string> FlatnessLines(const MedianPlot& whole_day, GlucoseUnit unit) {
   return {
-      whole_day.Range() < 30 ? "Your pattern is flat" : "Your pattern is not flat.",
-      "Flat means all the medians are within 30 mg%",
+      ShownBelow(whole_day.Range(), kFlatRange, unit) ? "Your pattern is flat" : "Your pattern is not flat.",
+      PrintLine("Flat means all the medians are within")
+          .Add(DifferenceText(kFlatRange, unit))
+          .Add(GlucoseUnitLabel(unit))
+          .str(),
       "Flat patterns are unusual because after meal medians are usually",
       "much higher than before meal medians",
   };
@@ -143,24 +168,31 @@ std::vector<std::string> BeforeMealLines(const PatternInput& input, const Median
   if (plot.dots <= 1) {
     lines.push_back("Not enough data");
   } else {
-    lines.push_back(PrintLine("Range is").Number(plot.Range()).Tab(30).Add(Verdict(plot.Range())).str());
+    lines.push_back(PrintLine("Range is")
+                        .Add(DifferenceText(plot.Range(), input.unit))
+                        .Tab(30)
+                        .Add(Verdict(plot.Range(), input.unit))
+                        .str());
   }
   if (input.median[2] != 0 && input.median[6] != 0) {
     const double difference = std::fabs(input.median[2] - input.median[6]);
     lines.push_back("");
     lines.push_back(PrintLine("Before breakfast and dinner difference is")
-                        .Number(difference)
+                        .Add(DifferenceText(difference, input.unit))
                         .Tab(60)
-                        .Add(Verdict(difference))
+                        .Add(Verdict(difference, input.unit))
                         .str());
   }
   return lines;
 }
 
-std::vector<std::string> AfterMealLines(const MedianPlot& plot) {
+std::vector<std::string> AfterMealLines(const MedianPlot& plot, GlucoseUnit unit) {
   if (plot.dots < 2) return {"AFTER MEAL PATTERN", "Not enough data"};
-  return {"AFTER MEAL PATTERN",
-          PrintLine("Range of after meal glucoses is").Number(plot.Range()).Tab(60).Add(Verdict(plot.Range())).str()};
+  return {"AFTER MEAL PATTERN", PrintLine("Range of after meal glucoses is")
+                                    .Add(DifferenceText(plot.Range(), unit))
+                                    .Tab(60)
+                                    .Add(Verdict(plot.Range(), unit))
+                                    .str()};
 }
 
 NighttimeRule ClassifyNighttime(const PatternInput& input) {
@@ -240,7 +272,7 @@ MedianPlot DrawPatternPage(GraphicsScreen& screen, const PatternInput& input, Pa
     }
     default: {
       const MedianPlot plot = PlotTimes(screen, input, {3, 5, 7});
-      PrintLines(screen, kTextRow, AfterMealLines(plot));
+      PrintLines(screen, kTextRow, AfterMealLines(plot, input.unit));
       return plot;
     }
   }
@@ -252,7 +284,7 @@ void DrawFlatnessPage(GraphicsScreen& screen, const PatternInput& input) {
     screen.Locate(row, 1);
     screen.Print(std::string(79, ' '));
   }
-  PrintLines(screen, kTextRow, FlatnessLines(whole_day));
+  PrintLines(screen, kTextRow, FlatnessLines(whole_day, input.unit));
 }
 
 }  // namespace glucoplan

@@ -19,10 +19,12 @@ struct PatternInput {
   OneBased<double, 8> median{};  // 0: the time has fewer than three values and is left out
   OneBased<int, 8> glucose_lower{};
   OneBased<int, 8> glucose_upper{};
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;  // of the scale's labels and the texts
 };
 PatternInput MakePatternInput(const AnalysisResults& results);
 
-// The chart's scales: y of glucose g (400 at 26, 0 at 90, higher values above the frame) and x
+// The chart's scales (the same in either unit; in mmol/L only the labels of the ticks differ,
+// 0 to 20 by 5): y of glucose g (400 at 26, 0 at 90, higher values above the frame) and x
 // of chart position t (1 at 96 .. 8 at 544).
 double PatternY(double g);
 double PatternX(int t);
@@ -48,9 +50,9 @@ void DrawFlatnessPage(GraphicsScreen& screen, const PatternInput& input);
 
 // The texts from row 16 (built from the same plot the page drew).
 std::vector<std::string> WholeDayLines(const PatternInput& input);
-std::vector<std::string> FlatnessLines(const MedianPlot& whole_day);
+std::vector<std::string> FlatnessLines(const MedianPlot& whole_day, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 std::vector<std::string> BeforeMealLines(const PatternInput& input, const MedianPlot& plot);
-std::vector<std::string> AfterMealLines(const MedianPlot& plot);
+std::vector<std::string> AfterMealLines(const MedianPlot& plot, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 
 // The nighttime rules, the first that matches, from the bedtime (B), 2-4 am (N) and before
 // breakfast (F) medians.

@@ -1,7 +1,11 @@
 #include "interpretation/slot_stats.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
+
+#include "common/glucose.h"
 
 namespace glucoplan {
 
@@ -75,8 +79,27 @@ void SetOrderStatistics(SlotStats& stats, const GlucoseHistogram& histogram) {
 
 namespace {
 
+// In mmol/L the bands above the range, in tenths of mmol/L above its shown upper limit.
+constexpr long kFirstBandTenths = 14;
+constexpr long kSecondBandTenths = 28;
+
 // Counts one value (already capped) into its range class.
-void Classify(SlotStats& stats, double g, bool recent) {
+void Classify(SlotStats& stats, double g, bool recent, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMmolPerL) {
+    // Judged as shown: the value and the limits at their shown tenths.
+    const auto tenths = [](double mg) { return MmolTenths(Glucose{static_cast<int>(mg)}); };
+    const long value = tenths(g);
+    if (value < tenths(stats.lower_limit)) {
+      stats.below += 1;
+      if (recent) stats.low_recent += 1;
+    } else if (const long over = value - tenths(stats.upper_limit); over <= 0) {
+      stats.within += 1;
+    } else {
+      if (recent) stats.high_recent += 1;
+      (over <= kFirstBandTenths ? stats.above_25 : over <= kSecondBandTenths ? stats.above_50 : stats.above_51) += 1;
+    }
+    return;
+  }
   if (g < stats.lower_limit) {
     stats.below += 1;
     if (recent) stats.low_recent += 1;
@@ -114,7 +137,7 @@ void AddIntoTotal(SlotStats& total, const SlotStats& column) {
 }
 
 GlucoseStatistics ComputeStatistics(WindowGlucose& glucose, const OneBased<int, 8>& glucose_lower,
-                                    const OneBased<int, 8>& glucose_upper) {
+                                    const OneBased<int, 8>& glucose_upper, GlucoseUnit unit) {
   GlucoseStatistics result;
   GlucoseHistogram total_histogram;
   GlucoseHistogram histogram;
@@ -138,7 +161,7 @@ GlucoseStatistics ComputeStatistics(WindowGlucose& glucose, const OneBased<int, 
       total_histogram.Add(g);
       const bool recent = i >= days - (RECENT_DAYS - 1);
       if (recent) stats.count_recent += 1;
-      Classify(stats, g, recent);
+      Classify(stats, g, recent, unit);
     }
     stats.above = stats.above_25 + stats.above_50 + stats.above_51;
     SetOrderStatistics(stats, histogram);
@@ -159,6 +182,25 @@ GlucoseStatistics ComputeStatistics(WindowGlucose& glucose, const OneBased<int, 
   total.upper_limit = glucose_upper[2];
   SetOrderStatistics(total, total_histogram);
   return result;
+}
+
+}  // namespace glucoplan
+
+namespace glucoplan {
+
+double ShownStatistic(double mg_per_dl, int mg_decimals, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMgPerDl) return mg_per_dl;
+  // The number of the text itself, so that a verdict and the shown figure never part.
+  // from_chars: the number whatever the terminal's locale.
+  const std::string text = GlucoseStatisticText(mg_per_dl, mg_decimals, unit);
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+std::string StatisticNumberText(double mg_per_dl, int mg_decimals, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMgPerDl) return NumberText(mg_per_dl);
+  return " " + GlucoseStatisticText(mg_per_dl, mg_decimals, unit) + " ";
 }
 
 }  // namespace glucoplan

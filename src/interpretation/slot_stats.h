@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/glucose_unit.h"
 #include "common/numbers.h"  // OneDecimal: every value shown to one decimal goes through it
 #include "common/one_based.h"
 #include "common/records.h"
@@ -113,8 +114,18 @@ struct GlucoseStatistics {
 
 // The statistics of a window against the prescription's limits (the Total column uses those of
 // time of day 2). Values above GLUCOSE_CAP are overwritten with 450 in glucose, as later readers
-// of the window expect.
+// of the window expect. The counts below, within and above are judged as shown in unit: in
+// mmol/L a value and its limits are taken at their shown tenth, and the bands above the range
+// are 0.1-1.4, 1.5-2.8 and 2.9 or more mmol/L above it.
 GlucoseStatistics ComputeStatistics(WindowGlucose& glucose, const OneBased<int, 8>& glucose_lower,
-                                    const OneBased<int, 8>& glucose_upper);
+                                    const OneBased<int, 8>& glucose_upper, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
+
+// A statistic (a mean, percentile, median or a difference of them) given in mg/dL as it is shown
+// in unit: in mg/dL itself (the 1986 screens print it unrounded); in mmol/L rounded to one
+// decimal more than mg_decimals. A verdict on a shown statistic compares these.
+double ShownStatistic(double mg_per_dl, int mg_decimals, GlucoseUnit unit);
+// The same as text within a line: the numeric print form in mg/dL (" 152.5 "), in mmol/L with
+// its decimals between blanks (" 8.47 ").
+std::string StatisticNumberText(double mg_per_dl, int mg_decimals, GlucoseUnit unit);
 
 }  // namespace glucoplan

@@ -1,5 +1,6 @@
 #include "interpretation/topic_pages.h"
 
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "interpretation/analysis_screens.h"
 #include "interpretation/interpretation_rules.h"
@@ -25,6 +26,29 @@ std::string RecentSpan(const AnalysisResults& r) {
 }
 
 const SlotStats& Total(const AnalysisResults& r) { return r.stats.columns[TOTAL_COLUMN]; }
+
+// A limit of the prescription within a sentence, in the unit (" 140 ", " 7.8 ").
+std::string LimitText(double mg, GlucoseUnit unit) { return GlucoseText(Glucose{static_cast<int>(mg)}, unit); }
+// A median (or a difference of percentiles) within a sentence, in the unit (" 152.5 ", " 8.47 ").
+std::string MedianText(double mg, GlucoseUnit unit) { return StatisticNumberText(mg, 1, unit); }
+
+// The median judged against a limit as both are shown.
+bool MedianBelowLimit(double median, double limit, GlucoseUnit unit) {
+  return ShownStatistic(median, 1, unit) < ShownStatistic(limit, 0, unit);
+}
+
+// The three bands of values above the range, as the overall control page names them.
+struct AboveBandLabels {
+  std::string_view first, second, third;
+};
+AboveBandLabels AboveBands(GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMmolPerL) {
+    return {"   0.1 - 1.4 mmol/L above the range =", "   1.5 - 2.8 mmol/L above the range =",
+            "   2.9 or more      above the range ="};
+  }
+  return {"     0 - 25 points above the range =", "    26 - 50 points above the range =",
+          "    51 or more     above the range ="};
+}
 
 // No column has three or more values: no median to name.
 bool NoMedianAnywhere(const AnalysisResults& r) {
@@ -55,7 +79,7 @@ std::vector<TopicPage> SummaryPages(const AnalysisResults& r) {
     within = WholePercent(total.within, n);
     below = WholePercent(total.below, n);
     above = WholePercent(total.above, n);
-    lines.push_back(PrintLine("Median for all values is").Number(total.median).str());
+    lines.push_back(PrintLine("Median for all values is").Add(MedianText(total.median, r.unit)).str());
     lines.push_back("");
     lines.push_back(PrintLine("  Within range =").Number(within).Add("%  (").Number(total.within).Add(")").str());
     lines.push_back(PrintLine("  Below  range =").Number(below).Add("%  (").Number(total.below).Add(")").str());
@@ -76,7 +100,7 @@ std::vector<TopicPage> SummaryPages(const AnalysisResults& r) {
       lines.push_back("No time of day has 3 or more values, so there is no highest median");
     } else {
       lines.push_back(PrintLine("Highest median was")
-                          .Number(r.stats.highest_median)
+                          .Add(MedianText(r.stats.highest_median, r.unit))
                           .Add("during " + Name(r.stats.highest_median_column))
                           .str());
     }
@@ -132,13 +156,14 @@ std::vector<TopicPage> OverallControlPages(const AnalysisResults& r) {
             .Tab(22)
             .Number(s.count)
             .Tab(36)
-            .Number(s.lower_limit)
+            .Add(LimitText(s.lower_limit, r.unit))
             .Add("to")
-            .Number(s.upper_limit)
+            .Add(LimitText(s.upper_limit, r.unit))
             .Tab(51)
-            .Number(s.median)
+            .Add(MedianText(s.median, r.unit))
             .Tab(60)
-            .Add(ControlComment(s.median, s.lower_limit, s.upper_limit))
+            .Add(ControlComment(ShownStatistic(s.median, 1, r.unit), ShownStatistic(s.lower_limit, 0, r.unit),
+                                ShownStatistic(s.upper_limit, 0, r.unit), r.unit))
             .str(),
     };
     if (c == TOTAL_COLUMN) page.push_back(PrintLine().Tab(35).Add("range is for before breakfast glucose").str());
@@ -147,18 +172,10 @@ std::vector<TopicPage> OverallControlPages(const AnalysisResults& r) {
     page.push_back(PrintLine("Below  target range =").Number(WholePercent(s.below, s.count)).Add("%").str());
     page.push_back(PrintLine("Above  target range =").Number(WholePercent(s.above, s.count)).Add("%").str());
     if (s.above != 0) {
-      page.push_back(PrintLine("     0 - 25 points above the range =")
-                         .Number(OneDecimal(100 * s.above_25 / s.count))
-                         .Add("%")
-                         .str());
-      page.push_back(PrintLine("    26 - 50 points above the range =")
-                         .Number(OneDecimal(100 * s.above_50 / s.count))
-                         .Add("%")
-                         .str());
-      page.push_back(PrintLine("    51 or more     above the range =")
-                         .Number(OneDecimal(100 * s.above_51 / s.count))
-                         .Add("%")
-                         .str());
+      const AboveBandLabels bands = AboveBands(r.unit);
+      page.push_back(PrintLine(bands.first).Number(OneDecimal(100 * s.above_25 / s.count)).Add("%").str());
+      page.push_back(PrintLine(bands.second).Number(OneDecimal(100 * s.above_50 / s.count)).Add("%").str());
+      page.push_back(PrintLine(bands.third).Number(OneDecimal(100 * s.above_51 / s.count)).Add("%").str());
     }
     pages.push_back({page, PageEnd::kPressM});
   }
@@ -196,7 +213,7 @@ std::vector<TopicPage> HypoglycemiaPages(const AnalysisResults& r) {
                         .Add("of")
                         .Number(s.count_recent)
                         .Add("were below")
-                        .Number(s.lower_limit)
+                        .Add(LimitText(s.lower_limit, r.unit))
                         .Tab(50)
                         .Add(advice.first)
                         .str());
@@ -251,7 +268,7 @@ std::vector<TopicPage> HyperglycemiaPages(const AnalysisResults& r) {
                         .Add("of")
                         .Number(s.count)
                         .Add("were above")
-                        .Number(s.upper_limit)
+                        .Add(LimitText(s.upper_limit, r.unit))
                         .str());
     if (c == TOTAL_COLUMN) first.push_back(PrintLine().Tab(31).Add("using limit for before breakfast glucose").str());
   }
@@ -260,13 +277,13 @@ std::vector<TopicPage> HyperglycemiaPages(const AnalysisResults& r) {
   for (int c = 1; c <= TOTAL_COLUMN; ++c) {
     const SlotStats& s = r.stats.columns[c];
     // Only a real median counts: with fewer than three values the median is 0, not a value.
-    if (!s.HasQuartiles() || s.median < s.upper_limit) continue;
+    if (!s.HasQuartiles() || MedianBelowLimit(s.median, s.upper_limit, r.unit)) continue;
     second.push_back(PrintLine(Name(c))
                          .Tab(22)
                          .Add(" ( median is")
-                         .Number(s.median)
+                         .Add(MedianText(s.median, r.unit))
                          .Add(", limit is")
-                         .Number(s.upper_limit)
+                         .Add(LimitText(s.upper_limit, r.unit))
                          .Add(", no. of values is")
                          .Number(s.count)
                          .Add(")")
@@ -277,7 +294,7 @@ std::vector<TopicPage> HyperglycemiaPages(const AnalysisResults& r) {
     second.push_back("No time of day has 3 or more values, so there is no worst period");
   } else {
     second.push_back(PrintLine("Worst period is " + Name(r.stats.highest_median_column) + " with median of")
-                         .Number(r.stats.highest_median)
+                         .Add(MedianText(r.stats.highest_median, r.unit))
                          .str());
   }
 
@@ -292,7 +309,7 @@ std::vector<TopicPage> HyperglycemiaPages(const AnalysisResults& r) {
                         .Add("of")
                         .Number(s.count_recent)
                         .Add("values were above")
-                        .Number(s.upper_limit)
+                        .Add(LimitText(s.upper_limit, r.unit))
                         .str());
     if (s.low_recent > 0) third.push_back("  Since there was also hypoglycemia at this time, focus on that first");
   }
@@ -314,7 +331,7 @@ std::vector<TopicPage> VariabilityPages(const AnalysisResults& r) {
     const SlotStats& s = r.stats.columns[c];
     if (s.count < kVariabilityMinimumValues) continue;
     const double q = s.p75 - s.p25;
-    lines.push_back(PrintLine(Name(c)).Tab(20).Number(q).Tab(45).Add(VariabilityText(q)).str());
+    lines.push_back(PrintLine(Name(c)).Tab(20).Add(MedianText(q, r.unit)).Tab(45).Add(VariabilityText(q)).str());
   }
   return {{lines, PageEnd::kPressReturn}};
 }

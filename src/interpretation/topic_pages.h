@@ -22,6 +22,7 @@ struct AnalysisResults {
   OneBased<double, 13> today_doses{};         // insulin_taken today
   int regimen = 0;
   std::string intermediate_insulin;
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;  // of every glucose the pages show
 };
 
 enum class PageEnd { kPressM, kPressReturn };

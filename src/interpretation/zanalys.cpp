@@ -52,6 +52,7 @@ class AnalysisSession {
     results_.patient_name = patient->header.name;
     results_.regimen = prescription_.regimen;
     results_.intermediate_insulin = prescription_.intermediate_insulin;
+    results_.unit = suite_.unit;
     return Status::Ok();
   }
 
@@ -100,12 +101,13 @@ class AnalysisSession {
   void Calculate() {
     screen_.Clear();
     screen_.PrintLine("Calculating");
-    results_.stats = ComputeStatistics(glucose_, prescription_.glucose_lower, prescription_.glucose_upper);
+    results_.stats =
+        ComputeStatistics(glucose_, prescription_.glucose_lower, prescription_.glucose_upper, results_.unit);
   }
 
   void ShowTable() {
     screen_.Clear();
-    ShowLines(screen_, StatisticsTableLines(results_.patient_name, results_.window, results_.stats));
+    ShowLines(screen_, StatisticsTableLines(results_.patient_name, results_.window, results_.stats, results_.unit));
     PressReturn();
   }
 
