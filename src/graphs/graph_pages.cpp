@@ -27,19 +27,25 @@ std::string TableRow(std::string_view label, const GraphColumns& columns, int co
   return line.str();
 }
 
-// A glucose statistic within a table: one decimal in mg/dL; in mmol/L a value as recorded (a
-// whole mg/dL) as the day grid shows it, any other with two decimals.
-std::string TableGlucose(double mg, GlucoseUnit unit) {
+// A glucose statistic within a table: one decimal in mg/dL; in mmol/L two.
+std::string TableStatistic(double mg, GlucoseUnit unit) {
   if (unit == GlucoseUnit::kMgPerDl) return NumberText(OneDecimal(mg));
-  if (IsWholeNumber(mg)) return " " + GlucoseDigits(Glucose{static_cast<int>(mg)}, unit);
   return " " + GlucoseStatisticText(mg, 1, unit);
 }
 
+// An extreme: as TableStatistic, but in mmol/L a value as recorded (a whole mg/dL) shows as the
+// day grid shows it.
+std::string TableExtreme(double mg, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMmolPerL && IsWholeNumber(mg))
+    return " " + GlucoseDigits(Glucose{static_cast<int>(mg)}, unit);
+  return TableStatistic(mg, unit);
+}
+
 Value When(std::function<bool(const SlotStats&)> shown, std::function<double(const SlotStats&)> value,
-           GlucoseUnit unit) {
-  return [shown, value, unit](const SlotStats& s) -> std::optional<std::string> {
+           std::function<std::string(double, GlucoseUnit)> text, GlucoseUnit unit) {
+  return [shown, value, text, unit](const SlotStats& s) -> std::optional<std::string> {
     if (!shown(s)) return std::nullopt;
-    return TableGlucose(value(s), unit);
+    return text(value(s), unit);
   };
 }
 
@@ -49,25 +55,17 @@ void AddStatisticsRows(std::vector<std::string>& lines, const GraphColumns& colu
   const auto three = [](const SlotStats& s) { return s.HasQuartiles(); };
   lines.push_back(TableRow("Values", columns, column_count, [](const SlotStats& s) { return NumberText(s.count); }));
   lines.push_back("");
-  lines.push_back(TableRow("Lowest", columns, column_count,
-                           When(
-                               any, [](const SlotStats& s) { return s.lowest; }, u)));
-  lines.push_back(TableRow("25th %", columns, column_count,
-                           When(
-                               three, [](const SlotStats& s) { return s.p25; }, u)));
-  lines.push_back(TableRow("Median", columns, column_count,
-                           When(
-                               three, [](const SlotStats& s) { return s.median; }, u)));
-  lines.push_back(TableRow("75th %", columns, column_count,
-                           When(
-                               three, [](const SlotStats& s) { return s.p75; }, u)));
-  lines.push_back(TableRow("Highest", columns, column_count,
-                           When(
-                               any, [](const SlotStats& s) { return s.highest; }, u)));
+  const auto field = [](double SlotStats::*member) { return [member](const SlotStats& s) { return s.*member; }; };
+  lines.push_back(TableRow("Lowest", columns, column_count, When(any, field(&SlotStats::lowest), TableExtreme, u)));
+  lines.push_back(TableRow("25th %", columns, column_count, When(three, field(&SlotStats::p25), TableStatistic, u)));
+  lines.push_back(TableRow("Median", columns, column_count, When(three, field(&SlotStats::median), TableStatistic, u)));
+  lines.push_back(TableRow("75th %", columns, column_count, When(three, field(&SlotStats::p75), TableStatistic, u)));
+  lines.push_back(TableRow("Highest", columns, column_count, When(any, field(&SlotStats::highest), TableExtreme, u)));
   lines.push_back("");
-  lines.push_back(TableRow("Mean", columns, column_count, When(any, Mean, u)));
-  lines.push_back(TableRow("Std dev", columns, column_count,
-                           When([](const SlotStats& s) { return s.count >= 2; }, StandardDeviation, u)));
+  lines.push_back(TableRow("Mean", columns, column_count, When(any, Mean, TableStatistic, u)));
+  lines.push_back(
+      TableRow("Std dev", columns, column_count,
+               When([](const SlotStats& s) { return s.count >= 2; }, StandardDeviation, TableStatistic, u)));
 }
 
 // The standard-error rows of the bar graphs, for the columns of at least 10 values.

@@ -33,7 +33,7 @@ void DrawFrame(GraphicsScreen& screen, const PatternInput& input, bool short_axi
     const int g = mmol ? MgdlFromMmol(v) : v;
     screen.Line(49, PatternY(g), 56, PatternY(g));
     screen.Line(632, PatternY(g), 639, PatternY(g));
-    screen.PrintAt(static_cast<int>(std::lround((400 - g) / 50.0)) + 4, 4, Picture("###", v));
+    screen.PrintAt(static_cast<int>(std::floor(PatternY(g) / 8)) + 1, 4, Picture("###", v));  // the tick's row
   }
   if (short_axis) return;
   for (int t = 1; t <= 8; ++t) screen.Line(PatternX(t), 88, PatternX(t), 90);

@@ -106,6 +106,38 @@ TEST(ZAnalys, EveryTopicInTurnAndBackToTheFirst) {
   EXPECT_EQ(&run.NextWait(second_summary), &run.waits.back());
 }
 
+// The folder's settings with the glucose unit set to mmol/L.
+void SetMmolPerLiter(FixtureDir& fixture) {
+  fixture.WriteFile(DataDir::SettingsName(), std::string(kDefaultPasswordLine) + "\nglucose_unit = mmol\n");
+}
+
+TEST(ZAnalys, InMmolPerLiterTheTableTopicsAndPatternsShowTheUnit) {
+  FixtureDir fixture;
+  TwoWeeksPatient(fixture);
+  SetMmolPerLiter(fixture);
+  // The keys of EveryTopicInTurnAndBackToTheFirst, up to the end of topic 7.
+  const ProgramRun run = Analyse(fixture,
+                                 "\n\n"
+                                 "\n\n"
+                                 "\n\n\n\n\ny\n\n"
+                                 "\n\n\n"
+                                 "\n\n\n\n"
+                                 "\n\n\n\n\n\n"
+                                 "\n\n"
+                                 "\n\n"
+                                 "0\n");
+  ASSERT_EQ(run.next, ProgramId::ZMENU);
+  EXPECT_EQ(run.bells, 0);
+  EXPECT_EQ(CompareWithGolden("zanalys_table_mmol.txt", run.WaitShowing(kTable).screen), "");
+  std::string text_pages, pattern_pages;
+  for (const Wait& wait : run.waits) {
+    if (wait.screen.find(kMenu) != std::string::npos || wait.screen.find(kTable) != std::string::npos) continue;
+    (wait.graphics ? pattern_pages : text_pages) += wait.screen + "--- wait\n";
+  }
+  EXPECT_EQ(CompareWithGolden("zanalys_topics_mmol.txt", text_pages), "");
+  EXPECT_EQ(CompareWithGolden("zanalys_patterns_mmol.txt", pattern_pages), "");
+}
+
 TEST(ZAnalys, PressMReturnsToTheMenuAndOtherRepliesBeep) {
   FixtureDir fixture;
   TwoWeeksPatient(fixture);
