@@ -26,6 +26,8 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 TEST(GlucoseGraphs, EachGraphAndLegendMatchesItsGoldenPicture) {
   const GraphData data = SampleGraphData();
+  GraphData mmol = data;
+  mmol.unit = GlucoseUnit::kMmolPerL;
   struct Case {
     const char* golden;
     std::function<std::string(GraphicsScreen&)> draw;  // returns the page after it
@@ -50,6 +52,16 @@ TEST(GlucoseGraphs, EachGraphAndLegendMatchesItsGoldenPicture) {
        }},
       {"graph_by_weekday.txt",
        [&](GraphicsScreen& s) { return Lines(WeekdayTableLines(data, 8, DrawGlucosesByWeekday(s, data, 8))); }},
+      {"graph_by_date_all_days_mmol.txt",
+       [&](GraphicsScreen& s) {
+         return Lines(ByDatePageLines(mmol, 2, kAllWeekdays, DrawGlucosesByDate(s, mmol, 2, kAllWeekdays)));
+       }},
+      {"graph_by_time_bar_mmol.txt",
+       [&](GraphicsScreen& s) {
+         return Lines(TimeOfDayTableLines(mmol, DrawGlucosesByTimeOfDay(s, mmol, GraphType::kBar), GraphType::kBar));
+       }},
+      {"graph_by_weekday_mmol.txt",
+       [&](GraphicsScreen& s) { return Lines(WeekdayTableLines(mmol, 8, DrawGlucosesByWeekday(s, mmol, 8))); }},
       {"graph_insulin.txt",
        [&](GraphicsScreen& s) { return Lines(InsulinPageLines(data, DrawInsulinsByDate(s, data))); }},
       {"graph_point_legend.txt",

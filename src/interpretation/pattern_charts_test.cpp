@@ -80,6 +80,26 @@ TEST(PatternCharts, RangesAndTheirVerdicts) {
             (std::vector<std::string>{"AFTER MEAL PATTERN", "Not enough data"}));
 }
 
+TEST(PatternCharts, InMmolPerLiterMediansAndRangesAreJudgedAsShown) {
+  // 2-4 am 69.9 against the lower 70 (3.88 and 3.9); before breakfast 140.1 against the upper
+  // 140 (7.78 and 7.8, within, where mg/dL finds it above).
+  PatternInput input = Input({69.9, 140.1, 0, 0, 0, 0, 0, 0});
+  input.unit = GlucoseUnit::kMmolPerL;
+  EXPECT_EQ(WholeDayLines(input),
+            (std::vector<std::string>{"2-4 am:                  3.88 mmol/L - BELOW  the target range ",
+                                      "before breakfast:        7.78 mmol/L - WITHIN the target range"}));
+  input.unit = GlucoseUnit::kMgPerDl;
+  EXPECT_EQ(WholeDayLines(input)[1], "before breakfast:        140.1 mg% - ABOVE  the target range");
+  // A range of 29.9 shows as 1.66, below the 1.67 of 30: flat; 30.0 is not.
+  const GlucoseUnit mmol = GlucoseUnit::kMmolPerL;
+  EXPECT_EQ(FlatnessLines({8, 100, 129.9}, mmol).front(), "Your pattern is flat");
+  EXPECT_EQ(FlatnessLines({8, 100, 130}, mmol)[0], "Your pattern is not flat.");
+  EXPECT_EQ(FlatnessLines({8, 100, 130}, mmol)[1], "Flat means all the medians are within 1.67 mmol/L");
+  // 19.9 shows as 1.10, below the 1.11 of 20.
+  EXPECT_EQ(AfterMealLines({3, 100, 119.9}, mmol)[1],
+            "Range of after meal glucoses is 1.10" + std::string(23, ' ') + "Good");  // column 60
+}
+
 TEST(PatternCharts, EachPageMatchesItsGoldenPicture) {
   // After dinner 430 lies above the frame; after lunch has too few values; the night shows a
   // possible dawn phenomenon.
@@ -94,6 +114,11 @@ TEST(PatternCharts, EachPageMatchesItsGoldenPicture) {
       {PatternPage::kNighttime, "pattern_nighttime.txt"},
       {PatternPage::kAfterMeals, "pattern_after_meals.txt"},
   };
+  PatternInput mmol = input;
+  mmol.unit = GlucoseUnit::kMmolPerL;
+  GraphicsScreen mmol_screen;
+  DrawPatternPage(mmol_screen, mmol, PatternPage::kWholeDay);
+  EXPECT_EQ(testing::CompareWithGolden("pattern_whole_day_mmol.txt", testing::ScreenPicture(mmol_screen)), "");
   for (const Case& c : kCases) {
     GraphicsScreen screen;
     DrawPatternPage(screen, input, c.page);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/glucose.h"
+
 namespace glucoplan {
 namespace {
 
@@ -99,6 +101,40 @@ TEST(SlotStats, RangeClassesAndLimits) {
   EXPECT_EQ(s.above_51, 2);  // 191, 520 (as 450)
   EXPECT_EQ(s.above, 6);
   EXPECT_EQ(stats.columns[TOTAL_COLUMN].above, 6);
+}
+
+TEST(SlotStats, InMmolPerLiterRangeClassesAreJudgedAsShown) {
+  // Lower 71 (3.9), upper 140 (7.8). Shown: 69 3.8, 70 3.9, 141 7.8, 142 7.9, 166 9.2, 167 9.3,
+  // 191 10.6, 192 10.7. In mg/dL 70 is below 71 and 141 above 140; in mmol/L 70 shows as the
+  // lower limit's 3.9 and 141 as the upper's 7.8, and the bands end 1.4 and 2.8 above the shown 7.8.
+  struct Case {
+    int value;
+    int mg_class;  // 0 below, 1 within, 2 .. 4 the bands above
+    int mmol_class;
+  };
+  const Case kCases[] = {{69, 0, 0},  {70, 0, 1},  {71, 1, 1},  {140, 1, 1}, {141, 2, 1}, {142, 2, 2},
+                         {165, 2, 2}, {166, 3, 2}, {167, 3, 3}, {190, 3, 3}, {191, 4, 3}, {192, 4, 4}};
+  const auto class_of = [](const SlotStats& s) {
+    return s.below ? 0 : s.within ? 1 : s.above_25 ? 2 : s.above_50 ? 3 : 4;
+  };
+  for (const Case& c : kCases) {
+    for (const GlucoseUnit unit : {GlucoseUnit::kMgPerDl, GlucoseUnit::kMmolPerL}) {
+      WindowGlucose window = OneTime(5, {static_cast<double>(c.value)});
+      const SlotStats s = ComputeStatistics(window, Limits(71), Limits(140), unit).columns[5];
+      EXPECT_EQ(class_of(s), unit == GlucoseUnit::kMgPerDl ? c.mg_class : c.mmol_class) << c.value;
+    }
+  }
+  // Every value against a few limits: the class agrees with the shown numbers.
+  for (const int limit : {70, 71, 140, 141, 180, 250}) {
+    for (int g = 0; g <= GLUCOSE_CAP; ++g) {
+      WindowGlucose window = OneTime(5, {static_cast<double>(g)});
+      const SlotStats s = ComputeStatistics(window, Limits(limit), Limits(limit), GlucoseUnit::kMmolPerL).columns[5];
+      const double shown = std::stod(GlucoseDigits(Glucose{g}, GlucoseUnit::kMmolPerL));
+      const double shown_limit = std::stod(GlucoseDigits(Glucose{limit}, GlucoseUnit::kMmolPerL));
+      EXPECT_EQ(s.below == 1, shown < shown_limit) << g << " " << limit;
+      EXPECT_EQ(s.above == 1, shown > shown_limit) << g << " " << limit;
+    }
+  }
 }
 
 TEST(SlotStats, TotalColumnUsesTheBeforeBreakfastLimits) {

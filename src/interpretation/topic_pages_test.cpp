@@ -11,14 +11,15 @@ constexpr std::string_view kWindowHeader = "Page Patient                        
 constexpr std::string_view kRecentHeader = "Page Patient                           01/15/86 to 01/28/86";
 
 // Results of a window of `days` days whose statistics come from the given values.
-AnalysisResults Results(WindowGlucose window, int upper = 150) {
+AnalysisResults Results(WindowGlucose window, int upper = 150, GlucoseUnit unit = GlucoseUnit::kMgPerDl) {
   AnalysisResults r;
+  r.unit = unit;
   r.patient_name = "Page Patient";
   r.window.days = window.days();
   r.window.first_date_text = "01/01/86";
   r.window.recent_date_text = "01/15/86";
   r.window.today_text = "01/28/86";
-  r.stats = ComputeStatistics(window, Filled<int, 8>(70), Filled<int, 8>(upper));
+  r.stats = ComputeStatistics(window, Filled<int, 8>(70), Filled<int, 8>(upper), unit);
   r.regimen = 2;
   r.intermediate_insulin = "NPH                 ";
   return r;
@@ -55,6 +56,31 @@ TEST(TopicPages, ATimeWithTwoValuesIsNeverAHyperglycemiaProblem) {
                    "                              using limit for before breakfast glucose"}));
   EXPECT_EQ(pages[1].lines, (Lines{std::string(kWindowHeader), "Hyperglycemia is a problem during these periods:", "",
                                    "", "No time of day has 3 or more values, so there is no worst period"}));
+}
+
+TEST(TopicPages, AMedianIsJudgedAgainstItsLimitAsBothAreShown) {
+  // Before breakfast: ten values, median 149.5 against an upper limit of 150. In mmol/L the
+  // median shows as 8.30 and the limit as 8.3: not below it, so high, and a hyperglycemia problem.
+  WindowGlucose window(10);
+  const int values[] = {149, 149, 149, 149, 149, 150, 151, 151, 151, 151};
+  for (int i = 1; i <= 10; ++i) window.value(2, i) = values[i - 1];
+  struct Case {
+    GlucoseUnit unit;
+    std::string control_line;
+    bool a_problem;
+  };
+  const Case kCases[] = {
+      {GlucoseUnit::kMgPerDl, "before breakfast      10            70 to 150      149.5   Very good", false},
+      {GlucoseUnit::kMmolPerL, "before breakfast      10            3.9 to 8.3     8.30    High", true},
+  };
+  for (const Case& c : kCases) {
+    const AnalysisResults r = Results(window, 150, c.unit);
+    const std::vector<TopicPage> control = OverallControlPages(r);
+    ASSERT_GE(control.size(), 2u);
+    EXPECT_EQ(control[1].lines[5], c.control_line);
+    const Lines problems = HyperglycemiaPages(r)[1].lines;
+    EXPECT_EQ(problems[3].starts_with("before breakfast"), c.a_problem) << problems[3];
+  }
 }
 
 TEST(TopicPages, HypoglycemiaSentenceForRegimen2) {
