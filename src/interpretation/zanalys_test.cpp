@@ -74,22 +74,23 @@ TEST(ZAnalys, StatisticsTableAndSummary) {
   EXPECT_NE(run.NextWait(summary).screen.find(" RETURN = Summary"), std::string::npos);
 }
 
+// The table; 1 summary; 2 overall control (list, two times and total, medians "y"); 3 two
+// pages; 4 three pages; 5 five pages; 6; 7: the interpretation menu after them.
+constexpr std::string_view kEveryTopicKeys =
+    "\n\n"
+    "\n\n"
+    "\n\n\n\n\ny\n\n"
+    "\n\n\n"
+    "\n\n\n\n"
+    "\n\n\n\n\n\n"
+    "\n\n"
+    "\n\n";
+
 TEST(ZAnalys, EveryTopicInTurnAndBackToTheFirst) {
   FixtureDir fixture;
   TwoWeeksPatient(fixture);
-  // Table; 1 summary; 2 overall control (list, two times and total, medians "y"); 3 two pages;
-  // 4 three pages; 5 five pages; 6; 7; then RETURN opens the summary again.
-  const ProgramRun run = Analyse(fixture,
-                                 "\n\n"
-                                 "\n\n"
-                                 "\n\n\n\n\ny\n\n"
-                                 "\n\n\n"
-                                 "\n\n\n\n"
-                                 "\n\n\n\n\n\n"
-                                 "\n\n"
-                                 "\n\n"
-                                 "\n\n"
-                                 "0\n");
+  // Every topic, then RETURN opens the summary again.
+  const ProgramRun run = Analyse(fixture, std::string(kEveryTopicKeys) + "\n\n0\n");
   EXPECT_EQ(run.next, ProgramId::ZMENU);
   EXPECT_FALSE(run.keys_ran_out);
   for (std::string_view text :
@@ -115,17 +116,7 @@ TEST(ZAnalys, InMmolPerLiterTheTableTopicsAndPatternsShowTheUnit) {
   FixtureDir fixture;
   TwoWeeksPatient(fixture);
   SetMmolPerLiter(fixture);
-  // The keys of EveryTopicInTurnAndBackToTheFirst, up to the end of topic 7.
-  const ProgramRun run = Analyse(fixture,
-                                 "\n\n"
-                                 "\n\n"
-                                 "\n\n\n\n\ny\n\n"
-                                 "\n\n\n"
-                                 "\n\n\n\n"
-                                 "\n\n\n\n\n\n"
-                                 "\n\n"
-                                 "\n\n"
-                                 "0\n");
+  const ProgramRun run = Analyse(fixture, std::string(kEveryTopicKeys) + "0\n");
   ASSERT_EQ(run.next, ProgramId::ZMENU);
   EXPECT_EQ(run.bells, 0);
   EXPECT_EQ(CompareWithGolden("zanalys_table_mmol.txt", run.WaitShowing(kTable).screen), "");
