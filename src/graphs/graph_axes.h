@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/glucose_unit.h"
-#include "console/graphics_screen.h"
+#include "graphics/graphics_screen.h"
 #include "graphs/graph_data.h"
 
 namespace glucoplan {
