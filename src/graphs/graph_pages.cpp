@@ -27,20 +27,6 @@ std::string TableRow(std::string_view label, const GraphColumns& columns, int co
   return line.str();
 }
 
-// A glucose statistic within a table: one decimal in mg/dL; in mmol/L two.
-std::string TableStatistic(double mg, GlucoseUnit unit) {
-  if (unit == GlucoseUnit::kMgPerDl) return NumberText(OneDecimal(mg));
-  return " " + GlucoseStatisticText(mg, 1, unit);
-}
-
-// An extreme: as TableStatistic, but in mmol/L a value as recorded (a whole mg/dL) shows as the
-// day grid shows it.
-std::string TableExtreme(double mg, GlucoseUnit unit) {
-  if (unit == GlucoseUnit::kMmolPerL && IsWholeNumber(mg))
-    return " " + GlucoseDigits(Glucose{static_cast<int>(mg)}, unit);
-  return TableStatistic(mg, unit);
-}
-
 Value When(std::function<bool(const SlotStats&)> shown, std::function<double(const SlotStats&)> value,
            std::function<std::string(double, GlucoseUnit)> text, GlucoseUnit unit) {
   return [shown, value, text, unit](const SlotStats& s) -> std::optional<std::string> {
@@ -56,16 +42,20 @@ void AddStatisticsRows(std::vector<std::string>& lines, const GraphColumns& colu
   lines.push_back(TableRow("Values", columns, column_count, [](const SlotStats& s) { return NumberText(s.count); }));
   lines.push_back("");
   const auto field = [](double SlotStats::*member) { return [member](const SlotStats& s) { return s.*member; }; };
-  lines.push_back(TableRow("Lowest", columns, column_count, When(any, field(&SlotStats::lowest), TableExtreme, u)));
-  lines.push_back(TableRow("25th %", columns, column_count, When(three, field(&SlotStats::p25), TableStatistic, u)));
-  lines.push_back(TableRow("Median", columns, column_count, When(three, field(&SlotStats::median), TableStatistic, u)));
-  lines.push_back(TableRow("75th %", columns, column_count, When(three, field(&SlotStats::p75), TableStatistic, u)));
-  lines.push_back(TableRow("Highest", columns, column_count, When(any, field(&SlotStats::highest), TableExtreme, u)));
+  lines.push_back(TableRow("Lowest", columns, column_count, When(any, field(&SlotStats::lowest), TableGlucoseText, u)));
+  lines.push_back(
+      TableRow("25th %", columns, column_count, When(three, field(&SlotStats::p25), TableStatisticText, u)));
+  lines.push_back(
+      TableRow("Median", columns, column_count, When(three, field(&SlotStats::median), TableStatisticText, u)));
+  lines.push_back(
+      TableRow("75th %", columns, column_count, When(three, field(&SlotStats::p75), TableStatisticText, u)));
+  lines.push_back(
+      TableRow("Highest", columns, column_count, When(any, field(&SlotStats::highest), TableGlucoseText, u)));
   lines.push_back("");
-  lines.push_back(TableRow("Mean", columns, column_count, When(any, Mean, TableStatistic, u)));
+  lines.push_back(TableRow("Mean", columns, column_count, When(any, Mean, TableStatisticText, u)));
   lines.push_back(
       TableRow("Std dev", columns, column_count,
-               When([](const SlotStats& s) { return s.count >= 2; }, StandardDeviation, TableStatistic, u)));
+               When([](const SlotStats& s) { return s.count >= 2; }, StandardDeviation, TableStatisticText, u)));
 }
 
 // The standard-error rows of the bar graphs, for the columns of at least 10 values.

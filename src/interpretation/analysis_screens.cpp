@@ -57,18 +57,12 @@ std::string TableRow(std::string_view label, const GlucoseStatistics& stats,
 
 std::optional<std::string> Always(double value) { return NumberText(value); }
 
-// A glucose as recorded (an extreme, a limit): the numeric print form, in mmol/L one decimal.
+// A glucose or a percentile of a column, when the column shows one.
 std::optional<std::string> GlucoseWhen(bool shown, double mg, GlucoseUnit unit) {
-  if (!shown) return std::nullopt;
-  if (unit == GlucoseUnit::kMgPerDl) return NumberText(mg);
-  return " " + GlucoseDigits(Glucose{static_cast<int>(mg)}, unit);
+  return shown ? std::optional<std::string>(TableGlucoseText(mg, unit)) : std::nullopt;
 }
-
-// A percentile: one decimal in mg/dL, two in mmol/L.
 std::optional<std::string> PercentileWhen(bool shown, double mg, GlucoseUnit unit) {
-  if (!shown) return std::nullopt;
-  if (unit == GlucoseUnit::kMgPerDl) return NumberText(OneDecimal(mg));
-  return " " + GlucoseStatisticText(mg, 1, unit);
+  return shown ? std::optional<std::string>(TableStatisticText(mg, unit)) : std::nullopt;
 }
 
 // A mean or deviation in the picture " ###.#"; in mmol/L the same width with two decimals.

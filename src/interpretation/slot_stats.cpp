@@ -198,6 +198,18 @@ double ShownStatistic(double mg_per_dl, int mg_decimals, GlucoseUnit unit) {
   return value;
 }
 
+std::string TableStatisticText(double mg_per_dl, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMgPerDl) return NumberText(OneDecimal(mg_per_dl));
+  return " " + GlucoseStatisticText(mg_per_dl, 1, unit);
+}
+
+std::string TableGlucoseText(double mg_per_dl, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMmolPerL && IsWholeNumber(mg_per_dl)) {
+    return " " + GlucoseDigits(Glucose{static_cast<int>(mg_per_dl)}, unit);
+  }
+  return TableStatisticText(mg_per_dl, unit);
+}
+
 std::string StatisticNumberText(double mg_per_dl, int mg_decimals, GlucoseUnit unit) {
   if (unit == GlucoseUnit::kMgPerDl) return NumberText(mg_per_dl);
   return " " + GlucoseStatisticText(mg_per_dl, mg_decimals, unit) + " ";

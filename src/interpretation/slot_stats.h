@@ -127,5 +127,11 @@ double ShownStatistic(double mg_per_dl, int mg_decimals, GlucoseUnit unit);
 // The same as text within a line: the numeric print form in mg/dL (" 152.5 "), in mmol/L with
 // its decimals between blanks (" 8.47 ").
 std::string StatisticNumberText(double mg_per_dl, int mg_decimals, GlucoseUnit unit);
+// A statistic in a table of columns (the statistics tables of the interpretation and the graphs):
+// one decimal in mg/dL (" 152.5 "), two in mmol/L (" 8.47").
+std::string TableStatisticText(double mg_per_dl, GlucoseUnit unit);
+// A glucose in such a table: as TableStatisticText, but in mmol/L a value as recorded (a whole
+// mg/dL: an extreme, a limit) with the one decimal the day grid shows it with (" 4.7").
+std::string TableGlucoseText(double mg_per_dl, GlucoseUnit unit);
 
 }  // namespace glucoplan
