@@ -6,6 +6,7 @@
 #include "common/glucose.h"
 #include "common/numbers.h"
 #include "engine/dose_engine.h"
+#include "engine/judged_glucoses.h"
 
 namespace glucoplan {
 
@@ -13,6 +14,11 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kTableNames = {"", "Well-before meals", "Well-bedtime", "Sick-before meals",
                                                          "Sick-bedtime"};
+
+// A supplement table's low or high: in mg/dL the number as the file holds it.
+std::string TableGlucoseText(double value, GlucoseUnit unit) {
+  return unit == GlucoseUnit::kMgPerDl ? NumberText(value) : GlucoseText(TableGlucose(value), unit);
+}
 
 bool DiffersByATenth(double a, double b) { return std::fabs(a - b) >= 0.1 - 1e-6; }
 
@@ -38,7 +44,7 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
     if (*supplement < 0) first.Add(" ");
     first.Number(*supplement);
     lines.push_back(first.str());
-    lines.push_back(PrintLine("The " + name + " blood glucose was").Add(GlucoseText({glucose})).str());
+    lines.push_back(PrintLine("The " + name + " blood glucose was").Add(GlucoseText({glucose}, data.unit)).str());
   } else {
     lines.push_back(first.Add(" ? - depends on the blood glucose").str());
   }
@@ -76,8 +82,13 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
       table_units = row.units;
       marked_one = true;
     }
-    lines.push_back(
-        PrintLine(marked ? "*" : " ").Number(row.low).Add("to").Number(row.high).Tab(33).Number(row.units).str());
+    lines.push_back(PrintLine(marked ? "*" : " ")
+                        .Add(TableGlucoseText(row.low, data.unit))
+                        .Add("to")
+                        .Add(TableGlucoseText(row.high, data.unit))
+                        .Tab(33)
+                        .Number(row.units)
+                        .str());
   }
 
   if (!tomorrow && supplement && DiffersByATenth(table_units, *supplement)) {
