@@ -77,8 +77,11 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
   for (int r = 1; r <= 10; ++r) {
     const SupplementRow row = TableRow(data.prescription.supplement_tables[table], r);
     if (row.high == 0) continue;
-    const bool marked = !tomorrow && row.low <= glucose && glucose <= row.high && glucose != GLUCOSE_MISSING;
-    if (marked && !marked_one) {
+    // Only the first row that holds the glucose is the one the supplement came from: in mmol/L
+    // two rows may show the same boundary (70 and 71 mg/dL are both 3.9).
+    const bool marked =
+        !marked_one && !tomorrow && row.low <= glucose && glucose <= row.high && glucose != GLUCOSE_MISSING;
+    if (marked) {
       table_units = row.units;
       marked_one = true;
     }
