@@ -732,5 +732,20 @@ TEST(DoseEngine, GlucosesAreJudgedAsShown) {
   }
 }
 
+// A damaged prescription's limits far beyond any glucose are judged in mmol/L without overflow:
+// no glucose is above the upper limit, every one is in the last row.
+TEST(DoseEngine, FarLimitsAreJudgedInMmol) {
+  Prescription p = EngineRx();
+  for (int t = 1; t <= 8; ++t) p.glucose_upper[t] = 2147483647;
+  SetTable(p.supplement_tables[1], {{0, 1e20, 3}});
+  HistoryWindow w = SteadyWeek();
+  w.slot[1].glucose[2] = 400;
+  ComputeOptions options;
+  options.unit = GlucoseUnit::kMmolPerL;
+  const DayComputation computed = ComputeDay(w, p, options);
+  EXPECT_EQ(computed.day.glucose_flag[2], 0);
+  EXPECT_EQ(computed.day.insulin_suggested[2], 3);
+}
+
 }  // namespace
 }  // namespace glucoplan

@@ -1,5 +1,6 @@
 #include "engine/judged_glucoses.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace glucoplan {
@@ -18,16 +19,32 @@ HistoryWindow JudgedWindow(const HistoryWindow& window, GlucoseUnit unit) {
   return judged;
 }
 
-Glucose TableGlucose(double value) { return {static_cast<int>(std::lround(value))}; }
+namespace {
+
+// A limit far outside every glucose (a damaged file may hold one) is met the same way by every
+// glucose from 0 to 999 at this bound, and its shown tenths stay within range.
+constexpr double kFarthestLimit = 99999;
+
+}  // namespace
+
+Glucose TableGlucose(double value) {
+  return {static_cast<int>(std::lround(std::clamp(value, -kFarthestLimit, kFarthestLimit)))};
+}
+
+namespace {
+
+int JudgedLimit(double limit, GlucoseUnit unit) { return JudgedMgdl(TableGlucose(limit).mg_dl, unit); }
+
+}  // namespace
 
 Prescription JudgedPrescription(const Prescription& prescription, GlucoseUnit unit) {
   Prescription judged = prescription;
   if (unit == GlucoseUnit::kMgPerDl) return judged;
-  for (int& limit : judged.glucose_upper) limit = JudgedMgdl(limit, unit);
-  for (int& limit : judged.glucose_lower) limit = JudgedMgdl(limit, unit);
+  for (int& limit : judged.glucose_upper) limit = JudgedLimit(limit, unit);
+  for (int& limit : judged.glucose_lower) limit = JudgedLimit(limit, unit);
   for (SupplementTable& table : judged.supplement_tables) {
     for (int row = 1; row <= 10; ++row) {
-      for (int item : {3 * row - 2, 3 * row - 1}) table[item] = JudgedMgdl(TableGlucose(table[item]).mg_dl, unit);
+      for (int item : {3 * row - 2, 3 * row - 1}) table[item] = JudgedLimit(table[item], unit);
     }
   }
   return judged;

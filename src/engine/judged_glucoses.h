@@ -16,10 +16,12 @@ namespace glucoplan {
 DayRecord JudgedDay(const DayRecord& day, GlucoseUnit unit);
 HistoryWindow JudgedWindow(const HistoryWindow& window, GlucoseUnit unit);
 // The prescription with its target limits and the lows and highs of its supplement tables
-// judged (an unused row's 0 stays 0).
+// judged (an unused row's 0 stays 0; a limit beyond 99999, which only a damaged file holds, is
+// taken as 99999).
 Prescription JudgedPrescription(const Prescription& prescription, GlucoseUnit unit);
 
-// A supplement table's low or high (kept as a number of the prescription file) as a glucose.
+// A supplement table's low or high (kept as a number of the prescription file) as a glucose,
+// within 99999 of 0.
 Glucose TableGlucose(double value);
 
 }  // namespace glucoplan
