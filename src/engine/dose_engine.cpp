@@ -12,7 +12,7 @@ bool IsMissing(int glucose) { return glucose == GLUCOSE_MISSING; }
 
 bool Low(int glucose, const Prescription& p, int t) { return !IsMissing(glucose) && glucose < p.glucose_lower[t]; }
 
-DayComputation ComputeJudgedDay(const HistoryWindow& window, const Prescription& p, const ComputeOptions& options);
+DayComputation ComputeJudgedDay(HistoryWindow w, const Prescription& p, const ComputeOptions& options);
 
 }  // namespace
 
@@ -113,9 +113,8 @@ bool SuggestionsNeverComputed(const DayRecord& day) {
 namespace {
 
 // The calculation on glucoses, limits and table rows already judged.
-DayComputation ComputeJudgedDay(const HistoryWindow& window, const Prescription& p, const ComputeOptions& options) {
+DayComputation ComputeJudgedDay(HistoryWindow w, const Prescription& p, const ComputeOptions& options) {
   DayComputation result;
-  HistoryWindow w = window;
   DayRecord& day = w.slot[1];
   const DayRecord& yesterday = w.slot[2];
 

@@ -5,17 +5,23 @@
 
 namespace glucoplan {
 
+namespace {
+
+void JudgeGlucoses(DayRecord& day, GlucoseUnit unit) {
+  for (int& glucose : day.glucose) glucose = JudgedMgdl(glucose, unit);
+}
+
+}  // namespace
+
 DayRecord JudgedDay(const DayRecord& day, GlucoseUnit unit) {
   DayRecord judged = day;
-  if (unit == GlucoseUnit::kMgPerDl) return judged;
-  for (int& glucose : judged.glucose) glucose = JudgedMgdl(glucose, unit);
+  JudgeGlucoses(judged, unit);
   return judged;
 }
 
 HistoryWindow JudgedWindow(const HistoryWindow& window, GlucoseUnit unit) {
   HistoryWindow judged = window;
-  if (unit == GlucoseUnit::kMgPerDl) return judged;
-  for (DayRecord& day : judged.slot) day = JudgedDay(day, unit);
+  for (DayRecord& day : judged.slot) JudgeGlucoses(day, unit);
   return judged;
 }
 
