@@ -1,14 +1,28 @@
 #include "engine/judged_glucoses.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace glucoplan {
 
 namespace {
 
+// The judged mmol/L values of 0 to 1000 mg/dL, every glucose a day can hold and every usual
+// limit, looked up: the calculation judges some 150 values a day.
+int Judged(int mg_dl, GlucoseUnit unit) {
+  static const std::array<int, 1001> kJudgedMmol = [] {
+    std::array<int, 1001> judged{};
+    for (int g = 0; g <= 1000; ++g) judged[static_cast<std::size_t>(g)] = JudgedMgdl(g, GlucoseUnit::kMmolPerL);
+    return judged;
+  }();
+  if (unit == GlucoseUnit::kMmolPerL && mg_dl >= 0 && mg_dl <= 1000)
+    return kJudgedMmol[static_cast<std::size_t>(mg_dl)];
+  return JudgedMgdl(mg_dl, unit);
+}
+
 void JudgeGlucoses(DayRecord& day, GlucoseUnit unit) {
-  for (int& glucose : day.glucose) glucose = JudgedMgdl(glucose, unit);
+  for (int& glucose : day.glucose) glucose = Judged(glucose, unit);
 }
 
 }  // namespace
@@ -39,7 +53,10 @@ Glucose TableGlucose(double value) {
 
 namespace {
 
-int JudgedLimit(double limit, GlucoseUnit unit) { return JudgedMgdl(TableGlucose(limit).mg_dl, unit); }
+int JudgedLimit(double limit, GlucoseUnit unit) {
+  if (limit >= 0 && limit <= 1000 && limit == static_cast<int>(limit)) return Judged(static_cast<int>(limit), unit);
+  return Judged(TableGlucose(limit).mg_dl, unit);
+}
 
 }  // namespace
 
