@@ -50,8 +50,8 @@ inline void WriteRegimenOneYesterday(FixtureDir& fixture) {
 
 // Yesterday 1/9 and today 1/10 of a regimen 1 patient, at lunch time: breakfast taken, the
 // night had a low 2-4 am glucose (dinner intermediate reduced), before lunch not yet measured.
-inline void RegimenOneAtLunch(FixtureDir& fixture) {
-  AddAdvicePatient(fixture, TypicalPrescription(), "01/10/86");
+inline void RegimenOneAtLunch(FixtureDir& fixture, const Prescription& prescription = TypicalPrescription()) {
+  AddAdvicePatient(fixture, prescription, "01/10/86");
   WriteRegimenOneYesterday(fixture);
   DayRecord today = SavedDay("01/10/86");
   today.glucose[1] = 55;

@@ -35,16 +35,10 @@ TEST(AdviceCycle, CalculationDosesAndExplanationsInEitherUnit) {
     FixtureDir fixture;
     Prescription rx = TypicalPrescription();
     rx.glucose_upper[4] = 140;
-    AddAdvicePatient(fixture, rx, "01/10/86");
+    RegimenOneAtLunch(fixture, rx);
     if (mmol) UseMmol(fixture);
-    WriteRegimenOneYesterday(fixture);
-    DayRecord today = SavedDay("01/10/86");
-    today.glucose[1] = 55;
-    today.glucose[2] = 120;
-    today.glucose[3] = 140;
+    DayRecord today = fixture.ReadDay(1, "01/10/86");
     today.glucose[4] = 141;
-    today.insulin_taken[1] = 11;
-    today.insulin_taken[3] = 20;
     fixture.WriteDay(1, "01/10/86", today);
     // ZDOSER, ZADVICE from lunch, then the why-menu: glucoses to check, the lunch supplement.
     const ScriptedRun run = RunScript(fixture, "2\nx2\nx1\n1\nx0\n0\n", ProgramId::ZDOSER, MenuHandOver(fixture, 1));
