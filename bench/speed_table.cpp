@@ -378,8 +378,8 @@ TerminalCase MeasureTerminal(const testing::FixtureDir& folder, const char* term
 // ------------------------------------------------------------------------------ the engine
 
 // The typical prescription with bedtime supplements when well and six days of evidence for an
-// increase, so that the counts walk the whole week.
-double ComputeDayMicroseconds() {
+// increase, so that the counts walk the whole week; the glucoses judged in the unit.
+double ComputeDayMicroseconds(GlucoseUnit unit) {
   Prescription prescription = testing::TypicalPrescription();
   prescription.bedtime_supp_well = "Y";
   for (int period = 1; period <= 4; ++period) prescription.hyper_rule[period].hyper_days = 6;
@@ -394,11 +394,13 @@ double ComputeDayMicroseconds() {
     day.insulin_taken[7] = 8;
     day.insulin_taken[9] = 12;
   }
+  ComputeOptions options;
+  options.unit = unit;
   constexpr int kCalls = 20000;
   double checksum = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kCalls; ++i) {
-    const DayComputation result = ComputeDay(window, prescription);
+    const DayComputation result = ComputeDay(window, prescription, options);
     checksum += static_cast<double>(sizeof result);
     asm volatile("" : : "g"(&result) : "memory");  // the result counts as used
   }
@@ -678,8 +680,13 @@ int Main() {
                   Milliseconds(SyncedRecordSeconds(folders.cycle, version)), "", "", "", true});
 
   // The dose calculation alone, in this process: one day over a full week of evidence.
-  rows.push_back({"ComputeDay, one day over a week of evidence", fmt::format("{:.2f} us", ComputeDayMicroseconds()), "",
-                  "", "", true});
+  const double mg_us = ComputeDayMicroseconds(GlucoseUnit::kMgPerDl);
+  rows.push_back({"ComputeDay, one day over a week of evidence", fmt::format("{:.2f} us", mg_us), "", "", "", true});
+  const double mmol_us = ComputeDayMicroseconds(GlucoseUnit::kMmolPerL);
+  // Judging the week's glucoses and the prescription's limits costs some tenths of a microsecond a
+  // day; the program rows, not this one, are where the unit's cost is held to its goal.
+  rows.push_back({"ComputeDay in mmol/L, against mg/dL", fmt::format("{:.2f} us", mmol_us),
+                  fmt::format("{:.2f} us", mg_us), fmt::format("{:.2f}", mmol_us / mg_us), "", true});
   PrintTable(rows);
   return 0;
 }

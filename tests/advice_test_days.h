@@ -22,10 +22,16 @@ inline void AddAdvicePatient(FixtureDir& fixture, const Prescription& prescripti
   fixture.SetToday(1, today);
 }
 
+// The folder's settings set to show and take glucoses in mmol/L.
+inline void UseMmol(FixtureDir& fixture) {
+  const std::string name(DataDir::SettingsName());
+  fixture.WriteFile(name, fixture.ReadFile(name) + "glucose_unit = mmol\n");
+}
+
 // The dose calculation of yesterday, then today, written back as ZDOSER does after daily entry.
-inline void ComputeYesterdayAndToday(FixtureDir& fixture, int patient) {
+inline void ComputeYesterdayAndToday(FixtureDir& fixture, int patient, GlucoseUnit unit = GlucoseUnit::kMgPerDl) {
   OpenedPatient opened = Must(OpenPatient(fixture.dir(), patient));
-  Must(RecomputeYesterdayAndToday(opened.file, opened.calendar, opened.prescription));
+  Must(RecomputeYesterdayAndToday(opened.file, opened.calendar, opened.prescription, {}, unit));
 }
 
 // Yesterday 1/9 of a regimen 1 patient: REGULAR and NPH at breakfast and dinner, a breakfast
@@ -44,8 +50,8 @@ inline void WriteRegimenOneYesterday(FixtureDir& fixture) {
 
 // Yesterday 1/9 and today 1/10 of a regimen 1 patient, at lunch time: breakfast taken, the
 // night had a low 2-4 am glucose (dinner intermediate reduced), before lunch not yet measured.
-inline void RegimenOneAtLunch(FixtureDir& fixture) {
-  AddAdvicePatient(fixture, TypicalPrescription(), "01/10/86");
+inline void RegimenOneAtLunch(FixtureDir& fixture, const Prescription& prescription = TypicalPrescription()) {
+  AddAdvicePatient(fixture, prescription, "01/10/86");
   WriteRegimenOneYesterday(fixture);
   DayRecord today = SavedDay("01/10/86");
   today.glucose[1] = 55;

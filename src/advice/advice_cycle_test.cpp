@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "advice_test_days.h"
@@ -21,6 +23,33 @@ TEST(AdviceCycle, FromTheSuggestedDosesToTheMainMenu) {
   EXPECT_TRUE(run.Showed(" 1. before breakfast Routine REGULAR ="));        // ... and after choice 1
   EXPECT_EQ(run.handover.next_dose_choice, 1);
   EXPECT_NE(run.LastScreen().find("Main Menu for Ada Sample"), std::string::npos);
+}
+
+// The daily cycle after entry, in either unit: the calculation, the suggested doses, the
+// glucoses to check and a supplement explained. Before lunch 141 meets the upper limit 140: in
+// mg/dL it is above and to be checked again; in mmol/L both are 7.8 and it is not.
+TEST(AdviceCycle, CalculationDosesAndExplanationsInEitherUnit) {
+  for (const auto& [mmol, golden] :
+       {std::pair{false, "advice_cycle_after_entry.txt"}, std::pair{true, "advice_cycle_after_entry_mmol.txt"}}) {
+    SCOPED_TRACE(golden);
+    FixtureDir fixture;
+    Prescription rx = TypicalPrescription();
+    rx.glucose_upper[4] = 140;
+    RegimenOneAtLunch(fixture, rx);
+    if (mmol) UseMmol(fixture);
+    DayRecord today = fixture.ReadDay(1, "01/10/86");
+    today.glucose[4] = 141;
+    fixture.WriteDay(1, "01/10/86", today);
+    // ZDOSER, ZADVICE from lunch, then the why-menu: glucoses to check, the lunch supplement.
+    const ScriptedRun run = RunScript(fixture, "2\nx2\nx1\n1\nx0\n0\n", ProgramId::ZDOSER, MenuHandOver(fixture, 1));
+    EXPECT_EQ(run.bells, 0);
+    const Wait& doses = run.NextWait(run.WaitShowing("Enter next insulin dose to take"));
+    const Wait& to_check = run.WaitShowing("GLUCOSES TO CHECK", doses);
+    const Wait& supplement = run.WaitShowing("The supplement is calculated", to_check);
+    EXPECT_EQ(CompareWithGolden(golden, JoinedScreens(run, {&doses, &to_check, &supplement})), "");
+    EXPECT_EQ(to_check.screen.find("before lunch ") != std::string::npos, !mmol) << to_check.screen;
+    EXPECT_EQ(fixture.ReadDay(1, "01/10/86").glucose[4], 141);
+  }
 }
 
 TEST(AdviceCycle, MissingFilesGiveOrderlyMessages) {

@@ -6,6 +6,7 @@
 #include "common/glucose.h"
 #include "common/numbers.h"
 #include "engine/dose_engine.h"
+#include "engine/judged_glucoses.h"
 
 namespace glucoplan {
 
@@ -13,6 +14,11 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kTableNames = {"", "Well-before meals", "Well-bedtime", "Sick-before meals",
                                                          "Sick-bedtime"};
+
+// A supplement table's low or high: in mg/dL the number as the file holds it.
+std::string TableGlucoseText(double value, GlucoseUnit unit) {
+  return unit == GlucoseUnit::kMgPerDl ? NumberText(value) : GlucoseText(TableGlucose(value), unit);
+}
 
 bool DiffersByATenth(double a, double b) { return std::fabs(a - b) >= 0.1 - 1e-6; }
 
@@ -38,7 +44,7 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
     if (*supplement < 0) first.Add(" ");
     first.Number(*supplement);
     lines.push_back(first.str());
-    lines.push_back(PrintLine("The " + name + " blood glucose was").Add(GlucoseText({glucose})).str());
+    lines.push_back(PrintLine("The " + name + " blood glucose was").Add(GlucoseText({glucose}, data.unit)).str());
   } else {
     lines.push_back(first.Add(" ? - depends on the blood glucose").str());
   }
@@ -71,13 +77,21 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
   for (int r = 1; r <= 10; ++r) {
     const SupplementRow row = TableRow(data.prescription.supplement_tables[table], r);
     if (row.high == 0) continue;
-    const bool marked = !tomorrow && row.low <= glucose && glucose <= row.high && glucose != GLUCOSE_MISSING;
-    if (marked && !marked_one) {
+    // Only the first row that holds the glucose is the one the supplement came from: in mmol/L
+    // two rows may show the same boundary (70 and 71 mg/dL are both 3.9).
+    const bool marked =
+        !marked_one && !tomorrow && row.low <= glucose && glucose <= row.high && glucose != GLUCOSE_MISSING;
+    if (marked) {
       table_units = row.units;
       marked_one = true;
     }
-    lines.push_back(
-        PrintLine(marked ? "*" : " ").Number(row.low).Add("to").Number(row.high).Tab(33).Number(row.units).str());
+    lines.push_back(PrintLine(marked ? "*" : " ")
+                        .Add(TableGlucoseText(row.low, data.unit))
+                        .Add("to")
+                        .Add(TableGlucoseText(row.high, data.unit))
+                        .Tab(33)
+                        .Number(row.units)
+                        .str());
   }
 
   if (!tomorrow && supplement && DiffersByATenth(table_units, *supplement)) {

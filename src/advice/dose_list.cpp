@@ -132,11 +132,11 @@ std::vector<std::string> GlucoseReasonLines(const ExplanationData& data) {
     PrintLine line(kGlucoseTimeNames[static_cast<std::size_t>(t)]);
     line.Tab(25);
     if (IsLateGlucoseTime(t) && g > p.glucose_upper[t]) {
-      line.Add("last value was").Add(GlucoseTextNoTrailingBlank({g})).Add(", above the upper limit of");
-      line.Add(GlucoseText({p.glucose_upper[t]}));
+      line.Add("last value was").Add(GlucoseTextNoTrailingBlank({g}, data.unit)).Add(", above the upper limit of");
+      line.Add(GlucoseText({p.glucose_upper[t]}, data.unit));
     } else if (g != GLUCOSE_MISSING && g < p.glucose_lower[t]) {
-      line.Add("last value was").Add(GlucoseTextNoTrailingBlank({g})).Add(", below the lower limit of");
-      line.Add(GlucoseText({p.glucose_lower[t]}));
+      line.Add("last value was").Add(GlucoseTextNoTrailingBlank({g}, data.unit)).Add(", below the lower limit of");
+      line.Add(GlucoseText({p.glucose_lower[t]}, data.unit));
     } else {
       line.Add("this glucose is needed to determine if the insulin");
       lines.push_back(line.str());

@@ -1,6 +1,7 @@
 #include "advice/explanation_data.h"
 
 #include "common/text.h"
+#include "engine/judged_glucoses.h"
 
 namespace glucoplan {
 
@@ -24,10 +25,12 @@ std::string ExplanationData::InsulinName(int column) const {
 }
 
 ExplanationData MakeExplanationData(const ExplanationWindow& window, const Prescription& prescription,
-                                    std::string heading) {
+                                    std::string heading, GlucoseUnit unit) {
   ExplanationData data;
   data.window = window;
-  data.prescription = prescription;
+  for (DayRecord& day : data.window.slot) day = JudgedDay(day, unit);
+  data.prescription = JudgedPrescription(prescription, unit);
+  data.unit = unit;
   data.regimen = window[1].regimen;
   data.mask = DayMask(ColumnView::kCalculation, data.regimen, BedtimeSupplementAllowed(window[1].sick, prescription));
   data.affected = AffectedGlucose(data.regimen, AffectedUse::kExplanation);

@@ -9,6 +9,7 @@
 
 #include "advice/dose_display.h"
 #include "common/dates.h"
+#include "common/glucose_unit.h"
 
 namespace glucoplan {
 
@@ -28,9 +29,13 @@ struct ExplanationWindow {
 // Labels of slots 0..8 for today's date (slot 0 is tomorrow, slot k is k-1 days before today).
 void LabelSlots(ExplanationWindow& window, const Date& today);
 
+// The window's glucoses and the prescription's limits and table rows are kept as judged in the
+// unit (engine/judged_glucoses.h): every "above" or "below" the explanations find holds between
+// the numbers shown, and each shows exactly as the value it stands for.
 struct ExplanationData {
   ExplanationWindow window;
   Prescription prescription;
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;
   int regimen = 0;                // today's
   std::string mask;               // DayMask of today in the calculation's view
   OneBased<int, 13> affected;     // AffectedGlucose(regimen, kExplanation)
@@ -44,7 +49,7 @@ struct ExplanationData {
 };
 
 ExplanationData MakeExplanationData(const ExplanationWindow& window, const Prescription& prescription,
-                                    std::string heading);
+                                    std::string heading, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 
 // A dose of the dose list: its column and the slot of the day it rests on (2 for today's
 // doses, 1 for tomorrow's).

@@ -76,17 +76,17 @@ class HyperText {
     switch (n) {
       case 1:
         lines.push_back(mark + " 1. " + words_.change_word + " " + TimeName(t) + " glucose MUST be above" +
-                        GlucoseTextNoTrailingBlank({rx.glucose_upper[t]}) + ".");
+                        GlucoseTextNoTrailingBlank({rx.glucose_upper[t]}, data_.unit) + ".");
         break;
       case 2:
         lines.push_back(mark + " 2. ALL " + TimeName(early) + " glucoses checked MUST be" +
-                        GlucoseText({rx.glucose_lower[early]}) + "or more, and if");
+                        GlucoseText({rx.glucose_lower[early]}, data_.unit) + "or more, and if");
         lines.emplace_back("     hyperglycemic, have no preventable cause.");
         lines.push_back(Required(rule.hyper_no_hypo_count));
         break;
       case 3:
         lines.push_back(mark + " 3. ALL " + TimeName(t) + " glucoses checked MUST be above" +
-                        GlucoseText({rx.glucose_upper[t]}));
+                        GlucoseText({rx.glucose_upper[t]}, data_.unit));
         lines.emplace_back("     and have no preventable cause.");
         lines.push_back(Required(rule.hyper_high_count));
         break;
@@ -124,7 +124,7 @@ class HyperText {
     a = Heading();
     Condition(a, 1);
     a.push_back(std::string("     Actual value =") + (w.HasData(cs) && Present(w[cs].glucose[t])
-                                                          ? GlucoseText({w[cs].glucose[t]})
+                                                          ? GlucoseText({w[cs].glucose[t]}, data_.unit)
                                                           : std::string(" not checked")));
     Condition(a, 2);
     GlucoseValues(a, early, rx.glucose_upper[early]);
@@ -174,7 +174,7 @@ class HyperText {
       if (!w.HasData(k) || !Present(w[k].glucose[t])) {
         line.Add(" not checked");
       } else {
-        line.Add(GlucoseText({w[k].glucose[t]}));
+        line.Add(GlucoseText({w[k].glucose[t]}, data_.unit));
         if (w[k].glucose[t] > upper) line.Add(" (preventable cause = " + CauseName(w[k].glucose_cause[t]) + ")");
       }
       lines.push_back(line.str());

@@ -111,7 +111,7 @@ std::vector<std::string> HypoglycemiaLines(const ExplanationData& data, const Ex
     lines.push_back(PrintLine(Mark(eval.item[static_cast<std::size_t>(i)]))
                         .Add(i == 1 ? " 1. " : " 2. ")
                         .Add(words.change_word + " " + TimeName(time) + " glucose was below the target level of")
-                        .Add(GlucoseText({rx.glucose_lower[time]}))
+                        .Add(GlucoseText({rx.glucose_lower[time]}, data.unit))
                         .str());
     lines.push_back(no_cause);
   }
@@ -147,9 +147,9 @@ std::vector<std::string> HypoglycemiaDetailLines(const ExplanationData& data, co
     const HypoItem& item = eval.item[static_cast<std::size_t>(i)];
     PrintLine line(Mark(item));
     line.Add(Picture("##.", i)).Add(" ").Add(TimeName(time)).Add(" glucose");
-    line.Tab(35).Add("less than").Add(GlucoseText({rx.glucose_lower[time]})).Tab(52);
+    line.Tab(35).Add("less than").Add(GlucoseText({rx.glucose_lower[time]}, data.unit)).Tab(52);
     if (has_data && day.glucose[time] != GLUCOSE_MISSING) {
-      line.Add(GlucoseText({day.glucose[time]}));
+      line.Add(GlucoseText({day.glucose[time]}, data.unit));
     } else {
       line.Add(" not checked");
     }

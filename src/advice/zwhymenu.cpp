@@ -176,8 +176,9 @@ ProgramId RunZWhyMenu(Suite& suite) {
   const int choice = suite.handover.next_dose_choice >= 1 && suite.handover.next_dose_choice <= 5
                          ? suite.handover.next_dose_choice
                          : 1;
-  return WhyMenuSession(suite, MakeExplanationData(window, opened->prescription, NameAndDateLine(*opened, "DATE: ")),
-                        choice)
+  return WhyMenuSession(
+             suite, MakeExplanationData(window, opened->prescription, NameAndDateLine(*opened, "DATE: "), suite.unit),
+             choice)
       .Run();
 }
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "advice/hyper_explanation.h"
@@ -63,23 +65,35 @@ TEST(ZWhyMenu, ClampedReductionIsNoted) {
 }
 
 TEST(ZWhyMenu, SupplementExplanations) {
-  FixtureDir fixture;
-  AddAdvicePatient(fixture, TypicalPrescription(), "01/10/86");
-  fixture.WriteDay(1, "01/09/86", SavedDay("01/09/86"));
-  DayRecord today = SavedDay("01/10/86");
-  today.glucose[2] = 120;
-  today.glucose[4] = 60;
-  today.insulin_suggested[5] = 0;  // the table's -1 stopped at a total REGULAR of 0
-  fixture.WriteDay(1, "01/10/86", today);
-  // Entries of choice 1: breakfast routine, supplement, NPH; lunch supplement ...
-  const ProgramRun run = WhyMenu(fixture, 1, "1\n4\nx2\n");
-  const Wait& explained = run.NextWait(DoseList(run));
-  EXPECT_EQ(CompareWithGolden("zwhymenu_protected_supplement.txt", explained.screen), "");
-  const Wait& refused = run.NextWait(explained);  // "x"
-  EXPECT_TRUE(Has(refused, "( 1 - 7, 0 = none )"));
-  const Wait& breakfast = run.NextWait(refused);
-  EXPECT_FALSE(Has(breakfast, "The supplement was changed"));                 // before breakfast: as in the table
-  EXPECT_TRUE(Has(breakfast, "* 71 to 150" + std::string(22, ' ') + "0\n"));  // units at column 33
+  struct Case {
+    bool mmol;
+    const char* golden;
+    std::string breakfast_row;  // the row of the before-breakfast glucose 120, units at column 33
+  };
+  const Case kCases[] = {
+      {false, "zwhymenu_protected_supplement.txt", "* 71 to 150" + std::string(22, ' ') + "0\n"},
+      {true, "zwhymenu_protected_supplement_mmol.txt", "* 3.9 to 8.3" + std::string(21, ' ') + "0\n"}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.golden);
+    FixtureDir fixture;
+    AddAdvicePatient(fixture, TypicalPrescription(), "01/10/86");
+    if (c.mmol) UseMmol(fixture);
+    fixture.WriteDay(1, "01/09/86", SavedDay("01/09/86"));
+    DayRecord today = SavedDay("01/10/86");
+    today.glucose[2] = 120;
+    today.glucose[4] = 60;
+    today.insulin_suggested[5] = 0;  // the table's -1 stopped at a total REGULAR of 0
+    fixture.WriteDay(1, "01/10/86", today);
+    // Entries of choice 1: breakfast routine, supplement, NPH; lunch supplement ...
+    const ProgramRun run = WhyMenu(fixture, 1, "1\n4\nx2\n");
+    const Wait& explained = run.NextWait(DoseList(run));
+    EXPECT_EQ(CompareWithGolden(c.golden, explained.screen), "");
+    const Wait& refused = run.NextWait(explained);  // "x"
+    EXPECT_TRUE(Has(refused, "( 1 - 7, 0 = none )"));
+    const Wait& breakfast = run.NextWait(refused);
+    EXPECT_FALSE(Has(breakfast, "The supplement was changed"));  // before breakfast: as in the table
+    EXPECT_TRUE(Has(breakfast, c.breakfast_row));
+  }
 }
 
 TEST(ZWhyMenu, YesterdayMissing) {
@@ -99,29 +113,35 @@ TEST(ZWhyMenu, YesterdayMissing) {
 }
 
 TEST(ZWhyMenu, HypoglycemiaCauseFromAnotherSign) {
-  FixtureDir fixture;
-  AddAdvicePatient(fixture, TypicalPrescription(), "01/10/86");
-  DayRecord yesterday = SavedDay("01/09/86");
-  yesterday.insulin_taken[9] = 8;
-  fixture.WriteDay(1, "01/09/86", yesterday);
-  DayRecord today = SavedDay("01/10/86");
-  today.glucose[1] = 55;
-  today.glucose[2] = 60;
-  today.glucose_cause[2] = 2;  // diet, entered for the before-breakfast glucose
-  fixture.WriteDay(1, "01/10/86", today);
-  ComputeYesterdayAndToday(fixture, 1);
-  ASSERT_EQ(fixture.ReadDay(1, "01/10/86").insulin_suggested[9], 0);  // the cause cancelled the reduction
-  const ProgramRun run = WhyMenu(fixture, 3, "1\n3\n1\nq\ny\n");
-  const Wait& topic = run.NextWait(run.NextWait(DoseList(run)));
-  const Wait& refused = run.NextWait(topic);
-  EXPECT_EQ(refused.bells, 1);  // "q"
-  EXPECT_EQ(CompareWithGolden("zwhymenu_hypoglycemia.txt", JoinedScreens(run, {&topic, &run.NextWait(refused)})), "");
+  for (const auto& [unit, golden] : {std::pair{GlucoseUnit::kMgPerDl, "zwhymenu_hypoglycemia.txt"},
+                                     std::pair{GlucoseUnit::kMmolPerL, "zwhymenu_hypoglycemia_mmol.txt"}}) {
+    SCOPED_TRACE(golden);
+    FixtureDir fixture;
+    AddAdvicePatient(fixture, TypicalPrescription(), "01/10/86");
+    if (unit == GlucoseUnit::kMmolPerL) UseMmol(fixture);
+    DayRecord yesterday = SavedDay("01/09/86");
+    yesterday.insulin_taken[9] = 8;
+    fixture.WriteDay(1, "01/09/86", yesterday);
+    DayRecord today = SavedDay("01/10/86");
+    today.glucose[1] = 55;
+    today.glucose[2] = 60;
+    today.glucose_cause[2] = 2;  // diet, entered for the before-breakfast glucose
+    fixture.WriteDay(1, "01/10/86", today);
+    ComputeYesterdayAndToday(fixture, 1, unit);
+    ASSERT_EQ(fixture.ReadDay(1, "01/10/86").insulin_suggested[9], 0);  // the cause cancelled the reduction
+    const ProgramRun run = WhyMenu(fixture, 3, "1\n3\n1\nq\ny\n");
+    const Wait& topic = run.NextWait(run.NextWait(DoseList(run)));
+    const Wait& refused = run.NextWait(topic);
+    EXPECT_EQ(refused.bells, 1);  // "q"
+    EXPECT_EQ(CompareWithGolden(golden, JoinedScreens(run, {&topic, &run.NextWait(refused)})), "");
+  }
 }
 
 // Regimen 1, before-lunch glucoses high on 1/8, 1/9 and 1/10 (1/7 in range), routine doses
 // unchanged since 1/4: today's calculation increases the breakfast REGULAR, yesterday's did not.
-void HighBeforeLunch(FixtureDir& fixture) {
+void HighBeforeLunch(FixtureDir& fixture, GlucoseUnit unit = GlucoseUnit::kMgPerDl) {
   AddAdvicePatient(fixture, TypicalPrescription(), "01/10/86");
+  if (unit == GlucoseUnit::kMmolPerL) UseMmol(fixture);
   for (int d = 4; d <= 10; ++d) {
     const std::string date = "01/0" + std::to_string(d) + "/86";
     DayRecord day = SavedDay(d == 10 ? "01/10/86" : date);
@@ -135,31 +155,34 @@ void HighBeforeLunch(FixtureDir& fixture) {
     day.glucose[4] = d >= 8 ? 190 + d : 140;
     fixture.WriteDay(1, d == 10 ? "01/10/86" : date, day);
   }
-  ComputeYesterdayAndToday(fixture, 1);
+  ComputeYesterdayAndToday(fixture, 1, unit);
 }
 
 TEST(ZWhyMenu, HyperglycemiaIncreaseAndItsPages) {
-  FixtureDir fixture;
-  HighBeforeLunch(fixture);
-  ASSERT_EQ(fixture.ReadDay(1, "01/10/86").insulin_suggested[1], 1);
-  // Tomorrow's breakfast REGULAR (entry 1 of choice 5), topic 2, details; at the first pause 7
-  // is refused and 0 starts again; then through the pages.
-  const ProgramRun run = WhyMenu(fixture, 5, "1\n1\n2\ny\n7\n0\n\n\n\n\n");
-  const Wait& explained = run.NextWait(DoseList(run));
-  const Wait& topic = run.NextWait(explained);
-  const Wait& first_pause = run.NextWait(topic);
-  const Wait& seven = run.NextWait(first_pause);
-  EXPECT_EQ(seven.bells, 1);
-  const Wait& again = run.NextWait(seven);
-  const Wait& page2 = run.NextWait(again);
-  const Wait& page3 = run.NextWait(page2);
-  const Wait& page4 = run.NextWait(page3);
-  const Wait& last = run.NextWait(page4);
-  EXPECT_EQ(
-      CompareWithGolden("zwhymenu_hyperglycemia_increase.txt",
-                        JoinedScreens(run, {&explained, &topic, &first_pause, &again, &page2, &page3, &page4, &last})),
-      "");
-  EXPECT_TRUE(Has(last, "2 = how the computer determined that there WAS hyperglycemia"));
+  for (const auto& [unit, golden] : {std::pair{GlucoseUnit::kMgPerDl, "zwhymenu_hyperglycemia_increase.txt"},
+                                     std::pair{GlucoseUnit::kMmolPerL, "zwhymenu_hyperglycemia_increase_mmol.txt"}}) {
+    SCOPED_TRACE(golden);
+    FixtureDir fixture;
+    HighBeforeLunch(fixture, unit);
+    ASSERT_EQ(fixture.ReadDay(1, "01/10/86").insulin_suggested[1], 1);
+    // Tomorrow's breakfast REGULAR (entry 1 of choice 5), topic 2, details; at the first pause 7
+    // is refused and 0 starts again; then through the pages.
+    const ProgramRun run = WhyMenu(fixture, 5, "1\n1\n2\ny\n7\n0\n\n\n\n\n");
+    const Wait& explained = run.NextWait(DoseList(run));
+    const Wait& topic = run.NextWait(explained);
+    const Wait& first_pause = run.NextWait(topic);
+    const Wait& seven = run.NextWait(first_pause);
+    EXPECT_EQ(seven.bells, 1);
+    const Wait& again = run.NextWait(seven);
+    const Wait& page2 = run.NextWait(again);
+    const Wait& page3 = run.NextWait(page2);
+    const Wait& page4 = run.NextWait(page3);
+    const Wait& last = run.NextWait(page4);
+    EXPECT_EQ(CompareWithGolden(golden, JoinedScreens(run, {&explained, &topic, &first_pause, &again, &page2, &page3,
+                                                            &page4, &last})),
+              "");
+    EXPECT_TRUE(Has(last, "2 = how the computer determined that there WAS hyperglycemia"));
+  }
 }
 
 TEST(ZWhyMenu, HyperglycemiaNotMetYesterday) {
@@ -179,18 +202,23 @@ TEST(ZWhyMenu, HyperglycemiaNotMetYesterday) {
 }
 
 TEST(ZWhyMenu, GlucosesToCheckReasons) {
-  FixtureDir fixture;
-  Prescription rx = TypicalPrescription();
-  rx.glucose_upper[4] = 180;
-  AddAdvicePatient(fixture, rx, "01/10/86");
-  DayRecord today = SavedDay("01/10/86");
-  today.glucose[1] = 60;
-  today.glucose[4] = 250;
-  today.glucose[5] = 260;  // high after lunch: no reason of its own
-  for (int t : {1, 3, 4, 5}) today.glucose_flag[t] = 1;
-  fixture.WriteDay(1, "01/10/86", today);
-  const ProgramRun run = WhyMenu(fixture, 1, "2\n");
-  EXPECT_EQ(CompareWithGolden("zwhymenu_glucoses_to_check.txt", run.NextWait(run.WaitShowing(kMenu)).screen), "");
+  for (const auto& [mmol, golden] :
+       {std::pair{false, "zwhymenu_glucoses_to_check.txt"}, std::pair{true, "zwhymenu_glucoses_to_check_mmol.txt"}}) {
+    SCOPED_TRACE(golden);
+    FixtureDir fixture;
+    Prescription rx = TypicalPrescription();
+    rx.glucose_upper[4] = 180;
+    AddAdvicePatient(fixture, rx, "01/10/86");
+    if (mmol) UseMmol(fixture);
+    DayRecord today = SavedDay("01/10/86");
+    today.glucose[1] = 60;
+    today.glucose[4] = 250;
+    today.glucose[5] = 260;  // high after lunch: no reason of its own
+    for (int t : {1, 3, 4, 5}) today.glucose_flag[t] = 1;
+    fixture.WriteDay(1, "01/10/86", today);
+    const ProgramRun run = WhyMenu(fixture, 1, "2\n");
+    EXPECT_EQ(CompareWithGolden(golden, run.NextWait(run.WaitShowing(kMenu)).screen), "");
+  }
 }
 
 TEST(ZWhyMenu, MenuChoices) {
@@ -323,24 +351,41 @@ TEST(HyperExplanation, AllConditionsMetExactlyWhenTheCalculationIncreased) {
        },
        1, false},
   };
-  for (const Case& c : kCases) {
+  const auto check = [](const Case& c, GlucoseUnit unit, bool increased) {
+    SCOPED_TRACE(std::string(c.what) + " in " + std::string(UnitName(unit)));
     HistoryWindow history = QuietWeek();
     Prescription rx = TypicalPrescription();
     c.change(history, rx);
-    const DayComputation computed = ComputeDay(history, rx);
+    ComputeOptions options;
+    options.unit = unit;
+    const DayComputation computed = ComputeDay(history, rx, options);
     ExplanationWindow window;
     window.slot[1] = computed.day;
     for (int k = 2; k <= kWindowDays; ++k) window.slot[static_cast<std::size_t>(k)] = history.slot[k];
-    const ExplanationData data = MakeExplanationData(window, rx, "heading");
+    const ExplanationData data = MakeExplanationData(window, rx, "heading", unit);
     // A night insulin's change is today's for today's dose, any other's for tomorrow's.
     const ExplainedDose dose{c.column, data.affected[c.column] == 2 ? 2 : 1};
     const HyperEvaluation eval = EvaluateHyperglycemia(data, dose);
     bool all_met = true;
     for (int n = 1; n <= 6; ++n) all_met = all_met && eval.met[static_cast<std::size_t>(n)];
-    EXPECT_EQ(computed.day.insulin_suggested[c.column] > 0, c.increased) << c.what;
-    EXPECT_EQ(all_met, c.increased) << c.what;
-    EXPECT_EQ(eval.increased, c.increased) << c.what;
+    EXPECT_EQ(computed.day.insulin_suggested[c.column] > 0, increased);
+    EXPECT_EQ(all_met, increased);
+    EXPECT_EQ(eval.increased, increased);
+  };
+  for (const Case& c : kCases) {
+    check(c, GlucoseUnit::kMgPerDl, c.increased);
+    check(c, GlucoseUnit::kMmolPerL, c.increased);
   }
+  // 152 is above 151 in mg/dL; in mmol/L both are shown as 8.4, and neither the calculation nor
+  // the explanation finds it above.
+  const Case shown_equal = {"before lunch 8.4 against an upper limit of 8.4",
+                            [](HistoryWindow& w, Prescription& rx) {
+                              rx.glucose_upper[4] = 151;
+                              for (int k = 1; k <= 3; ++k) w.slot[k].glucose[4] = 152;
+                            },
+                            1, true};
+  check(shown_equal, GlucoseUnit::kMgPerDl, true);
+  check(shown_equal, GlucoseUnit::kMmolPerL, false);
 }
 
 }  // namespace

@@ -22,13 +22,14 @@ class FileCycleDays : public CycleDays {
 }  // namespace
 
 Status RecomputeYesterdayAndToday(CycleDays& days, const CalendarRecord& calendar, const Prescription& prescription,
-                                  const std::function<void(const HistoryWindow&)>& before_today) {
+                                  const std::function<void(const HistoryWindow&)>& before_today, GlucoseUnit unit) {
   const int today = calendar.today_day_number;
   for (int day = today - 1; day <= today; ++day) {
     if (day < calendar.first_day_number) continue;
     auto window = days.Window(day);
     if (!window) return window.problem();
     ComputeOptions options;
+    options.unit = unit;
     if (day == today) {
       if (before_today) before_today(*window);
       options.default_regimen = true;
@@ -40,9 +41,9 @@ Status RecomputeYesterdayAndToday(CycleDays& days, const CalendarRecord& calenda
 }
 
 Status RecomputeYesterdayAndToday(PatientFile& file, const CalendarRecord& calendar, const Prescription& prescription,
-                                  const std::function<void(const HistoryWindow&)>& before_today) {
+                                  const std::function<void(const HistoryWindow&)>& before_today, GlucoseUnit unit) {
   FileCycleDays days(file, calendar);
-  if (Status computed = RecomputeYesterdayAndToday(days, calendar, prescription, before_today); !computed) {
+  if (Status computed = RecomputeYesterdayAndToday(days, calendar, prescription, before_today, unit); !computed) {
     return computed;
   }
   // The suggestions are made lasting as the day was: the doses the patient is told to take are

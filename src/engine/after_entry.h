@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "common/glucose_unit.h"
 #include "common/patient_file.h"
 #include "common/records.h"
 #include "common/result.h"
@@ -23,11 +24,14 @@ class CycleDays {
 };
 
 // before_today, when given, sees today's window before today is computed (ZDOSER shows the
-// call-the-doctor messages there). The problem of the first day that cannot be read or written.
+// call-the-doctor messages there). The glucoses are judged in the unit they are shown in. The
+// problem of the first day that cannot be read or written.
 Status RecomputeYesterdayAndToday(CycleDays& days, const CalendarRecord& calendar, const Prescription& prescription,
-                                  const std::function<void(const HistoryWindow&)>& before_today = {});
+                                  const std::function<void(const HistoryWindow&)>& before_today = {},
+                                  GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 // The same on the days of the patient data file, synced once both days are written.
 Status RecomputeYesterdayAndToday(PatientFile& file, const CalendarRecord& calendar, const Prescription& prescription,
-                                  const std::function<void(const HistoryWindow&)>& before_today = {});
+                                  const std::function<void(const HistoryWindow&)>& before_today = {},
+                                  GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 
 }  // namespace glucoplan

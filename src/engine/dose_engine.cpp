@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/judged_glucoses.h"
+
 namespace glucoplan {
 
 namespace {
@@ -10,7 +12,17 @@ bool IsMissing(int glucose) { return glucose == GLUCOSE_MISSING; }
 
 bool Low(int glucose, const Prescription& p, int t) { return !IsMissing(glucose) && glucose < p.glucose_lower[t]; }
 
+DayComputation ComputeJudgedDay(HistoryWindow w, const Prescription& p, const ComputeOptions& options);
+
 }  // namespace
+
+DayComputation ComputeDay(const HistoryWindow& window, const Prescription& p, const ComputeOptions& options) {
+  if (options.unit == GlucoseUnit::kMgPerDl) return ComputeJudgedDay(window, p, options);
+  DayComputation result =
+      ComputeJudgedDay(JudgedWindow(window, options.unit), JudgedPrescription(p, options.unit), options);
+  result.day.glucose = window.slot[1].glucose;
+  return result;
+}
 
 int SupplementTableFor(bool sick, int glucose_time) {
   if (!sick) return glucose_time < 8 ? 1 : 2;
@@ -98,9 +110,11 @@ bool SuggestionsNeverComputed(const DayRecord& day) {
   return true;
 }
 
-DayComputation ComputeDay(const HistoryWindow& window, const Prescription& p, const ComputeOptions& options) {
+namespace {
+
+// The calculation on glucoses, limits and table rows already judged.
+DayComputation ComputeJudgedDay(HistoryWindow w, const Prescription& p, const ComputeOptions& options) {
   DayComputation result;
-  HistoryWindow w = window;
   DayRecord& day = w.slot[1];
   const DayRecord& yesterday = w.slot[2];
 
@@ -174,5 +188,7 @@ DayComputation ComputeDay(const HistoryWindow& window, const Prescription& p, co
   result.day = day;
   return result;
 }
+
+}  // namespace
 
 }  // namespace glucoplan

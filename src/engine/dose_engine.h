@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "common/glucose_unit.h"
 #include "common/records.h"
 #include "common/regimen.h"
 #include "engine/history_window.h"
@@ -46,6 +47,9 @@ struct ComputeOptions {
   // The multi-day report's own previous-day suggestions for the total dose protection, instead
   // of those stored in slot 2.
   std::optional<OneBased<double, 13>> previous_suggestions;
+  // The unit the glucoses are shown in: every comparison of a glucose with a limit or a table
+  // row judges both as shown (engine/judged_glucoses.h).
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;
 };
 
 struct DayComputation {
@@ -57,7 +61,7 @@ struct DayComputation {
 
 // The calculation of the day in slot 1 of the window: its regimen (today's default), supplements,
 // the hypoglycemia reduction, the hyperglycemia increase, the total dose protection and the
-// glucoses to check.
+// glucoses to check. The day comes back with its glucoses as they were given.
 DayComputation ComputeDay(const HistoryWindow& window, const Prescription& prescription,
                           const ComputeOptions& options = {});
 

@@ -689,5 +689,63 @@ TEST(DaysSinceChange, CountsBackFromYesterday) {
   }
 }
 
+// In mmol/L a glucose and the limit or table row it meets are judged at their shown tenths: 141
+// and 140 mg/dL both show as 7.8, 79 and 80 both as 4.4, so neither is above or below the other
+// there; in mg/dL they are. The day keeps its glucoses as given.
+TEST(DoseEngine, GlucosesAreJudgedAsShown) {
+  struct Case {
+    const char* name;
+    int glucose;  // before breakfast today (and, for the increase, before lunch on three days)
+    GlucoseUnit unit;
+    int flag;              // before breakfast
+    double supplement;     // breakfast supplement, table rows ...-140 (1 unit) and 141-... (2 units)
+    bool reduced;          // below the lower limit 80
+    int increased_period;  // the before-lunch glucose above the upper limit on three days
+  };
+  constexpr GlucoseUnit kMg = GlucoseUnit::kMgPerDl;
+  constexpr GlucoseUnit kMmol = GlucoseUnit::kMmolPerL;
+  const Case kCases[] = {
+      {"141 above 140", 141, kMg, 1, 2, false, 2},   {"7.8 not above 7.8", 141, kMmol, 0, 1, false, 0},
+      {"7.9 above 7.8", 142, kMmol, 1, 2, false, 2}, {"140 at the limit", 140, kMmol, 0, 1, false, 0},
+      {"79 below 80", 79, kMg, 1, -4, true, 0},      {"4.4 not below 4.4", 79, kMmol, 0, -4, false, 0},
+      {"4.3 below 4.4", 78, kMmol, 1, -4, true, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Prescription p = EngineRx();
+    for (int t = 1; t <= 8; ++t) {
+      p.glucose_upper[t] = 140;
+      p.glucose_lower[t] = 80;
+    }
+    SetTable(p.supplement_tables[1], {{0, 79, -4}, {80, 119, 0}, {120, 140, 1}, {141, 200, 2}, {201, 999, 4}});
+    HistoryWindow w = SteadyWeek();
+    w.slot[1].glucose[2] = c.glucose;
+    if (c.glucose > 100) SetGlucose(w, 4, {c.glucose, c.glucose, c.glucose});
+    ComputeOptions options;
+    options.unit = c.unit;
+    const DayComputation computed = ComputeDay(w, p, options);
+    EXPECT_EQ(computed.day.glucose_flag[2], c.flag);
+    EXPECT_EQ(computed.day.insulin_suggested[2], c.supplement);
+    EXPECT_EQ(computed.hypo_adjusted, c.reduced);
+    EXPECT_EQ(computed.increased_period, c.increased_period);
+    EXPECT_EQ(computed.day.glucose, w.slot[1].glucose);
+  }
+}
+
+// A damaged prescription's limits far beyond any glucose are judged in mmol/L without overflow:
+// no glucose is above the upper limit, every one is in the last row.
+TEST(DoseEngine, FarLimitsAreJudgedInMmol) {
+  Prescription p = EngineRx();
+  for (int t = 1; t <= 8; ++t) p.glucose_upper[t] = 2147483647;
+  SetTable(p.supplement_tables[1], {{0, 1e20, 3}});
+  HistoryWindow w = SteadyWeek();
+  w.slot[1].glucose[2] = 400;
+  ComputeOptions options;
+  options.unit = GlucoseUnit::kMmolPerL;
+  const DayComputation computed = ComputeDay(w, p, options);
+  EXPECT_EQ(computed.day.glucose_flag[2], 0);
+  EXPECT_EQ(computed.day.insulin_suggested[2], 3);
+}
+
 }  // namespace
 }  // namespace glucoplan

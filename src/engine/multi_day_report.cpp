@@ -19,12 +19,16 @@ std::string DateText(const DayRecord& day) {
          ShortestDigits(FullYear(day.saved_year)) + " ( " + std::string(DayName(day.saved_weekday)) + " )";
 }
 
-// 5 characters: the glucose left-aligned in 3, then the cause letter when out of range.
-std::string GlucoseCell(const DayRecord& day, const Prescription& p, int t) {
-  const int glucose = day.glucose[t];
-  if (glucose == GLUCOSE_MISSING) return std::string(5, ' ');
-  std::string cell = PadRight(GlucoseDigits({glucose}), 3);
-  if (glucose > p.glucose_upper[t] || glucose < p.glucose_lower[t]) cell += CauseLetter(day.glucose_cause[t]);
+// 5 characters: the glucose left-aligned in 3 (4 in mmol/L, "12.4"), then the cause letter when
+// out of range as shown.
+std::string GlucoseCell(const DayRecord& day, const Prescription& p, int t, GlucoseUnit unit) {
+  const Glucose glucose{day.glucose[t]};
+  if (glucose.IsMissing()) return std::string(5, ' ');
+  std::string cell = PadRight(GlucoseDigits(glucose, unit), unit == GlucoseUnit::kMmolPerL ? 4 : 3);
+  const Glucose judged = JudgedGlucose(glucose, unit);
+  if (judged.mg_dl > JudgedMgdl(p.glucose_upper[t], unit) || judged.mg_dl < JudgedMgdl(p.glucose_lower[t], unit)) {
+    cell += CauseLetter(day.glucose_cause[t]);
+  }
   return PadRight(cell, 5);
 }
 
@@ -139,7 +143,7 @@ std::vector<std::string> ReportDayLines(const ReportDay& r) {
   const Prescription& p = r.prescription;
   const std::string mask = DayMask(ColumnView::kPrinted, day.regimen, BedtimeSupplementNotRefused(day.sick, p));
   const bool pump = UsesPump(day.regimen);
-  const auto glucose = [&](int t) { return GlucoseCell(day, p, t) + "|"; };
+  const auto glucose = [&](int t) { return GlucoseCell(day, p, t, r.unit) + "|"; };
   const auto dose = [&](int c) { return DoseCell(day, mask, c) + "|"; };
 
   const std::string heading = ThirdColumnHeading(day.regimen, p.intermediate_insulin);

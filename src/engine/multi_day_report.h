@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/glucose_unit.h"
 #include "common/records.h"
 
 namespace glucoplan {
@@ -20,6 +21,7 @@ struct ReportDay {
   const DayRecord& previous_day;  // the day before as the day table holds it; regimen 0: no prior dose
   const OneBased<double, 13>& previous_suggestions;  // computed for the day before in this run
   const Prescription& prescription;
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;  // of the glucose cells
 };
 
 // The lines of one day, from the name and date to the closing line of dashes.

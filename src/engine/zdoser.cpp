@@ -35,10 +35,12 @@ ProgramId RunZDoser(Suite& suite) {
   screen.Clear();
   screen.PrintLine("Calculating suggested insulin doses");
   const Prescription& prescription = patient->prescription;
-  const Status computed =
-      RecomputeYesterdayAndToday(patient->file, patient->calendar, prescription, [&](const HistoryWindow& today) {
+  const Status computed = RecomputeYesterdayAndToday(
+      patient->file, patient->calendar, prescription,
+      [&](const HistoryWindow& today) {
         ShowCallDoctorMessages(screen, CallDoctorMessages(CountCallDoctorEvents(today), prescription));
-      });
+      },
+      suite.unit);
   if (!computed) return ShowProblem(suite, computed.problem(), ProgramId::ZMENU);
   return ProgramId::ZADVICE;
 }

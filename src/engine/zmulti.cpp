@@ -78,6 +78,7 @@ class MultiDaySession {
       }
       ComputeOptions options;
       options.previous_suggestions = previous;
+      options.unit = suite_.unit;
       const DayComputation computed = ComputeDay(table.WindowFor(d), prescription_, options);
       if (Status written = file_.WriteDayRecord(d, calendar_, computed.day); !written) {
         return ShowProblem(suite_, written.problem(), ProgramId::ZMENU);
@@ -88,7 +89,8 @@ class MultiDaySession {
           pager.EndBlock();
           pager.PauseOnScreen();
         }
-        pager.Lines(ReportDayLines({patient_name_, computed.day, table.Entry(d - 1), previous, prescription_}));
+        pager.Lines(
+            ReportDayLines({patient_name_, computed.day, table.Entry(d - 1), previous, prescription_, suite_.unit}));
         pager.EndBlock();
         if (pager.ToScreen()) {
           screen_.Print("Press RETURN to continue or 0 to end  ");

@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "advice_test_days.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -60,26 +62,32 @@ void WriteReportWeek(FixtureDir& fixture) {
 }
 
 TEST(ZMulti, PrintedReportOfRegimens1And6) {
-  FixtureDir fixture;
-  fixture.AddPatient(1, MultiPatient());
-  WriteReportWeek(fixture);
+  // The same days in mmol/L: the glucose cells take 4 characters before the cause letter.
+  for (const auto& [mmol, golden] :
+       {std::pair{false, "zmulti_printed_report.txt"}, std::pair{true, "zmulti_printed_report_mmol.txt"}}) {
+    SCOPED_TRACE(golden);
+    FixtureDir fixture;
+    fixture.AddPatient(1, MultiPatient());
+    WriteReportWeek(fixture);
+    if (mmol) UseMmol(fixture);
 
-  const ProgramRun run = RunOneProgram(fixture, ProgramId::ZMULTI, "1/6/86\n1/9/86\n2\nkk", MenuHandOver(fixture, 1));
-  ASSERT_EQ(run.printouts.size(), 1u);
-  EXPECT_EQ(CompareWithGolden("zmulti_printed_report.txt", run.printouts[0]), "");
-  const Wait& again = run.NextWait(run.WaitShowing("End of printing"));
-  EXPECT_EQ(&again, &run.waits.back());
-  EXPECT_NE(again.screen.find("Enter beginning date in MM/DD/YY format"), std::string::npos);
+    const ProgramRun run = RunOneProgram(fixture, ProgramId::ZMULTI, "1/6/86\n1/9/86\n2\nkk", MenuHandOver(fixture, 1));
+    ASSERT_EQ(run.printouts.size(), 1u);
+    EXPECT_EQ(CompareWithGolden(golden, run.printouts[0]), "");
+    const Wait& again = run.NextWait(run.WaitShowing("End of printing"));
+    EXPECT_EQ(&again, &run.waits.back());
+    EXPECT_NE(again.screen.find("Enter beginning date in MM/DD/YY format"), std::string::npos);
 
-  // The blank day is neither computed nor written; the day after it protects its supplement
-  // with no previous suggestion (0), not with the day before the blank day's -2 for column 4.
-  EXPECT_EQ(fixture.ReadDay(1, "01/08/86"), DayRecord::Blank());
-  const DayRecord after_blank = fixture.ReadDay(1, "01/09/86");
-  EXPECT_EQ(after_blank.insulin_suggested[5], 0);
-  EXPECT_EQ(fixture.ReadDay(1, "01/07/86").insulin_suggested[4], -2);
-  // The day before the range is computed and stored, though not printed.
-  EXPECT_EQ(fixture.ReadDay(1, "01/05/86").insulin_suggested, (Filled<double, 13>(0)));
-  EXPECT_EQ(run.printouts[0].find("January 5"), std::string::npos);
+    // The blank day is neither computed nor written; the day after it protects its supplement
+    // with no previous suggestion (0), not with the day before the blank day's -2 for column 4.
+    EXPECT_EQ(fixture.ReadDay(1, "01/08/86"), DayRecord::Blank());
+    const DayRecord after_blank = fixture.ReadDay(1, "01/09/86");
+    EXPECT_EQ(after_blank.insulin_suggested[5], 0);
+    EXPECT_EQ(fixture.ReadDay(1, "01/07/86").insulin_suggested[4], -2);
+    // The day before the range is computed and stored, though not printed.
+    EXPECT_EQ(fixture.ReadDay(1, "01/05/86").insulin_suggested, (Filled<double, 13>(0)));
+    EXPECT_EQ(run.printouts[0].find("January 5"), std::string::npos);
+  }
 }
 
 TEST(ZMulti, DateDialogue) {
