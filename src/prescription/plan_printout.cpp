@@ -194,8 +194,8 @@ void IncreaseRules(const PlanPrintoutInput& in, std::vector<std::string>& out) {
     out.push_back("");
   } else {
     for (int period = 1; period <= 4; ++period) {
-      const int late = 2 * period;
-      const int early = late - 1;
+      const int late = LateGlucoseTime(period);
+      const int early = EarlyGlucoseTime(period);
       const HyperRule& rule = p.hyper_rule[period];
       const int column = PeriodInsulin(p.regimen, period);
       const std::string days = NumberText(rule.hyper_days);

@@ -133,8 +133,8 @@ std::vector<std::string> BedtimeScreenLines(const Prescription& p) {
 
 std::vector<std::string> HyperScreenLines(const Prescription& p, int period, int column) {
   const HyperRule& rule = p.hyper_rule[period];
-  const std::string early(kGlucoseTimeNames[static_cast<std::size_t>(2 * period - 1)]);
-  const std::string late(kGlucoseTimeNames[static_cast<std::size_t>(2 * period)]);
+  const std::string early(kGlucoseTimeNames[static_cast<std::size_t>(EarlyGlucoseTime(period))]);
+  const std::string late(kGlucoseTimeNames[static_cast<std::size_t>(LateGlucoseTime(period))]);
   return {
       "HYPERGLYCEMIA",
       PrintLine("Period:  ")

@@ -257,8 +257,8 @@ class PlanEditor {
         continue;
       }
       for (int row = kPromptRow; row <= kPromptRow + 3; ++row) screen_.BlankRow(row, kAnswerRowEnd);
-      const std::string early(kGlucoseTimeNames[static_cast<std::size_t>(2 * period - 1)]);
-      const std::string late(kGlucoseTimeNames[static_cast<std::size_t>(2 * period)]);
+      const std::string early(kGlucoseTimeNames[static_cast<std::size_t>(EarlyGlucoseTime(period))]);
+      const std::string late(kGlucoseTimeNames[static_cast<std::size_t>(LateGlucoseTime(period))]);
       switch (line) {
         case 1:
           PrintRow(kPromptRow, "Enter number of " + early + " values that must be checked and can't be");
