@@ -80,5 +80,60 @@ TEST(SupplementTableRules, WhatEachItemAccepts) {
   }
 }
 
+TEST(SupplementTableRules, InMmolTheRangesAreTypedAndJudgedAsShown) {
+  constexpr GlucoseUnit kMmol = GlucoseUnit::kMmolPerL;
+  SupplementTable table{};
+  // Typed as a physician would: what each item takes, and what it is stored as.
+  struct Step {
+    int item;
+    std::string prompt;
+    std::vector<std::string_view> refused;
+    std::string_view typed;
+    double stored;
+  };
+  const Step kSteps[] = {
+      {1, "Enter low value for glucose range ( 0.0 to 0.0 )", {"0.1", "-1"}, "", 0},
+      {2, "Enter high value for glucose range ( 0.1 to 55.5 but not 55.4 )", {"7.95", "55.6"}, "7.9", 143},
+      {3, "Enter supplement for glucose of 0.0 to 7.9 (-5 to 30 )", {}, "0", 0},
+      {4, "Enter low value for glucose range ( 8.0 to 8.0 )", {"7.9", "8.1"}, "8.0", 144},
+      {5, "Enter high value for glucose range ( 8.1 to 55.5 but not 55.4 )", {"8.0"}, "55.5", 999},
+      {6, "Enter supplement for glucose of 8.0 to 55.5 ( 0 to 30 )", {}, "2", 2},
+  };
+  for (const Step& step : kSteps) {
+    const SupplementItemRule rule = SupplementItemRuleFor(table, step.item, kMmol);
+    EXPECT_EQ(rule.prompt, step.prompt);
+    for (const std::string_view answer : step.refused) {
+      EXPECT_EQ(CheckSupplementItem(rule, answer), std::nullopt) << step.item << " " << answer;
+    }
+    const auto value = CheckSupplementItem(rule, step.typed);
+    ASSERT_EQ(value, step.stored) << step.item;
+    SetSupplementItem(&table, step.item, *value);
+  }
+  EXPECT_EQ(CheckSupplementTable(table, kMmol), std::nullopt);
+  EXPECT_EQ(CheckSupplementTable(table), std::nullopt);  // and in mg/dL: 144 is 143 + 1
+
+  // 55.4 is 998, which the editor refuses as it does in mg/dL.
+  EXPECT_EQ(CheckSupplementItem(SupplementItemRuleFor(table, 5, kMmol), "55.4"), 998);
+  EXPECT_TRUE(SupplementItemRuleFor(table, 5, kMmol).refuse_998);
+
+  struct Case {
+    const char* what;
+    std::vector<std::array<double, 3>> rows;
+    std::optional<std::string> in_mg, in_mmol;
+  };
+  const Case kCases[] = {
+      // 102 and 103 mg/dL both show as 5.7: a row from 5.7 to 5.7.
+      {"high shown as its low",
+       {{0, 101, 0}, {102, 103, 1}, {104, 999, 2}},
+       std::nullopt,
+       "Number 4 must be less than number 5 "},
+      {"ends below the top", {{0, 100, 0}, {101, 500, 2}}, "Number 5 must be 999", "Number 5 must be 55.5"},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(CheckSupplementTable(Table(c.rows)), c.in_mg) << c.what;
+    EXPECT_EQ(CheckSupplementTable(Table(c.rows), kMmol), c.in_mmol) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace glucoplan
