@@ -29,9 +29,9 @@ TEST(PlanGlucose, PromptBoundsAreTheTenthsThatCanBeTyped) {
     for (const int bound : {typable.lowest, typable.highest}) {
       EXPECT_EQ(CheckPlanGlucose(PlanGlucoseDigits(bound, kMmol), c.lower, c.upper, kMmol), bound) << bound;
     }
-    EXPECT_EQ(CheckPlanGlucose(PlanGlucoseDigits(NextShownGlucose(typable.highest, kMmol), kMmol), c.lower, c.upper,
-                               kMmol),
-              std::nullopt);
+    EXPECT_EQ(
+        CheckPlanGlucose(PlanGlucoseDigits(NextShownGlucose(typable.highest, kMmol), kMmol), c.lower, c.upper, kMmol),
+        std::nullopt);
   }
 }
 
@@ -42,10 +42,15 @@ TEST(PlanGlucose, TypedLimits) {
     std::optional<int> mg_dl;
   };
   const Case kCases[] = {
-      {"120", kMg, 120},  {"12.5", kMg, std::nullopt}, {"6-", kMg, std::nullopt}, {"7.8", kMmol, 141},
-      {"7", kMmol, 126},  {"7.85", kMmol, std::nullopt}, {"2.1", kMmol, std::nullopt},  // 38 mg/dL
-      {"8.4", kMmol, std::nullopt},                                                    // 151 mg/dL
-      {"", kMmol, std::nullopt},  // 0.0
+      {"120", kMg, 120},
+      {"12.5", kMg, std::nullopt},
+      {"6-", kMg, std::nullopt},
+      {"7.8", kMmol, 141},
+      {"7", kMmol, 126},
+      {"7.85", kMmol, std::nullopt},
+      {"2.1", kMmol, std::nullopt},  // 38 mg/dL
+      {"8.4", kMmol, std::nullopt},  // 151 mg/dL
+      {"", kMmol, std::nullopt},     // 0.0
   };
   for (const Case& c : kCases) EXPECT_EQ(CheckPlanGlucose(c.answer, 40, 150, c.unit), c.mg_dl) << c.answer;
   // Every tenth a limit can be typed as shows again as typed.

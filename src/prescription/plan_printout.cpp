@@ -118,7 +118,7 @@ void TargetsAndCallDoctor(const Prescription& p, GlucoseUnit unit, std::vector<s
 
 // The values of row r of table s: low "to" high, and the units at the table's units column
 // (14, 34, 54, 74). A range in mmol/L takes up to 14 places (" 10.1 to 55.5 "), so there the units
-// start a place later and end where they do in mg/dL, without their trailing blank.
+// start a place later, without their trailing blank: the table keeps its width.
 void TableValues(PrintLine& line, const SupplementTable& table, int s, int row, GlucoseUnit unit) {
   const SupplementRow values = TableRow(table, row);
   if (values.high == 0) return;
