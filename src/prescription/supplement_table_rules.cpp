@@ -51,8 +51,8 @@ SupplementItemRule SupplementItemRuleFor(const SupplementTable& table, int item,
     }
     case 2:  // high
       rule.kind = SupplementItemRule::Kind::kHigh;
-      rule.lower = unit == GlucoseUnit::kMmolPerL ? NextShownGlucose(static_cast<int>(std::lround(Low(table, r))), unit)
-                                                  : Low(table, r) + 1;
+      rule.lower =
+          unit == GlucoseUnit::kMmolPerL ? NextShownGlucose(WholeMgdl(Low(table, r)), unit) : Low(table, r) + 1;
       rule.upper = kTopGlucose;
       rule.refuse_998 = true;
       rule.prompt = "Enter high value for glucose range (" + shown(rule.lower) + "to " +
@@ -76,7 +76,7 @@ std::optional<double> CheckSupplementItem(const SupplementItemRule& rule, std::s
   }
   // In mmol/L a low is typed as the tenth it is shown as; a high is any tenth from the lowest
   // one allowed on.
-  const int lower = static_cast<int>(std::lround(rule.lower));
+  const int lower = WholeMgdl(rule.lower);
   if (rule.kind == Kind::kLow) {
     const auto typed = IsBlank(answer) ? 0 : TypedTableHigh(answer, rule.unit);  // an empty answer is 0
     if (rule.lower > rule.upper || !typed || JudgedMgdl(*typed, rule.unit) != JudgedMgdl(lower, rule.unit)) {
@@ -99,7 +99,7 @@ void SetSupplementItem(SupplementTable* table, int item, double value) {
 
 std::optional<std::string> CheckSupplementTable(const SupplementTable& table, GlucoseUnit unit) {
   // A high is above its low as both are shown.
-  auto judged = [unit](double mg_dl) { return JudgedMgdl(static_cast<int>(std::lround(mg_dl)), unit); };
+  auto judged = [unit](double mg_dl) { return JudgedMgdl(WholeMgdl(mg_dl), unit); };
   for (int r = 1; r <= kRows && High(table, r) != 0; ++r) {
     const bool high_above_low =
         unit == GlucoseUnit::kMgPerDl ? High(table, r) > Low(table, r) : judged(High(table, r)) > judged(Low(table, r));

@@ -116,6 +116,16 @@ TEST(SupplementTableRules, InMmolTheRangesAreTypedAndJudgedAsShown) {
   EXPECT_EQ(CheckSupplementItem(SupplementItemRuleFor(table, 5, kMmol), "55.4"), 998);
   EXPECT_TRUE(SupplementItemRuleFor(table, 5, kMmol).refuse_998);
 
+  // A damaged table whose row 2 starts at 999, or follows a high of 1500: no value can be typed,
+  // and the editor beeps instead of asking.
+  for (const auto& rows : {std::vector<std::array<double, 3>>{{0, 100, 0}, {999, 0, 0}},
+                           std::vector<std::array<double, 3>>{{0, 1500, 0}, {0, 0, 0}}}) {
+    const SupplementTable damaged = Table(rows);
+    const int item = rows[1][0] == 999 ? 5 : 4;
+    const SupplementItemRule rule = SupplementItemRuleFor(damaged, item, kMmol);
+    EXPECT_GT(rule.lower, rule.upper) << item;
+  }
+
   struct Case {
     const char* what;
     std::vector<std::array<double, 3>> rows;
