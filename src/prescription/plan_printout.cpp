@@ -8,6 +8,7 @@
 #include "common/regimen.h"
 #include "common/text.h"
 #include "prescription/plan_glucose.h"
+#include "prescription/supplement_table_rules.h"
 #include "reports/report_text.h"
 
 namespace glucoplan {
@@ -122,7 +123,9 @@ void TargetsAndCallDoctor(const Prescription& p, GlucoseUnit unit, std::vector<s
 void TableValues(PrintLine& line, const SupplementTable& table, int s, int row, GlucoseUnit unit) {
   const SupplementRow values = TableRow(table, row);
   if (values.high == 0) return;
-  line.Add(PlanGlucoseText(values.low, unit)).Add("to").Add(PlanGlucoseText(values.high, unit));
+  line.Add(PlanGlucoseText(ShownSupplementLow(table, row, unit), unit))
+      .Add("to")
+      .Add(PlanGlucoseText(values.high, unit));
   if (unit == GlucoseUnit::kMgPerDl) {
     line.Tab(20 * s - 6).Number(values.units);
   } else {
@@ -276,7 +279,7 @@ void ShortForm(const PlanPrintoutInput& in, std::vector<std::string>& out) {
     for (int r = 1; r <= 10; ++r) {
       const SupplementRow row = TableRow(p.supplement_tables[1], r);
       if (row.high == 0) break;
-      out.push_back(PrintLine(GlucosePicture(row.low, unit))
+      out.push_back(PrintLine(GlucosePicture(ShownSupplementLow(p.supplement_tables[1], r, unit), unit))
                         .Add("  to  ")
                         .Add(GlucosePicture(row.high, unit))
                         .Tab(25)

@@ -193,7 +193,13 @@ std::vector<std::string> SupplementTableLines(const SupplementTable& table, int 
   };
   // The low and high of a row in unit, the units as they stand.
   auto item = [&](int n) {
-    return Picture("##", n) + ". " + (n % 3 == 0 ? NumberText(table[n]) : PlanGlucoseText(table[n], unit));
+    std::string value;
+    switch (n % 3) {
+      case 0: value = NumberText(table[n]); break;
+      case 1: value = PlanGlucoseText(ShownSupplementLow(table, (n + 2) / 3, unit), unit); break;
+      default: value = PlanGlucoseText(table[n], unit); break;
+    }
+    return Picture("##", n) + ". " + value;
   };
   const int rows = ListedSupplementRows(table);
   for (int r = 1; r <= rows; ++r) {

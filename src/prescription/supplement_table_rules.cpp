@@ -30,6 +30,11 @@ int ListedSupplementRows(const SupplementTable& table) {
   return rows;
 }
 
+double ShownSupplementLow(const SupplementTable& table, int row, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMgPerDl || row == 1 || Low(table, row) != High(table, row - 1) + 1) return Low(table, row);
+  return NextShownGlucose(WholeMgdl(High(table, row - 1)), unit);
+}
+
 SupplementItemRule SupplementItemRuleFor(const SupplementTable& table, int item, GlucoseUnit unit) {
   const int r = (item - 1) / 3 + 1;
   SupplementItemRule rule;
@@ -44,15 +49,19 @@ SupplementItemRule SupplementItemRuleFor(const SupplementTable& table, int item,
       }
       const double only = r == 1 ? 0 : High(table, r - 1) + 1;
       rule.lower = rule.upper = only;
+      rule.low_as_shown =
+          unit == GlucoseUnit::kMgPerDl || r == 1 ? only : NextShownGlucose(WholeMgdl(High(table, r - 1)), unit);
       // A low above the top of the table (a damaged file) cannot be typed in mmol/L.
-      if (unit == GlucoseUnit::kMmolPerL && only > kTopGlucose) rule.lower = only + 1;
-      rule.prompt = "Enter low value for glucose range (" + shown(only) + "to" + shown(only) + ")";
+      if (unit == GlucoseUnit::kMmolPerL && rule.low_as_shown > kTopGlucose) rule.lower = only + 1;
+      rule.prompt =
+          "Enter low value for glucose range (" + shown(rule.low_as_shown) + "to" + shown(rule.low_as_shown) + ")";
       return rule;
     }
     case 2:  // high
       rule.kind = SupplementItemRule::Kind::kHigh;
-      rule.lower =
-          unit == GlucoseUnit::kMmolPerL ? NextShownGlucose(WholeMgdl(Low(table, r)), unit) : Low(table, r) + 1;
+      rule.lower = unit == GlucoseUnit::kMmolPerL
+                       ? NextShownGlucose(WholeMgdl(ShownSupplementLow(table, r, unit)), unit)
+                       : Low(table, r) + 1;
       rule.upper = kTopGlucose;
       rule.refuse_998 = true;
       rule.prompt = "Enter high value for glucose range (" + shown(rule.lower) + "to " +
@@ -63,8 +72,8 @@ SupplementItemRule SupplementItemRuleFor(const SupplementTable& table, int item,
       rule.mode = NumberMode::kDecimal;
       rule.lower = r == 1 ? -5 : std::round(Units(table, r - 1));
       rule.upper = 30;
-      rule.prompt = "Enter supplement for glucose of" + shown(Low(table, r)) + "to" + shown(High(table, r)) + "(" +
-                    NumberText(rule.lower) + "to" + NumberText(rule.upper) + ")";
+      rule.prompt = "Enter supplement for glucose of" + shown(ShownSupplementLow(table, r, unit)) + "to" +
+                    shown(High(table, r)) + "(" + NumberText(rule.lower) + "to" + NumberText(rule.upper) + ")";
       return rule;
   }
 }
@@ -79,7 +88,8 @@ std::optional<double> CheckSupplementItem(const SupplementItemRule& rule, std::s
   const int lower = WholeMgdl(rule.lower);
   if (rule.kind == Kind::kLow) {
     const auto typed = IsBlank(answer) ? 0 : TypedTableHigh(answer, rule.unit);  // an empty answer is 0
-    if (rule.lower > rule.upper || !typed || JudgedMgdl(*typed, rule.unit) != JudgedMgdl(lower, rule.unit)) {
+    if (rule.lower > rule.upper || !typed ||
+        JudgedMgdl(*typed, rule.unit) != JudgedMgdl(WholeMgdl(rule.low_as_shown), rule.unit)) {
       return std::nullopt;
     }
     return rule.lower;
@@ -101,8 +111,9 @@ std::optional<std::string> CheckSupplementTable(const SupplementTable& table, Gl
   // A high is above its low as both are shown.
   auto judged = [unit](double mg_dl) { return JudgedMgdl(WholeMgdl(mg_dl), unit); };
   for (int r = 1; r <= kRows && High(table, r) != 0; ++r) {
-    const bool high_above_low =
-        unit == GlucoseUnit::kMgPerDl ? High(table, r) > Low(table, r) : judged(High(table, r)) > judged(Low(table, r));
+    const bool high_above_low = unit == GlucoseUnit::kMgPerDl
+                                    ? High(table, r) > Low(table, r)
+                                    : judged(High(table, r)) > judged(ShownSupplementLow(table, r, unit));
     if (!high_above_low) {
       return Numbered("Number", 3 * r - 2, "must be less than number", 3 * r - 1);
     }

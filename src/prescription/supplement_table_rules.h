@@ -18,6 +18,12 @@ namespace glucoplan {
 // Rows shown on the table screen: row 1, then every row whose previous row's high is not 0.
 int ListedSupplementRows(const SupplementTable& table);
 
+// The low of row r as it is shown: in mmol/L a row that starts one mg/dL above the previous
+// row's high starts, as shown, at the tenth after that high's, since a glucose belongs to the
+// first row whose high it does not pass (a table typed in mg/dL shows no two rows at one tenth);
+// else the low as it stands.
+double ShownSupplementLow(const SupplementTable& table, int row, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
+
 struct SupplementItemRule {
   enum class Kind { kLow, kHigh, kUnits };
   Kind kind = Kind::kUnits;
@@ -28,6 +34,7 @@ struct SupplementItemRule {
   // shown from `lower` on.
   double lower = 0;
   double upper = 0;
+  double low_as_shown = 0;  // a low: `lower` as it is shown and typed
   NumberMode mode = NumberMode::kWhole;
   bool refuse_998 = false;  // a high may not be 998
   std::string prompt;

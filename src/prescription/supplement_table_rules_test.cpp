@@ -116,6 +116,17 @@ TEST(SupplementTableRules, InMmolTheRangesAreTypedAndJudgedAsShown) {
   EXPECT_EQ(CheckSupplementItem(SupplementItemRuleFor(table, 5, kMmol), "55.4"), 998);
   EXPECT_TRUE(SupplementItemRuleFor(table, 5, kMmol).refuse_998);
 
+  // A table typed in mg/dL: 70 and 71 both show as 3.9, so row 2 is shown (and its low typed)
+  // from 4.0, the tenth after row 1's high; a row apart from the one before it shows its low.
+  const SupplementTable in_mg = Table({{0, 70, -1}, {71, 150, 0}, {152, 999, 2}});
+  EXPECT_EQ(ShownSupplementLow(in_mg, 2, kMmol), 72);
+  EXPECT_EQ(ShownSupplementLow(in_mg, 2), 71);
+  EXPECT_EQ(ShownSupplementLow(in_mg, 3, kMmol), 152);
+  const SupplementItemRule low = SupplementItemRuleFor(in_mg, 4, kMmol);
+  EXPECT_EQ(low.prompt, "Enter low value for glucose range ( 4.0 to 4.0 )");
+  EXPECT_EQ(CheckSupplementItem(low, "3.9"), std::nullopt);
+  EXPECT_EQ(CheckSupplementItem(low, "4.0"), 71);  // kept one above row 1's high
+
   // A damaged table whose row 2 starts at 999, or follows a high of 1500: no value can be typed,
   // and the editor beeps instead of asking.
   for (const auto& rows : {std::vector<std::array<double, 3>>{{0, 100, 0}, {999, 0, 0}},
