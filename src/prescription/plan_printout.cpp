@@ -7,6 +7,8 @@
 #include "common/numbers.h"
 #include "common/regimen.h"
 #include "common/text.h"
+#include "prescription/plan_glucose.h"
+#include "prescription/supplement_table_rules.h"
 #include "reports/report_text.h"
 
 namespace glucoplan {
@@ -40,8 +42,19 @@ std::string ColumnName(int column, const Prescription& p) {
          InsulinKindName(p.regimen, p.intermediate_insulin, KindOfColumn(column));
 }
 
-// Call-the-doctor glucose limits: two places and a point, three from 100 on.
-std::string DoctorGlucose(int value) { return Picture(value >= 100 ? "###." : "##.", value); }
+// Call-the-doctor glucose limits: two places and a point, three from 100 on; in mmol/L the value
+// and the point that ends the sentence.
+std::string DoctorGlucose(int value, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMmolPerL) return PlanGlucoseDigits(value, unit) + ".";
+  return Picture(value >= 100 ? "###." : "##.", value);
+}
+
+// A glucose in a picture of three places ("###"), four in mmol/L (" 5.6", "13.9").
+std::string GlucosePicture(double value, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMgPerDl) return Picture("###", value);
+  const std::string digits = PlanGlucoseDigits(value, unit);
+  return std::string(digits.size() < 4 ? 4 - digits.size() : 0, ' ') + digits;
+}
 
 std::string Plural(double value, std::string_view many, std::string_view one) {
   return std::string(value == 1 ? one : many);
@@ -60,12 +73,12 @@ void SectionOne(const PlanPrintoutInput& in, std::vector<std::string>& out) {
                 (allowed && in.mode != kAdvancedMode ? " but only for the ADVANCED status." : "."));
 }
 
-void TargetsAndCallDoctor(const Prescription& p, std::vector<std::string>& out) {
+void TargetsAndCallDoctor(const Prescription& p, GlucoseUnit unit, std::vector<std::string>& out) {
   const auto& cd = p.call_doctor;
   const std::array<std::string, 9> right = {"",
-                                            " Any glucose is below " + DoctorGlucose(cd[1]),
-                                            " Any glucose is above " + DoctorGlucose(cd[2]),
-                                            " Any glucose is above" + NumberText(cd[4]) + "and urinary",
+                                            " Any glucose is below " + DoctorGlucose(cd[1], unit),
+                                            " Any glucose is above " + DoctorGlucose(cd[2], unit),
+                                            " Any glucose is above" + PlanGlucoseText(cd[4], unit) + "and urinary",
                                             "   ketones are small or more.",
                                             NumberText(cd[3]) + "hypo reactions in the past 7 days.",
                                             NumberText(cd[6]) + "nighttime hypoglycemic reactions",
@@ -77,9 +90,9 @@ void TargetsAndCallDoctor(const Prescription& p, std::vector<std::string>& out) 
   for (int t = 1; t <= 8; ++t) {
     out.push_back(PrintLine(At(kTimeNames, t))
                       .Tab(20)
-                      .Number(p.glucose_lower[t])
+                      .Add(PlanGlucoseText(p.glucose_lower[t], unit))
                       .Add("to")
-                      .Number(p.glucose_upper[t])
+                      .Add(PlanGlucoseText(p.glucose_upper[t], unit))
                       .Tab(39)
                       .Add("|| ")
                       .Add(right[static_cast<std::size_t>(t)])
@@ -87,25 +100,34 @@ void TargetsAndCallDoctor(const Prescription& p, std::vector<std::string>& out) 
   }
 }
 
-// The values of row r of a table: low "to" high, and the units at the table's units column.
-void TableValues(PrintLine& line, const SupplementTable& table, int row, int units_column) {
+// The values of row r of table s: low "to" high, and the units at the table's units column
+// (14, 34, 54, 74). A range in mmol/L takes up to 14 places (" 10.1 to 55.5 "), so there the units
+// start a place later, without their trailing blank: the table keeps its width.
+void TableValues(PrintLine& line, const SupplementTable& table, int s, int row, GlucoseUnit unit) {
   const SupplementRow values = TableRow(table, row);
   if (values.high == 0) return;
-  line.Number(values.low).Add("to").Number(values.high).Tab(units_column).Number(values.units);
+  line.Add(PlanGlucoseText(ShownSupplementLow(table, row, unit), unit))
+      .Add("to")
+      .Add(PlanGlucoseText(values.high, unit));
+  if (unit == GlucoseUnit::kMgPerDl) {
+    line.Tab(20 * s - 6).Number(values.units);
+  } else {
+    line.Tab(20 * s - 5).Add(NumberTextNoTrailingBlank(values.units));
+  }
 }
 
 // A bedtime table (2 or 4): not allowed, the same as its before-meals table, or its own values.
-void BedtimeCell(PrintLine& line, const Prescription& p, int s, int row, bool allowed, bool same) {
+void BedtimeCell(PrintLine& line, const Prescription& p, int s, int row, bool allowed, bool same, GlucoseUnit unit) {
   if (row == 1 && !allowed) {
     line.Add(" not allowed");
   } else if (row == 1 && same) {
     line.Add("       SAME");
   } else if (allowed && !same) {
-    TableValues(line, p.supplement_tables[s], row, 20 * s - 6);
+    TableValues(line, p.supplement_tables[s], s, row, unit);
   }
 }
 
-void SupplementTables(const Prescription& p, std::vector<std::string>& out) {
+void SupplementTables(const Prescription& p, GlucoseUnit unit, std::vector<std::string>& out) {
   out.insert(out.end(), {kRule, "IV.                    S U P P L E M E N T   T A B L E S                      ",
                          "WELL - BEFORE MEALS|  WELL - BEDTIME  ||SICK - BEFORE MEALS|  SICK - BEDTIME  ",
                          "-------------------|------------------||-------------------|------------------",
@@ -119,17 +141,17 @@ void SupplementTables(const Prescription& p, std::vector<std::string>& out) {
     for (int s = 1; s <= 4; ++s) highs += TableRow(tables[s], r).high;
     if (highs == 0) break;
     PrintLine line;
-    TableValues(line, tables[1], r, 14);
+    TableValues(line, tables[1], 1, r, unit);
     line.Tab(20).Add("|");
-    BedtimeCell(line, p, 2, r, BedtimeSupplementAllowed('N', p), same_2_1);
+    BedtimeCell(line, p, 2, r, BedtimeSupplementAllowed('N', p), same_2_1, unit);
     line.Tab(39).Add("||");
     if (all_same) {
       if (r == 1) line.Add("       SAME");
     } else {
-      TableValues(line, tables[3], r, 54);
+      TableValues(line, tables[3], 3, r, unit);
     }
     line.Tab(60).Add("|");
-    BedtimeCell(line, p, 4, r, BedtimeSupplementAllowed('Y', p), same_4_3);
+    BedtimeCell(line, p, 4, r, BedtimeSupplementAllowed('Y', p), same_4_3, unit);
     out.push_back(line.str());
   }
 }
@@ -170,6 +192,11 @@ void AdditionalInstructions(const Instructions& lines, std::vector<std::string>&
 
 void IncreaseRules(const PlanPrintoutInput& in, std::vector<std::string>& out) {
   const Prescription& p = in.prescription;
+  auto glucose = [&](int mg_dl) { return PlanGlucoseText(mg_dl, in.unit); };
+  // The value ending a line: right-aligned in three places in mg/dL, as it stands in mmol/L.
+  auto last_glucose = [&](int mg_dl) {
+    return in.unit == GlucoseUnit::kMgPerDl ? Picture("###", mg_dl) : PlanGlucoseDigits(mg_dl, in.unit);
+  };
   out.insert(out.end(), {"Computerized prescription for " + in.name, "Page 2", "",
                          "VI.  Changes in routine insulin due to persistant hyperglycemia", ""});
   if (!DefinesResponsibleInsulin(p.regimen)) {
@@ -177,8 +204,8 @@ void IncreaseRules(const PlanPrintoutInput& in, std::vector<std::string>& out) {
     out.push_back("");
   } else {
     for (int period = 1; period <= 4; ++period) {
-      const int late = 2 * period;
-      const int early = late - 1;
+      const int late = LateGlucoseTime(period);
+      const int early = EarlyGlucoseTime(period);
       const HyperRule& rule = p.hyper_rule[period];
       const int column = PeriodInsulin(p.regimen, period);
       const std::string days = NumberText(rule.hyper_days);
@@ -187,17 +214,17 @@ void IncreaseRules(const PlanPrintoutInput& in, std::vector<std::string>& out) {
       out.push_back("     by" + NumberText(rule.hyper_increase) + "unit" + Plural(rule.hyper_increase, "s", "") +
                     " if these conditions are met:");
       out.push_back("  1. The most recent " + std::string(At(kTimeNames, late)) + " glucose was above " +
-                    Picture("###", p.glucose_upper[late]));
+                    last_glucose(p.glucose_upper[late]));
       out.push_back("     and had no preventable cause.");
       out.push_back("  2. In the past" + days + "days, every " + std::string(At(kTimeNames, late)) +
-                    " value checked was" + NumberText(p.glucose_upper[late]) + "or more");
+                    " value checked was" + glucose(p.glucose_upper[late]) + "or more");
       out.push_back("     (" + NumberText(rule.hyper_high_count) + "value" + Plural(rule.hyper_high_count, "s", "") +
                     " required ) and had no preventable cause.");
       out.push_back("  3. In the past" + days + "days, every " + std::string(At(kTimeNames, early)) +
-                    " value checked was" + NumberText(p.glucose_lower[early]) + "or more");
+                    " value checked was" + glucose(p.glucose_lower[early]) + "or more");
       out.push_back("     (" + NumberText(rule.hyper_no_hypo_count) + "value" +
                     Plural(rule.hyper_no_hypo_count, "s", "") + " required ) and values above" +
-                    NumberText(p.glucose_upper[early]) + "had no preventable cause.");
+                    glucose(p.glucose_upper[early]) + "had no preventable cause.");
       out.push_back("  4. In the past" + days + "days, there was no hypoglycemia or hypoglycemic");
       out.push_back("     reactions during " + std::string(At(kPrintedPeriodNames, period)) + ".");
       out.push_back("  5. At least" + NumberText(p.days_to_wait) +
@@ -214,17 +241,19 @@ void ShortForm(const PlanPrintoutInput& in, std::vector<std::string>& out) {
   const Prescription& p = in.prescription;
   const auto& cd = p.call_doctor;
   const bool advanced = in.mode == kAdvancedMode;
+  const GlucoseUnit unit = in.unit;
   SectionOne(in, out);
   out.push_back("");
-  out.push_back("II. Target range for before breakfast glucose is" + NumberText(p.glucose_lower[2]) + "to" +
-                NumberText(p.glucose_upper[2]));
+  out.push_back("II. Target range for before breakfast glucose is" + PlanGlucoseText(p.glucose_lower[2], unit) + "to" +
+                PlanGlucoseText(p.glucose_upper[2], unit));
   out.push_back("");
-  out.insert(out.end(), {"III.  CALL THE DOCTOR IF:", " 1) Any glucose is below " + DoctorGlucose(cd[1]),
-                         " 2) Any glucose is above " + DoctorGlucose(cd[2]),
-                         " 3) Any glucose is above" + NumberText(cd[4]) + "and urinary ketones are small or more.",
-                         " 4) There were" + NumberText(cd[3]) + "hypoglycemic reactions in the past 7 days.",
-                         " 5) There were" + NumberText(cd[6]) + "nighttime hypoglycemic reactions in the past 7 days.",
-                         " 6) You were sick" + NumberText(cd[5]) + "days in a row.", ""});
+  out.insert(out.end(),
+             {"III.  CALL THE DOCTOR IF:", " 1) Any glucose is below " + DoctorGlucose(cd[1], unit),
+              " 2) Any glucose is above " + DoctorGlucose(cd[2], unit),
+              " 3) Any glucose is above" + PlanGlucoseText(cd[4], unit) + "and urinary ketones are small or more.",
+              " 4) There were" + NumberText(cd[3]) + "hypoglycemic reactions in the past 7 days.",
+              " 5) There were" + NumberText(cd[6]) + "nighttime hypoglycemic reactions in the past 7 days.",
+              " 6) You were sick" + NumberText(cd[5]) + "days in a row.", ""});
   if (p.NeverFilledIn() || !advanced) {
     out.push_back("IV. Supplement table not available");
   } else {
@@ -233,9 +262,9 @@ void ShortForm(const PlanPrintoutInput& in, std::vector<std::string>& out) {
     for (int r = 1; r <= 10; ++r) {
       const SupplementRow row = TableRow(p.supplement_tables[1], r);
       if (row.high == 0) break;
-      out.push_back(PrintLine(Picture("###", row.low))
+      out.push_back(PrintLine(GlucosePicture(ShownSupplementLow(p.supplement_tables[1], r, unit), unit))
                         .Add("  to  ")
-                        .Add(Picture("###", row.high))
+                        .Add(GlucosePicture(row.high, unit))
                         .Tab(25)
                         .Number(row.units)
                         .str());
@@ -249,9 +278,9 @@ void ShortForm(const PlanPrintoutInput& in, std::vector<std::string>& out) {
 void LongForm(const PlanPrintoutInput& in, std::vector<std::string>& out) {
   const bool advanced = in.mode == kAdvancedMode;
   SectionOne(in, out);
-  TargetsAndCallDoctor(in.prescription, out);
+  TargetsAndCallDoctor(in.prescription, in.unit, out);
   if (advanced) {
-    SupplementTables(in.prescription, out);
+    SupplementTables(in.prescription, in.unit, out);
     HypoReductions(in.prescription, out);
   }
   AdditionalInstructions(in.instructions, out);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/glucose_unit.h"
 #include "common/records.h"
 
 namespace glucoplan {
@@ -18,6 +19,7 @@ struct PlanPrintoutInput {
   int mode = kSimpleMode;   // Simple: no tables, no reductions, no increase rules
   Prescription prescription;
   Instructions instructions = BlankInstructions();
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;  // of every glucose printed
 };
 
 // The printed lines; each page ends with a line kFormFeedLine (report_text.h).

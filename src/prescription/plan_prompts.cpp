@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "console/problem_screen.h"
+#include "prescription/plan_glucose.h"
 
 namespace glucoplan {
 
@@ -13,10 +14,24 @@ void ShowPlanTitle(Console& screen, std::string_view patient_name) {
   screen.PrintLine();
 }
 
-double ReadPlanNumber(Console& screen, int answer_row, double lower, double upper, NumberMode mode) {
+double ReadPlanAnswer(Console& screen, int answer_row,
+                      const std::function<std::optional<double>(std::string_view)>& check) {
   AnswerAt at = PlanAnswerRow(answer_row);
   at.refused_note = "Illegal value - reenter";
-  return AskLine(screen, at, [&](std::string_view answer) { return CheckNumberAnswer(answer, lower, upper, mode); });
+  return AskLine(screen, at, check);
+}
+
+double ReadPlanNumber(Console& screen, int answer_row, double lower, double upper, NumberMode mode) {
+  return ReadPlanAnswer(screen, answer_row,
+                        [&](std::string_view answer) { return CheckNumberAnswer(answer, lower, upper, mode); });
+}
+
+int ReadPlanGlucose(Console& screen, int answer_row, int lower, int upper, GlucoseUnit unit) {
+  return static_cast<int>(ReadPlanAnswer(screen, answer_row, [&](std::string_view answer) -> std::optional<double> {
+    const auto mg_dl = CheckPlanGlucose(answer, lower, upper, unit);
+    if (!mg_dl) return std::nullopt;
+    return *mg_dl;
+  }));
 }
 
 void ShowCheckFailure(Console& screen, int row, std::string_view message) {

@@ -3,6 +3,8 @@
 // waits for a key, and the orderly message that goes back to the editor.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "common/result.h"
@@ -25,6 +27,11 @@ void ShowPlanTitle(Console& screen, std::string_view patient_name);
 // Reads a number on answer_row until CheckNumberAnswer accepts it; each refused answer beeps and
 // shows "Illegal value - reenter" on the row below. Returns the accepted value.
 double ReadPlanNumber(Console& screen, int answer_row, double lower, double upper, NumberMode mode);
+// The same with a check of its own (a glucose of the run's unit).
+double ReadPlanAnswer(Console& screen, int answer_row,
+                      const std::function<std::optional<double>(std::string_view)>& check);
+// A glucose limit from lower to upper mg/dL typed in the unit (plan_glucose.h); its mg/dL.
+int ReadPlanGlucose(Console& screen, int answer_row, int lower, int upper, GlucoseUnit unit);
 
 // Beeps, shows message on row and PressAnyKey below it.
 void ShowCheckFailure(Console& screen, int row, std::string_view message);

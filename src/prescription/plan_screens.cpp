@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/regimen.h"
 #include "common/text.h"
+#include "prescription/plan_glucose.h"
 #include "prescription/supplement_table_rules.h"
 
 namespace glucoplan {
@@ -80,7 +81,7 @@ std::vector<std::string> MainScreenLines(const Prescription& p) {
   return lines;
 }
 
-std::vector<std::string> LimitsScreenLines(const Prescription& p) {
+std::vector<std::string> LimitsScreenLines(const Prescription& p, GlucoseUnit unit) {
   std::vector<std::string> lines = {
       "Acceptable limits for glucose values",
       "",
@@ -90,33 +91,43 @@ std::vector<std::string> LimitsScreenLines(const Prescription& p) {
   for (int t = 1; t <= 8; ++t) {
     lines.push_back(PrintLine(kGlucoseTimeNames[static_cast<std::size_t>(t)])
                         .Tab(30)
-                        .Add(Picture("##", 2 * t - 1) + ".  " + NumberText(p.glucose_lower[t]))
+                        .Add(Picture("##", 2 * t - 1) + ".  " + PlanGlucoseText(p.glucose_lower[t], unit))
                         .Tab(50)
-                        .Add(Picture("##", 2 * t) + ".  " + NumberText(p.glucose_upper[t]))
+                        .Add(Picture("##", 2 * t) + ".  " + PlanGlucoseText(p.glucose_upper[t], unit))
                         .str());
   }
   return lines;
 }
 
+std::string LimitPrompt(int t, bool lower, GlucoseUnit unit) {
+  const std::string time(kGlucoseTimeNames[static_cast<std::size_t>(t)]);
+  if (lower) {
+    return PromptInUnit("Enter the lower limit for the " + time + " glucose ( 40 - 150 )", kLowestLowerLimit,
+                        kHighestLowerLimit, unit);
+  }
+  return PromptInUnit("Enter the upper limit for the " + time + " glucose ( 80 - 300 )", kLowestUpperLimit,
+                      kHighestUpperLimit, unit);
+}
+
 const CallDoctorSlot kCallDoctorSlots[7] = {
-    {"", 0, 0},
-    {"Call doctor if glucose below this value at any time ( 10 - 80 )", 10, 80},
-    {"Call doctor if glucose above this value at any time ( 200 - 500 )", 200, 500},
-    {"Call doctor if this many hypoglycemic episodes per 7 days ( 1 - 15 )", 1, 15},
-    {"Call doctor if glucose above this value with small or more ketones (100 - 500)", 100, 500},
-    {"Call doctor if sick this many days in a row ( 1 - 7 )", 1, 7},
-    {"Call doctor if nocturnal hypoglycemia this many times per 7 days ( 1-15 )", 1, 15},
+    {"", 0, 0, false},
+    {"Call doctor if glucose below this value at any time ( 10 - 80 )", 10, 80, true},
+    {"Call doctor if glucose above this value at any time ( 200 - 500 )", 200, 500, true},
+    {"Call doctor if this many hypoglycemic episodes per 7 days ( 1 - 15 )", 1, 15, false},
+    {"Call doctor if glucose above this value with small or more ketones (100 - 500)", 100, 500, true},
+    {"Call doctor if sick this many days in a row ( 1 - 7 )", 1, 7, false},
+    {"Call doctor if nocturnal hypoglycemia this many times per 7 days ( 1-15 )", 1, 15, false},
 };
 
-std::vector<std::string> CallDoctorScreenLines(const Prescription& p) {
+std::vector<std::string> CallDoctorScreenLines(const Prescription& p, GlucoseUnit unit) {
   const auto& c = p.call_doctor;
   return {
       "Call doctor values",
       "",
-      "1. Call doctor if glucose below" + NumberText(c[1]),
-      "2. Call doctor if glucose above" + NumberText(c[2]),
+      "1. Call doctor if glucose below" + PlanGlucoseText(c[1], unit),
+      "2. Call doctor if glucose above" + PlanGlucoseText(c[2], unit),
       "3. Call doctor if" + NumberText(c[3]) + "hypoglycemic episodes per 7 days",
-      "4. Call doctor if glucose above" + NumberText(c[4]) + "with small or more ketones",
+      "4. Call doctor if glucose above" + PlanGlucoseText(c[4], unit) + "with small or more ketones",
       "5. Call doctor if sick" + NumberText(c[5]) + "days in a row",
       "6. Call doctor if" + NumberText(c[6]) + "episodes of nocturnal hypoglycemia per 7 days",
   };
@@ -133,8 +144,8 @@ std::vector<std::string> BedtimeScreenLines(const Prescription& p) {
 
 std::vector<std::string> HyperScreenLines(const Prescription& p, int period, int column) {
   const HyperRule& rule = p.hyper_rule[period];
-  const std::string early(kGlucoseTimeNames[static_cast<std::size_t>(2 * period - 1)]);
-  const std::string late(kGlucoseTimeNames[static_cast<std::size_t>(2 * period)]);
+  const std::string early(kGlucoseTimeNames[static_cast<std::size_t>(EarlyGlucoseTime(period))]);
+  const std::string late(kGlucoseTimeNames[static_cast<std::size_t>(LateGlucoseTime(period))]);
   return {
       "HYPERGLYCEMIA",
       PrintLine("Period:  ")
@@ -173,14 +184,23 @@ std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodColu
   return lines;
 }
 
-std::vector<std::string> SupplementTableLines(const SupplementTable& table, int s) {
+std::vector<std::string> SupplementTableLines(const SupplementTable& table, int s, GlucoseUnit unit) {
   std::vector<std::string> lines = {
       "Supplement table = " + std::string(kSupplementTableNames[static_cast<std::size_t>(s)]),
       "",
       PrintLine("        Glucose values").Tab(42).Add("Supplement").str(),
       std::string(56, '-'),
   };
-  auto item = [&](int n) { return Picture("##", n) + ". " + NumberText(table[n]); };
+  // The low and high of a row in unit, the units as they stand.
+  auto item = [&](int n) {
+    std::string value;
+    switch (n % 3) {
+      case 0: value = NumberText(table[n]); break;
+      case 1: value = PlanGlucoseText(ShownSupplementLow(table, (n + 2) / 3, unit), unit); break;
+      default: value = PlanGlucoseText(table[n], unit); break;
+    }
+    return Picture("##", n) + ". " + value;
+  };
   const int rows = ListedSupplementRows(table);
   for (int r = 1; r <= rows; ++r) {
     lines.push_back(PrintLine(item(3 * r - 2)).Tab(21).Add(item(3 * r - 1)).Tab(41).Add(item(3 * r)).str());

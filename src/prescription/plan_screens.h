@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/glucose_unit.h"
 #include "common/records.h"
 
 namespace glucoplan {
@@ -32,15 +33,21 @@ int LastMainItem(const Prescription& p);
 // The main screen from row 3 to the "Enter line number of item to change" prompt.
 std::vector<std::string> MainScreenLines(const Prescription& p);
 
-// Item 5 from row 3: the heading, the rule and one row per time of day.
-std::vector<std::string> LimitsScreenLines(const Prescription& p);
+// Item 5 from row 3: the heading, the rule and one row per time of day; the limits in unit.
+std::vector<std::string> LimitsScreenLines(const Prescription& p, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
+// The question for the lower (or upper) limit of time t, its bounds in unit.
+std::string LimitPrompt(int t, bool lower, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
+inline constexpr int kLowestLowerLimit = 40, kHighestLowerLimit = 150;
+inline constexpr int kLowestUpperLimit = 80, kHighestUpperLimit = 300;
 
-// Item 6 from row 3: the heading and the six call-doctor rows.
-std::vector<std::string> CallDoctorScreenLines(const Prescription& p);
+// Item 6 from row 3: the heading and the six call-doctor rows; the glucoses (slots 1, 2, 4) in
+// unit.
+std::vector<std::string> CallDoctorScreenLines(const Prescription& p, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 struct CallDoctorSlot {
-  std::string_view prompt;
+  std::string_view prompt;  // with the bounds in mg/dL
   int lower;
   int upper;
+  bool glucose;  // a glucose, typed in the run's unit
 };
 // Slots 1..6 (index 0 unused).
 extern const CallDoctorSlot kCallDoctorSlots[7];
@@ -56,7 +63,8 @@ std::vector<std::string> HyperScreenLines(const Prescription& p, int period, int
 std::vector<std::string> HypoScreenLines(const Prescription& p, const PeriodColumns& columns);
 
 // Item 11: the table screen of table s (1..4) from row 3, the listed rows included.
-std::vector<std::string> SupplementTableLines(const SupplementTable& table, int s);
+std::vector<std::string> SupplementTableLines(const SupplementTable& table, int s,
+                                              GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 // The line-number prompt of the table screen.
 std::string SupplementTablePrompt(const SupplementTable& table);
 

@@ -17,8 +17,8 @@ std::string TableName(int s) { return std::string(kSupplementTableNames[static_c
 
 class SupplementTableSession {
  public:
-  SupplementTableSession(Console& screen, std::string_view patient_name, Prescription* p)
-      : screen_(screen), patient_name_(patient_name), p_(*p) {}
+  SupplementTableSession(Console& screen, std::string_view patient_name, Prescription* p, GlucoseUnit unit)
+      : screen_(screen), patient_name_(patient_name), p_(*p), unit_(unit) {}
 
   void Run() {
     Visit(1, 0);
@@ -52,13 +52,13 @@ class SupplementTableSession {
       const int last = 3 * ListedSupplementRows(table);
       const int item = static_cast<int>(ReadPlanNumber(screen_, kPromptRow + 1, 0, last, NumberMode::kWhole));
       if (item == 0) {
-        if (const auto fault = CheckSupplementTable(table)) {
+        if (const auto fault = CheckSupplementTable(table, unit_)) {
           ShowCheckFailure(screen_, kPromptRow, *fault);
           continue;
         }
         return true;
       }
-      const SupplementItemRule rule = SupplementItemRuleFor(table, item);
+      const SupplementItemRule rule = SupplementItemRuleFor(table, item, unit_);
       if (rule.restart_table) {
         screen_.Bell();
         return false;
@@ -76,7 +76,7 @@ class SupplementTableSession {
   void ShowTable(int s) {
     const SupplementTable& table = p_.supplement_tables[s];
     ShowPlanTitle(screen_, patient_name_);
-    ShowLines(screen_, SupplementTableLines(table, s));
+    ShowLines(screen_, SupplementTableLines(table, s, unit_));
     screen_.BlankRow(kPromptRow, kAnswerRowEnd);
     screen_.Print(SupplementTablePrompt(table));
   }
@@ -85,7 +85,8 @@ class SupplementTableSession {
     screen_.BlankRow(kPromptRow, kAnswerRowEnd);
     screen_.Print(rule.prompt);
     for (;;) {
-      const double value = ReadPlanNumber(screen_, kPromptRow + 1, rule.lower, rule.upper, rule.mode);
+      const double value = ReadPlanAnswer(screen_, kPromptRow + 1,
+                                          [&](std::string_view answer) { return CheckSupplementItem(rule, answer); });
       if (!(rule.refuse_998 && value == 998)) return value;
       screen_.Bell();
     }
@@ -94,12 +95,13 @@ class SupplementTableSession {
   Console& screen_;
   std::string_view patient_name_;
   Prescription& p_;
+  GlucoseUnit unit_;
 };
 
 }  // namespace
 
-void EditSupplementTables(Console& screen, std::string_view patient_name, Prescription* p) {
-  SupplementTableSession(screen, patient_name, p).Run();
+void EditSupplementTables(Console& screen, std::string_view patient_name, Prescription* p, GlucoseUnit unit) {
+  SupplementTableSession(screen, patient_name, p, unit).Run();
 }
 
 }  // namespace glucoplan

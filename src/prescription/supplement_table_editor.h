@@ -4,13 +4,14 @@
 
 #include <string_view>
 
+#include "common/glucose_unit.h"
 #include "common/records.h"
 #include "console/console.h"
 
 namespace glucoplan {
 
 // Edits the tables of *p (tables 2 and 4 only when bedtime supplements are allowed when well,
-// resp. sick) and returns after the last one has passed its checks.
-void EditSupplementTables(Console& screen, std::string_view patient_name, Prescription* p);
+// resp. sick) and returns after the last one has passed its checks; glucoses in unit.
+void EditSupplementTables(Console& screen, std::string_view patient_name, Prescription* p, GlucoseUnit unit);
 
 }  // namespace glucoplan

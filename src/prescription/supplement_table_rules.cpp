@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "common/glucose.h"
 #include "common/numbers.h"
+#include "common/text.h"
+#include "prescription/plan_glucose.h"
 
 namespace glucoplan {
 
@@ -27,34 +30,73 @@ int ListedSupplementRows(const SupplementTable& table) {
   return rows;
 }
 
-SupplementItemRule SupplementItemRuleFor(const SupplementTable& table, int item) {
+double ShownSupplementLow(const SupplementTable& table, int row, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMgPerDl || row == 1 || Low(table, row) != High(table, row - 1) + 1) return Low(table, row);
+  return NextShownGlucose(WholeMgdl(High(table, row - 1)), unit);
+}
+
+SupplementItemRule SupplementItemRuleFor(const SupplementTable& table, int item, GlucoseUnit unit) {
   const int r = (item - 1) / 3 + 1;
   SupplementItemRule rule;
+  rule.unit = unit;
+  auto shown = [unit](double mg_dl) { return PlanGlucoseText(mg_dl, unit); };
   switch (item - 3 * (r - 1)) {
     case 1: {  // low: only the value that joins the previous row
+      rule.kind = SupplementItemRule::Kind::kLow;
       if (r > 1 && High(table, r - 1) == kTopGlucose) {
         rule.restart_table = true;
         return rule;
       }
       const double only = r == 1 ? 0 : High(table, r - 1) + 1;
       rule.lower = rule.upper = only;
-      rule.prompt = "Enter low value for glucose range (" + NumberText(only) + "to" + NumberText(only) + ")";
+      rule.low_as_shown =
+          unit == GlucoseUnit::kMgPerDl || r == 1 ? only : NextShownGlucose(WholeMgdl(High(table, r - 1)), unit);
+      // A low above the top of the table (a damaged file) cannot be typed in mmol/L.
+      if (unit == GlucoseUnit::kMmolPerL && rule.low_as_shown > kTopGlucose) rule.lower = only + 1;
+      rule.prompt =
+          "Enter low value for glucose range (" + shown(rule.low_as_shown) + "to" + shown(rule.low_as_shown) + ")";
       return rule;
     }
     case 2:  // high
-      rule.lower = Low(table, r) + 1;
+      rule.kind = SupplementItemRule::Kind::kHigh;
+      rule.lower = unit == GlucoseUnit::kMmolPerL
+                       ? NextShownGlucose(WholeMgdl(ShownSupplementLow(table, r, unit)), unit)
+                       : Low(table, r) + 1;
       rule.upper = kTopGlucose;
       rule.refuse_998 = true;
-      rule.prompt = "Enter high value for glucose range (" + NumberText(rule.lower) + "to 999 but not 998 )";
+      rule.prompt = "Enter high value for glucose range (" + shown(rule.lower) + "to " +
+                    PlanGlucoseDigits(kTopGlucose, unit) + " but not " + PlanGlucoseDigits(kTopGlucose - 1, unit) +
+                    " )";
       return rule;
     default:  // units
       rule.mode = NumberMode::kDecimal;
       rule.lower = r == 1 ? -5 : std::round(Units(table, r - 1));
       rule.upper = 30;
-      rule.prompt = "Enter supplement for glucose of" + NumberText(Low(table, r)) + "to" + NumberText(High(table, r)) +
-                    "(" + NumberText(rule.lower) + "to" + NumberText(rule.upper) + ")";
+      rule.prompt = "Enter supplement for glucose of" + shown(ShownSupplementLow(table, r, unit)) + "to" +
+                    shown(High(table, r)) + "(" + NumberText(rule.lower) + "to" + NumberText(rule.upper) + ")";
       return rule;
   }
+}
+
+std::optional<double> CheckSupplementItem(const SupplementItemRule& rule, std::string_view answer) {
+  using Kind = SupplementItemRule::Kind;
+  if (rule.kind == Kind::kUnits || rule.unit == GlucoseUnit::kMgPerDl) {
+    return CheckNumberAnswer(answer, rule.lower, rule.upper, rule.mode);
+  }
+  // In mmol/L a low is typed as the tenth it is shown as; a high is any tenth from the lowest
+  // one allowed on.
+  const int lower = WholeMgdl(rule.lower);
+  if (rule.kind == Kind::kLow) {
+    const auto typed = IsBlank(answer) ? 0 : TypedTableHigh(answer, rule.unit);  // an empty answer is 0
+    if (rule.lower > rule.upper || !typed ||
+        JudgedMgdl(*typed, rule.unit) != JudgedMgdl(WholeMgdl(rule.low_as_shown), rule.unit)) {
+      return std::nullopt;
+    }
+    return rule.lower;
+  }
+  const auto high = TypedTableHigh(answer, rule.unit);
+  if (!high || JudgedMgdl(*high, rule.unit) < lower || *high > rule.upper) return std::nullopt;
+  return *high;
 }
 
 void SetSupplementItem(SupplementTable* table, int item, double value) {
@@ -65,9 +107,14 @@ void SetSupplementItem(SupplementTable* table, int item, double value) {
   }
 }
 
-std::optional<std::string> CheckSupplementTable(const SupplementTable& table) {
+std::optional<std::string> CheckSupplementTable(const SupplementTable& table, GlucoseUnit unit) {
+  // A high is above its low as both are shown.
+  auto judged = [unit](double mg_dl) { return JudgedMgdl(WholeMgdl(mg_dl), unit); };
   for (int r = 1; r <= kRows && High(table, r) != 0; ++r) {
-    if (High(table, r) <= Low(table, r)) {
+    const bool high_above_low = unit == GlucoseUnit::kMgPerDl
+                                    ? High(table, r) > Low(table, r)
+                                    : judged(High(table, r)) > judged(ShownSupplementLow(table, r, unit));
+    if (!high_above_low) {
       return Numbered("Number", 3 * r - 2, "must be less than number", 3 * r - 1);
     }
     if (r > 1 && Low(table, r) != High(table, r - 1) + 1) {
@@ -78,7 +125,7 @@ std::optional<std::string> CheckSupplementTable(const SupplementTable& table) {
     }
     const bool last_used = r == kRows || High(table, r + 1) == 0;
     if (last_used && High(table, r) != kTopGlucose) {
-      return "Number" + NumberText(3 * r - 1) + "must be 999";
+      return "Number" + NumberText(3 * r - 1) + "must be " + PlanGlucoseDigits(kTopGlucose, unit);
     }
   }
   return std::nullopt;

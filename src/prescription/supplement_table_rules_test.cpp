@@ -80,5 +80,81 @@ TEST(SupplementTableRules, WhatEachItemAccepts) {
   }
 }
 
+TEST(SupplementTableRules, InMmolTheRangesAreTypedAndJudgedAsShown) {
+  constexpr GlucoseUnit kMmol = GlucoseUnit::kMmolPerL;
+  SupplementTable table{};
+  // Typed as a physician would: what each item takes, and what it is stored as.
+  struct Step {
+    int item;
+    std::string prompt;
+    std::vector<std::string_view> refused;
+    std::string_view typed;
+    double stored;
+  };
+  const Step kSteps[] = {
+      {1, "Enter low value for glucose range ( 0.0 to 0.0 )", {"0.1", "-1"}, "", 0},
+      {2, "Enter high value for glucose range ( 0.1 to 55.5 but not 55.4 )", {"7.95", "55.6"}, "7.9", 143},
+      {3, "Enter supplement for glucose of 0.0 to 7.9 (-5 to 30 )", {}, "0", 0},
+      {4, "Enter low value for glucose range ( 8.0 to 8.0 )", {"7.9", "8.1"}, "8.0", 144},
+      {5, "Enter high value for glucose range ( 8.1 to 55.5 but not 55.4 )", {"8.0"}, "55.5", 999},
+      {6, "Enter supplement for glucose of 8.0 to 55.5 ( 0 to 30 )", {}, "2", 2},
+  };
+  for (const Step& step : kSteps) {
+    const SupplementItemRule rule = SupplementItemRuleFor(table, step.item, kMmol);
+    EXPECT_EQ(rule.prompt, step.prompt);
+    for (const std::string_view answer : step.refused) {
+      EXPECT_EQ(CheckSupplementItem(rule, answer), std::nullopt) << step.item << " " << answer;
+    }
+    const auto value = CheckSupplementItem(rule, step.typed);
+    ASSERT_EQ(value, step.stored) << step.item;
+    SetSupplementItem(&table, step.item, *value);
+  }
+  EXPECT_EQ(CheckSupplementTable(table, kMmol), std::nullopt);
+  EXPECT_EQ(CheckSupplementTable(table), std::nullopt);  // and in mg/dL: 144 is 143 + 1
+
+  // 55.4 is 998, which the editor refuses as it does in mg/dL.
+  EXPECT_EQ(CheckSupplementItem(SupplementItemRuleFor(table, 5, kMmol), "55.4"), 998);
+  EXPECT_TRUE(SupplementItemRuleFor(table, 5, kMmol).refuse_998);
+
+  // A table typed in mg/dL: 70 and 71 both show as 3.9, so row 2 is shown (and its low typed)
+  // from 4.0, the tenth after row 1's high; a row apart from the one before it shows its low.
+  const SupplementTable in_mg = Table({{0, 70, -1}, {71, 150, 0}, {152, 999, 2}});
+  EXPECT_EQ(ShownSupplementLow(in_mg, 2, kMmol), 72);
+  EXPECT_EQ(ShownSupplementLow(in_mg, 2), 71);
+  EXPECT_EQ(ShownSupplementLow(in_mg, 3, kMmol), 152);
+  const SupplementItemRule low = SupplementItemRuleFor(in_mg, 4, kMmol);
+  EXPECT_EQ(low.prompt, "Enter low value for glucose range ( 4.0 to 4.0 )");
+  EXPECT_EQ(CheckSupplementItem(low, "3.9"), std::nullopt);
+  EXPECT_EQ(CheckSupplementItem(low, "4.0"), 71);  // kept one above row 1's high
+
+  // A damaged table whose row 2 starts at 999, or follows a high of 1500: no value can be typed,
+  // and the editor beeps instead of asking.
+  for (const auto& rows : {std::vector<std::array<double, 3>>{{0, 100, 0}, {999, 0, 0}},
+                           std::vector<std::array<double, 3>>{{0, 1500, 0}, {0, 0, 0}}}) {
+    const SupplementTable damaged = Table(rows);
+    const int item = rows[1][0] == 999 ? 5 : 4;
+    const SupplementItemRule rule = SupplementItemRuleFor(damaged, item, kMmol);
+    EXPECT_GT(rule.lower, rule.upper) << item;
+  }
+
+  struct Case {
+    const char* what;
+    std::vector<std::array<double, 3>> rows;
+    std::optional<std::string> in_mg, in_mmol;
+  };
+  const Case kCases[] = {
+      // 102 and 103 mg/dL both show as 5.7: a row from 5.7 to 5.7.
+      {"high shown as its low",
+       {{0, 101, 0}, {102, 103, 1}, {104, 999, 2}},
+       std::nullopt,
+       "Number 4 must be less than number 5 "},
+      {"ends below the top", {{0, 100, 0}, {101, 500, 2}}, "Number 5 must be 999", "Number 5 must be 55.5"},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(CheckSupplementTable(Table(c.rows)), c.in_mg) << c.what;
+    EXPECT_EQ(CheckSupplementTable(Table(c.rows), kMmol), c.in_mmol) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace glucoplan

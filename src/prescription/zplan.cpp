@@ -10,6 +10,7 @@
 #include "console/suite.h"
 #include "prescription/hyper_rule_check.h"
 #include "prescription/instruction_editor.h"
+#include "prescription/plan_glucose.h"
 #include "prescription/plan_prompts.h"
 #include "prescription/plan_screens.h"
 #include "prescription/supplement_table_editor.h"
@@ -44,7 +45,7 @@ class PlanEditor {
         case 8: SaveAsStock(); break;
         case 9: DaysToWait(); break;
         case 10: BedtimeSupplements(); break;
-        case 11: EditSupplementTables(screen_, name_, &p_); break;
+        case 11: EditSupplementTables(screen_, name_, &p_, suite_.unit); break;
         case 12: HyperglycemiaTables(); break;
         case 13: HypoglycemiaTables(); break;
         case 14: AdditionalInstructions(); break;
@@ -164,22 +165,20 @@ class PlanEditor {
     p_.intermediate_insulin = name.size() <= 1 ? Prescription::NewPatient().intermediate_insulin : name;
   }
 
+  // The limits in the run's unit, kept as whole mg/dL; the upper limit is not compared with the
+  // lower one.
   void Limits() {
+    const GlucoseUnit unit = suite_.unit;
     for (;;) {
-      const int n = AskLineToCorrect(LimitsScreenLines(p_), 16, 16);
+      const int n = AskLineToCorrect(LimitsScreenLines(p_, unit), 16, 16);
       if (n == 0) return;
       const int t = (n + 1) / 2;
-      const std::string time(kGlucoseTimeNames[static_cast<std::size_t>(t)]);
       const bool lower = n % 2 == 1;
       Title();
-      int value = 0;
-      if (lower) {
-        PrintRow(3, "Enter the lower limit for the " + time + " glucose ( 40 - 150 )");
-        value = p_.glucose_lower[t] = ReadWhole(4, 40, 150);
-      } else {
-        PrintRow(3, "Enter the upper limit for the " + time + " glucose ( 80 - 300 )");
-        value = p_.glucose_upper[t] = ReadWhole(4, 80, 300);
-      }
+      PrintRow(3, LimitPrompt(t, lower, unit));
+      const int value = lower ? ReadPlanGlucose(screen_, 4, kLowestLowerLimit, kHighestLowerLimit, unit)
+                              : ReadPlanGlucose(screen_, 4, kLowestUpperLimit, kHighestUpperLimit, unit);
+      (lower ? p_.glucose_lower : p_.glucose_upper)[t] = value;
       if (t == 1) {
         screen_.BlankRow(5, kAnswerRowEnd);
         PrintRow(6, "Do you want to use this limit for all time periods ( Y or N, RETURN = No )");
@@ -191,12 +190,17 @@ class PlanEditor {
 
   void CallDoctor() {
     for (;;) {
-      const int slot = AskLineToCorrect(CallDoctorScreenLines(p_), 12, 6);
+      const int slot = AskLineToCorrect(CallDoctorScreenLines(p_, suite_.unit), 12, 6);
       if (slot == 0) return;
       const CallDoctorSlot& rule = kCallDoctorSlots[slot];
       Title();
-      PrintRow(3, rule.prompt);
-      p_.call_doctor[slot] = ReadWhole(4, rule.lower, rule.upper);
+      if (rule.glucose) {
+        PrintRow(3, PromptInUnit(rule.prompt, rule.lower, rule.upper, suite_.unit));
+        p_.call_doctor[slot] = ReadPlanGlucose(screen_, 4, rule.lower, rule.upper, suite_.unit);
+      } else {
+        PrintRow(3, rule.prompt);
+        p_.call_doctor[slot] = ReadWhole(4, rule.lower, rule.upper);
+      }
     }
   }
 
@@ -257,8 +261,8 @@ class PlanEditor {
         continue;
       }
       for (int row = kPromptRow; row <= kPromptRow + 3; ++row) screen_.BlankRow(row, kAnswerRowEnd);
-      const std::string early(kGlucoseTimeNames[static_cast<std::size_t>(2 * period - 1)]);
-      const std::string late(kGlucoseTimeNames[static_cast<std::size_t>(2 * period)]);
+      const std::string early(kGlucoseTimeNames[static_cast<std::size_t>(EarlyGlucoseTime(period))]);
+      const std::string late(kGlucoseTimeNames[static_cast<std::size_t>(LateGlucoseTime(period))]);
       switch (line) {
         case 1:
           PrintRow(kPromptRow, "Enter number of " + early + " values that must be checked and can't be");

@@ -319,6 +319,40 @@ TEST(ZPlan, SupplementTables) {
   EXPECT_EQ(saved.supplement_tables[4], p.supplement_tables[4]);
 }
 
+// The editor in a folder set to mmol/L: limits, a call-the-doctor glucose and a supplement table
+// typed in mmol/L, kept as whole mg/dL and shown again as typed.
+TEST(ZPlan, GlucosesInMmol) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Filled());
+  fixture.WriteFile(DataDir::SettingsName(), std::string(kDefaultPasswordLine) + "\nglucose_unit = mmol\n");
+  // 2-4 am lower limit: 8.4 (151 mg/dL) refused, 4.4 for this time only; before breakfast upper
+  // limit 7.8; call the doctor below 3.0; table 1: row 2 up to 10.0, which the check then finds
+  // apart from row 3 until its low is typed as 10.1.
+  const ProgramRun run =
+      Edit(fixture, "5\n1\n8.4\n4.4\n\n4\n7.8\n\n6\n1\n3.0\n\n11\n5\n10.0\n\nk7\n10.1\n\n\n\n\n\n\n");
+  const Wait& refused = run.WaitShowing("( 2.2 - 8.3 )\n?\nIllegal value - reenter");
+  EXPECT_EQ(refused.bells, 1);
+  const Wait& limits = run.WaitShowing("4.   7.8\n", refused);
+  const Wait& call_doctor = run.WaitShowing("glucose below 3.0", limits);
+  const Wait& check = run.WaitShowing("Press any key to continue", call_doctor);
+  const Wait& table = run.WaitShowing(" 7.  10.1", check);
+  std::string screens;
+  for (const Wait* wait : {&refused, &limits, &call_doctor, &check, &table}) {
+    screens += wait->box + "\n";
+  }
+  EXPECT_EQ(CompareWithGolden("zplan_mmol.txt", screens), "");
+  EXPECT_EQ(run.next, ProgramId::ZMENU);
+
+  const Prescription saved = Saved(fixture);
+  EXPECT_EQ(saved.glucose_lower[1], 79);  // 4.4
+  EXPECT_EQ(saved.glucose_lower[2], 70);
+  EXPECT_EQ(saved.glucose_upper[2], 141);  // 7.8
+  EXPECT_EQ(saved.call_doctor[1], 54);     // 3.0
+  // 10.0 as the highest mg/dL shown as 10.0, so that row 3 starts at 10.1.
+  EXPECT_EQ(saved.supplement_tables[1][5], 181);
+  EXPECT_EQ(saved.supplement_tables[1][7], 182);
+}
+
 TEST(ZPlan, DamagedTableValuesDoNotHoldTheEditor) {
   // Row 2 starts at 999 (its high could only be 1000 or more) and row 1's units are 40 (row 2's
   // units could only be 40 or more, above 30): both items beep and show the table again.

@@ -41,6 +41,7 @@ ProgramId RunZPlanOut(Suite& suite) {
   input.mode = registry->registry.mode == kAdvancedMode ? kAdvancedMode : kSimpleMode;
   input.prescription = patient->prescription;
   input.instructions = patient->instructions;
+  input.unit = suite.unit;
   for (;;) {
     const auto form = AskForm(screen, name);
     if (!form) return ProgramId::ZMENU;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "prescription/plan_glucose.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -60,6 +61,36 @@ TEST(ZPlanOut, ShortFormInSimpleMode) {
   EXPECT_EQ(run.NextWait(empty).bells, 1);  // 9
   ASSERT_EQ(run.printouts.size(), 1u);
   EXPECT_EQ(CompareWithGolden("zplanout_short_simple.txt", run.printouts[0]), "");
+}
+
+// Both forms in a folder set to mmol/L, with limits and a table typed in mmol/L: every glucose
+// printed as typed, the units of the wider ranges a place later.
+TEST(ZPlanOut, BothFormsInMmol) {
+  constexpr GlucoseUnit kMmol = GlucoseUnit::kMmolPerL;
+  auto typed = [](std::string_view text) { return *CheckPlanGlucose(text, 0, 999, kMmol); };
+  Prescription p = TypicalPrescription();
+  p.bedtime_supp_well = "Y";
+  p.glucose_lower.fill(typed("4.0"));
+  p.glucose_upper.fill(typed("7.8"));
+  p.glucose_upper[8] = typed("10.0");
+  p.call_doctor = {{typed("3.0"), typed("16.7"), 4, typed("13.9"), 2, 2}};
+  SupplementTable table{};
+  const std::pair<std::string_view, double> kRows[] = {
+      {"3.9", -1}, {"7.8", 0}, {"10.0", 2}, {"13.9", 4}, {"55.5", 6.5}};
+  int r = 0;
+  for (const auto& [high, units] : kRows) {
+    table[3 * r + 1] = r == 0 ? 0 : table[3 * r - 1] + 1;
+    table[3 * r + 2] = *TypedTableHigh(high, kMmol);
+    table[3 * r + 3] = units;
+    ++r;
+  }
+  p.supplement_tables = {{table, p.supplement_tables[2], table, table}};
+  FixtureDir fixture;
+  AddPlanPatient(fixture, p, 2, {{1, "Eat a snack before exercise"}});
+  fixture.WriteFile(DataDir::SettingsName(), std::string(kDefaultPasswordLine) + "\nglucose_unit = mmol\n");
+  const ProgramRun run = PlanOut(fixture, "1\n2\n0\n");
+  ASSERT_EQ(run.printouts.size(), 2u);
+  EXPECT_EQ(CompareWithGolden("zplanout_mmol.txt", run.printouts[0] + run.printouts[1]), "");
 }
 
 }  // namespace
