@@ -79,6 +79,10 @@ struct Accumulator {
   long sum = 0;  // glucose values, or insulin in tenths of a unit
 };
 
+// Where a glucose's cause letter stands after the start of its cell: after a blank that follows
+// the value, whose mmol/L form ("13.9") is one character wider than mg/dL's.
+int CauseLetterOffset(GlucoseUnit unit) { return unit == GlucoseUnit::kMgPerDl ? 8 : 9; }
+
 // Judged as shown: in mmol/L a value shown as the limit is within it.
 bool OutOfRange(int value, int lower, int upper, GlucoseUnit unit) {
   const int judged = JudgedMgdl(value, unit);
@@ -115,7 +119,7 @@ ReportSection GlucoseSection(const TallyInput& input) {
       all.sum += value;
       row.Place(8 * t + 4, GlucoseDigits({value}, input.unit));
       if (OutOfRange(value, p.glucose_lower[t], p.glucose_upper[t], input.unit)) {
-        row.Place(8 * t + 8, std::string(1, CauseLetter(day.glucose_cause[t])));
+        row.Place(8 * t + CauseLetterOffset(input.unit), std::string(1, CauseLetter(day.glucose_cause[t])));
       }
     }
     section.lines.push_back(row.str());
