@@ -139,8 +139,13 @@ class PageLayout {
       if (DrawsQuartileBox(s)) top = std::max(top, s.p75);
       for (int v : m_.few_values[t]) top = std::max<double>(top, v);
     }
-    return std::min<double>(GLUCOSE_CAP, std::ceil(top / 50) * 50);
+    // The top on a line of the grid: 50 mg/dL or 5 mmol/L steps up to the cap or the first
+    // line above it.
+    const double step = GridStep();
+    return std::ceil(std::min<double>(GLUCOSE_CAP, top) / step) * step;
   }
+
+  double GridStep() const { return page_.unit == GlucoseUnit::kMmolPerL ? 5 * kMgdlPerMmol : 50; }
 
   void GlucoseByTime(double top) {
     chart_right_ = left_ + Width() * 0.6;
@@ -153,7 +158,7 @@ class PageLayout {
     auto y_of = [&](double mg) { return py1 - (std::clamp(mg, 0.0, scale_top) / scale_top) * (py1 - py0); };
 
     // Grid and scale in the page's unit.
-    const double step = page_.unit == GlucoseUnit::kMmolPerL ? 5 * kMgdlPerMmol : 50;
+    const double step = GridStep();
     std::vector<PageCanvas::PlacedText> scale;
     for (double mg = 0; mg <= scale_top + 0.01; mg += step) {
       c_.Rule(px0, px1, y_of(mg), kGrid, 0.5);
