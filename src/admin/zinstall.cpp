@@ -3,6 +3,7 @@
 // ZMENU starts it while there is no MASTER) and starts ZROSTER to add the first patient. Run
 // again on a folder with patient files it names them and moves them into backup/ only after a
 // yes; a setup that fails puts them back.
+#include "admin/physician_gate.h"
 #include "admin/setup_files.h"
 #include "admin/stock_files.h"
 #include "common/library.h"
@@ -10,7 +11,6 @@
 #include "console/problem_screen.h"
 #include "console/prompts.h"
 #include "console/suite.h"
-#include "menu/other_options.h"
 
 namespace glucoplan {
 
