@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/dates.h"
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "common/regimen.h"
 #include "common/text.h"
@@ -32,8 +33,9 @@ std::string RoutineType(int column, int regimen, const Prescription& p) {
 class Comparer {
  public:
   // The rows printed go to *rows; none are made when rows is nullptr.
-  Comparer(int threshold, ComparisonPartCounts* part, std::vector<std::string>* rows)
-      : threshold_tenths_(10L * threshold), part_(part), rows_(rows) {}
+  Comparer(int threshold, ComparisonPartCounts* part, std::vector<std::string>* rows,
+           GlucoseUnit unit = GlucoseUnit::kMgPerDl)
+      : threshold_tenths_(10L * threshold), part_(part), rows_(rows), unit_(unit) {}
 
   // Counts the dose of column on day (its index) with its reason; true when its row is to be
   // printed. *difference in tenths.
@@ -51,11 +53,13 @@ class Comparer {
 
   void Print(std::string row) { rows_->push_back(std::move(row)); }
   void Reserve(std::size_t doses) { part_->doses.reserve(doses); }
+  GlucoseUnit unit() const { return unit_; }
 
  private:
   long threshold_tenths_;
   ComparisonPartCounts* part_;
   std::vector<std::string>* rows_;
+  GlucoseUnit unit_;
 };
 
 void CompareRoutine(const DayRecord& previous, const DayRecord& day, std::size_t index, const Prescription& p,
@@ -104,7 +108,7 @@ void CompareSupplements(const DayRecord& day, std::size_t index, const Prescript
     row.Add("  ").Add(s == 4 ? "bedtime" : kDoseTimeNames[static_cast<std::size_t>(s)].substr(7));
     if (day.glucose[2 * s] != GLUCOSE_MISSING) {
       const char* table = sick ? (s == 4 ? "Sick-bedtime" : "Sick-meals") : (s == 4 ? "Well-bedtime" : "Well-meals");
-      row.PadTo(23).Add(NumberTextNoTrailingBlank(day.glucose[2 * s])).PadTo(32).Add(table);
+      row.PadTo(23).Add(GlucoseTextNoTrailingBlank({day.glucose[2 * s]}, comparer.unit())).PadTo(32).Add(table);
     }
     row.PadTo(46)
         .Add(NumberTextNoTrailingBlank(Units(taken)))
@@ -146,7 +150,7 @@ std::string Percentage(int count, int total) {
 ComparisonReports CompareDoses(const ComparisonInput& input) {
   ComparisonReports reports;
   Comparer routine(input.threshold, &reports.routine, &reports.routine.rows);
-  Comparer supplemental(input.threshold, &reports.supplemental, &reports.supplemental.rows);
+  Comparer supplemental(input.threshold, &reports.supplemental, &reports.supplemental.rows, input.unit);
   Compare(input.prescription, input.day_before ? &*input.day_before : nullptr, input.days, routine, supplemental);
   return reports;
 }

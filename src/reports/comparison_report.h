@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/glucose_unit.h"
 #include "common/records.h"
 
 namespace glucoplan {
@@ -22,7 +23,8 @@ struct ComparisonInput {
   // The day before the range's first day, when the file holds it: the routine comparison of
   // the first day is made against it.
   std::optional<DayRecord> day_before;
-  std::vector<DayRecord> days;  // every day of the range in order
+  std::vector<DayRecord> days;               // every day of the range in order
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;  // of the glucoses of the supplemental rows
 };
 
 // Compared doses and how many of them differ by no more than 0, 1, 2 and 3 units.

@@ -117,6 +117,11 @@ TEST(CompareDoses, SupplementsIncludingAForbiddenBedtimeDoseThatWasTaken) {
   // No glucose measured before lunch: neither glucose nor table name.
   EXPECT_EQ(part.rows[1], "Jan 6  lunch                                   0       1          1        0");
   EXPECT_EQ(part.rows[2].substr(0, 14), "Jan 6  bedtime");
+  // In mmol/L the glucose takes one column more and the table name stays in its place.
+  ComparisonInput mmol = Input({sick});
+  mmol.unit = GlucoseUnit::kMmolPerL;
+  EXPECT_EQ(CompareDoses(mmol).supplemental.rows[0],
+            "Jan 6  breakfast        11.7    Sick-meals     3       2          1        0");
 }
 
 TEST(CompareDoses, DayWithoutSuggestionsAndTheDayAfterItAreNotCompared) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "common/regimen.h"
 #include "common/text.h"
@@ -9,10 +10,19 @@
 
 namespace glucoplan {
 
-int ReadingRange(int glucose) {
+int ReadingRange(int glucose, GlucoseUnit unit) {
+  const int shown = JudgedMgdl(glucose, unit);
   int range = 0;
-  while (range < kReadingRanges - 1 && glucose > kReadingRangeTops[static_cast<std::size_t>(range)]) ++range;
+  while (range < kReadingRanges - 1 && shown > JudgedMgdl(kReadingRangeTops[static_cast<std::size_t>(range)], unit)) {
+    ++range;
+  }
   return range;
+}
+
+int ReadingRangeBottom(int range, GlucoseUnit unit) {
+  const int top = kReadingRangeTops[static_cast<std::size_t>(range - 1)];
+  if (unit == GlucoseUnit::kMgPerDl) return top + 1;
+  return MgdlFromMmol(static_cast<double>(MmolTenths({top}) + 1) / 10.0);
 }
 
 int InsulinGroupOfColumn(int column) {
@@ -20,7 +30,7 @@ int InsulinGroupOfColumn(int column) {
   return KindOfColumn(column);  // 1 routine, 2 supplement, 3 intermediate
 }
 
-double EstimatedA1c(double mean_glucose) { return (mean_glucose + 46.7) / 28.7; }
+double EstimatedA1c(double mean_glucose) { return (mean_glucose + kA1cOffset) / kA1cSlope; }
 
 std::array<int, kReadingRanges> RangePercents(const std::array<int, kReadingRanges>& counts) {
   std::array<int, kReadingRanges> percents{};
@@ -113,9 +123,11 @@ std::vector<StripDay> Strip(const DoctorPageInput& input) {
       const int g = day.glucose[t];
       row.glucose[t] = g;
       if (g == GLUCOSE_MISSING) continue;
-      row.classes[t] = g < input.prescription.glucose_lower[t]   ? LimitClass::kBelow
-                       : g > input.prescription.glucose_upper[t] ? LimitClass::kAbove
-                                                                 : LimitClass::kWithin;
+      // Judged as shown: a cell shown as its limit is within it.
+      const int shown = JudgedMgdl(g, input.unit);
+      row.classes[t] = shown < JudgedMgdl(input.prescription.glucose_lower[t], input.unit)   ? LimitClass::kBelow
+                       : shown > JudgedMgdl(input.prescription.glucose_upper[t], input.unit) ? LimitClass::kAbove
+                                                                                             : LimitClass::kWithin;
     }
     strip.push_back(row);
     date = NextDay(date);
@@ -137,7 +149,7 @@ ReadingMetrics ComputeReadingMetrics(const DoctorPageInput& input) {
     for (int t = 1; t <= 8; ++t) {
       if (day.glucose[t] == GLUCOSE_MISSING) continue;
       CountValue(total, day.glucose[t]);
-      ++r.range_counts[static_cast<std::size_t>(ReadingRange(day.glucose[t]))];
+      ++r.range_counts[static_cast<std::size_t>(ReadingRange(day.glucose[t], input.unit))];
       read = true;
     }
     if (read) ++r.days_with_readings;

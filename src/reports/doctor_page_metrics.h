@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/dates.h"
+#include "common/glucose_unit.h"
 #include "common/one_based.h"
 #include "common/records.h"
 #include "interpretation/slot_stats.h"
@@ -23,14 +24,20 @@ struct DoctorPageInput {
   Date first_date;                      // the date of days.front() (the strip's dates)
   std::optional<DayRecord> day_before;  // the day before the period, when the file holds it
   std::vector<DayRecord> days;          // every day of the period in order
+  // The unit the page shows: a reading is put in a range and against a limit as it is shown.
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;
 };
 
 // The consensus ranges of meter readings, lowest first: below 54, 54-69, 70-180, 181-250, above
-// 250 mg/dL.
+// 250 mg/dL; below 3.0, 3.0-3.8, 3.9-10.0, 10.1-13.9, above 13.9 mmol/L.
 inline constexpr int kReadingRanges = 5;
 inline constexpr std::array<int, kReadingRanges - 1> kReadingRangeTops = {53, 69, 180, 250};
-// The range (0..4) of a glucose in mg/dL.
-int ReadingRange(int glucose);
+// The range (0..4) of a glucose in mg/dL, judged as it is shown in the unit: in mmol/L a
+// reading shown as 13.9 is in 10.1-13.9, whatever its mg/dL.
+int ReadingRange(int glucose, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
+// The lowest glucose (mg/dL) shown in range 1..4: one shown step above the top of the range
+// below (54, 70, 181, 251 mg/dL; the mg/dL of 3.0, 3.9, 10.1, 14.0 mmol/L).
+int ReadingRangeBottom(int range, GlucoseUnit unit);
 
 // Whole percents of the counts that add up to 100 (all 0 when every count is): each share of the
 // total floored once from the counts, then the points left handed one each to the largest
@@ -168,6 +175,8 @@ InsulinMetrics ComputeInsulinMetrics(const DoctorPageInput& input);
 
 // The estimated A1C (percent) of a mean glucose in mg/dL, unrounded: (mean + 46.7) / 28.7, the
 // linear relation of mean glucose and A1C found in studies with continuous and meter readings.
+inline constexpr double kA1cOffset = 46.7;  // mg/dL
+inline constexpr double kA1cSlope = 28.7;   // mg/dL per percent
 double EstimatedA1c(double mean_glucose);
 
 }  // namespace glucoplan

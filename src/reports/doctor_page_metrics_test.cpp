@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/glucose.h"
 #include "report_fixture.h"
 #include "reports/glucose_units.h"
 
@@ -164,10 +165,57 @@ TEST(DoctorPageMetrics, SmallSamples) {
 }
 
 TEST(DoctorPageMetrics, MmolPerLitreFromTheUnroundedValue) {
-  // A mean of 150.25 mg/dL is 8.35 mmol/L rounded from 8.347, not from 150.3.
-  const ReadingMetrics r = ComputeDoctorPageMetrics(Period({150, 150, 150, 151}, 1)).readings;
-  EXPECT_EQ(GlucoseText(r.mean, GlucoseUnit::kMgPerDl), "150.3");
-  EXPECT_EQ(GlucoseText(r.mean, GlucoseUnit::kMmolPerL), "8.3");
+  // A mean of 150.44 mg/dL is 8.4 mmol/L (8.3506); rounded to 150.4 first it would be 8.3.
+  std::vector<int> values(24, 150);
+  values.push_back(161);
+  const ReadingMetrics r = ComputeDoctorPageMetrics(Period(values, 4)).readings;
+  EXPECT_EQ(GlucoseText(r.mean, GlucoseUnit::kMgPerDl), "150.4");
+  EXPECT_EQ(GlucoseText(r.mean, GlucoseUnit::kMmolPerL), "8.4");
+}
+
+// A reading is counted in the range whose label holds the reading as it is shown, and a strip
+// cell takes the colour its shown value has against the shown limits (here 74-149 before
+// breakfast: 4.1-8.3 mmol/L, which 73 and 150 are shown as).
+TEST(DoctorPageMetrics, RangesAndStripJudgedAsShown) {
+  struct Case {
+    int glucose;
+    int range_mg, range_mmol;
+    LimitClass class_mg, class_mmol;
+  };
+  using enum LimitClass;
+  const Case kCases[] = {
+      {53, 0, 0, kBelow, kBelow},   {54, 1, 1, kBelow, kBelow},  {69, 1, 1, kBelow, kBelow},
+      {70, 2, 2, kBelow, kBelow},   {73, 2, 2, kBelow, kWithin}, {149, 2, 2, kWithin, kWithin},
+      {150, 2, 2, kAbove, kWithin}, {151, 2, 2, kAbove, kAbove}, {180, 2, 2, kAbove, kAbove},
+      {181, 3, 2, kAbove, kAbove},  {182, 3, 3, kAbove, kAbove}, {250, 3, 3, kAbove, kAbove},
+      {251, 4, 3, kAbove, kAbove},  {252, 4, 4, kAbove, kAbove},
+  };
+  for (const Case& c : kCases) {
+    for (const GlucoseUnit unit : {GlucoseUnit::kMgPerDl, GlucoseUnit::kMmolPerL}) {
+      const bool mmol = unit == GlucoseUnit::kMmolPerL;
+      SCOPED_TRACE(std::to_string(c.glucose) + " " + std::string(UnitName(unit)));
+      DoctorPageInput input = Period({GLUCOSE_MISSING, c.glucose}, 1);
+      input.prescription.glucose_lower[2] = 74;
+      input.prescription.glucose_upper[2] = 149;
+      input.unit = unit;
+      const DoctorPageMetrics m = ComputeDoctorPageMetrics(input);
+      const int range = mmol ? c.range_mmol : c.range_mg;
+      std::array<int, kReadingRanges> counts{};
+      counts[static_cast<std::size_t>(range)] = 1;
+      EXPECT_EQ(m.readings.range_counts, counts);
+      EXPECT_EQ(m.strip[0].classes[2], mmol ? c.class_mmol : c.class_mg);
+      // The shown value lies within the shown bounds of its range.
+      const double shown = std::stod(GlucoseDigits({c.glucose}, unit));
+      if (range > 0) {
+        EXPECT_GE(shown, std::stod(GlucoseDigits({ReadingRangeBottom(range, unit)}, unit)));
+      }
+      if (range < kReadingRanges - 1) {
+        EXPECT_LE(shown, std::stod(GlucoseDigits({kReadingRangeTops[static_cast<std::size_t>(range)]}, unit)));
+      }
+    }
+  }
+  EXPECT_EQ(GlucoseDigits({ReadingRangeBottom(3, GlucoseUnit::kMmolPerL)}, GlucoseUnit::kMmolPerL), "10.1");
+  EXPECT_EQ(GlucoseDigits({ReadingRangeBottom(4, GlucoseUnit::kMmolPerL)}, GlucoseUnit::kMmolPerL), "14.0");
 }
 
 TEST(DoctorPageMetrics, AnEmptyPeriodHasOnlyZeros) {

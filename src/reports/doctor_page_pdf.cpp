@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "reports/page_canvas.h"
@@ -138,8 +139,13 @@ class PageLayout {
       if (DrawsQuartileBox(s)) top = std::max(top, s.p75);
       for (int v : m_.few_values[t]) top = std::max<double>(top, v);
     }
-    return std::min<double>(GLUCOSE_CAP, std::ceil(top / 50) * 50);
+    // The top on a line of the grid: 50 mg/dL or 5 mmol/L steps up to the cap or the first
+    // line above it.
+    const double step = GridStep();
+    return std::ceil(std::min<double>(GLUCOSE_CAP, top) / step) * step;
   }
+
+  double GridStep() const { return page_.unit == GlucoseUnit::kMmolPerL ? 5 * kMgdlPerMmol : 50; }
 
   void GlucoseByTime(double top) {
     chart_right_ = left_ + Width() * 0.6;
@@ -152,7 +158,7 @@ class PageLayout {
     auto y_of = [&](double mg) { return py1 - (std::clamp(mg, 0.0, scale_top) / scale_top) * (py1 - py0); };
 
     // Grid and scale in the page's unit.
-    const double step = page_.unit == GlucoseUnit::kMmolPerL ? 5 * kMgdlPerMmol : 50;
+    const double step = GridStep();
     std::vector<PageCanvas::PlacedText> scale;
     for (double mg = 0; mg <= scale_top + 0.01; mg += step) {
       c_.Rule(px0, px1, y_of(mg), kGrid, 0.5);
@@ -293,13 +299,16 @@ class PageLayout {
         y_bottom -= h;
       }
     }
-    const std::string names[kReadingRanges] = {"Below " + Glucose(54), Glucose(54) + "\u2013" + Glucose(69),
-                                               Glucose(70) + "\u2013" + Glucose(180),
-                                               Glucose(181) + "\u2013" + Glucose(250), "Above " + Glucose(250)};
+    // Each range from its lowest shown value to its top, as the readings were counted.
+    const auto bottom = [&](int k) { return Glucose(ReadingRangeBottom(k, page_.unit)); };
+    const auto range_top = [&](int k) { return Glucose(kReadingRangeTops[static_cast<std::size_t>(k)]); };
+    const std::string names[kReadingRanges] = {"Below " + bottom(1), bottom(1) + "\u2013" + range_top(1),
+                                               bottom(2) + "\u2013" + range_top(2), bottom(3) + "\u2013" + range_top(3),
+                                               "Above " + range_top(3)};
     // The consensus goals, which are set for the time a sensor sees, in small type under each name.
-    const std::string goals[kReadingRanges] = {
-        "below " + Glucose(54) + " under 1%", "below " + Glucose(70) + " under 4%", "in range above 70%",
-        "above " + Glucose(180) + " under 25%", "above " + Glucose(250) + " under 5%"};
+    const std::string goals[kReadingRanges] = {"below " + bottom(1) + " under 1%", "below " + bottom(2) + " under 4%",
+                                               "in range above 70%", "above " + range_top(2) + " under 25%",
+                                               "above " + range_top(3) + " under 5%"};
     std::vector<PageCanvas::PlacedText> ranges;
     std::vector<PageCanvas::PlacedText> goal_lines;
     std::vector<PageCanvas::PlacedText> percents;
@@ -371,9 +380,9 @@ class PageLayout {
     }
     const ReadingMetrics& r = m_.readings;
     Paragraph(x0, y + 2, lows_right_ - x0,
-              "Meter readings below " + Glucose(70) + " " + Unit() + ": " +
-                  Whole(r.range_counts[0] + r.range_counts[1]) + " (below " + Glucose(54) + ": " +
-                  Whole(r.range_counts[0]) + ").",
+              "Meter readings below " + Glucose(ReadingRangeBottom(2, page_.unit)) + " " + Unit() + ": " +
+                  Whole(r.range_counts[0] + r.range_counts[1]) + " (below " +
+                  Glucose(ReadingRangeBottom(1, page_.unit)) + ": " + Whole(r.range_counts[0]) + ").",
               Style(7.5), 9.5);
   }
 
@@ -590,14 +599,21 @@ class PageLayout {
     c_.Texts(dark_values, Style(value_size, false, kInk, Align::kCentre));
   }
 
+  // A constant of the estimate in the page's unit: "46.7" in mg/dL, "2.592" in mmol/L (two
+  // decimals more, so that the footnote's formula gives the page's figure).
+  std::string A1cConstant(double mg) const {
+    return page_.unit == GlucoseUnit::kMgPerDl ? ShortestDigits(mg) : GlucoseStatisticText(mg, 2, page_.unit);
+  }
+
   // Some day of the period had a basal rate: the daily total counts its units.
   bool HasBasalUnits() const { return m_.insulin.basal_units > 0; }
 
   void Footnote(double top) {
     c_.Rule(left_, right_, top - 6, kRule, 0.6);
     std::string text =
-        "* Estimated A1C (%) = (mean glucose in mg/dL + 46.7) / 28.7, from the mean of the meter readings of "
-        "this period, shown when readings were taken on at least " +
+        "* Estimated A1C (%) = (mean glucose in " + Unit() + " + " + A1cConstant(kA1cOffset) + ") / " +
+        A1cConstant(kA1cSlope) +
+        ", from the mean of the meter readings of this period, shown when readings were taken on at least " +
         Whole(kA1cMinimumDays) +
         " days. It holds for readings spread over day and night during two to three months; few readings, "
         "readings at fixed times or a short period make it differ from a laboratory A1C, which it does not "

@@ -21,7 +21,7 @@ struct DoctorPage {
   std::string printed_date;  // "Tuesday, May 14, 2024"
   Paper paper = Paper::kLetter;
   GlucoseUnit unit = GlucoseUnit::kMgPerDl;
-  DoctorPageMetrics metrics;
+  DoctorPageMetrics metrics;  // computed in the same unit (DoctorPageInput::unit)
 };
 
 // The page as a PDF; empty when it could not be drawn.

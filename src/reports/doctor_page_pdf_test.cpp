@@ -42,8 +42,9 @@ DoctorPage FixturePage(const FixtureDir& fixture, GlucoseUnit unit, Paper paper)
   page.printed_date = "Tuesday, May 14, 2024";
   page.paper = paper;
   page.unit = unit;
-  page.metrics =
-      ComputeDoctorPageMetrics(*ReadDoctorPageInput(patient->file, patient->calendar, patient->prescription, range));
+  DoctorPageInput input = *ReadDoctorPageInput(patient->file, patient->calendar, patient->prescription, range);
+  input.unit = unit;
+  page.metrics = ComputeDoctorPageMetrics(input);
   return page;
 }
 
@@ -154,6 +155,21 @@ TEST(DoctorPagePdf, APumpDayOfFewReadings) {
                             "as 24 x the day's rate", "Estimated A1C * too few days for an estimate",
                             "goal for sensor time: in range above 70%", "goal for sensor time: below 70 under 4%",
                             "values above 450 mg/dL count as 450"}) {
+    EXPECT_NE(text.find(piece), std::string::npos) << "missing: " << piece << "\nin: " << text;
+  }
+}
+
+// The range labels, goals and footnote of the page in mmol/L.
+TEST(DoctorPagePdf, TheConsensusRangesInMmolPerLitre) {
+  if (!HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+  FixtureDir fixture;
+  AddDoctorPagePatient(fixture);
+  const std::string text =
+      PageText(WritePdf(fixture, FixturePage(fixture, GlucoseUnit::kMmolPerL, Paper::kLetter), "mmol.pdf"));
+  for (const char* piece :
+       {"Above 13.9", "10.1\u201313.9", "3.9\u201310.0", "3.0\u20133.8", "Below 3.0", "below 3.0 under 1%",
+        "below 3.9 under 4%", "above 10.0 under 25%", "above 13.9 under 5%", "Meter readings below 3.9 mmol/L",
+        "(mean glucose in mmol/L + 2.592) / 1.593", "values above 25.0 mmol/L count as 25.0"}) {
     EXPECT_NE(text.find(piece), std::string::npos) << "missing: " << piece << "\nin: " << text;
   }
 }

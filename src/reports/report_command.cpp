@@ -7,6 +7,7 @@
 
 #include "common/data_dir.h"
 #include "common/dates.h"
+#include "common/glucose_unit.h"
 #include "common/output_path.h"
 #include "common/text.h"
 #include "console/exit_status.h"
@@ -37,13 +38,14 @@ int RunReport(VerbContext& context) {
   const std::optional<std::string> out = args.Value("--out");
   if (const std::string problem = args.Finish(); !problem.empty()) return Refuse(context, kExitUsage, problem);
 
+  // The page is in the run's unit (the folder's setting, or --units before the command) unless
+  // its own --units names another.
   DoctorPage page;
+  page.unit = context.unit;
   if (units) {
-    const std::string unit = ToLower(*units);
-    if (unit != "mg" && unit != "mmol") {
-      return Refuse(context, kExitUsage, "--units takes mg or mmol, not \"" + *units + "\"");
-    }
-    page.unit = unit == "mmol" ? GlucoseUnit::kMmolPerL : GlucoseUnit::kMgPerDl;
+    const std::optional<GlucoseUnit> unit = ParseUnitSetting(*units);
+    if (!unit) return Refuse(context, kExitUsage, "--units takes mg or mmol, not \"" + *units + "\"");
+    page.unit = *unit;
   }
   if (paper) {
     const std::string size = ToLower(*paper);
@@ -73,6 +75,7 @@ int RunReport(VerbContext& context) {
   const ReportRange range{*period.from, *period.to, days->first_day, days->last_day};
   auto input = ReadDoctorPageInput(patient->file, patient->calendar, patient->prescription, range);
   if (!input) return Refuse(context, kExitError, input.problem().message);
+  input->unit = page.unit;
 
   page.patient_name = patient->header.name;
   page.first_date = DayNumberToWindowDate(days->first_day, patient->calendar);

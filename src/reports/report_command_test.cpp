@@ -61,6 +61,31 @@ TEST(ReportCommand, PatientPeriodUnitsPaperAndFile) {
   EXPECT_NE(page.find("mmol/L"), std::string::npos);
 }
 
+// The page follows the folder's unit (the run's, as RunCommand takes it from the settings); its
+// own --units overrides it. The page in mmol/L never names mg/dL.
+TEST(ReportCommand, TheUnitFollowsTheFolderUnlessGiven) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils is not installed";
+  FixtureDir fixture;
+  AddDoctorPagePatient(fixture);
+  SetMmolPerLitre(fixture);
+  struct Case {
+    std::vector<std::string> units;
+    const char* shown;
+    const char* never;
+  };
+  const Case kCases[] = {{{}, "mmol/L", "mg/dL"}, {{"--units", "mg"}, "mg/dL", "mmol/L"}};
+  for (const Case& c : kCases) {
+    const std::string out = (fixture.root() / "page.pdf").string();
+    std::vector<std::string> args = {"--out", out};
+    args.insert(args.end(), c.units.begin(), c.units.end());
+    ASSERT_EQ(Report(fixture, args).status, kExitOk);
+    ASSERT_EQ(std::system(("pdftotext '" + out + "' '" + out + ".txt'").c_str()), 0);
+    const std::string page = *ReadWholeFile(out + ".txt");
+    EXPECT_NE(page.find(c.shown), std::string::npos) << c.shown;
+    EXPECT_EQ(page.find(c.never), std::string::npos) << c.never;
+  }
+}
+
 TEST(ReportCommand, RefusalsWithTheirExitStatus) {
   FixtureDir fixture;
   AddDoctorPagePatient(fixture);

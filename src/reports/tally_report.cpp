@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/dates.h"
+#include "common/glucose.h"
 #include "common/numbers.h"
 #include "common/records.h"
 #include "common/regimen.h"
@@ -78,6 +79,22 @@ struct Accumulator {
   long sum = 0;  // glucose values, or insulin in tenths of a unit
 };
 
+// Where a glucose's cause letter stands after the start of its cell: after a blank that follows
+// the value, whose mmol/L form ("13.9") is one character wider than mg/dL's.
+int CauseLetterOffset(GlucoseUnit unit) { return unit == GlucoseUnit::kMgPerDl ? 8 : 9; }
+
+// Judged as shown: in mmol/L a value shown as the limit is within it.
+bool OutOfRange(int value, int lower, int upper, GlucoseUnit unit) {
+  const int judged = JudgedMgdl(value, unit);
+  return judged < JudgedMgdl(lower, unit) || judged > JudgedMgdl(upper, unit);
+}
+
+// The mean of glucoses: whole mg/dL rounded with halves upward, or mmol/L with one decimal.
+std::string GlucoseMeanText(const Accumulator& glucoses, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMgPerDl) return ShortestDigits(RoundedMean(glucoses.sum, glucoses.count));
+  return GlucoseStatisticText(static_cast<double>(glucoses.sum) / static_cast<double>(glucoses.count), 0, unit);
+}
+
 std::vector<std::string> GlucoseHeadings() {
   return {std::string(33, ' ') + "GLUCOSE VALUES", "",
           "Date      2-4 am  Before  After   Before  After   Before  After   Bedtime",
@@ -100,9 +117,9 @@ ReportSection GlucoseSection(const TallyInput& input) {
       times[t].sum += value;
       ++all.count;
       all.sum += value;
-      row.Place(8 * t + 4, ShortestDigits(value));
-      if (value < p.glucose_lower[t] || value > p.glucose_upper[t]) {
-        row.Place(8 * t + 8, std::string(1, CauseLetter(day.glucose_cause[t])));
+      row.Place(8 * t + 4, GlucoseDigits({value}, input.unit));
+      if (OutOfRange(value, p.glucose_lower[t], p.glucose_upper[t], input.unit)) {
+        row.Place(8 * t + CauseLetterOffset(input.unit), std::string(1, CauseLetter(day.glucose_cause[t])));
       }
     }
     section.lines.push_back(row.str());
@@ -110,7 +127,7 @@ ReportSection GlucoseSection(const TallyInput& input) {
   ReportLine averages;
   averages.Place(1, "Averages");
   for (int t = 1; t <= 8; ++t) {
-    if (times[t].count != 0) averages.Place(8 * t + 4, ShortestDigits(RoundedMean(times[t].sum, times[t].count)));
+    if (times[t].count != 0) averages.Place(8 * t + 4, GlucoseMeanText(times[t], input.unit));
   }
   section.lines.push_back(kRule);
   section.lines.push_back(averages.str());
@@ -118,7 +135,8 @@ ReportSection GlucoseSection(const TallyInput& input) {
   if (all.count == 0) {
     section.lines.push_back("No GLUCOSE data");
   } else {
-    section.lines.push_back("AVERAGE DAILY GLUCOSE =" + NumberTextNoTrailingBlank(RoundedMean(all.sum, all.count)));
+    const std::string mean = GlucoseMeanText(all, input.unit);
+    section.lines.push_back("AVERAGE DAILY GLUCOSE =" + (mean.starts_with('-') ? mean : " " + mean));
   }
   section.lines.push_back("");
   section.lines.push_back("Preventable causes for glucoses:  None, Activity, Diet, Insulin, Stress, Other");

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/glucose_unit.h"
 #include "common/records.h"
 #include "reports/report_text.h"
 
@@ -18,8 +19,9 @@ struct TallyInput {
   std::string end_text;
   char weight_unit = 'P';  // 'P' pounds, anything else kilograms
   Prescription prescription;
-  std::vector<DayRecord> days;  // every day of the range in order; regimen 0 = no data
-  bool other_data = false;      // the section of reactions, sickness, ketones ... and comments
+  std::vector<DayRecord> days;               // every day of the range in order; regimen 0 = no data
+  bool other_data = false;                   // the section of reactions, sickness, ketones ... and comments
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;  // of the glucoses and their averages
 };
 
 // The two lines at the top of every page and screen of the summary.

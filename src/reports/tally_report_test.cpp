@@ -42,6 +42,53 @@ TEST(TallyReport, GlucoseCellsCarryCauseLettersOnlyOutOfRange) {
   EXPECT_EQ(LineStarting(sections[0], "AVERAGE DAILY GLUCOSE ="), "AVERAGE DAILY GLUCOSE = 152");
 }
 
+// A value meets its limit as both are shown: in mmol/L 150 mg/dL and an upper limit of 149 are
+// both 8.3, and 73 and a lower limit of 74 both 4.1, so neither is out of range there.
+TEST(TallyReport, GlucoseCellsAndLettersAgreeInBothUnits) {
+  struct Case {
+    int value;
+    GlucoseUnit unit;
+    const char* cell;  // the six characters of the cell of time 2: value, blanks, letter
+  };
+  const Case kCases[] = {
+      {72, GlucoseUnit::kMgPerDl, "72  S "},   {72, GlucoseUnit::kMmolPerL, "4.0  S"},
+      {73, GlucoseUnit::kMgPerDl, "73  S "},   {73, GlucoseUnit::kMmolPerL, "4.1   "},
+      {149, GlucoseUnit::kMgPerDl, "149   "},  {149, GlucoseUnit::kMmolPerL, "8.3   "},
+      {150, GlucoseUnit::kMgPerDl, "150 S "},  {150, GlucoseUnit::kMmolPerL, "8.3   "},
+      {151, GlucoseUnit::kMgPerDl, "151 S "},  {151, GlucoseUnit::kMmolPerL, "8.4  S"},
+      {998, GlucoseUnit::kMmolPerL, "55.4 S"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.value) + " " + std::string(UnitName(c.unit)));
+    DayRecord day = SavedDay("01/06/86", 1);
+    day.glucose[2] = c.value;
+    day.glucose_cause[2] = 4;
+    TallyInput input = Input({day});
+    input.prescription.glucose_lower[2] = 74;
+    input.prescription.glucose_upper[2] = 149;
+    input.unit = c.unit;
+    const std::string row = LineStarting(BuildTallyReport(input)[0], "Jan 6");
+    EXPECT_EQ(PadRight(row, 25).substr(19, 6), c.cell);
+  }
+}
+
+// Means in mmol/L have one decimal, from the unrounded mean of the mg/dL values.
+TEST(TallyReport, MeansInMmolPerLitre) {
+  DayRecord first = SavedDay("01/06/86", 1);
+  DayRecord second = SavedDay("01/07/86", 1);
+  first.glucose[2] = 150;   // 8.3
+  second.glucose[2] = 151;  // 8.4; the mean 150.5 mg/dL is 8.354 mmol/L
+  second.glucose[8] = 90;   // 5.0
+  TallyInput input = Input({first, second});
+  input.unit = GlucoseUnit::kMmolPerL;
+  const ReportSection glucose = BuildTallyReport(input)[0];
+  const std::string averages = LineStarting(glucose, "Averages");
+  EXPECT_EQ(averages.substr(19, 4), "8.4 ");  // time 2, column 20
+  EXPECT_EQ(averages.substr(67), "5.0");      // time 8, column 68
+  // (150 + 151 + 90) / 3 = 130.33 mg/dL
+  EXPECT_EQ(LineStarting(glucose, "AVERAGE DAILY GLUCOSE ="), "AVERAGE DAILY GLUCOSE = 7.2");
+}
+
 TEST(TallyReport, ARegimenChangeStartsABlockAndDaysWithoutDataDoNot) {
   DayRecord first = SavedDay("01/06/86", 1);
   DayRecord again = SavedDay("01/08/86", 1);

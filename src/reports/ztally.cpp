@@ -44,6 +44,7 @@ ProgramId RunZTally(Suite& suite) {
     input.weight_unit = p.header.weight_unit;
     input.prescription = p.prescription;
     input.days = std::move(*days);
+    input.unit = suite.unit;
 
     ReportPager pager(screen, suite.printer, output, kTallyPaging);
     pager.SetTitle([&](int page) { return TallyTitleBlock(input.name, input.start_text, input.end_text, page); });

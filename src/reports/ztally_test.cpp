@@ -31,6 +31,15 @@ TEST(ZTally, PrintedSummaryWithOtherData) {
   EXPECT_EQ(CompareWithGolden("ztally_other_data.txt", run.printouts[0]), "");
 }
 
+TEST(ZTally, PrintedSummaryInMmolPerLitre) {
+  FixtureDir fixture;
+  AddReportPatient(fixture);
+  SetMmolPerLitre(fixture);
+  const ProgramRun run = Tally(fixture, "01/05/86\n01/12/86\nn\n2\n0\n");
+  ASSERT_EQ(run.printouts.size(), 1u);
+  EXPECT_EQ(CompareWithGolden("ztally_mmol.txt", run.printouts[0]), "");
+}
+
 TEST(ZTally, DialogueRefusesBadDatesAndAnswers) {
   FixtureDir fixture;
   AddReportPatient(fixture);  // today is 01/11/86: the default period is 01/01/86 to 01/11/86

@@ -55,6 +55,7 @@ ProgramId RunZVersus(Suite& suite) {
     if (!range) return ProgramId::ZMENU;
     ComparisonInput input;
     input.prescription = p.prescription;
+    input.unit = suite.unit;
     input.threshold = AskThreshold(screen, heading);
     const ReportOutput output =
         *AskReportOutput(screen, heading, "Enter 1 for screen display, 2 for line printer ( RETURN = screen )");

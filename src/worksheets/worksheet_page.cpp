@@ -41,7 +41,9 @@ void DayBlock(const WorksheetInput& in, const Layout& layout, const OneBased<std
   const std::string hypo_rule = "|----|";
   const std::string hypo_box = "|    |";
   out.push_back(PrintLine("____/____/___ ").Tab(41).Add("INSULIN").Tab(60).Add("Sick:    Y     N").str());
-  out.push_back(PrintLine().Tab(20).Add("GLUCOSE").Tab(39).Add("Regular").str());
+  const std::string glucose =
+      in.unit == GlucoseUnit::kMgPerDl ? "GLUCOSE" : "GLUCOSE " + std::string(UnitName(in.unit));
+  out.push_back(PrintLine().Tab(20).Add(glucose).Tab(39).Add("Regular").str());
   out.push_back(PrintLine()
                     .Tab(14)
                     .Add("|2-4am|Befor|After|")

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/glucose_unit.h"
 #include "common/records.h"
 
 namespace glucoplan {
@@ -14,6 +15,8 @@ struct WorksheetInput {
   std::string name;           // the 30-character name field
   Prescription prescription;  // regimen, intermediate_insulin and the bedtime supplement flags
   bool extra = false;         // the extra section: 2 days a page instead of 4
+  // In mmol/L the glucose heading names the unit, so that the values noted are typed back in it.
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;
 };
 
 // The 13 insulin boxes: "****" for a column the regimen does not use, four blanks otherwise.

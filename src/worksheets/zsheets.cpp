@@ -35,7 +35,7 @@ ProgramId RunZSheets(Suite& suite) {
   const std::string heading = "Daily worksheet for " + patient->header.name;
 
   for (;;) {
-    WorksheetInput input{patient->header.name, patient->prescription, AskExtraSection(screen, heading)};
+    WorksheetInput input{patient->header.name, patient->prescription, AskExtraSection(screen, heading), suite.unit};
     const int pages = AskPages(screen, heading, input.extra);
     if (pages == 0) return ProgramId::ZMENU;
     screen.Clear();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "report_fixture.h"
 #include "scripted_run.h"
 
 namespace glucoplan::testing {
@@ -33,6 +34,18 @@ TEST(ZSheets, OnePageWithoutAndWithTheExtraSection) {
     }
     EXPECT_EQ(CompareWithGolden("zsheets_regimen" + std::to_string(c.regimen) + ".txt", printed), "");
   }
+}
+
+// In mmol/L the glucose heading names the unit; nothing else moves.
+TEST(ZSheets, TheWorksheetInMmolPerLitre) {
+  FixtureDir fixture;
+  PatientSetup setup;
+  setup.prescription = TypicalPrescription();
+  fixture.AddPatient(1, setup);
+  SetMmolPerLitre(fixture);
+  const ProgramRun run = Sheets(fixture, "n\n1\nx\n0\n");
+  ASSERT_EQ(run.printouts.size(), 1u);
+  EXPECT_EQ(CompareWithGolden("zsheets_mmol.txt", run.printouts[0]), "");
 }
 
 TEST(ZSheets, FiftyPagesOfTheTwoDayWorksheet) {
