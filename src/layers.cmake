@@ -59,7 +59,7 @@ glucoplan_folder(demo
   TESTS demo_data_test.cpp demo_files_test.cpp)
 glucoplan_folder(engine
   SOURCES after_entry.cpp call_doctor.cpp day_table.cpp dose_engine.cpp history_window.cpp
-           multi_day_report.cpp zdoser.cpp zmulti.cpp
+           judged_glucoses.cpp multi_day_report.cpp zdoser.cpp zmulti.cpp
   TESTS call_doctor_test.cpp dose_engine_test.cpp multi_day_report_test.cpp zdoser_test.cpp
          zmulti_test.cpp)
 glucoplan_folder(entry
@@ -92,9 +92,9 @@ glucoplan_folder(outbound
          nightscout_upload_test.cpp outbound_export_test.cpp)
 glucoplan_folder(prescription
   SOURCES borrow_listing.cpp hyper_rule_check.cpp instruction_editor.cpp instruction_line.cpp
-           number_entry.cpp plan_printout.cpp plan_prompts.cpp plan_screens.cpp
+           number_entry.cpp plan_glucose.cpp plan_printout.cpp plan_prompts.cpp plan_screens.cpp
            supplement_table_editor.cpp supplement_table_rules.cpp zborrow.cpp zplan.cpp zplanout.cpp
-  TESTS instruction_line_test.cpp number_entry_test.cpp plan_printout_test.cpp
+  TESTS instruction_line_test.cpp number_entry_test.cpp plan_glucose_test.cpp plan_printout_test.cpp
          supplement_table_rules_test.cpp zborrow_test.cpp zplan_test.cpp zplanout_test.cpp)
 glucoplan_folder(readings
   SOURCES nightscout_json.cpp nightscout_site.cpp placement.cpp reading_sources.cpp reading_time.cpp

@@ -39,8 +39,11 @@ class Tmux {
  public:
   Tmux(const std::string& command, int cols = 90, int rows = 30)
       : name_("glucoplan-test-" + std::to_string(::getpid())) {
-    const std::string start = "LANG=C.UTF-8 LC_ALL=C.UTF-8 " + Command() + " new-session -d -s " + name_ + " -x " +
-                              std::to_string(cols) + " -y " + std::to_string(rows) + " \"" + command + "\"";
+    // A suite whose terminal went with the server cannot finish a leak check at its exit (the
+    // checker cannot stop it) and would spin on: leaks are checked by the runs without a terminal.
+    const std::string start = "LANG=C.UTF-8 LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 " + Command() +
+                              " new-session -d -s " + name_ + " -x " + std::to_string(cols) + " -y " +
+                              std::to_string(rows) + " \"" + command + "\"";
     started_ = std::system(start.c_str()) == 0;
   }
   ~Tmux() { Run("kill-server 2>/dev/null"); }

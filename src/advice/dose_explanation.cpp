@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "engine/dose_engine.h"
 #include "engine/judged_glucoses.h"
+#include "prescription/supplement_table_rules.h"
 
 namespace glucoplan {
 
@@ -86,7 +87,8 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
       marked_one = true;
     }
     lines.push_back(PrintLine(marked ? "*" : " ")
-                        .Add(TableGlucoseText(row.low, data.unit))
+                        .Add(TableGlucoseText(
+                            ShownSupplementLow(data.prescription.supplement_tables[table], r, data.unit), data.unit))
                         .Add("to")
                         .Add(TableGlucoseText(row.high, data.unit))
                         .Tab(33)

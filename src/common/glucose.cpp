@@ -1,6 +1,7 @@
 #include "common/glucose.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -39,7 +40,8 @@ std::optional<Glucose> ParseMmol(std::string_view trimmed) {
 
 std::string MmolDigits(Glucose glucose) {
   const long tenths = MmolTenths(glucose);
-  return fmt::format("{}.{}", tenths / 10, tenths % 10);
+  // A negative value (only a damaged file holds one) keeps its sign before the whole part.
+  return fmt::format("{}{}.{}", tenths < 0 ? "-" : "", std::labs(tenths) / 10, std::labs(tenths) % 10);
 }
 
 }  // namespace
@@ -50,7 +52,7 @@ std::optional<Glucose> ParseGlucose(std::string_view text, GlucoseUnit unit) {
   return unit == GlucoseUnit::kMmolPerL ? ParseMmol(trimmed) : ParseMgdl(trimmed);
 }
 
-long MmolTenths(Glucose glucose) { return std::lround(glucose.mg_dl * 10 / kMgdlPerMmol); }
+long MmolTenths(Glucose glucose) { return std::lround(glucose.mg_dl * 10.0 / kMgdlPerMmol); }
 
 std::string GlucoseDigits(Glucose glucose, GlucoseUnit unit) {
   if (unit == GlucoseUnit::kMmolPerL) return MmolDigits(glucose);

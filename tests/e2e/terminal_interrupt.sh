@@ -4,6 +4,9 @@
 # registry intact.
 set -euo pipefail
 source "$(dirname "$0")/wait_for.bash"
+# A suite whose terminal went with its tmux server cannot finish a leak check at its exit (the
+# checker cannot stop it) and would spin on: leaks are checked by the runs without a terminal.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 exe=$(realpath "$1")
 work=$(mktemp -d)
 session="glucoplan-int-$$"
