@@ -87,6 +87,8 @@ int RunClinic(VerbContext& context) {
   request.folders = DistinctFolders(context.folders);
   request.period = {days.value_or(14), from, to};
   request.now = ClockNow();
+  // --units before the command shows every folder in that unit; else each folder in its own.
+  if (context.units_given) request.unit = context.unit;
   const ClinicView view = ReadClinicView(request);
   const std::string bytes = kind == "csv"    ? ClinicCsv(view)
                             : kind == "json" ? ClinicJson(view)
