@@ -178,6 +178,7 @@ TEST(ClinicCommand, PeriodOutAndRefusals) {
        "--days or --from and --to, not both"},
       {{"--from", "1/32/86", "--to", "01/07/86"}, true, kExitUsage, "a date is typed MM/DD/YY, not \"1/32/86\""},
       {{"--format", "pdf"}, true, kExitUsage, "--format takes text, csv, json or html, not \"pdf\""},
+      {{"--units", "mmol/L"}, true, kExitUsage, "--units takes mg or mmol, not \"mmol/L\""},
       {{"--patient", "1"}, true, kExitUsage, "unknown argument \"--patient\""},
       {{"--out", (a.root() / "no-such-folder" / "view.txt").string()}, true, kExitError, ""},
       {{"--out", (a.root() / "view.txt").string()}, true, kExitUsage, "--out names a file in a data folder"},
