@@ -556,6 +556,7 @@ int Main() {
   const std::vector<CommandCase> commands = {
       {"export of 123 full days", {{"export"}}, 2.0},
       {"export of 123 full days to a file", {{"export", "--out", out}}, 2.0},
+      {"export of 123 full days to a file, in mmol/L", {{"export", "--units", "mmol", "--out", out}}, 2.0},
       {"export of 123 full days as Nightscout JSON", {{"export", "--format", "nightscout", "--out", out + ".ns"}}, 2.0},
       {"export of 123 full days as a FHIR Bundle", {{"export", "--format", "fhir", "--out", out + ".fhir"}}, 2.0},
       {"import of 123 changed days (two synced writes)", {{"import", versions[1]}, {"import", versions[0]}}, 2.0},
@@ -595,6 +596,7 @@ int Main() {
     };
     const std::vector<ClinicCase> views = {
         {"text", {"--format", "text"}, 4.0},
+        {"text, in mmol/L", {"--format", "text", "--units", "mmol"}, 4.0},
         {"web page", {"--format", "html"}, 6.0},
         {"text, all 123 days", {"--format", "text", "--from", "07/01/86", "--to", "10/31/86"}, 0},
     };

@@ -1,5 +1,6 @@
 // The `clinic` command: every patient of the folders named with --data, the most urgent first,
-// as text, CSV, JSON or a web page, to standard output or --out FILE. It only reads.
+// as text, CSV, JSON or a web page, to standard output or --out FILE, each folder in its own
+// glucose unit unless --units names one for all. It only reads.
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "clinic/clinic_table.h"
 #include "clinic/clinic_text.h"
 #include "clinic/clinic_view.h"
+#include "common/glucose_unit.h"
 #include "common/output_path.h"
 #include "common/text.h"
 #include "console/exit_status.h"
@@ -58,7 +60,10 @@ int RunClinic(VerbContext& context) {
   const std::optional<std::string> to = args.Value("--to");
   const std::optional<std::string> format = args.Value("--format");
   const std::optional<std::string> out = args.Value("--out");
+  const std::optional<std::string> units = args.Value("--units");
   if (const std::string problem = args.Finish(); !problem.empty()) return Refuse(context, kExitUsage, problem);
+  const std::optional<GlucoseUnit> unit = units ? ParseUnitSetting(*units) : std::nullopt;
+  if (units && !unit) return Refuse(context, kExitUsage, "--units takes mg or mmol, not \"" + *units + "\"");
   if (context.folders.empty()) return Refuse(context, kExitUsage, "name each data folder with --data DIR");
   if (from.has_value() != to.has_value()) return Refuse(context, kExitUsage, "--from and --to go together");
   if (days && from) return Refuse(context, kExitUsage, "--days or --from and --to, not both");
@@ -87,6 +92,13 @@ int RunClinic(VerbContext& context) {
   request.folders = DistinctFolders(context.folders);
   request.period = {days.value_or(14), from, to};
   request.now = ClockNow();
+  // --units (after the command or before it) shows every folder in that unit; else each folder
+  // in its own.
+  if (unit) {
+    request.unit = unit;
+  } else if (context.units_given) {
+    request.unit = context.unit;
+  }
   const ClinicView view = ReadClinicView(request);
   const std::string bytes = kind == "csv"    ? ClinicCsv(view)
                             : kind == "json" ? ClinicJson(view)

@@ -4,11 +4,14 @@
 #include <set>
 #include <sstream>
 
+#include "clinic/clinic_html.h"
 #include "clinic/clinic_table.h"
 #include "clinic/clinic_text.h"
 #include "clinic/clinic_view.h"
 #include "clinic_fixture.h"
 #include "common/folder_lock.h"
+#include "common/glucose_unit.h"
+#include "common/settings.h"
 #include "console/exit_status.h"
 #include "exchange/csv_text.h"
 #include "scripted_run.h"
@@ -175,6 +178,7 @@ TEST(ClinicCommand, PeriodOutAndRefusals) {
        "--days or --from and --to, not both"},
       {{"--from", "1/32/86", "--to", "01/07/86"}, true, kExitUsage, "a date is typed MM/DD/YY, not \"1/32/86\""},
       {{"--format", "pdf"}, true, kExitUsage, "--format takes text, csv, json or html, not \"pdf\""},
+      {{"--units", "mmol/L"}, true, kExitUsage, "--units takes mg or mmol, not \"mmol/L\""},
       {{"--patient", "1"}, true, kExitUsage, "unknown argument \"--patient\""},
       {{"--out", (a.root() / "no-such-folder" / "view.txt").string()}, true, kExitError, ""},
       {{"--out", (a.root() / "view.txt").string()}, true, kExitUsage, "--out names a file in a data folder"},
@@ -192,6 +196,48 @@ TEST(ClinicCommand, PeriodOutAndRefusals) {
   EXPECT_NE(outside.out.find("folder 1, patient 1: --from 05/01/86 is not held in the patient's file"),
             std::string::npos)
       << outside.out;
+}
+
+void SetFolderUnit(FixtureDir& folder, std::string_view value) {
+  Settings settings = Must(Settings::Load(folder.dir().Path(DataDir::SettingsName())));
+  settings.Set(kGlucoseUnitKey, value);
+  ASSERT_TRUE(settings.Save());
+}
+
+// Folder A in mg/dL beside a folder in mmol/L, whose readings sit at the ranges' edges, and one
+// whose unit setting is damaged; then every folder in mmol/L, as --units mmol asks.
+TEST(ClinicView, AFolderInMmolBesideOneInMg) {
+  FixtureDir a;
+  AddClinicFolderA(a);
+  FixtureDir mmol;
+  mmol.AddPatient(1, TypicalPatient("Mona Edge"));
+  AddClinicDays(mmol, 1, 14, {181, 251, 53, 70, 140});
+  SetFolderUnit(mmol, "mmol");
+  FixtureDir damaged;
+  damaged.AddPatient(1, TypicalPatient("Never Shown"));
+  SetFolderUnit(damaged, "mmol/L");
+
+  ClinicView view = ReadClinicView({{a.root(), mmol.root(), damaged.root()}, {}, ClinicClock()});
+  EXPECT_EQ(view.units,
+            (std::vector<GlucoseUnit>{GlucoseUnit::kMgPerDl, GlucoseUnit::kMmolPerL, GlucoseUnit::kMgPerDl}));
+  ASSERT_EQ(view.problems.size(), 3u);
+  EXPECT_EQ(view.problems[2].kind, ClinicProblemKind::kFolder);
+  EXPECT_TRUE(view.problems[2].message.ends_with("glucose_unit is \"mmol/L\"; it takes mg or mmol; skipped"))
+      << view.problems[2].message;
+  view.folders = {"clinic/a", "clinic/mmol", "clinic/damaged"};
+  view.problems[2].message = "glucose_unit is \"mmol/L\"; it takes mg or mmol; skipped";
+  EXPECT_EQ(CompareWithGolden("clinic-view_mixed.txt", ClinicText(view)), "");
+
+  ClinicView all = ReadClinicView({{a.root(), mmol.root()}, {}, ClinicClock(), {}, GlucoseUnit::kMmolPerL});
+  all.folders = {"clinic/a", "clinic/mmol"};
+  EXPECT_EQ(CompareWithGolden("clinic-view_mmol.txt", ClinicText(all)), "");
+  const std::string html = ClinicHtml(all);
+  for (const char* text : {"<th>3.9-10.0</th><th>&lt;3.9</th><th>&lt;3.0</th>",
+                           "Readings by range: below 3.0, 3.0-3.8, 3.9-10.0, 10.1-13.9 and above 13.9 mmol/L.",
+                           "<title>daily means, 2.2-22.2 mmol/L</title>", "readings below 3.0"}) {
+    EXPECT_NE(html.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(html.find("mg/dL"), std::string::npos);
 }
 
 }  // namespace

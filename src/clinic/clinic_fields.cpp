@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace glucoplan {
 
 std::string MadeText(const ClockTime& made) {
@@ -23,6 +25,30 @@ std::string MeanText(const ClinicRow& row) {
   return row.readings.HasMean() ? GlucoseText(row.readings.mean, row.unit) : "-";
 }
 
+GlucoseUnit HeadingUnit(const ClinicView& view) {
+  const bool all_mmol = !view.units.empty() && std::all_of(view.units.begin(), view.units.end(), [](GlucoseUnit unit) {
+    return unit == GlucoseUnit::kMmolPerL;
+  });
+  return all_mmol ? GlucoseUnit::kMmolPerL : GlucoseUnit::kMgPerDl;
+}
+
+bool MixedUnits(const ClinicView& view) {
+  return std::any_of(view.units.begin(), view.units.end(), [&](GlucoseUnit unit) { return unit != HeadingUnit(view); });
+}
+
+ShareHeadings ShareHeadingsOf(GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMmolPerL) return {"3.9-10.0", "<3.9", "<3.0"};
+  return {"70-180", "<70", "<54"};
+}
+
+std::string MixedUnitsNote(const ClinicView& view) {
+  if (!MixedUnits(view)) return {};
+  const auto& names = ReadingRangeNames(GlucoseUnit::kMmolPerL);
+  return fmt::format(
+      "The rows of a folder in mmol/L judge the same ranges and flags in mmol/L ({}, {}, {}, {} and {}).", names[0],
+      names[1], names[2], names[3], names[4]);
+}
+
 std::string VariationText(const ClinicRow& row) {
   return row.readings.HasSpread() ? fmt::format("{:.1f}", row.readings.variation_percent) : "-";
 }
@@ -38,7 +64,7 @@ std::string FlagsText(const ClinicRow& row) {
   std::string text;
   for (ClinicFlag flag : row.flags) {
     if (!text.empty()) text += "; ";
-    text += ClinicFlagText(flag);
+    text += ClinicFlagText(flag, row.unit);
     if (flag != ClinicFlag::kCallDoctor) continue;
     std::string checks;
     for (const ClinicCallDoctor& met : row.call_doctor) checks += (checks.empty() ? "" : ", ") + CallDoctorText(met);

@@ -23,7 +23,22 @@ std::string MeanText(const ClinicRow& row);                // in the row's unit;
 std::string VariationText(const ClinicRow& row);           // "35.2"; "-" without spread
 std::string LastSavedText(const ClinicRow& row);           // "01/14/86 (3 d)"; "none"
 std::string OptionalDays(const std::optional<int>& days);  // "12"; "-"
-// The flags in words, the call-the-doctor checks met after "call the doctor": "severe low; call
+// The unit of the view's headings and legend: mmol/L when every folder shows mmol/L, else
+// mg/dL. A row always shows its own folder's unit (MixedUnits: some row is in another).
+GlucoseUnit HeadingUnit(const ClinicView& view);
+bool MixedUnits(const ClinicView& view);
+// The headings of the three shares of readings: "70-180", "<70", "<54" in mg/dL; "3.9-10.0",
+// "<3.9", "<3.0" in mmol/L.
+struct ShareHeadings {
+  std::string_view in_range;
+  std::string_view below_70;
+  std::string_view below_54;
+};
+ShareHeadings ShareHeadingsOf(GlucoseUnit unit);
+// The legend's sentence for a view of mixed units; empty when all folders show one unit.
+std::string MixedUnitsNote(const ClinicView& view);
+
+// The flags in words (in the row's unit), the call-the-doctor checks met after "call the doctor": "severe low; call
 // the doctor (3 hypoglycemic reactions in 7 days)".
 std::string FlagsText(const ClinicRow& row);
 

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "clinic/clinic_fields.h"
+#include "common/glucose.h"
 
 namespace glucoplan {
 
@@ -61,8 +62,6 @@ std::string Escape(std::string_view text) {
 // The colours of the five ranges of readings, lowest first.
 constexpr std::array<std::string_view, kReadingRanges> kRangeColours = {"#b00020", "#f26b5b", "#3c9a4a", "#f2c14e",
                                                                         "#e07b00"};
-constexpr std::array<std::string_view, kReadingRanges> kRangeNames = {"below 54", "54-69", "70-180", "181-250",
-                                                                      "above 250"};
 
 std::string RangeBar(const ClinicRow& row) {
   constexpr int kWidth = 60;
@@ -83,8 +82,8 @@ std::string RangeBar(const ClinicRow& row) {
                              kRangeColours[static_cast<std::size_t>(k)]);
       }
       x += width;
-      title +=
-          fmt::format(FMT_COMPILE("{}{} {}%"), k == 0 ? "" : ", ", kRangeNames[static_cast<std::size_t>(k)], percent);
+      title += fmt::format(FMT_COMPILE("{}{} {}%"), k == 0 ? "" : ", ",
+                           ReadingRangeNames(row.unit)[static_cast<std::size_t>(k)], percent);
     }
   }
   return fmt::format(
@@ -93,13 +92,17 @@ std::string RangeBar(const ClinicRow& row) {
       kWidth, kHeight, kWidth, kHeight, title, rects);
 }
 
-// Daily means on a scale of 40 to 400 mg/dL, with the band 70-180; a day without readings
-// breaks the line.
+// The scale of the daily means, in mg/dL.
+constexpr int kSparkLowest = 40;
+constexpr int kSparkHighest = 400;
+
+// Daily means on a scale of 40 to 400 mg/dL, with the band 70-180 (its title in the row's unit);
+// a day without readings breaks the line.
 std::string Sparkline(const ClinicRow& row) {
   constexpr double kWidth = 72;
   constexpr double kHeight = 16;
-  constexpr double kLow = 40;
-  constexpr double kHigh = 400;
+  constexpr double kLow = kSparkLowest;
+  constexpr double kHigh = kSparkHighest;
   const auto y = [&](double mg) { return kHeight - (std::clamp(mg, kLow, kHigh) - kLow) / (kHigh - kLow) * kHeight; };
   const std::size_t days = row.daily_means.size();
   const auto x = [&](std::size_t i) {
@@ -136,14 +139,15 @@ std::string Sparkline(const ClinicRow& row) {
   end_line();
   return fmt::format(
       FMT_COMPILE(
-          R"(<svg class="spark" width="{}" height="{}" viewBox="0 0 {} {}" role="img"><title>daily means, 40-400 mg/dL</title>{}</svg>)"),
-      kWidth, kHeight, kWidth, kHeight, shapes);
+          R"(<svg class="spark" width="{}" height="{}" viewBox="0 0 {} {}" role="img"><title>daily means, {}-{} {}</title>{}</svg>)"),
+      kWidth, kHeight, kWidth, kHeight, GlucoseDigits(Glucose{kSparkLowest}, row.unit),
+      GlucoseDigits(Glucose{kSparkHighest}, row.unit), UnitName(row.unit), shapes);
 }
 
 std::string Flags(const ClinicRow& row) {
   std::string html;
   for (ClinicFlag flag : row.flags) {
-    std::string words(ClinicFlagText(flag));
+    std::string words(ClinicFlagText(flag, row.unit));
     if (flag == ClinicFlag::kCallDoctor) {
       std::string checks;
       for (const ClinicCallDoctor& met : row.call_doctor) checks += (checks.empty() ? "" : ", ") + CallDoctorText(met);
@@ -154,14 +158,15 @@ std::string Flags(const ClinicRow& row) {
   return html;
 }
 
-// The columns' widths in percent of the page, the flags' the widest.
-constexpr std::string_view kHead =
+// The columns' widths in percent of the page, the flags' the widest; {} {} {}: the headings of
+// the shares.
+constexpr std::string_view kHeadFormat =
     R"(<colgroup><col style="width:1.8%"><col style="width:2.2%"><col style="width:9.5%"><col style="width:2.2%">)"
     R"(<col style="width:3.8%"><col style="width:7.9%"><col style="width:2.8%"><col style="width:3.5%"><col style="width:5.5%">)"
     R"(<col style="width:3.6%"><col style="width:3.3%"><col style="width:3.3%"><col style="width:4.4%"><col style="width:2.8%">)"
     R"(<col style="width:3%"><col style="width:2.2%"><col style="width:6%"><col style="width:32.2%"></colgroup>)"
     R"(<thead><tr><th>F</th><th>No</th><th class="name">Name</th><th>Reg</th><th>Days</th><th>Last saved</th>)"
-    R"(<th>Rd/d</th><th>Mean</th><th>Readings by range</th><th>70-180</th><th>&lt;70</th><th>&lt;54</th>)"
+    R"(<th>Rd/d</th><th>Mean</th><th>Readings by range</th><th>{}</th><th>{}</th><th>{}</th>)"
     R"(<th>Lows m/M/S</th><th>CV</th><th>Other</th><th>Rx</th><th>Daily means</th><th class="flags">Flags</th></tr></thead>)";
 
 std::string Row(const ClinicRow& row) {
@@ -200,15 +205,24 @@ std::string ClinicHtml(const ClinicView& view) {
     }
     html += "</ul></div>\n";
   }
-  html +=
+  const GlucoseUnit unit = HeadingUnit(view);
+  const auto& ranges = ReadingRangeNames(unit);
+  const std::string note = MixedUnitsNote(view);
+  html += fmt::format(
       "<p class=\"legend\">Days: with data/in the period. Last saved: and the days since, on the computer clock. "
-      "Rd/d: readings a day. Mean: in the folder's unit. Readings by range: below 54, 54-69, 70-180, 181-250 and "
-      "above 250 mg/dL. Lows: hypoglycemic reactions mild/moderate/severe. CV: coefficient of variation, %. "
-      "Other: days a dose was taken other than suggested. Rx: days since the prescription was changed. Daily "
-      "means: 40-400 mg/dL, the band 70-180.</p>\n</div>\n";
+      "Rd/d: readings a day. Mean: in the folder's unit. Readings by range: {}, {}, {}, {} and {} {}.{} Lows: "
+      "hypoglycemic reactions mild/moderate/severe. CV: coefficient of variation, %. Other: days a dose was taken "
+      "other than suggested. Rx: days since the prescription was changed. Daily means: {}-{} {}, the band {}.</p>\n"
+      "</div>\n",
+      ranges[0], ranges[1], ranges[2], ranges[3], ranges[4], UnitName(unit), note.empty() ? "" : " " + Escape(note),
+      GlucoseDigits(Glucose{kSparkLowest}, unit), GlucoseDigits(Glucose{kSparkHighest}, unit), UnitName(unit),
+      ranges[2]);
+  const ShareHeadings headings = ShareHeadingsOf(unit);
+  const std::string head =
+      fmt::format(fmt::runtime(kHeadFormat), headings.in_range, Escape(headings.below_70), Escape(headings.below_54));
   for (std::size_t first = 0; first < view.rows.size() || first == 0; first += kClinicPatientsPerPage) {
     html += "<section class=\"page\"><table>";
-    html += kHead;
+    html += head;
     html += "<tbody>\n";
     const std::size_t end = std::min(view.rows.size(), first + kClinicPatientsPerPage);
     for (std::size_t i = first; i < end; ++i) html += Row(view.rows[i]) + "\n";

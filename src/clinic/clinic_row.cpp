@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "common/display_text.h"
+#include "common/glucose.h"
 #include "common/text.h"
 #include "engine/history_window.h"
 
@@ -18,6 +19,16 @@ constexpr std::array<std::string_view, kClinicFlags> kFlagTexts = {"severe low",
                                                                    "no data for 7 days or more",
                                                                    "more than 25 % above 250",
                                                                    "call the doctor"};
+constexpr std::array<std::string_view, kClinicFlags> kMmolFlagTexts = {"severe low",
+                                                                       "readings below 3.0",
+                                                                       "more than 4 % below 3.9",
+                                                                       "no data for 7 days or more",
+                                                                       "more than 25 % above 13.9",
+                                                                       "call the doctor"};
+constexpr std::array<std::string_view, kReadingRanges> kMgRangeNames = {"below 54", "54-69", "70-180", "181-250",
+                                                                        "above 250"};
+constexpr std::array<std::string_view, kReadingRanges> kMmolRangeNames = {"below 3.0", "3.0-3.8", "3.9-10.0",
+                                                                          "10.1-13.9", "above 13.9"};
 constexpr std::array<std::string_view, kClinicFlags> kFlagKeys = {"severe_low", "below_54",  "below_70",
                                                                   "no_data",    "above_250", "call_doctor"};
 
@@ -87,7 +98,27 @@ std::optional<double> DailyMean(const DayRecord& day) {
 
 }  // namespace
 
-std::string_view ClinicFlagText(ClinicFlag flag) { return kFlagTexts[static_cast<std::size_t>(flag)]; }
+std::string_view ClinicFlagText(ClinicFlag flag, GlucoseUnit unit) {
+  return (unit == GlucoseUnit::kMmolPerL ? kMmolFlagTexts : kFlagTexts)[static_cast<std::size_t>(flag)];
+}
+
+const std::array<std::string_view, kReadingRanges>& ReadingRangeNames(GlucoseUnit unit) {
+  return unit == GlucoseUnit::kMmolPerL ? kMmolRangeNames : kMgRangeNames;
+}
+
+void CountRangesAsShown(const std::vector<DayRecord>& days, GlucoseUnit unit, ReadingMetrics& readings) {
+  if (unit == GlucoseUnit::kMgPerDl) return;
+  readings.range_counts = {};
+  for (const DayRecord& day : days) {
+    for (int t = 1; t <= 8; ++t) {
+      if (day.glucose[t] == GLUCOSE_MISSING) continue;
+      // The tops 53, 69, 180 and 250 are shown as 2.9, 3.8, 10.0 and 13.9: no shown tenth falls
+      // between a top and the next whole mg/dL, so the mg/dL tops judge the shown values.
+      ++readings.range_counts[static_cast<std::size_t>(ReadingRange(JudgedMgdl(day.glucose[t], unit)))];
+    }
+  }
+  readings.range_percents = RangePercents(readings.range_counts);
+}
 std::string_view ClinicFlagKey(ClinicFlag flag) { return kFlagKeys[static_cast<std::size_t>(flag)]; }
 
 std::string CallDoctorText(const ClinicCallDoctor& met) {
@@ -161,6 +192,7 @@ ClinicRow BuildClinicRow(ClinicPatient patient, const FullDate& today) {
   row.days = static_cast<int>(input.days.size());
   row.days_with_data = DaysWithData(input.days);
   row.readings = ComputeReadingMetrics(input);
+  CountRangesAsShown(input.days, row.unit, row.readings);
   row.reactions = ComputeLowsMetrics(input).by_severity;
   row.days_other_dose = ComputeInsulinMetrics(input).days_different;
   row.flags = ClinicFlags(row);

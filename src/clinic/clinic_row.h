@@ -37,9 +37,19 @@ struct ClinicPatient {
 // The flags, in the order of urgency of the first four.
 enum class ClinicFlag { kSevereLow, kBelow54, kBelow70, kNoData, kAbove250, kCallDoctor };
 inline constexpr int kClinicFlags = 6;
-// The flags in words ("severe low", ...), and as short keys for other tools ("severe_low", ...).
-std::string_view ClinicFlagText(ClinicFlag flag);
+// The flags in words ("severe low", "readings below 54", ...; in mmol/L "readings below 3.0",
+// ...), and as short keys for other tools ("severe_low", ...), the same in either unit.
+std::string_view ClinicFlagText(ClinicFlag flag, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 std::string_view ClinicFlagKey(ClinicFlag flag);
+
+// The names of the five ranges of readings, lowest first: "below 54" ... "above 250" in mg/dL,
+// "below 3.0", "3.0-3.8", "3.9-10.0", "10.1-13.9", "above 13.9" in mmol/L.
+const std::array<std::string_view, kReadingRanges>& ReadingRangeNames(GlucoseUnit unit);
+
+// The readings' range counts (and percents) as a row in the unit shows them: in mmol/L each
+// reading is judged at its shown tenth, so that one shown as 10.0 is in 3.9-10.0 and one shown
+// as 13.9 never above 13.9. In mg/dL the metrics' own counts.
+void CountRangesAsShown(const std::vector<DayRecord>& days, GlucoseUnit unit, ReadingMetrics& readings);
 
 // The thresholds of the flags: a share of readings above the percent, or a last day saved that
 // many days or more before the computer clock's today (or none in the window).

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "common/glucose.h"
 #include "fixture.h"
 
 namespace glucoplan::testing {
@@ -168,6 +169,43 @@ TEST(ClinicRow, SortedByUrgencyThenByName) {
   std::vector<std::string> names;
   for (const ClinicRow& row : rows) names.push_back(row.name);
   EXPECT_EQ(names, (std::vector<std::string>{"Cal", "Cid", "Eve", "Bob", "Dan", "Abe", "ann"}));
+}
+
+// At each range's edge the shown number and its range agree: in mmol/L by the shown tenth (181
+// shows as 10.0 and is in range, 251 as 13.9 and is not above it), in mg/dL as the metrics count.
+TEST(ClinicRow, ReadingsAreCountedInTheRangeTheirShownNumberNames) {
+  struct Case {
+    int mg_dl;
+    const char* shown_mmol;
+    int mmol_range;
+    int mg_range;
+  };
+  const Case kCases[] = {{53, "2.9", 0, 0},   {54, "3.0", 1, 1},   {69, "3.8", 1, 1},   {70, "3.9", 2, 2},
+                         {180, "10.0", 2, 2}, {181, "10.0", 2, 3}, {182, "10.1", 3, 3}, {250, "13.9", 3, 3},
+                         {251, "13.9", 3, 4}, {252, "14.0", 4, 4}};
+  for (const Case& c : kCases) {
+    for (const GlucoseUnit unit : {GlucoseUnit::kMmolPerL, GlucoseUnit::kMgPerDl}) {
+      ClinicPatient p = SmallPatient();
+      p.unit = unit;
+      PutReadings(p, {c.mg_dl});
+      const ClinicRow row = BuildClinicRow(std::move(p), kClockToday);
+      const int range = unit == GlucoseUnit::kMmolPerL ? c.mmol_range : c.mg_range;
+      std::array<int, kReadingRanges> expected{};
+      expected[static_cast<std::size_t>(range)] = 1;
+      EXPECT_EQ(row.readings.range_counts, expected) << c.mg_dl << " " << UnitName(unit);
+      EXPECT_EQ(row.readings.range_percents[static_cast<std::size_t>(range)], 100) << c.mg_dl;
+    }
+    EXPECT_EQ(GlucoseDigits(Glucose{c.mg_dl}, GlucoseUnit::kMmolPerL), c.shown_mmol);
+  }
+  // The flags follow the counts and name the limits in the row's unit.
+  ClinicPatient p = SmallPatient();
+  p.unit = GlucoseUnit::kMmolPerL;
+  PutReadings(p, {251, 251, 252});
+  const ClinicRow row = BuildClinicRow(std::move(p), kClockToday);
+  EXPECT_EQ(row.PercentAbove250(), 33);
+  EXPECT_TRUE(row.Has(ClinicFlag::kAbove250));
+  EXPECT_EQ(ClinicFlagText(ClinicFlag::kAbove250, row.unit), "more than 25 % above 13.9");
+  EXPECT_EQ(ClinicFlagText(ClinicFlag::kBelow54, row.unit), "readings below 3.0");
 }
 
 }  // namespace

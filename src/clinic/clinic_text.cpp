@@ -47,23 +47,33 @@ std::string ClinicText(const ClinicView& view) {
       text += "  " + ProblemPlace(view, problem) + ": " + problem.message + "\n";
   }
   text += "\n";
-  AddLine(text, "F", "No", "Name", "Reg", "Days", "Last saved", "Rd/d", "Mean", "70-180", "<70", "<54", "Lows m/M/S",
-          "CV", "Other", "Rx");
+  const GlucoseUnit unit = HeadingUnit(view);
+  const ShareHeadings headings = ShareHeadingsOf(unit);
+  // "3.9-10.0" is two wider than the column of "70-180": in mmol/L the column is widened by two.
+  const std::size_t in_range_width = unit == GlucoseUnit::kMmolPerL ? headings.in_range.size() : 0;
+  const auto in_range = [&](std::string_view text) { return fmt::format("{:>{}}", text, in_range_width); };
+  AddLine(text, "F", "No", "Name", "Reg", "Days", "Last saved", "Rd/d", "Mean", in_range(headings.in_range),
+          headings.below_70, headings.below_54, "Lows m/M/S", "CV", "Other", "Rx");
   for (const ClinicRow& row : view.rows) {
     const auto number = [](auto value) { return fmt::format(FMT_COMPILE("{}"), value); };
     AddLine(text, number(row.folder + 1), number(row.number), row.name, number(row.regimen),
             fmt::format(FMT_COMPILE("{}/{}"), row.days_with_data, row.days), LastSavedText(row),
             fmt::format(FMT_COMPILE("{:.1f}"), row.readings.per_day), MeanText(row),
-            fmt::format(FMT_COMPILE("{}%"), row.PercentInRange()),
+            in_range(fmt::format(FMT_COMPILE("{}%"), row.PercentInRange())),
             fmt::format(FMT_COMPILE("{}%"), row.PercentBelow70()),
             fmt::format(FMT_COMPILE("{}%"), row.PercentBelow54()),
             fmt::format(FMT_COMPILE("{}/{}/{}"), row.reactions[1], row.reactions[2], row.reactions[3]),
             VariationText(row), number(row.days_other_dose), OptionalDays(row.days_since_change));
     for (const std::string& line : WrapAtBlanks(FlagsText(row), 94)) text += "      " + line + "\n";
   }
-  text +=
+  text += fmt::format(
       "\nDays: with data/in the period. Last saved: and the days since, on the computer clock.\n"
-      "Rd/d: readings a day. Mean: in the folder's unit. 70-180, <70, <54: shares of the readings (mg/dL).\n"
+      "Rd/d: readings a day. Mean: in the folder's unit. {}, {}, {}: shares of the readings ({}).\n",
+      headings.in_range, headings.below_70, headings.below_54, UnitName(unit));
+  if (const std::string note = MixedUnitsNote(view); !note.empty()) {
+    for (const std::string& line : WrapAtBlanks(note, 94)) text += line + "\n";
+  }
+  text +=
       "Lows: hypoglycemic reactions mild/moderate/severe. CV: coefficient of variation in %.\n"
       "Other: days a dose was taken other than suggested. Rx: days since the prescription was changed.\n";
   return text;

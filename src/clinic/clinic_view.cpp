@@ -11,9 +11,11 @@
 #include "common/data_dir.h"
 #include "common/display_text.h"
 #include "common/folder_lock.h"
+#include "common/glucose_unit.h"
 #include "common/patient_file.h"
 #include "common/prescription_file.h"
 #include "common/registry_file.h"
+#include "common/settings.h"
 #include "console/verb_patient.h"
 #include "engine/history_window.h"
 
@@ -92,6 +94,7 @@ struct OpenedFolder {
   std::unique_ptr<FolderLock> lock;  // held until the view is read
   std::optional<ClinicProblem> problem;
   std::vector<int> patients;
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;
 };
 
 OpenedFolder OpenFolder(const ClinicRequest& request, int index) {
@@ -109,6 +112,15 @@ OpenedFolder OpenFolder(const ClinicRequest& request, int index) {
   auto registry = OpenRegistry(DataDir(folder));
   if (!registry) {
     opened.problem = {ClinicProblemKind::kFolder, index, 0, DisplayText(registry.problem().message)};
+    return opened;
+  }
+  if (request.unit) {
+    opened.unit = *request.unit;
+  } else if (const auto unit = FolderGlucoseUnit(folder); unit) {
+    opened.unit = *unit;
+  } else {
+    // Shown in a unit the folder does not ask for, its numbers could be misread: skipped.
+    opened.problem = {ClinicProblemKind::kFolder, index, 0, DisplayText(unit.problem().message) + "; skipped"};
     return opened;
   }
   for (int n = 1; n <= kMaxPatients; ++n) {
@@ -172,7 +184,13 @@ std::string_view ClinicProblemKey(ClinicProblemKind kind) {
   return "patient";
 }
 
-GlucoseUnit FolderGlucoseUnit(const std::filesystem::path&) { return GlucoseUnit::kMgPerDl; }
+Expected<GlucoseUnit> FolderGlucoseUnit(const std::filesystem::path& folder) {
+  const auto settings = Settings::Load(folder / DataDir::SettingsName());
+  if (!settings) return settings.problem();
+  const std::optional<GlucoseUnit> unit = SettingsGlucoseUnit(*settings);
+  if (!unit) return FileProblem{UnitSettingProblem(*settings)};
+  return *unit;
+}
 
 ClinicView ReadClinicView(const ClinicRequest& request) {
   ClinicView view;
@@ -182,8 +200,8 @@ ClinicView ReadClinicView(const ClinicRequest& request) {
   std::vector<PatientTask> tasks;
   for (int i = 0; i < static_cast<int>(request.folders.size()); ++i) {
     view.folders.push_back(DisplayText(request.folders[static_cast<std::size_t>(i)].string()));
-    view.units.push_back(FolderGlucoseUnit(request.folders[static_cast<std::size_t>(i)]));
     folders.push_back(OpenFolder(request, i));
+    view.units.push_back(folders.back().unit);
     for (int n : folders.back().patients) tasks.push_back({i, n, std::nullopt, std::nullopt});
   }
   RunTasks(request, view.units, tasks);

@@ -11,6 +11,7 @@
 
 #include "clinic/clinic_row.h"
 #include "common/dates.h"
+#include "common/result.h"
 #include "reports/glucose_units.h"
 
 namespace glucoplan {
@@ -49,12 +50,14 @@ struct ClinicRequest {
   ClockTime now;
   // How long a folder held by a running suite is waited for before it is reported busy.
   std::chrono::milliseconds busy_wait{2000};
+  // The unit of every folder when --units was given; else each folder's own setting.
+  std::optional<GlucoseUnit> unit = std::nullopt;
 };
 
 ClinicView ReadClinicView(const ClinicRequest& request);
 
-// How a folder shows glucose. Every folder holds mg/dL today; a folder's own unit setting
-// comes in here.
-GlucoseUnit FolderGlucoseUnit(const std::filesystem::path& folder);
+// How a folder shows glucose: its settings' glucose_unit (mg/dL when none is set); the problem
+// when the settings cannot be read or the value is neither mg nor mmol.
+Expected<GlucoseUnit> FolderGlucoseUnit(const std::filesystem::path& folder);
 
 }  // namespace glucoplan

@@ -81,6 +81,42 @@ std::vector<DayColumn> BuildColumns() {
   return columns;
 }
 
+constexpr std::string_view kMmolSuffix = "_mmol";
+
+std::vector<DayColumn> MmolColumns() {
+  std::vector<DayColumn> columns = BuildColumns();
+  for (DayColumn& column : columns) {
+    if (column.field != DayField::kGlucose) continue;
+    column.name += kMmolSuffix;
+    column.unit = GlucoseUnit::kMmolPerL;
+  }
+  return columns;
+}
+
+// The highest glucose a column in mmol/L takes, in hundredths: 55.45 is 999 mg/dL.
+constexpr int kHighestMmolHundredths = 5545;
+
+// A glucose in mmol/L with at most two decimals ("7.83", "7.8", "7"), as its hundredths;
+// nullopt for anything else (blanks, signs and exponents included) or above 55.45.
+std::optional<int> MmolHundredths(std::string_view text) {
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view decimals = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  const auto digits = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.empty() || whole.size() > 2 || !digits(whole) || !digits(decimals) || decimals.size() > 2) {
+    return std::nullopt;
+  }
+  if (point != std::string_view::npos && decimals.empty()) return std::nullopt;
+  int hundredths = 0;
+  for (const char c : whole) hundredths = hundredths * 10 + (c - '0');
+  hundredths *= 100;
+  for (std::size_t k = 0; k < 2; ++k) hundredths += (k < decimals.size() ? decimals[k] - '0' : 0) * (k == 0 ? 10 : 1);
+  if (hundredths > kHighestMmolHundredths) return std::nullopt;
+  return hundredths;
+}
+
 // A suggestion held as kSuggestionNeverComputed is none; compared in tenths, as the file holds it.
 const long kNoSuggestionTenths = Tenths(kSuggestionNeverComputed);
 
@@ -139,14 +175,17 @@ std::string Refused(std::string_view text, std::string_view what) { return fmt::
 
 }  // namespace
 
-const std::vector<DayColumn>& DayColumns() {
-  static const std::vector<DayColumn> columns = BuildColumns();
-  return columns;
+const std::vector<DayColumn>& DayColumns(GlucoseUnit unit) {
+  static const std::vector<DayColumn> mg_columns = BuildColumns();
+  static const std::vector<DayColumn> mmol_columns = MmolColumns();
+  return unit == GlucoseUnit::kMmolPerL ? mmol_columns : mg_columns;
 }
 
 const DayColumn* DayColumnNamed(std::string_view name) {
-  for (const DayColumn& column : DayColumns()) {
-    if (column.name == name) return &column;
+  for (const GlucoseUnit unit : {GlucoseUnit::kMgPerDl, GlucoseUnit::kMmolPerL}) {
+    for (const DayColumn& column : DayColumns(unit)) {
+      if (column.name == name) return &column;
+    }
   }
   return nullptr;
 }
@@ -180,7 +219,10 @@ std::string ColumnText(const DayColumn& column, int day_number, const DayRecord&
     case DayField::kSaved: return day.Saved() ? "Y" : "N";
     case DayField::kRegimen: return Digits(day.regimen);
     case DayField::kSick: return std::string(1, day.sick);
-    case DayField::kGlucose: return day.glucose[i] == GLUCOSE_MISSING ? std::string() : Digits(day.glucose[i]);
+    case DayField::kGlucose:
+      if (day.glucose[i] == GLUCOSE_MISSING) return std::string();
+      if (column.unit == GlucoseUnit::kMmolPerL) return fmt::format("{:.2f}", InUnit(day.glucose[i], column.unit));
+      return Digits(day.glucose[i]);
     case DayField::kGlucoseCause: return Digits(day.glucose_cause[i]);
     case DayField::kMeasureNext: return Digits(day.glucose_flag[i]);
     case DayField::kDoseTaken: return Digits(day.insulin_taken[i]);
@@ -279,6 +321,18 @@ std::optional<std::string> ReadColumn(const DayColumn& column, std::string_view 
       return std::nullopt;
     }
     case DayField::kGlucose: {
+      if (column.unit == GlucoseUnit::kMmolPerL) {
+        if (text.empty()) {
+          day.glucose[i] = GLUCOSE_MISSING;
+          return std::nullopt;
+        }
+        const auto hundredths = MmolHundredths(text);
+        if (!hundredths) {
+          return Refused(text, "no glucose in mmol/L (0 to 55.45, at most two decimals; empty when not measured)");
+        }
+        day.glucose[i] = MgdlFromMmol(*hundredths / 100.0);
+        return std::nullopt;
+      }
       const auto value = cell(CellGroup::kGlucose);
       if (!value) return Refused(text, "no glucose the daily entry takes (0 to 999; empty when not measured)");
       day.glucose[i] = value->glucose().mg_dl;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/glucose_unit.h"
 #include "common/records.h"
 
 namespace glucoplan {
@@ -39,11 +40,17 @@ struct DayColumn {
   std::string name;
   DayField field = DayField::kDate;
   int index = 0;  // glucose time, insulin column, period or diet item; 0 for a single field
+  // The unit of a glucose column. A column in mmol/L carries its unit in its name
+  // ("glucose_bedtime_mmol") and writes two decimals, which read back to the same whole mg/dL.
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;
+
+  // Whether the two columns carry the same field of the day (in either unit).
+  bool SameFieldAs(const DayColumn& other) const { return field == other.field && index == other.index; }
 };
 
-// Every column, in the order of an exported header.
-const std::vector<DayColumn>& DayColumns();
-// nullptr when no column has the name.
+// Every column, in the order of an exported header, the glucoses in the unit.
+const std::vector<DayColumn>& DayColumns(GlucoseUnit unit = GlucoseUnit::kMgPerDl);
+// The column of a name, in either unit; nullptr when no column has the name.
 const DayColumn* DayColumnNamed(std::string_view name);
 
 // What the columns need besides the day: the window (for the dates), the patient's unit and name.

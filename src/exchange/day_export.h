@@ -18,8 +18,9 @@ struct ExportText {
   std::string problem;  // empty when every day came back exactly; then text is the CSV
 };
 
-// days[i] is day number first_day + i of the window.
-ExportText ExportDays(std::span<const DayRecord> days, int first_day, const DayContext& context, bool all_days);
+// days[i] is day number first_day + i of the window; the glucose columns in the unit.
+ExportText ExportDays(std::span<const DayRecord> days, int first_day, const DayContext& context, bool all_days,
+                      GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 
 // Why day would not come back exactly from its exported row, read back over held (the day the
 // file holds for that date; the day itself for the export, which carries the weekday it holds).

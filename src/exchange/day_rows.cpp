@@ -7,16 +7,16 @@
 
 namespace glucoplan {
 
-std::vector<std::string> HeaderRow() {
+std::vector<std::string> HeaderRow(GlucoseUnit unit) {
   std::vector<std::string> names;
-  for (const DayColumn& column : DayColumns()) names.push_back(column.name);
+  for (const DayColumn& column : DayColumns(unit)) names.push_back(column.name);
   return names;
 }
 
-std::vector<std::string> DayRow(int day_number, const DayRecord& day, const DayContext& context) {
+std::vector<std::string> DayRow(int day_number, const DayRecord& day, const DayContext& context, GlucoseUnit unit) {
   std::vector<std::string> fields;
-  fields.reserve(DayColumns().size());
-  for (const DayColumn& column : DayColumns()) fields.push_back(ColumnText(column, day_number, day, context));
+  fields.reserve(DayColumns(unit).size());
+  for (const DayColumn& column : DayColumns(unit)) fields.push_back(ColumnText(column, day_number, day, context));
   return fields;
 }
 
@@ -32,6 +32,10 @@ HeaderRead ReadHeader(const std::vector<std::string>& names) {
     for (const DayColumn* earlier : read.layout.columns) {
       if (earlier == column) {
         read.error = fmt::format("the column \"{}\" is named twice", name);
+        return read;
+      }
+      if (earlier->SameFieldAs(*column)) {
+        read.error = fmt::format("the columns \"{}\" and \"{}\" give the same glucose", earlier->name, name);
         return read;
       }
     }

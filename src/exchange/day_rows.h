@@ -11,8 +11,10 @@
 
 namespace glucoplan {
 
-std::vector<std::string> HeaderRow();
-std::vector<std::string> DayRow(int day_number, const DayRecord& day, const DayContext& context);
+// The header and the row of a day of an export, the glucoses in the unit.
+std::vector<std::string> HeaderRow(GlucoseUnit unit = GlucoseUnit::kMgPerDl);
+std::vector<std::string> DayRow(int day_number, const DayRecord& day, const DayContext& context,
+                                GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 
 // The columns of a file in its order.
 struct RowLayout {
@@ -23,7 +25,8 @@ struct HeaderRead {
   RowLayout layout;
   std::string error;  // empty when the header is usable
 };
-// Refuses a name no column has, a column named twice and a header without "date".
+// Refuses a name no column has, a field named twice (in one unit or both) and a header without
+// "date". Each glucose column is read in the unit its name gives.
 HeaderRead ReadHeader(const std::vector<std::string>& names);
 
 struct FieldError {

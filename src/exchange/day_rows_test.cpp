@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "common/glucose.h"
 #include "exchange_test_days.h"
 
 namespace glucoplan {
@@ -190,6 +191,79 @@ TEST(DayColumns, SameColumnTextAgreesWithTheTexts) {
       }
     }
   }
+}
+
+// Glucoses in either unit read back to the same whole mg/dL: a table of the ends and the middle,
+// and every glucose the daily entry takes in mmol/L.
+TEST(DayRows, GlucosesRoundTripInBothUnits) {
+  struct Case {
+    int mg_dl;
+    const char* mg_text;
+    const char* mmol_text;
+  };
+  const Case kCases[] = {{0, "0", "0.00"},      {1, "1", "0.06"},      {140, "140", "7.77"},     {141, "141", "7.83"},
+                         {998, "998", "55.40"}, {999, "999", "55.45"}, {GLUCOSE_MISSING, "", ""}};
+  const DayContext context = MakeDayContext(October86(), 'P');
+  const int n = DayNumber("10/14/86");
+  const DayColumn& mg = *DayColumnNamed("glucose_bedtime");
+  const DayColumn& mmol = *DayColumnNamed("glucose_bedtime_mmol");
+  const auto round_trip = [&](const DayColumn& column, int mg_dl) {
+    DayRecord day = EveryFieldDay();
+    day.glucose[8] = mg_dl;
+    const std::string text = ColumnText(column, n, day, context);
+    DayRecord back = day;
+    back.glucose[8] = -1;
+    RowFacts facts;
+    const auto refused = ReadColumn(column, text, back, facts);
+    EXPECT_FALSE(refused) << *refused;
+    EXPECT_EQ(back.glucose[8], mg_dl) << column.name << " " << text;
+    return text;
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(round_trip(mg, c.mg_dl), c.mg_text);
+    EXPECT_EQ(round_trip(mmol, c.mg_dl), c.mmol_text);
+  }
+  for (int mg_dl = 0; mg_dl <= kHighestGlucose; ++mg_dl) round_trip(mmol, mg_dl);
+
+  // A whole mmol/L export reads back as the days were.
+  const std::vector<std::string> header = HeaderRow(GlucoseUnit::kMmolPerL);
+  EXPECT_EQ(header[IndexOf("glucose_2_4am")], "glucose_2_4am_mmol");
+  EXPECT_EQ(header[IndexOf("glucose_cause_2_4am")], "glucose_cause_2_4am");
+  const RowLayout layout = ReadHeader(header).layout;
+  for (const auto& [date, day] : {std::pair{"10/14/86", EveryFieldDay()}, std::pair{"1/31/87", NeverComputedDay()}}) {
+    const int number = DayNumber(date);
+    const RowDay back =
+        ReadDayRow(layout, DayRow(number, day, context, GlucoseUnit::kMmolPerL), number, DayRecord::Blank(), context);
+    EXPECT_TRUE(back.errors.empty());
+    EXPECT_EQ(back.day, day) << date;
+  }
+}
+
+TEST(DayRows, GlucosesInMmolAreTypedWithAtMostTwoDecimals) {
+  struct Case {
+    const char* text;
+    int mg_dl;  // 0: refused
+  };
+  const Case kCases[] = {{"7", 126},   {"7.8", 141}, {"7.85", 141}, {"55.45", 999}, {"0.03", 1},
+                         {"55.46", 0}, {"7.834", 0}, {"-1", 0},     {"7.", 0},      {".5", 0},
+                         {" 7.8", 0},  {"7,8", 0},   {"1e1", 0},    {"140", 0}};
+  const DayColumn& column = *DayColumnNamed("glucose_bedtime_mmol");
+  for (const Case& c : kCases) {
+    DayRecord day = DayRecord::Blank();
+    RowFacts facts;
+    const auto refused = ReadColumn(column, c.text, day, facts);
+    if (c.mg_dl == 0) {
+      ASSERT_TRUE(refused) << c.text;
+      EXPECT_EQ(*refused, "\"" + std::string(c.text) +
+                              "\" is no glucose in mmol/L (0 to 55.45, at most two decimals; empty when not measured)");
+    } else {
+      EXPECT_FALSE(refused) << c.text;
+      EXPECT_EQ(day.glucose[8], c.mg_dl) << c.text;
+    }
+  }
+  EXPECT_EQ(ReadHeader({"date", "glucose_bedtime", "glucose_bedtime_mmol"}).error,
+            "the columns \"glucose_bedtime\" and \"glucose_bedtime_mmol\" give the same glucose");
+  EXPECT_EQ(ReadHeader({"date", "glucose_bedtime_mmol", "glucose_2_4am"}).error, "");  // each column its own unit
 }
 
 TEST(DayRows, HeaderAndDateProblems) {

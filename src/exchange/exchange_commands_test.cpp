@@ -92,6 +92,37 @@ TEST(ExchangeCommands, RoundTripsKeepEveryByte) {
   EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file);
 }
 
+TEST(ExchangeCommands, MmolExportReadsBackToTheSameDays) {
+  FixtureDir fixture;
+  AddPatientWithDays(fixture, 1);
+  AddPatientWithDays(fixture, 2, false);
+  Settings settings = testing::Must(Settings::Load(fixture.dir().Path(DataDir::SettingsName())));
+  settings.Set(kGlucoseUnitKey, "mmol");
+  ASSERT_TRUE(settings.Save());
+  const std::string patient_file = fixture.ReadFile("PATDAT1");
+
+  // The folder's unit leaves the exchange format in mg/dL; --units mmol asks for mmol/L.
+  const CommandRun mg = RunVerb(fixture, "export", {"--patient", "1"});
+  ASSERT_EQ(mg.status, 0) << mg.err;
+  EXPECT_TRUE(mg.out.starts_with("date,weekday,saved,regimen,sick,glucose_2_4am,glucose_before_breakfast,"));
+  const CommandRun mmol = RunVerb(fixture, "export", {"--patient", "1", "--units", "mmol"});
+  ASSERT_EQ(mmol.status, 0) << mmol.err;
+  EXPECT_TRUE(
+      mmol.out.starts_with("date,weekday,saved,regimen,sick,glucose_2_4am_mmol,glucose_before_breakfast_mmol,"));
+  EXPECT_NE(mmol.out.find(",glucose_bedtime_mmol,glucose_cause_2_4am,"), std::string::npos);
+  EXPECT_EQ(mmol.out.find(','), mg.out.find(','));
+  EXPECT_EQ(std::count(mmol.out.begin(), mmol.out.end(), '\n'), 3);
+
+  // Back into the patient: the same days; into a new one: the mg/dL export of the same days.
+  const std::string csv = WriteCsv(fixture, "mmol.csv", mmol.out);
+  const CommandRun same = RunVerb(fixture, "import", {"--patient", "1", csv});
+  ASSERT_EQ(same.status, 0) << same.err;
+  EXPECT_NE(same.out.find("0 days added, 0 changed, 2 the same"), std::string::npos) << same.out;
+  EXPECT_EQ(fixture.ReadFile("PATDAT1"), patient_file);
+  ASSERT_EQ(RunVerb(fixture, "import", {"--patient", "2", csv}).status, 0);
+  EXPECT_EQ(RunVerb(fixture, "export", {"--patient", "2"}).out, mg.out);
+}
+
 TEST(ExchangeCommands, NothingIsWrittenOnAnErrorOrADryRun) {
   FixtureDir fixture;
   AddPatientWithDays(fixture, 1);
@@ -247,6 +278,7 @@ TEST(ExchangeCommands, ArgumentsAndPatientsRefused) {
        2,
        "glucoplan: export: --from 11/2/86 is after --to 11/1/86\n"},
       {"export", {"--paper"}, 2, "glucoplan: export: unknown argument \"--paper\"\n"},
+      {"export", {"--units", "mmol/L"}, 2, "glucoplan: export: --units takes mg or mmol, not \"mmol/L\"\n"},
       {"export",
        {"--out", fixture.root().string()},
        2,

@@ -1,7 +1,11 @@
 // `glucoplan --data DIR export [--patient N] [--from MM/DD/YY] [--to MM/DD/YY] [--out FILE]
-// [--all-days]`: a patient's days as CSV text on standard output or in FILE (common/output_path.h
-// says which FILE may be written); `--format nightscout|fhir` makes the other documents
-// (outbound/outbound_export.h).
+// [--all-days] [--units mg|mmol]`: a patient's days as CSV text on standard output or in FILE
+// (common/output_path.h says which FILE may be written); `--format nightscout|fhir` makes the
+// other documents (outbound/outbound_export.h).
+//
+// The glucoses are written in mg/dL, as the files hold them, whatever the folder's unit: the CSV
+// is the exchange format, lossless and the same for every folder. `--units mmol` (after the
+// command, or before it for the whole run) writes them in mmol/L with two decimals instead.
 #include <fmt/format.h>
 
 #include "common/display_text.h"
@@ -25,8 +29,14 @@ int RunExport(VerbContext& context) {
   const PeriodOptions period_options = TakePeriodOptions(args);
   const std::optional<std::string> out_path = args.Value("--out");
   const bool all_days = args.Flag("--all-days");
-  if (const std::string error = args.Finish(); !error.empty()) {
-    context.err << "glucoplan: export: " << error << "\n";
+  const std::optional<std::string> units_text = args.Value("--units");
+  std::string error = args.Finish();
+  const std::optional<GlucoseUnit> unit =
+      units_text ? ParseUnitSetting(*units_text)
+                 : std::optional(context.units_given ? context.unit : GlucoseUnit::kMgPerDl);
+  if (error.empty() && !unit) error = fmt::format("--units takes mg or mmol, not \"{}\"", *units_text);
+  if (!error.empty()) {
+    context.err << EscapedMessageText("glucoplan: export: " + error) << "\n";
     return kExitUsage;
   }
   const auto target = CheckOutputPath(context.dir, out_path.value_or("-"));
@@ -47,7 +57,7 @@ int RunExport(VerbContext& context) {
     return kExitError;
   }
   const DayContext day_context = MakeDayContext(patient->calendar, patient->header.weight_unit, patient->header.name);
-  const ExportText exported = ExportDays(*days, period->first_day, day_context, all_days);
+  const ExportText exported = ExportDays(*days, period->first_day, day_context, all_days, *unit);
   if (!exported.problem.empty()) {
     context.err << EscapedMessageText(
                        fmt::format("glucoplan: the file {} cannot be exported exactly: {}; nothing was written",

@@ -26,7 +26,8 @@ void SortColumns(const RowLayout& layout, ImportCheck& check) {
       case DayField::kPatient: continue;
       default: break;
     }
-    const bool given = std::find(layout.columns.begin(), layout.columns.end(), &column) != layout.columns.end();
+    const bool given = std::any_of(layout.columns.begin(), layout.columns.end(),
+                                   [&](const DayColumn* named) { return named->SameFieldAs(column); });
     (given ? check.given : check.left_out).push_back(column.name);
   }
 }

@@ -245,8 +245,8 @@ int RunReadings(VerbContext& context) {
 
   Placement placement = placer.Finish();
   placement.sensor_unused += far_sensor;
-  const ReadingsPlan plan =
-      PlanReadings({placement, days, *held, period->first_day, period->last_day, replace, read.where, far});
+  const ReadingsPlan plan = PlanReadings(
+      {placement, days, *held, period->first_day, period->last_day, replace, read.where, far, context.unit});
   if (!plan.errors.empty()) {
     std::vector<std::string> messages;
     for (const std::string& message : plan.errors)

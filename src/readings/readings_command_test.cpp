@@ -7,7 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "common/glucose_unit.h"
 #include "common/library.h"
+#include "common/settings.h"
 #include "fixture.h"
 #include "scripted_run.h"
 
@@ -34,6 +36,36 @@ std::string AddPatientWithTypedDay(FixtureDir& fixture) {
   fixture.WriteDay(1, "10/14/86", day);
   fixture.WriteFile("readings.csv", kReadings);
   return (fixture.root() / "readings.csv").string();
+}
+
+// In a folder set to mmol/L the listing shows every glucose in mmol/L; the days keep mg/dL.
+TEST(ReadingsCommand, ListsInTheFolderUnit) {
+  FixtureDir fixture;
+  const std::string file = AddPatientWithTypedDay(fixture);
+  Settings settings = Must(Settings::Load(fixture.dir().Path(DataDir::SettingsName())));
+  settings.Set(kGlucoseUnitKey, "mmol");
+  ASSERT_TRUE(settings.Save());
+  const CommandRun run = RunCommand(fixture.dir(), "readings", {file, "--replace"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Readings of " + file +
+                " (plain) for patient 1 (Ann Readings), usual times 07:30 12:00 18:00 22:00\n"
+                "10/14/86 Tuesday\n"
+                "  before breakfast   6.2 mmol/L at 07:25\n"
+                "  after breakfast    8.9 mmol/L at 09:35\n"
+                "  before dinner      8.4 mmol/L at 17:55  (replaces 7.8)\n"
+                "10/15/86 Wednesday\n"
+                "  before breakfast   5.7 mmol/L at 07:20\n"
+                "Conflicts (the reading replaces the value):\n"
+                "  10/14/86 before dinner: 7.8 in the day, 8.4 read at 17:55 (line 4): replaced\n"
+                "Not placed:\n"
+                "  line 5       10/14/86 05:20   5.5 mmol/L  outside every time of day's window\n"
+                "  line 6       10/15/86 07:10   5.6 mmol/L  not picked for before breakfast (07:20 was)\n"
+                "  1 meter reading outside the patient's four months (the earliest 06/01/86 07:20, the latest "
+                "06/01/86 07:20)\n"
+                "3 filled, 1 replaced, 0 kept as typed, 0 already there, 3 not placed, 0 rows without a reading "
+                "skipped; written to PATDAT1\n");
+  EXPECT_EQ(fixture.ReadDay(1, "10/14/86").glucose[6], 152);
 }
 
 // The listing shows where each reading went, the conflict with the typed value (kept), and

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "common/dates.h"
+#include "common/glucose.h"
 #include "common/usual_times.h"
 #include "entry/cell_rules.h"
 #include "readings/reading_time.h"
@@ -50,14 +51,20 @@ struct DayLines {
 
 ReadingsPlan PlanReadings(const ReadingsPlanInput& input) {
   ReadingsPlan plan;
+  // A glucose as the listing shows it: the number alone, or right-aligned with its unit.
+  const auto shown = [&](int mg_dl) { return GlucoseDigits(Glucose{mg_dl}, input.unit); };
+  const int shown_width = input.unit == GlucoseUnit::kMmolPerL ? 4 : 3;
+  const auto with_unit = [&](int mg_dl) {
+    return fmt::format("{:>{}} {}", shown(mg_dl), shown_width, UnitName(input.unit));
+  };
   std::vector<std::string> conflicts;
   std::vector<std::pair<int, std::string>> not_placed;  // by line, in the order of the source
   const auto where = [&](const Reading& reading) { return fmt::format("{} {}", input.where, reading.line); };
   const auto not_placed_line = [&](const Reading& reading, std::string_view why) {
     ++plan.not_placed;
-    not_placed.emplace_back(reading.line, fmt::format("  {:<12} {} {}  {:>3} mg/dL  {}", where(reading),
-                                                      ShortOf(DayOf(reading.local_minute)),
-                                                      ClockOf(reading.local_minute), reading.mgdl, why));
+    not_placed.emplace_back(reading.line,
+                            fmt::format("  {:<12} {} {}  {}  {}", where(reading), ShortOf(DayOf(reading.local_minute)),
+                                        ClockOf(reading.local_minute), with_unit(reading.mgdl), why));
   };
 
   std::vector<DayLines> days;
@@ -88,8 +95,8 @@ ReadingsPlan PlanReadings(const ReadingsPlanInput& input) {
                               ? ReadCellText(cell, typed, ClearedValue(cell))
                               : std::nullopt;
     if (!accepted || accepted->glucose().mg_dl != reading.mgdl) {
-      plan.errors.push_back(
-          fmt::format("{}: {} mg/dL is no glucose the day grid takes (0 to 999)", where(reading), reading.mgdl));
+      plan.errors.push_back(fmt::format("{}: {} {} is no glucose the day grid takes ({} to {})", where(reading),
+                                        shown(reading.mgdl), UnitName(input.unit), shown(0), shown(kHighestGlucose)));
       continue;
     }
     if (day_number != changed_day) {
@@ -100,25 +107,25 @@ ReadingsPlan PlanReadings(const ReadingsPlanInput& input) {
     }
     const int had = changed.glucose[slot.time_of_day];
     const std::string source = reading.source == ReadingSource::kSensor ? "  (sensor)" : "";
-    std::string line = fmt::format("  {:<17} {:>3} mg/dL at {}{}{}", Name(slot.time_of_day), reading.mgdl,
+    std::string line = fmt::format("  {:<17} {} at {}{}{}", Name(slot.time_of_day), with_unit(reading.mgdl),
                                    ClockOf(reading.local_minute), source, MarkText(reading));
     if (had == reading.mgdl) {
       ++plan.same;
       line += "  (already in the day)";
     } else if (had != GLUCOSE_MISSING) {
       const std::string conflict =
-          fmt::format("  {} {}: {} in the day, {} read at {} ({})", ShortOf(slot.day), Name(slot.time_of_day), had,
-                      reading.mgdl, ClockOf(reading.local_minute), where(reading));
+          fmt::format("  {} {}: {} in the day, {} read at {} ({})", ShortOf(slot.day), Name(slot.time_of_day),
+                      shown(had), shown(reading.mgdl), ClockOf(reading.local_minute), where(reading));
       if (input.replace) {
         ++plan.replaced;
         changed.glucose[slot.time_of_day] = reading.mgdl;
         conflicts.push_back(conflict + ": replaced");
-        line += fmt::format("  (replaces {})", had);
+        line += fmt::format("  (replaces {})", shown(had));
       } else {
         ++plan.kept;
         conflicts.push_back(conflict + ": kept");
-        line = fmt::format("  {:<17} {:>3} mg/dL kept (read {} at {})", Name(slot.time_of_day), had, reading.mgdl,
-                           ClockOf(reading.local_minute));
+        line = fmt::format("  {:<17} {} kept (read {} at {})", Name(slot.time_of_day), with_unit(had),
+                           shown(reading.mgdl), ClockOf(reading.local_minute));
       }
     } else {
       ++plan.filled;

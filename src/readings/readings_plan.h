@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/glucose_unit.h"
 #include "common/patient_file.h"
 #include "exchange/day_columns.h"
 #include "readings/placement.h"
@@ -37,6 +38,7 @@ struct ReadingsPlanInput {
   bool replace = false;
   std::string_view where = "line";  // how the source counts its rows ("line", "record")
   FarReadings far;
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;  // of the listing and the messages (the days keep mg/dL)
 };
 
 struct ReadingsPlan {
