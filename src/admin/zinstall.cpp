@@ -2,7 +2,8 @@
 // the registry with no patients and Simple mode last (a setup cut short is offered again, since
 // ZMENU starts it while there is no MASTER) and starts ZROSTER to add the first patient. Run
 // again on a folder with patient files it names them and moves them into backup/ only after a
-// yes; a setup that fails puts them back.
+// yes; a setup that fails puts them back. Its last question is the folder's glucose unit, asked
+// before the first patient's prescription is entered in it.
 #include "admin/setup_files.h"
 #include "admin/stock_files.h"
 #include "common/library.h"
@@ -10,6 +11,7 @@
 #include "console/problem_screen.h"
 #include "console/prompts.h"
 #include "console/suite.h"
+#include "menu/first_start.h"
 #include "menu/other_options.h"
 
 namespace glucoplan {
@@ -100,6 +102,14 @@ ProgramId RunZInstall(Suite& suite) {
     }
   }
   suite.handover.choose_password = true;
+  // After the files: a setup that ends at this question has a folder in mg/dL, as before.
+  suite.unit = AskGlucoseUnit(screen);
+  if (Status saved = SaveGlucoseUnit(suite.settings, suite.unit); !saved) {
+    ShowProblem(suite,
+                {saved.problem().message + " The glucose unit is " + std::string(UnitName(suite.unit)) +
+                 " for this run only; --set-units keeps it."},
+                ProgramId::ZROSTER);
+  }
   return ProgramId::ZROSTER;
 }
 

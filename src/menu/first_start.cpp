@@ -40,6 +40,13 @@ char AskFirstQuestion(Console& screen) {
   }
 }
 
+const std::vector<std::string> kUnitQuestion = {
+    "Glucose values will be shown and entered in mg/dL or in mmol/L",
+    "( the files keep mg/dL either way;  --set-units changes the unit later )",
+    "",
+    "Enter the glucose unit:  1 = mg/dL, 2 = mmol/L, RETURN = mg/dL",
+};
+
 ProgramId MakeDemoPatients(Suite& suite) {
   Console& screen = suite.screen;
   screen.Clear();
@@ -73,6 +80,25 @@ bool FolderIsEmpty(const DataDir& dir) {
 
 ProgramId RunFirstStart(Suite& suite) {
   return AskFirstQuestion(suite.screen) == '1' ? MakeDemoPatients(suite) : ProgramId::ZINSTALL;
+}
+
+GlucoseUnit AskGlucoseUnit(Console& screen) {
+  for (;;) {
+    screen.Clear();
+    ShowLines(screen, kUnitQuestion);
+    const Key key = screen.ReadKey();
+    if (key.IsReturn() || key.Is('1')) return GlucoseUnit::kMgPerDl;
+    if (key.Is('2')) return GlucoseUnit::kMmolPerL;
+    screen.Bell();
+  }
+}
+
+Status SaveGlucoseUnit(Settings& settings, GlucoseUnit unit) {
+  const Settings before = settings;
+  settings.Set(kGlucoseUnitKey, UnitSettingName(unit));
+  Status saved = settings.Save();
+  if (!saved) settings = before;
+  return saved;
 }
 
 }  // namespace glucoplan
