@@ -327,7 +327,7 @@ def main():
     try:
         folders = {"empty": os.path.join(work, "empty"), "base": os.path.join(work, "base")}
         os.mkdir(folders["empty"])
-        if run(exe, folders["base"], [], "2Y\n" + SETUP_CHAIN).returncode != 0:
+        if run(exe, folders["base"], [], "2Y\n\n" + SETUP_CHAIN).returncode != 0:
             sys.exit("crash check: the base folder could not be set up")
         readings = os.path.join(work, "readings.csv")
         with open(readings, "w") as f:

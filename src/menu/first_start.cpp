@@ -93,12 +93,4 @@ GlucoseUnit AskGlucoseUnit(Console& screen) {
   }
 }
 
-Status SaveGlucoseUnit(Settings& settings, GlucoseUnit unit) {
-  const Settings before = settings;
-  settings.Set(kGlucoseUnitKey, UnitSettingName(unit));
-  Status saved = settings.Save();
-  if (!saved) settings = before;
-  return saved;
-}
-
 }  // namespace glucoplan

@@ -1,13 +1,11 @@
 // The first start on an empty data folder: one question before first-time setup, whether to look
 // around with three made-up demo patients (what `glucoplan demo` makes) or to set up a real
-// patient. `glucoplan zinstall` and a folder that holds files go straight to setup. Also the
-// question setup asks last, the glucose unit of the folder.
+// patient. `glucoplan zinstall` and a folder that holds files go straight to setup. Also setup's
+// question of the folder's glucose unit.
 #pragma once
 
 #include "common/data_dir.h"
 #include "common/glucose_unit.h"
-#include "common/result.h"
-#include "common/settings.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -22,8 +20,5 @@ ProgramId RunFirstStart(Suite& suite);
 // First-time setup's question of the unit glucoses are shown and typed in: 1 = mg/dL,
 // 2 = mmol/L, Return = mg/dL; any other key rings the bell and the question is shown again.
 GlucoseUnit AskGlucoseUnit(Console& screen);
-// The unit as the folder's setting (glucose_unit = mg or mmol), saved; on a failure the settings
-// are left as they were.
-Status SaveGlucoseUnit(Settings& settings, GlucoseUnit unit);
 
 }  // namespace glucoplan
