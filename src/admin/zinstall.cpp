@@ -11,7 +11,6 @@
 #include "console/problem_screen.h"
 #include "console/prompts.h"
 #include "console/suite.h"
-#include "menu/first_start.h"
 #include "menu/other_options.h"
 
 namespace glucoplan {
@@ -37,6 +36,25 @@ std::vector<EarlierPatient> EarlierPatients(const DataDir& dir) {
 // A setup that stopped: the problem, and where the files are.
 ProgramId SetupFailed(Suite& suite, const FileProblem& problem, std::string_view files_are) {
   return ShowProblem(suite, {problem.message + " Setup stopped; " + std::string(files_are)}, ProgramId::kExit);
+}
+
+const std::vector<std::string> kUnitQuestion = {
+    "Glucose values will be shown and entered in mg/dL or in mmol/L",
+    "( the files keep mg/dL either way;  --set-units changes the unit later )",
+    "",
+    "Enter the glucose unit:  1 = mg/dL, 2 = mmol/L, RETURN = mg/dL",
+};
+
+// 1 or Return mg/dL, 2 mmol/L; any other key rings the bell and the question is shown again.
+GlucoseUnit AskGlucoseUnit(Console& screen) {
+  for (;;) {
+    screen.Clear();
+    ShowLines(screen, kUnitQuestion);
+    const Key key = screen.ReadKey();
+    if (key.IsReturn() || key.Is('1')) return GlucoseUnit::kMgPerDl;
+    if (key.Is('2')) return GlucoseUnit::kMmolPerL;
+    screen.Bell();
+  }
 }
 
 // Sets the glucose unit and, where no password is usable, the default one; false when the

@@ -40,13 +40,6 @@ char AskFirstQuestion(Console& screen) {
   }
 }
 
-const std::vector<std::string> kUnitQuestion = {
-    "Glucose values will be shown and entered in mg/dL or in mmol/L",
-    "( the files keep mg/dL either way;  --set-units changes the unit later )",
-    "",
-    "Enter the glucose unit:  1 = mg/dL, 2 = mmol/L, RETURN = mg/dL",
-};
-
 ProgramId MakeDemoPatients(Suite& suite) {
   Console& screen = suite.screen;
   screen.Clear();
@@ -80,17 +73,6 @@ bool FolderIsEmpty(const DataDir& dir) {
 
 ProgramId RunFirstStart(Suite& suite) {
   return AskFirstQuestion(suite.screen) == '1' ? MakeDemoPatients(suite) : ProgramId::ZINSTALL;
-}
-
-GlucoseUnit AskGlucoseUnit(Console& screen) {
-  for (;;) {
-    screen.Clear();
-    ShowLines(screen, kUnitQuestion);
-    const Key key = screen.ReadKey();
-    if (key.IsReturn() || key.Is('1')) return GlucoseUnit::kMgPerDl;
-    if (key.Is('2')) return GlucoseUnit::kMmolPerL;
-    screen.Bell();
-  }
 }
 
 }  // namespace glucoplan

@@ -1,11 +1,9 @@
 // The first start on an empty data folder: one question before first-time setup, whether to look
 // around with three made-up demo patients (what `glucoplan demo` makes) or to set up a real
-// patient. `glucoplan zinstall` and a folder that holds files go straight to setup. Also setup's
-// question of the folder's glucose unit.
+// patient. `glucoplan zinstall` and a folder that holds files go straight to setup.
 #pragma once
 
 #include "common/data_dir.h"
-#include "common/glucose_unit.h"
 #include "console/suite.h"
 
 namespace glucoplan {
@@ -16,9 +14,5 @@ bool FolderIsEmpty(const DataDir& dir);
 // Asks the question; returns ZINSTALL for a real patient, ZMENU once the demo patients are
 // written (kExit after a problem writing them).
 ProgramId RunFirstStart(Suite& suite);
-
-// First-time setup's question of the unit glucoses are shown and typed in: 1 = mg/dL,
-// 2 = mmol/L, Return = mg/dL; any other key rings the bell and the question is shown again.
-GlucoseUnit AskGlucoseUnit(Console& screen);
 
 }  // namespace glucoplan
