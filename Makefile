@@ -18,17 +18,8 @@ PREFIX ?= /usr/local
 
 FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 12
-FUZZERS := prescription instructions registry patient_record settings key_script usual_times readings_csv \
-  nightscout_json
-# The harnesses are .cc files: the normal build (every tests/*.cpp) never sees them.
-# The readers of outside bytes and what they need: the common library, the key script parser and
-# the readers of readings.
-FUZZ_SOURCES := $(filter-out %_test.cpp,$(wildcard src/common/*.cpp)) src/console/key_script.cpp \
-  src/readings/placement.cpp src/readings/reading_sources.cpp src/readings/reading_time.cpp \
-  src/readings/nightscout_json.cpp
-FUZZ_OBJECTS := $(FUZZ_SOURCES:src/%.cpp=$(FUZZ)/obj/%.o)
-FUZZ_CXXFLAGS := -std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined \
-  -fno-sanitize-recover=undefined -Isrc -DGLUCOPLAN_VERSION='"fuzz"' -DGLUCOPLAN_STOCK_DIR='"data/stock"'
+# The harnesses: one tests/fuzz/NAME_fuzz.cc each, built through CMake (GLUCOPLAN_FUZZ, clang).
+FUZZERS := $(patsubst tests/fuzz/%_fuzz.cc,%,$(wildcard tests/fuzz/*_fuzz.cc))
 
 .PHONY: all configure build program run demo test test-plain test-sanitized bench install package clean \
         crash-check fuzz fuzz-check format format-check
@@ -78,16 +69,10 @@ bench:
 crash-check: build
 	python3 tests/crash_check.py $(BUILD)/glucoplan
 
-fuzz: $(FUZZERS:%=$(FUZZ)/%_fuzz)
-
-.SECONDARY: $(FUZZ_OBJECTS)
-
-$(FUZZ)/obj/%.o: src/%.cpp
-	@mkdir -p $(dir $@)
-	clang++ $(FUZZ_CXXFLAGS) -fsanitize=fuzzer-no-link -c $< -o $@
-
-$(FUZZ)/%_fuzz: tests/fuzz/%_fuzz.cc $(FUZZ_OBJECTS)
-	clang++ $(FUZZ_CXXFLAGS) -fsanitize=fuzzer $< $(FUZZ_OBJECTS) -lfmt -lsodium -o $@
+fuzz:
+	cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DGLUCOPLAN_FUZZ=ON -DGLUCOPLAN_WERROR=OFF
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
 
 # Each harness for FUZZ_SECONDS on a copy of its seeds (tests/fuzz/seeds/NAME, and for the
 # prescription and instruction readers the stock files), so the seeds stay as they are.

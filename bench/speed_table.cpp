@@ -36,12 +36,12 @@
 #include "common/data_dir.h"
 #include "common/dates.h"
 #include "common/settings.h"
-#include "console/dispatcher.h"
 #include "console/printer.h"
 #include "console/suite.h"
 #include "console/terminal_console.h"
 #include "engine/dose_engine.h"
 #include "fixture.h"
+#include "suite/dispatcher.h"
 
 extern char** environ;
 

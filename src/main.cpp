@@ -1,5 +1,5 @@
 // The command line: runs the suite on the terminal, or headless on the virtual screen with a
-// key script and a transcript, runs one of the commands of console/verbs.def (installing the
+// key script and a transcript, runs one of the commands of suite/verbs.def (installing the
 // screen dump is one), and sets the physician password.
 #include <sys/stat.h>
 #include <termios.h>
@@ -26,15 +26,15 @@
 #include "common/programs.h"
 #include "common/settings.h"
 #include "common/text.h"
-#include "console/dispatcher.h"
 #include "console/exit_status.h"
 #include "console/graphics_snapshots.h"
 #include "console/key_script.h"
 #include "console/terminal_console.h"
-#include "console/verbs.h"
 #include "console/virtual_console.h"
 #include "screendump/print_screen_routine.h"
 #include "screendump/zgrdump.h"
+#include "suite/dispatcher.h"
+#include "suite/verbs.h"
 
 namespace glucoplan {
 namespace {

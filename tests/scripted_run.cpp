@@ -8,13 +8,13 @@
 
 #include "common/glucose_unit.h"
 #include "common/settings.h"
-#include "console/dispatcher.h"
 #include "console/key_script.h"
 #include "console/printer.h"
 #include "console/suite.h"
-#include "console/verbs.h"
 #include "screendump/print_screen_routine.h"
 #include "screendump/zgrdump.h"
+#include "suite/dispatcher.h"
+#include "suite/verbs.h"
 
 namespace glucoplan::testing {
 

@@ -67,7 +67,7 @@ std::string GoldenPath(std::string_view name);
 // file is (re)written instead. Returns an empty string when equal, else a description.
 std::string CompareWithGolden(std::string_view name, std::string_view text);
 
-// A command beside the suite (console/verbs.def) run in the test process on the folder, with
+// A command beside the suite (suite/verbs.def) run in the test process on the folder, with
 // its settings read as main.cpp reads them; what it printed on each stream and its exit status.
 struct CommandRun {
   int status = -1;

@@ -13,6 +13,7 @@
 #include "prescription/hyper_rule_check.h"
 #include "prescription/supplement_table_rules.h"
 #include "scripted_run.h"
+#include "suite/dispatcher.h"
 
 namespace glucoplan::testing {
 namespace {

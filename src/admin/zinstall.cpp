@@ -4,6 +4,7 @@
 // again on a folder with patient files it names them and moves them into backup/ only after a
 // yes; a setup that fails puts them back. Its last question, before anything is written, is the
 // folder's glucose unit, kept in the settings with the default password.
+#include "admin/physician_gate.h"
 #include "admin/setup_files.h"
 #include "admin/stock_files.h"
 #include "common/library.h"
@@ -11,7 +12,6 @@
 #include "console/problem_screen.h"
 #include "console/prompts.h"
 #include "console/suite.h"
-#include "menu/other_options.h"
 
 namespace glucoplan {
 

@@ -13,7 +13,7 @@
 #include "common/text.h"
 #include "console/exit_status.h"
 #include "console/verb_arguments.h"
-#include "console/verbs.h"
+#include "console/verb_context.h"
 
 namespace glucoplan {
 

@@ -10,9 +10,9 @@
 #include "clinic_fixture.h"
 #include "common/folder_lock.h"
 #include "console/exit_status.h"
-#include "console/verbs.h"
 #include "exchange/csv_text.h"
 #include "scripted_run.h"
+#include "suite/verbs.h"
 
 namespace glucoplan::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The programs of the suite by id and name: a program returns the id of the program to start
-// next (kExit ends the suite). The list is common/programs.def; console/suite.h declares the
-// run function of each and console/dispatcher runs them.
+// next (kExit ends the suite). The list is common/programs.def; suite/dispatcher.h declares the
+// run function of each and runs them.
 #pragma once
 
 #include <span>

@@ -107,4 +107,18 @@ bool IsNightInsulin(int regimen, int column) {
   return AffectedGlucose(regimen, AffectedUse::kExplanation)[column] == 2;
 }
 
+std::string RegimenText(const Prescription& p) {
+  const std::string i(TrimRight(p.intermediate_insulin));
+  switch (p.regimen) {
+    case 1: return " REGULAR and " + i + " at breakfast and dinner ";
+    case 2: return " REGULAR and " + i + " at breakfast, REGULAR at dinner, " + i + " at bedtime";
+    case 3: return " REGULAR at meals, " + i + " at bedtime ";
+    case 4: return " REGULAR at meals, ULTRALENTE at breakfast and dinner ";
+    case 5: return " REGULAR at meals, ULTRALENTE at breakfast ";
+    case 6: return " Insulin pump:  basal rate and before meal boluses ";
+    case 7: return " REGULAR and " + i + " - no suggestions allowed ";
+    default: return " not one of the regimens 1 to 7 ";
+  }
+}
+
 }  // namespace glucoplan

@@ -91,4 +91,8 @@ OneBased<int, 13> AffectedGlucose(int regimen, AffectedUse use);
 // morning's glucose.
 bool IsNightInsulin(int regimen, int column);
 
+// The regimen in the printed prescription's words, with the blanks around it as printed:
+// " REGULAR and NPH at breakfast and dinner ".
+std::string RegimenText(const Prescription& p);
+
 }  // namespace glucoplan

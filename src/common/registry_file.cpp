@@ -51,4 +51,14 @@ Expected<RegistryFile> CreateRegistry(const DataDir& dir, const Registry& regist
   return file;
 }
 
+StartPatient ChooseStartPatient(const Registry& registry) {
+  const int lowest = registry.LowestInUse();
+  if (lowest == 0) return {};
+  bool another = false;
+  for (int slot = lowest + 1; slot <= kMaxPatients; ++slot) another = another || registry.InUse(slot);
+  if (!another) return {lowest, false};
+  const int current = registry.InUse(registry.current_patient) ? registry.current_patient : lowest;
+  return {current, true};
+}
+
 }  // namespace glucoplan

@@ -42,4 +42,13 @@ Expected<RegistryFile> OpenRegistry(const DataDir& dir);
 // Writes a registry, by default one with no patients and Simple mode (first-time setup).
 Expected<RegistryFile> CreateRegistry(const DataDir& dir, const Registry& registry = Registry::Empty());
 
+// The patient current at start-up (the Main Menu's and the commands' default patient).
+struct StartPatient {
+  int patient = 0;  // 0: no patient in the registry
+  bool more_than_one = false;
+};
+// The lowest patient when only one is registered, else the registry's current patient (the
+// lowest one when the registry's current patient is not in use).
+StartPatient ChooseStartPatient(const Registry& registry);
+
 }  // namespace glucoplan

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "common/keys.h"
-#include "console/graphics_screen.h"
-#include "console/text_screen.h"
+#include "graphics/graphics_screen.h"
+#include "graphics/text_screen.h"
 
 namespace glucoplan {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/result.h"
-#include "console/graphics_screen.h"
 #include "console/printed_paper.h"
+#include "graphics/graphics_screen.h"
 
 typedef struct _cairo cairo_t;
 

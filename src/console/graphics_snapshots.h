@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/graphics_screen.h"
+#include "graphics/graphics_screen.h"
 
 namespace glucoplan {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "console/graphics_screen.h"
+#include "graphics/graphics_screen.h"
 
 namespace glucoplan {
 

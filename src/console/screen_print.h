@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/printer.h"
-#include "console/text_screen.h"
+#include "graphics/text_screen.h"
 
 namespace glucoplan {
 

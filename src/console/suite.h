@@ -22,9 +22,4 @@ struct Suite {
   GlucoseUnit unit = GlucoseUnit::kMgPerDl;
 };
 
-// Every program of common/programs.def: ProgramId RunZxxx(Suite&).
-#define PROGRAM(name, run, about, start) ProgramId run(Suite& suite);
-#include "common/programs.def"
-#undef PROGRAM
-
 }  // namespace glucoplan

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "console/text_screen.h"
+#include "graphics/text_screen.h"
 
 namespace glucoplan {
 

@@ -5,7 +5,6 @@
 #include "common/dates.h"
 #include "common/registry_file.h"
 #include "console/exit_status.h"
-#include "menu/main_menu.h"
 
 namespace glucoplan {
 

@@ -10,7 +10,7 @@
 #include "common/text.h"
 #include "console/exit_status.h"
 #include "console/verb_arguments.h"
-#include "console/verbs.h"
+#include "console/verb_context.h"
 #include "demo/demo_data.h"
 #include "demo/demo_files.h"
 #include "prescription/plan_screens.h"

@@ -9,11 +9,11 @@
 #include "common/library.h"
 #include "common/record_codec.h"
 #include "console/exit_status.h"
-#include "console/verbs.h"
 #include "engine/dose_engine.h"
 #include "engine/history_window.h"
 #include "fixture.h"
 #include "scripted_run.h"
+#include "suite/verbs.h"
 
 namespace glucoplan {
 namespace {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "common/library.h"
-#include "console/verbs.h"
 #include "exchange_test_days.h"
 #include "fixture.h"
 #include "scripted_run.h"
+#include "suite/verbs.h"
 
 namespace glucoplan {
 namespace {

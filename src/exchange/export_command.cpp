@@ -9,8 +9,8 @@
 #include "common/text.h"
 #include "console/exit_status.h"
 #include "console/verb_arguments.h"
+#include "console/verb_context.h"
 #include "console/verb_patient.h"
-#include "console/verbs.h"
 #include "exchange/day_export.h"
 #include "outbound/outbound_export.h"
 

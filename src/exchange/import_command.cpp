@@ -11,8 +11,8 @@
 #include "common/text.h"
 #include "console/exit_status.h"
 #include "console/verb_arguments.h"
+#include "console/verb_context.h"
 #include "console/verb_patient.h"
-#include "console/verbs.h"
 #include "exchange/import_check.h"
 #include "exchange/import_comparison.h"
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "console/graphics_screen.h"
+#include "graphics/graphics_screen.h"
 #include "interpretation/slot_stats.h"
 
 namespace glucoplan {

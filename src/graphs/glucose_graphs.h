@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/one_based.h"
-#include "console/graphics_screen.h"
+#include "graphics/graphics_screen.h"
 #include "graphs/column_summary.h"
 #include "graphs/graph_data.h"
 #include "interpretation/slot_stats.h"

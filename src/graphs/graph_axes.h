@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "console/graphics_screen.h"
+#include "graphics/graphics_screen.h"
 #include "graphs/graph_data.h"
 
 namespace glucoplan {

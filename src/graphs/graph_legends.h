@@ -3,7 +3,7 @@
 // and leaves the cursor at the start of the row below its last text.
 #pragma once
 
-#include "console/graphics_screen.h"
+#include "graphics/graphics_screen.h"
 
 namespace glucoplan {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/graphics_screen.h"
+#include "graphics/graphics_screen.h"
 #include "graphs/graph_axes.h"
 #include "graphs/insulin_graph.h"
 

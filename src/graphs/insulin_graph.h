@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/one_based.h"
-#include "console/graphics_screen.h"
+#include "graphics/graphics_screen.h"
 #include "graphs/graph_data.h"
 
 namespace glucoplan {

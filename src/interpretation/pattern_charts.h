@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/one_based.h"
-#include "console/graphics_screen.h"
+#include "graphics/graphics_screen.h"
 #include "interpretation/topic_pages.h"
 
 namespace glucoplan {

@@ -4,16 +4,6 @@
 
 namespace glucoplan {
 
-StartPatient ChooseStartPatient(const Registry& registry) {
-  const int lowest = registry.LowestInUse();
-  if (lowest == 0) return {};
-  bool another = false;
-  for (int slot = lowest + 1; slot <= kMaxPatients; ++slot) another = another || registry.InUse(slot);
-  if (!another) return {lowest, false};
-  const int current = registry.InUse(registry.current_patient) ? registry.current_patient : lowest;
-  return {current, true};
-}
-
 int MainMenuState::MaxOption() const {
   if (more_than_one) return 11;
   return OfferModeSwitch() ? 10 : 9;

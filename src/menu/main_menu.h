@@ -1,5 +1,5 @@
-// The Main Menu's rules without the dialogue: which patient is current at start-up, the menu's
-// lines in Simple and Advanced mode, and what a typed option means.
+// The Main Menu's rules without the dialogue: the menu's lines in Simple and Advanced mode, and
+// what a typed option means (which patient is current at start-up: common/registry_file.h).
 #pragma once
 
 #include <string>
@@ -13,14 +13,6 @@ namespace glucoplan {
 
 inline constexpr std::string_view kVersionLine = "Glucoplan Version " GLUCOPLAN_VERSION;
 inline constexpr std::string_view kPlaceholderName = "Change to patient name@";
-
-struct StartPatient {
-  int patient = 0;  // 0: no patient in the registry
-  bool more_than_one = false;
-};
-// The lowest patient when only one is registered, else the registry's current patient (the
-// lowest one when the registry's current patient is not in use).
-StartPatient ChooseStartPatient(const Registry& registry);
 
 struct MainMenuState {
   std::string patient_name;

@@ -11,9 +11,4 @@ namespace glucoplan {
 // again (nothing re-read).
 std::optional<ProgramId> RunOtherOptions(Suite& suite);
 
-// The physician notice and the five password keys; true when the password was given. When the
-// settings hold no usable password hash, says so and how to set one, and opens nothing. Also
-// asked by first-time setup on a folder that has patients.
-bool PhysicianGate(Suite& suite);
-
 }  // namespace glucoplan

@@ -60,28 +60,4 @@ OtherOption ChooseOtherOption(std::string_view answer) {
   }
 }
 
-std::vector<std::string> SetPasswordCommandLines(std::string_view folder) {
-  constexpr std::size_t kWidth = 80;
-  constexpr std::string_view kTail = " --set-password";
-  const std::string head = "glucoplan --data " + ShellWord(folder);
-  std::string_view rest = head;
-  std::vector<std::string> lines;
-  // The path is longer than the room the two words leave: full lines of it, then its end with
-  // the last word (at least one character of the path stays with it).
-  while (rest.size() + kTail.size() > kWidth) {
-    const std::size_t take = std::min(kWidth, rest.size() - 1);
-    lines.emplace_back(rest.substr(0, take));
-    rest.remove_prefix(take);
-  }
-  lines.push_back(std::string(rest) + std::string(kTail));
-  return lines;
-}
-
-char PasswordKeyChar(const Key& key) {
-  if (key.IsChar()) return key.ch;
-  if (key.IsReturn()) return '\r';
-  if (key.IsBackspace()) return '\b';
-  return '\x1b';
-}
-
 }  // namespace glucoplan

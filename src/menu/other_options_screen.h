@@ -1,12 +1,10 @@
 // The Other Options menu without its dialogue: the screen's lines (the update line names the
-// window's last month), what a typed option means, and the key characters the gate compares.
+// window's last month) and what a typed option means.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "common/keys.h"
 
 namespace glucoplan {
 
@@ -21,14 +19,5 @@ std::vector<std::string> OtherOptionsLines(std::string_view patient_name, std::s
 enum class OtherOption { kRefused, kMainMenu, kProfile, kUpdate, kRoster, kPrescription };
 // The typed option: empty or 0 the Main Menu, 1..4 the options, anything else refused.
 OtherOption ChooseOtherOption(std::string_view answer);
-
-// The command that mends the password setting of the data folder, as the gate shows it: one line
-// when it fits in 80 columns, else broken only inside the folder's path (each line full but the
-// last, which ends with the whole " --set-password"), so that it can be copied and joined.
-std::vector<std::string> SetPasswordCommandLines(std::string_view folder);
-
-// The character a key stands for in the five password keys: the typed character, '\r' for
-// Return, '\b' for Backspace, and '\x1b' for any other key (which no password holds).
-char PasswordKeyChar(const Key& key);
 
 }  // namespace glucoplan

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "admin/physician_gate.h"
 #include "common/physician_password.h"
 #include "menu/other_options_screen.h"
 #include "scripted_run.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/verb_arguments.h"
-#include "console/verbs.h"
+#include "console/verb_context.h"
 
 namespace glucoplan {
 

@@ -30,24 +30,7 @@ const std::string kRule(78, '-');
 
 std::string_view At(const auto& table, int index) { return table[static_cast<std::size_t>(index)]; }
 
-// The intermediate insulin's name as written in running text (without the file's padding).
-std::string InsulinName(const Prescription& p) { return std::string(TrimRight(p.intermediate_insulin)); }
-
 }  // namespace
-
-std::string RegimenText(const Prescription& p) {
-  const std::string i = InsulinName(p);
-  switch (p.regimen) {
-    case 1: return " REGULAR and " + i + " at breakfast and dinner ";
-    case 2: return " REGULAR and " + i + " at breakfast, REGULAR at dinner, " + i + " at bedtime";
-    case 3: return " REGULAR at meals, " + i + " at bedtime ";
-    case 4: return " REGULAR at meals, ULTRALENTE at breakfast and dinner ";
-    case 5: return " REGULAR at meals, ULTRALENTE at breakfast ";
-    case 6: return " Insulin pump:  basal rate and before meal boluses ";
-    case 7: return " REGULAR and " + i + " - no suggestions allowed ";
-    default: return " not one of the regimens 1 to 7 ";
-  }
-}
 
 namespace {
 

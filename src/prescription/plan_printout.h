@@ -20,10 +20,6 @@ struct PlanPrintoutInput {
   Instructions instructions = BlankInstructions();
 };
 
-// The regimen in the printout's words, with the blanks around it as printed:
-// " REGULAR and NPH at breakfast and dinner ".
-std::string RegimenText(const Prescription& p);
-
 // The printed lines; each page ends with a line kFormFeedLine (report_text.h).
 std::vector<std::string> BuildPlanPrintout(const PlanPrintoutInput& input, PlanForm form);
 

@@ -12,8 +12,8 @@
 #include "common/usual_times.h"
 #include "console/exit_status.h"
 #include "console/verb_arguments.h"
+#include "console/verb_context.h"
 #include "console/verb_patient.h"
-#include "console/verbs.h"
 #include "readings/nightscout_site.h"
 #include "readings/readings_plan.h"
 

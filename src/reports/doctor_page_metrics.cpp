@@ -5,7 +5,6 @@
 #include "common/numbers.h"
 #include "common/regimen.h"
 #include "common/text.h"
-#include "prescription/plan_printout.h"
 #include "reports/report_text.h"
 
 namespace glucoplan {

@@ -12,8 +12,8 @@
 #include "console/exit_status.h"
 #include "console/printer.h"
 #include "console/verb_arguments.h"
+#include "console/verb_context.h"
 #include "console/verb_patient.h"
-#include "console/verbs.h"
 #include "reports/doctor_page_input.h"
 #include "reports/doctor_page_pdf.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "console/exit_status.h"
-#include "console/verbs.h"
 #include "doctor_page_fixture.h"
 #include "scripted_run.h"
+#include "suite/verbs.h"
 
 namespace glucoplan::testing {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "common/data_dir.h"
 #include "console/graphics_picture.h"
-#include "console/graphics_screen.h"
 #include "console/printed_paper.h"
 #include "fixture.h"
 #include "graph_fixture.h"
+#include "graphics/graphics_screen.h"
 #include "graphs/glucose_graphs.h"
 #include "png_image.h"
 #include "screendump/print_screen_routine.h"

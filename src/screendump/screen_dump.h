@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "console/graphics_screen.h"
+#include "graphics/graphics_screen.h"
 
 namespace glucoplan {
 

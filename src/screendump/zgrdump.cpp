@@ -2,7 +2,7 @@
 
 #include "console/exit_status.h"
 #include "console/verb_arguments.h"
-#include "console/verbs.h"
+#include "console/verb_context.h"
 
 namespace glucoplan {
 

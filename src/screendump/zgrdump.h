@@ -1,6 +1,6 @@
 // ZGRDUMP, the screen dump's installation: the data folder's settings record that Print Screen
 // on a graphics screen prints it as a bit image, and the banner says which key gives which
-// picture. A command of the command line (console/verbs.def), run once before the suite.
+// picture. A command of the command line (suite/verbs.def), run once before the suite.
 #pragma once
 
 #include <array>

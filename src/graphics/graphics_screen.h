@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/text_screen.h"
+#include "graphics/text_screen.h"
 
 namespace glucoplan {
 

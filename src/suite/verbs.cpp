@@ -1,4 +1,4 @@
-#include "console/verbs.h"
+#include "suite/verbs.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@ namespace {
 constexpr VerbEntry kVerbs[] = {
 #define VERB(name, run, folder, about) {#name, &run, VerbFolder::folder, about, false},
 #define FOLDERS_VERB(name, run, about) {#name, &run, VerbFolder::kMustExist, about, true},
-#include "console/verbs.def"
+#include "suite/verbs.def"
 #undef FOLDERS_VERB
 #undef VERB
     {"", nullptr, VerbFolder::kMustExist, "", false},  // keeps the table valid while the list is short; never matched

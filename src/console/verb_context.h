@@ -1,11 +1,11 @@
-// The commands of the command line beyond the interactive programs (the doctor's page, export,
-// import, demo data). Each runs without the terminal, under the data folder's lock, and returns
-// an exit status (console/exit_status.h). The list is console/verbs.def.
+// What a command beside the suite works with: its folder, the settings, the words that follow its
+// name, its output and message streams and the run's glucose unit. Each command runs without the
+// terminal, under the data folder's lock, and returns an exit status (console/exit_status.h); the
+// list of commands is suite/verbs.def.
 #pragma once
 
 #include <filesystem>
 #include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,26 +29,5 @@ struct VerbContext {
   GlucoseUnit unit = GlucoseUnit::kMgPerDl;
   bool units_given = false;
 };
-
-#define VERB(name, run, folder, about) int run(VerbContext& context);
-#define FOLDERS_VERB(name, run, about) int run(VerbContext& context);
-#include "console/verbs.def"
-#undef FOLDERS_VERB
-#undef VERB
-
-// What a command does with a data folder that is not there.
-enum class VerbFolder { kCreatedWhenMissing, kMustExist };
-
-struct VerbEntry {
-  std::string_view name;
-  int (*run)(VerbContext&);
-  VerbFolder folder;
-  std::string_view about;
-  bool reads_folders_itself = false;  // FOLDERS_VERB: `dir` is the first --data, not locked
-};
-
-std::span<const VerbEntry> AllVerbs();
-// The command of a name as typed (any case, as the programs); nullptr when there is none.
-const VerbEntry* VerbByName(std::string_view name);
 
 }  // namespace glucoplan

@@ -1,4 +1,4 @@
-#include "console/dispatcher.h"
+#include "suite/dispatcher.h"
 
 #include "console/print_job.h"
 #include "console/problem_screen.h"

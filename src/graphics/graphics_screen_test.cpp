@@ -1,11 +1,11 @@
-#include "console/graphics_screen.h"
+#include "graphics/graphics_screen.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
-#include "console/graphics_font.h"
 #include "console/graphics_view.h"
+#include "graphics/graphics_font.h"
 #include "graphics_text.h"
 #include "scripted_run.h"
 

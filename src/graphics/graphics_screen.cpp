@@ -1,4 +1,4 @@
-#include "console/graphics_screen.h"
+#include "graphics/graphics_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/display_text.h"
-#include "console/graphics_font.h"
+#include "graphics/graphics_font.h"
 
 namespace glucoplan {
 

@@ -1,4 +1,4 @@
-#include "console/text_screen.h"
+#include "graphics/text_screen.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "console/graphics_font.h"
+#include "graphics/graphics_font.h"
 
 #include <cstddef>
 #include <string_view>
