@@ -47,14 +47,11 @@ const std::vector<std::string> kUnitQuestion = {
 
 // 1 or Return mg/dL, 2 mmol/L; any other key rings the bell and the question is shown again.
 GlucoseUnit AskGlucoseUnit(Console& screen) {
-  for (;;) {
-    screen.Clear();
-    ShowLines(screen, kUnitQuestion);
-    const Key key = screen.ReadKey();
+  return AskKeyScreen(screen, kUnitQuestion, [](const Key& key) -> std::optional<GlucoseUnit> {
     if (key.IsReturn() || key.Is('1')) return GlucoseUnit::kMgPerDl;
     if (key.Is('2')) return GlucoseUnit::kMmolPerL;
-    screen.Bell();
-  }
+    return std::nullopt;
+  });
 }
 
 // Sets the glucose unit and, where no password is usable, the default one; false when the
