@@ -44,8 +44,8 @@ SCENARIOS = [
     ("borrow", "base", [], "9\n4\n\nMAPLE2\ns\n1\ny\n0\n0\nY\n", False),
     ("roster delete", "base", [], "9\n3\n\nMAPLED\nAnn Example\nY\n \n", False),
     ("new patient", "base", [], "9\n3\n\nMAPLEA\nBob Example\n1\n86\nY\n", False),
-    ("setup", "empty", [], "2Y\n", False),
-    ("setup again", "base", ["zinstall"], "\nMAPLEY\nY\n", False),
+    ("setup", "empty", [], "2Y\n2", False),
+    ("setup again", "base", ["zinstall"], "\nMAPLEY\nY\n\n", False),
     ("demo at the first start", "empty", [], "1", False),
     ("usual times", "base", [], "9\n1\n\n2\n11:30\n\n0\nY\n", False),
     ("readings", "base", ["readings", "{readings}", "--replace"], None, False),
@@ -327,7 +327,7 @@ def main():
     try:
         folders = {"empty": os.path.join(work, "empty"), "base": os.path.join(work, "base")}
         os.mkdir(folders["empty"])
-        if run(exe, folders["base"], [], "2Y\n" + SETUP_CHAIN).returncode != 0:
+        if run(exe, folders["base"], [], "2Y\n\n" + SETUP_CHAIN).returncode != 0:
             sys.exit("crash check: the base folder could not be set up")
         readings = os.path.join(work, "readings.csv")
         with open(readings, "w") as f:

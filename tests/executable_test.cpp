@@ -78,7 +78,7 @@ TEST(Executable, FirstTimeSetupOnAnEmptyFolderAndTranscript) {
   FixtureDir fixture;
   const auto folder = fixture.root() / "new-folder";
   const auto transcript = fixture.root() / "transcript.txt";
-  const ExeRun run = Glucoplan("--data " + Quote(folder.string()) + " --script " + Quote("x2x\ny\n") +
+  const ExeRun run = Glucoplan("--data " + Quote(folder.string()) + " --script " + Quote("x2x\ny\n\n") +
                                " --transcript " + Quote(transcript.string()));
   EXPECT_EQ(run.status, 3);  // the keys ran out at ZROSTER
   const std::string text = *ReadWholeFile(transcript);
@@ -98,6 +98,7 @@ TEST(Executable, FirstTimeSetupOnAnEmptyFolderAndTranscript) {
   const std::string conf = *ReadWholeFile(folder / "glucoplan.conf");
   EXPECT_NE(conf.find("password_hash = $argon2"), std::string::npos);
   EXPECT_EQ(conf.find("MAPLE"), std::string::npos);
+  EXPECT_NE(conf.find("glucose_unit = mg\n"), std::string::npos);  // Return at the unit question
 }
 
 // The question is asked on an empty folder only: 1 makes the demo patients and opens the Main

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "admin/stock_files.h"
+#include "common/glucose_unit.h"
 #include "common/physician_password.h"
 #include "fixture.h"
 
@@ -19,20 +20,23 @@ namespace {
 // Return for the default with a warning.
 TEST(NewPatientChain, FromFirstTimeSetupToTheMainMenu) {
   struct Case {
+    const char* unit_keys;
+    const char* unit;  // the folder's setting afterwards
     const char* password_keys;
     const char* opens;
     const char* said;
   };
   const Case kCases[] = {
-      {"q7x\nq7x9z\nbirch\nq7x9z\nq7x9z\n ", "Q7X9Z", "The new physician password is set."},
-      {"\n ", "MAPLE",
+      {"x2", "mmol", "q7x\nq7x9z\nbirch\nq7x9z\nq7x9z\n ", "Q7X9Z", "The new physician password is set."},
+      {"\n", "mg", "\n ", "MAPLE",
        "Warning:  the default password is kept; change it later with --set-password:\nglucoplan --data "},
   };
   for (const Case& c : kCases) {
     FixtureDir fixture;
     std::filesystem::remove(fixture.root() / "MASTER");
-    const std::string keys = std::string(
-                                 "Y\n"            // ZINSTALL
+    const std::string keys = std::string("Y\n") +  // ZINSTALL
+                             c.unit_keys +         // its last question, the glucose unit
+                             std::string(
                                  "Ann Example\n"  // ZROSTER goes straight to adding a patient
                                  "1\n86\nY\n"     // ZONBOARD: January 1986
                                  "\n"             // ZPLAN: leave the editor
@@ -51,7 +55,16 @@ TEST(NewPatientChain, FromFirstTimeSetupToTheMainMenu) {
     const std::string shown = fixture.ReadFile("transcript.txt");
     EXPECT_EQ(WEXITSTATUS(status), 0) << shown;
     EXPECT_NE(shown.find("This program sets up the files so the Glucoplan will run"), std::string::npos);
-    EXPECT_NE(shown.find("Enter name of patient to add"), std::string::npos);
+    const std::size_t unit_asked = shown.find(
+        "Glucose values will be shown and entered in mg/dL or in mmol/L\n"
+        "( the files keep mg/dL either way;  --set-units changes the unit later )\n"
+        "\n"
+        "Enter the glucose unit:  1 = mg/dL, 2 = mmol/L, RETURN = mg/dL\n");
+    ASSERT_NE(unit_asked, std::string::npos);
+    EXPECT_LT(shown.find("Do you want to run this program"), unit_asked);
+    EXPECT_LT(unit_asked, shown.find("Enter name of patient to add"));
+    EXPECT_EQ(shown.find("--- wait key bells=1\nGlucose values") != std::string::npos,
+              std::string_view(c.unit_keys) == "x2");  // "x" refused
     EXPECT_NE(shown.find("Is January, 1986 the correct starting date? ( Y or N )"), std::string::npos);
     EXPECT_NE(shown.find("Patient demographic information"), std::string::npos);
     const std::size_t asked = shown.find("Physician password\n");
@@ -69,6 +82,7 @@ TEST(NewPatientChain, FromFirstTimeSetupToTheMainMenu) {
     const auto settings = Settings::Load(fixture.dir().Path(DataDir::SettingsName()));
     ASSERT_TRUE(settings);
     EXPECT_TRUE(PasswordAccepts(*settings, c.opens)) << c.opens;
+    EXPECT_EQ(settings->Get(kGlucoseUnitKey), c.unit);
     if (std::string_view(c.opens) != "MAPLE") {
       EXPECT_FALSE(PasswordAccepts(*settings, "MAPLE"));
     }

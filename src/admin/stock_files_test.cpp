@@ -198,7 +198,7 @@ TEST(ZInstall, SetupRunAgainAsksThePasswordAndKeepsEveryPatientFile) {
     EXPECT_EQ(FilesOf(fixture.root()), before) << refused;
     EXPECT_TRUE(SetupBackupFolders(fixture).empty()) << refused;
   }
-  const ProgramRun setup = RunOneProgram(fixture, ProgramId::ZINSTALL, "\nMAPLEx\nY\nx\nY\n");
+  const ProgramRun setup = RunOneProgram(fixture, ProgramId::ZINSTALL, "\nMAPLEx\nY\nx\nY\n\n");
   EXPECT_TRUE(setup.Showed("these programs are for physicians only"));
   std::vector<VirtualConsole::Snapshot> named;
   for (const auto& wait : setup.waits) {
@@ -231,7 +231,7 @@ TEST(ZInstall, SetupRunAgainAsksThePasswordAndKeepsEveryPatientFile) {
     }
   }
 
-  const ProgramRun again = RunOneProgram(fixture, ProgramId::ZINSTALL, "Y\n");
+  const ProgramRun again = RunOneProgram(fixture, ProgramId::ZINSTALL, "Y\n\n");
   EXPECT_EQ(again.next, ProgramId::ZROSTER);
   EXPECT_EQ(SetupBackupFolders(fixture).size(), 1u);
 }
@@ -262,7 +262,7 @@ TEST(ZInstall, SetupAfterTheRegistryWasDeletedNamesThePatientFiles) {
     EXPECT_TRUE(no.Showed("   2  Second Patient                  PATDAT2 PARAM2 FREEP2\n")) << c.keys;
     EXPECT_FALSE(no.Showed("MASTER")) << c.keys;
 
-    const ProgramRun yes = RunOneProgram(fixture, ProgramId::ZINSTALL, c.keys);
+    const ProgramRun yes = RunOneProgram(fixture, ProgramId::ZINSTALL, std::string(c.keys) + "\n");  // mg/dL
     EXPECT_EQ(yes.next, ProgramId::ZROSTER) << c.keys;
     const auto folders = SetupBackupFolders(fixture);
     ASSERT_EQ(folders.size(), 1u) << c.keys;
@@ -285,7 +285,7 @@ TEST(ZInstall, SetupThatFailsLeavesTheFilesInPlace) {
     ProgramRun run;
     {
       FileFaultAt fault(nth);
-      run = RunOneProgram(fixture, ProgramId::ZINSTALL, "\nMAPLEY\nY\n ");
+      run = RunOneProgram(fixture, ProgramId::ZINSTALL, "\nMAPLEY\nY\n\n ");
       finished = CountedFileCalls() < nth;
     }
     if (run.next == ProgramId::ZROSTER) {
@@ -323,7 +323,7 @@ TEST(ZInstall, SetupKilledAtAnyCallIsOfferedAgain) {
     const DataDir dir(fixture.root(), GLUCOPLAN_STOCK_DIR);
     finished = !RunKilledAtCall(nth, [&] {
       std::optional<KeyScriptError> error;
-      VirtualConsole console(ParseKeyScript("\nMAPLEY\nY\n", &error));
+      VirtualConsole console(ParseKeyScript("\nMAPLEY\nY\n\n", &error));
       Printer printer(dir.PrintoutDir(), "");
       Settings settings = *Settings::Load(dir.Path(DataDir::SettingsName()));
       Suite suite{console, printer, dir, settings, {}};

@@ -2,7 +2,8 @@
 // the registry with no patients and Simple mode last (a setup cut short is offered again, since
 // ZMENU starts it while there is no MASTER) and starts ZROSTER to add the first patient. Run
 // again on a folder with patient files it names them and moves them into backup/ only after a
-// yes; a setup that fails puts them back.
+// yes; a setup that fails puts them back. Its last question, before anything is written, is the
+// folder's glucose unit, kept in the settings with the default password.
 #include "admin/physician_gate.h"
 #include "admin/setup_files.h"
 #include "admin/stock_files.h"
@@ -35,6 +36,39 @@ std::vector<EarlierPatient> EarlierPatients(const DataDir& dir) {
 // A setup that stopped: the problem, and where the files are.
 ProgramId SetupFailed(Suite& suite, const FileProblem& problem, std::string_view files_are) {
   return ShowProblem(suite, {problem.message + " Setup stopped; " + std::string(files_are)}, ProgramId::kExit);
+}
+
+const std::vector<std::string> kUnitQuestion = {
+    "Glucose values will be shown and entered in mg/dL or in mmol/L",
+    "( the files keep mg/dL either way;  --set-units changes the unit later )",
+    "",
+    "Enter the glucose unit:  1 = mg/dL, 2 = mmol/L, RETURN = mg/dL",
+};
+
+// 1 or Return mg/dL, 2 mmol/L; any other key rings the bell and the question is shown again.
+GlucoseUnit AskGlucoseUnit(Console& screen) {
+  return AskKeyScreen(screen, kUnitQuestion, [](const Key& key) -> std::optional<GlucoseUnit> {
+    if (key.IsReturn() || key.Is('1')) return GlucoseUnit::kMgPerDl;
+    if (key.Is('2')) return GlucoseUnit::kMmolPerL;
+    return std::nullopt;
+  });
+}
+
+// Sets the glucose unit and, where no password is usable, the default one; false when the
+// settings hold both as they are already.
+bool SetUnitAndDefaultPassword(Settings& settings, GlucoseUnit unit) {
+  const bool unit_changes = settings.Get(kGlucoseUnitKey) != UnitSettingName(unit);
+  settings.Set(kGlucoseUnitKey, UnitSettingName(unit));
+  const bool password_set = !PasswordSettingUsable(settings) && SetPassword(settings, kDefaultPassword);
+  return unit_changes || password_set;
+}
+
+// A settings file that could not be written: in mmol/L the unit holds for this run only.
+FileProblem UnitKeptForThisRun(FileProblem problem, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMmolPerL) {
+    problem.message += " Glucose is in mmol/L for this run only; --set-units mmol keeps it for the folder.";
+  }
+  return problem;
 }
 
 }  // namespace
@@ -71,6 +105,9 @@ ProgramId RunZInstall(Suite& suite) {
     screen.Clear();
     return ProgramId::kExit;
   }
+  // The last question before anything is written: the first patient's prescription is entered
+  // in this unit already.
+  const GlucoseUnit unit = AskGlucoseUnit(screen);
   if (Status installed = InstallStockFiles(suite.dir); !installed) {
     return SetupFailed(suite, installed.problem(), "no patient file was moved.");
   }
@@ -90,15 +127,16 @@ ProgramId RunZInstall(Suite& suite) {
     }
     return SetupFailed(suite, created.problem(), "the files it had moved into backup/ are back where they were.");
   }
-  // The default password only where none is usable (a valid one was asked above); the last
-  // question of the setup, before the Main Menu, offers to replace it.
-  if (const Settings before = suite.settings;
-      !PasswordSettingUsable(suite.settings) && SetPassword(suite.settings, kDefaultPassword)) {
+  // The glucose unit, and the default password only where none is usable (a valid one was
+  // asked above), in one change of the settings; the last question of the setup, before the
+  // Main Menu, offers to replace the password.
+  if (const Settings before = suite.settings; SetUnitAndDefaultPassword(suite.settings, unit)) {
     if (Status saved = suite.settings.Save(); !saved) {
       suite.settings = before;  // the question at the end tries again
-      ShowProblem(suite, saved.problem(), ProgramId::ZROSTER);
+      ShowProblem(suite, UnitKeptForThisRun(saved.problem(), unit), ProgramId::ZROSTER);
     }
   }
+  suite.unit = unit;
   suite.handover.choose_password = true;
   return ProgramId::ZROSTER;
 }

@@ -65,6 +65,17 @@ auto AskScreen(Console& screen, const std::vector<std::string>& lines, Check che
       },
       check);
 }
+// The lines of a cleared screen as the question of one key, which is not shown: check (a Key
+// giving a std::optional) accepts it, else the bell and the screen again.
+template <class Check>
+auto AskKeyScreen(Console& screen, const std::vector<std::string>& lines, Check check) {
+  for (;;) {
+    screen.Clear();
+    ShowLines(screen, lines);
+    if (auto value = check(screen.ReadKey())) return *std::move(value);
+    screen.Bell();
+  }
+}
 
 // Y/N answers: "Y" or "y" is yes, "N" or "n" no (blanks around ignored); with kReturnIsNo an
 // empty or blank answer is no as well.

@@ -1,9 +1,12 @@
-// `glucoplan --data DIR demo [--seed N]`: fills a folder without an installation with three
-// made-up patients and four months of their days, and says what it made. A folder that holds a
-// registry is refused and left as it is.
+// `glucoplan --data DIR demo [--seed N] [--units mg|mmol]`: fills a folder without an
+// installation with three made-up patients and four months of their days, and says what it made.
+// A folder that holds a registry is refused and left as it is. With --units (after the command,
+// or as the run's --units before it) the folder is set to that glucose unit.
 #include <fmt/format.h>
 
 #include "common/dates.h"
+#include "common/display_text.h"
+#include "common/glucose_unit.h"
 #include "common/text.h"
 #include "console/exit_status.h"
 #include "console/verb_arguments.h"
@@ -17,9 +20,18 @@ namespace glucoplan {
 int RunDemoCommand(VerbContext& context) {
   VerbArguments arguments(context.args);
   const std::optional<int> seed = arguments.Number("--seed", 0, 999999999);
+  const std::optional<std::string> units = arguments.Value("--units");
   if (const std::string problem = arguments.Finish(); !problem.empty()) {
     context.err << "glucoplan: demo: " << problem << "\n";
     return kExitUsage;
+  }
+  std::optional<GlucoseUnit> unit = context.units_given ? std::optional(context.unit) : std::nullopt;
+  if (units) {
+    unit = ParseUnitSetting(*units);
+    if (!unit) {
+      context.err << "glucoplan: demo: --units takes mg or mmol, not \"" << EscapedMessageText(*units) << "\"\n";
+      return kExitUsage;
+    }
   }
   const DataDir& dir = context.dir;
   if (FileExists(dir.Path(DataDir::MasterName()))) {
@@ -33,12 +45,13 @@ int RunDemoCommand(VerbContext& context) {
     return kExitError;
   }
   const DemoData& data = *made;
-  if (Status written = WriteDemoData(dir, context.settings, data); !written) {
+  if (Status written = WriteDemoData(dir, context.settings, data, unit); !written) {
     context.err << "glucoplan: demo: " << written.problem().message << "\n";
     return kExitError;
   }
 
-  context.out << "Demo data in " << dir.root().string() << ", in Advanced mode:\n";
+  context.out << "Demo data in " << dir.root().string() << ", in Advanced mode"
+              << (unit ? ", glucose in " + std::string(UnitName(*unit)) : "") << ":\n";
   for (const DemoPatient& patient : data.patients) {
     const CalendarRecord& calendar = patient.calendar;
     const std::string today = FormatDate(calendar.today_month, calendar.today_day, calendar.today_year);

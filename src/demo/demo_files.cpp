@@ -22,12 +22,16 @@ Status WritePatient(const DataDir& dir, const DemoPatient& patient) {
 
 }  // namespace
 
-Status WriteDemoData(const DataDir& dir, Settings& settings, const DemoData& data) {
+Status WriteDemoData(const DataDir& dir, Settings& settings, const DemoData& data, std::optional<GlucoseUnit> unit) {
   for (const DemoPatient& patient : data.patients) {
     if (Status written = WritePatient(dir, patient); !written) return written;
   }
   if (Status installed = InstallStockFiles(dir); !installed) return installed;
   if (Status saved = SaveDefaultPasswordWhenUnset(settings); !saved) return saved;
+  if (unit) {
+    settings.Set(kGlucoseUnitKey, UnitSettingName(*unit));
+    if (Status saved = settings.Save(); !saved) return saved;
+  }
   return CreateRegistry(dir, data.registry).status();
 }
 

@@ -116,8 +116,9 @@ TEST(DemoCommand, AFolderWithARegistryIsLeftAsItIs) {
 }
 
 TEST(DemoCommand, BadOptionsWriteNothing) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"--seed", "x"},
-                                               std::vector<std::string>{"--seed"}, std::vector<std::string>{"extra"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--seed", "x"}, std::vector<std::string>{"--seed"}, std::vector<std::string>{"extra"},
+        std::vector<std::string>{"--units", "mmol/L"}}) {
     EmptyFolder folder;
     const CommandRun run = RunDemo(folder.Dir(), args);
     EXPECT_EQ(run.status, kExitUsage) << args[0];
@@ -136,6 +137,28 @@ TEST(DemoCommand, AnEmptyFolderGetsThreePatients) {
   EmptyFolder same_seed;
   WriteDemo(same_seed.Dir(), 12);
   EXPECT_EQ(*ReadWholeFile(folder.fixture.root() / "PATDAT2"), *ReadWholeFile(same_seed.fixture.root() / "PATDAT2"));
+}
+
+// --units sets the folder's unit; the days are the same bytes in mg/dL either way, and without it
+// the settings name no unit, as before.
+TEST(DemoCommand, UnitsSetTheFoldersUnitOnly) {
+  EmptyFolder plain, mmol;
+  ASSERT_EQ(RunDemo(plain.Dir(), {}).status, kExitOk);
+  const CommandRun run = RunDemo(mmol.Dir(), {"--units", "mmol"});
+  EXPECT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_TRUE(
+      run.out.starts_with("Demo data in " + mmol.fixture.root().string() + ", in Advanced mode, glucose in mmol/L:\n"))
+      << run.out;
+  const auto settings_of = [](const EmptyFolder& folder) {
+    return Must(Settings::Load(folder.Dir().Path(DataDir::SettingsName())));
+  };
+  EXPECT_EQ(settings_of(mmol).Get(kGlucoseUnitKey), "mmol");
+  EXPECT_EQ(settings_of(plain).Get(kGlucoseUnitKey), std::nullopt);
+  auto a = FolderFiles(plain.fixture.root());
+  auto b = FolderFiles(mmol.fixture.root());
+  a.erase("glucoplan.conf");
+  b.erase("glucoplan.conf");
+  EXPECT_TRUE(a == b);
 }
 
 }  // namespace

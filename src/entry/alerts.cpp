@@ -32,26 +32,31 @@ namespace {
 
 bool SmallOrMore(char ketones) { return ketones != '0' && ketones != 'N' && ketones != 'T'; }
 
+bool Below(int glucose, int limit, GlucoseUnit unit) { return JudgedMgdl(glucose, unit) < JudgedMgdl(limit, unit); }
+bool Above(int glucose, int limit, GlucoseUnit unit) { return JudgedMgdl(glucose, unit) > JudgedMgdl(limit, unit); }
+
 }  // namespace
 
-std::vector<std::string_view> GlucoseAlerts(int t, int glucose, const DayRecord& day, const Prescription& rx) {
+std::vector<std::string_view> GlucoseAlerts(int t, int glucose, const DayRecord& day, const Prescription& rx,
+                                            GlucoseUnit unit) {
   std::vector<std::string_view> alerts;
   if (glucose == GLUCOSE_MISSING) return alerts;
-  if (glucose < rx.call_doctor[1]) alerts.push_back(kLowGlucoseAlert);
-  if (glucose > rx.call_doctor[2]) alerts.push_back(kHighGlucoseAlert);
+  if (Below(glucose, rx.call_doctor[1], unit)) alerts.push_back(kLowGlucoseAlert);
+  if (Above(glucose, rx.call_doctor[2], unit)) alerts.push_back(kHighGlucoseAlert);
   const int period = PeriodOfGlucoseTime(t);
-  if (glucose > rx.call_doctor[4] && SmallOrMore(day.ketones[period])) alerts.push_back(kKetonesAlert);
+  if (Above(glucose, rx.call_doctor[4], unit) && SmallOrMore(day.ketones[period])) alerts.push_back(kKetonesAlert);
   return alerts;
 }
 
-bool GlucoseOutOfRange(int t, int glucose, const Prescription& rx) {
-  return glucose != GLUCOSE_MISSING && (glucose < rx.glucose_lower[t] || glucose > rx.glucose_upper[t]);
+bool GlucoseOutOfRange(int t, int glucose, const Prescription& rx, GlucoseUnit unit) {
+  return glucose != GLUCOSE_MISSING &&
+         (Below(glucose, rx.glucose_lower[t], unit) || Above(glucose, rx.glucose_upper[t], unit));
 }
 
-std::string GlucoseCauseQuestion(int t, const Prescription& rx) {
+std::string GlucoseCauseQuestion(int t, const Prescription& rx, GlucoseUnit unit) {
   return "Enter the PREVENTABLE CAUSE of the " + std::string(kGlucoseTimeNames[static_cast<std::size_t>(t)]) +
-         " glucose (normal=" + GlucoseText({rx.glucose_lower[t]}) + "-" +
-         GlucoseTextNoTrailingBlank({rx.glucose_upper[t]}) + ")";
+         " glucose (normal=" + GlucoseText({rx.glucose_lower[t]}, unit) + "-" +
+         GlucoseTextNoTrailingBlank({rx.glucose_upper[t]}, unit) + ")";
 }
 
 std::string ReactionCauseQuestion(int p) {
@@ -59,9 +64,10 @@ std::string ReactionCauseQuestion(int p) {
          " hypoglycemic reaction";
 }
 
-bool KetonesAlertDue(int p, char letter, const DayRecord& day, const Prescription& rx) {
+bool KetonesAlertDue(int p, char letter, const DayRecord& day, const Prescription& rx, GlucoseUnit unit) {
   if (letter != 'S' && letter != 'M' && letter != 'L') return false;
-  return day.glucose[EarlyGlucoseTime(p)] > rx.call_doctor[4] || day.glucose[LateGlucoseTime(p)] > rx.call_doctor[4];
+  return Above(day.glucose[EarlyGlucoseTime(p)], rx.call_doctor[4], unit) ||
+         Above(day.glucose[LateGlucoseTime(p)], rx.call_doctor[4], unit);
 }
 
 std::optional<int> CauseOfKey(const Key& key) {

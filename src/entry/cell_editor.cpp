@@ -4,13 +4,15 @@
 
 namespace glucoplan {
 
-CellEditor::CellEditor(CellId cell, std::string start, std::string cleared, bool clearable, bool autoreturn)
+CellEditor::CellEditor(CellId cell, std::string start, std::string cleared, bool clearable, bool autoreturn,
+                       GlucoseUnit unit)
     : cell_(cell),
       start_(std::move(start)),
       cleared_text_(std::move(cleared)),
       clearable_(clearable),
       autoreturn_(autoreturn),
-      usable_(PlaceOf(cell).usable) {
+      unit_(unit),
+      usable_(PlaceOf(cell, unit).usable) {
   Restart();
 }
 
@@ -46,7 +48,7 @@ CellEditor::Step CellEditor::Press(const Key& key) {
     RestAtFirstCharacter();
     return {};
   }
-  const auto accepted = AcceptedCharacter(cell_, key.ch, cursor_, dot_typed_);
+  const auto accepted = AcceptedCharacter(cell_, key.ch, cursor_, dot_typed_, unit_);
   if (!accepted) return {Outcome::kRefused};
   if (*accepted == '.') dot_typed_ = true;
   // The first character typed over a shaded dose blanks the rest of the shade.

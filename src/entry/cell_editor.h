@@ -24,8 +24,10 @@ class CellEditor {
     int function_key = 0;
   };
 
-  // start: the cell's value as text of the cell's width (CellText).
-  CellEditor(CellId cell, std::string start, std::string cleared, bool clearable, bool autoreturn);
+  // start: the cell's value as text of the cell's width (CellText); unit: the glucose unit of
+  // the cells (how many characters a glucose takes, and its ".").
+  CellEditor(CellId cell, std::string start, std::string cleared, bool clearable, bool autoreturn,
+             GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 
   Step Press(const Key& key);
   // Back to the starting text, cursor at the first character (after a value that failed its
@@ -49,6 +51,7 @@ class CellEditor {
   std::string cleared_text_;
   bool clearable_;
   bool autoreturn_;
+  GlucoseUnit unit_;
   int usable_;
   std::string text_;
   int cursor_ = 0;

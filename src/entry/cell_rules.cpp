@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "entry/alerts.h"
 
 namespace glucoplan {
 
@@ -53,13 +54,13 @@ int CellsInGroup(CellGroup group) {
   }
 }
 
-CellPlace PlaceOf(CellId cell) {
+CellPlace PlaceOf(CellId cell, GlucoseUnit unit) {
   const int i = cell.index;
   switch (cell.group) {
     case CellGroup::kGlucose: {
       static constexpr int kRow[] = {0, 7, 7, 7, 9, 9, 11, 11, 13};
       static constexpr int kCol[] = {0, 15, 21, 27, 21, 27, 21, 27, 21};
-      return {kRow[i], kCol[i], 5, 3};
+      return {kRow[i], kCol[i], 5, unit == GlucoseUnit::kMmolPerL ? 4 : 3};
     }
     case CellGroup::kInsulin: {
       if (i == kBasalRateColumn) return {7, 49, 4, 4};
@@ -83,8 +84,8 @@ std::string CellText(CellId cell, const DayRecord& day, const EntryContext& cont
     case CellGroup::kGlucose: {
       const Glucose value{day.glucose[i]};
       if (value.IsMissing()) return std::string(5, ' ');
-      std::string text = PadRight(GlucoseDigits(value), 4);
-      const bool out_of_range = value.mg_dl < rx.glucose_lower[i] || value.mg_dl > rx.glucose_upper[i];
+      std::string text = PadRight(GlucoseDigits(value, context.unit), 4);
+      const bool out_of_range = GlucoseOutOfRange(i, value.mg_dl, rx, context.unit);
       return text + (out_of_range ? CauseLetter(day.glucose_cause[i]) : ' ');
     }
     case CellGroup::kInsulin: {
@@ -119,10 +120,13 @@ std::string WeightLine(const DayRecord& day, const EntryContext& context) {
   return line;
 }
 
-std::optional<char> AcceptedCharacter(CellId cell, char typed, int position, bool dot_typed) {
+std::optional<char> AcceptedCharacter(CellId cell, char typed, int position, bool dot_typed, GlucoseUnit unit) {
   const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
   switch (cell.group) {
     case CellGroup::kGlucose:
+      if (IsDigit(typed)) return typed;
+      if (typed == '.' && !dot_typed && unit == GlucoseUnit::kMmolPerL) return typed;
+      return std::nullopt;
     case CellGroup::kWeight:
       if (IsDigit(typed)) return typed;
       return std::nullopt;
@@ -202,13 +206,15 @@ CellValue CurrentValue(CellId cell, const DayRecord& day, const EntryContext& co
   return {};
 }
 
-std::optional<CellValue> ReadCellText(CellId cell, std::string_view text, const CellValue& kept) {
-  const CellPlace place = PlaceOf(cell);
+std::optional<CellValue> ReadCellText(CellId cell, std::string_view text, const CellValue& kept, GlucoseUnit unit) {
+  const CellPlace place = PlaceOf(cell, unit);
   const std::string_view usable = text.substr(0, static_cast<std::size_t>(place.usable));
   if (OnDayGrid(cell.group) && AllBlankOrShade(usable)) return kept;
   switch (cell.group) {
     case CellGroup::kGlucose: {
-      const std::optional<Glucose> glucose = ParseGlucose(usable);
+      const Glucose kept_glucose = kept.glucose();
+      if (!kept_glucose.IsMissing() && Trim(usable) == GlucoseDigits(kept_glucose, unit)) return kept;
+      const std::optional<Glucose> glucose = ParseGlucose(usable, unit);
       if (!glucose) return std::nullopt;
       return CellValue::OfGlucose(*glucose);
     }

@@ -43,7 +43,9 @@ struct CellPlace {
   int width = 0;
   int usable = 0;  // characters that can be typed (the cause letter ends glucose and reaction cells)
 };
-CellPlace PlaceOf(CellId cell);
+// A glucose cell takes 3 characters in mg/dL and 4 in mmol/L ("55.4"); its cause letter stays
+// in the 5th, so the grid keeps its shape in either unit.
+CellPlace PlaceOf(CellId cell, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 
 // What the rules of a day need besides the day record itself.
 struct EntryContext {
@@ -51,6 +53,7 @@ struct EntryContext {
   PatientHeader header;
   std::string day_mask = std::string(13, 'n');  // DayMask in the day grid's view
   bool autoreturn = false;
+  GlucoseUnit unit = GlucoseUnit::kMgPerDl;  // glucose cells are shown and typed in it
 
   char MaskLetter(int column) const { return day_mask[static_cast<std::size_t>(column - 1)]; }
 };
@@ -66,8 +69,9 @@ std::string WeightLine(const DayRecord& day, const EntryContext& context);
 
 // The character a typed key puts at position (0-based) of the cell, upper-cased where the cell
 // wants letters; nullopt when the cell does not take it there. dot_typed: a "." was typed in
-// this edit already.
-std::optional<char> AcceptedCharacter(CellId cell, char typed, int position, bool dot_typed);
+// this edit already (a glucose takes one "." in mmol/L only).
+std::optional<char> AcceptedCharacter(CellId cell, char typed, int position, bool dot_typed,
+                                      GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 
 // The text "/" leaves in the cell; nullopt when the cell does not take "/" (sick).
 std::optional<std::string> ClearedText(CellId cell, const EntryContext& context);
@@ -107,8 +111,11 @@ class CellValue {
   Value value_;
 };
 // On the day grid a text of only blanks or shade keeps the value, which is then `kept` (the
-// cell's current value, or what "/" set in this edit). nullopt when the value fails its check.
-std::optional<CellValue> ReadCellText(CellId cell, std::string_view text, const CellValue& kept);
+// cell's current value, or what "/" set in this edit). A glucose is read in the unit; a glucose
+// text that shows the kept glucose keeps it, so that Return over a value stored in mg/dL and
+// shown in mmol/L never changes it. nullopt when the value fails its check.
+std::optional<CellValue> ReadCellText(CellId cell, std::string_view text, const CellValue& kept,
+                                      GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 // The cell's current value in the day record, in the form ReadCellText returns.
 CellValue CurrentValue(CellId cell, const DayRecord& day, const EntryContext& context);
 // The value "/" sets (glucose missing, dose 0, reaction 0, activity and diet usual, weight 0).

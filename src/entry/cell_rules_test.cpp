@@ -136,6 +136,53 @@ TEST(CellRules, TextsThatShowValues) {
   EXPECT_EQ(PcScreenText(std::string(2, kShade)), "\u2591\u2591");
 }
 
+// In mmol/L a glucose cell takes 4 characters with one ".", reads them as mmol/L and keeps a
+// stored value whose shown text comes back unchanged (149 and 150 mg/dL both show as 8.3).
+TEST(CellRules, GlucoseCellsInMmol) {
+  constexpr GlucoseUnit kMmol = GlucoseUnit::kMmolPerL;
+  EXPECT_EQ(PlaceOf(Glucose(2), kMmol).usable, 4);
+  EXPECT_EQ(PlaceOf(Glucose(2), kMmol).width, 5);
+  EXPECT_EQ(AcceptedCharacter(Glucose(1), '.', 1, false, kMmol), '.');
+  EXPECT_EQ(AcceptedCharacter(Glucose(1), '.', 2, true, kMmol), std::nullopt);
+
+  struct Case {
+    const char* text;
+    int kept;
+    std::optional<int> mg_dl;  // nullopt: refused
+  };
+  const Case kCases[] = {
+      {"12.4 ", GLUCOSE_MISSING, 223},
+      {"7   A", GLUCOSE_MISSING, 126},  // no point: whole mmol/L
+      {"55.4 ", GLUCOSE_MISSING, 998},
+      {"0.0  ", GLUCOSE_MISSING, 0},
+      {"55.5 ", GLUCOSE_MISSING, {}},
+      {"7.85 ", GLUCOSE_MISSING, {}},  // above 55.4, two decimals
+      {"7.   ", GLUCOSE_MISSING, {}},
+      {".5   ", GLUCOSE_MISSING, {}},
+      {"8.3  ", 149, 149},
+      {"8.3  ", 151, 150},  // 151 shows as 8.4: 8.3 is a new value
+      {"55.5 ", 999, 999},
+      {"     ", 149, 149},
+  };
+  for (const Case& c : kCases) {
+    const auto read = ReadCellText(Glucose(2), c.text, CellValue::OfGlucose({c.kept}), kMmol);
+    EXPECT_EQ(read, c.mg_dl ? std::optional(CellValue::OfGlucose({*c.mg_dl})) : std::nullopt) << c.text;
+  }
+
+  EntryContext context = Context();
+  context.unit = kMmol;
+  DayRecord day;
+  day.glucose[1] = 998;
+  day.glucose_cause[1] = 1;
+  day.glucose[2] = 151;  // 8.4, above 8.3
+  day.glucose[3] = 149;  // 8.3, the upper limit itself
+  day.glucose[4] = 69;   // 3.8, below 3.9
+  EXPECT_EQ(CellText(Glucose(1), day, context), "55.4A");
+  EXPECT_EQ(CellText(Glucose(2), day, context), "8.4 N");
+  EXPECT_EQ(CellText(Glucose(3), day, context), "8.3  ");
+  EXPECT_EQ(CellText(Glucose(4), day, context), "3.8 N");
+}
+
 // What a damaged file can put into a cell is shown safely by the cell's own text: a control
 // byte of the comment as "?", a cause code that names no cause as "?".
 TEST(CellRules, DamagedValuesShowAsQuestionMarks) {

@@ -67,6 +67,7 @@ class DailyEntrySession {
     context_.header = patient->header;
     context_.prescription = patient->prescription;
     context_.autoreturn = context_.prescription.autoreturn == "Y";
+    context_.unit = suite_.unit;
     advanced_ = registry->registry.mode == kAdvancedMode;
     // Started without the Main Menu's hand-over, the name and the window come from the file.
     // The hand-over itself is passed on unchanged.
@@ -253,10 +254,10 @@ class DailyEntrySession {
   }
 
   CellExit EditCell(CellId cell) {
-    const CellPlace place = PlaceOf(cell);
+    const CellPlace place = PlaceOf(cell, context_.unit);
     const auto cleared = ClearedText(cell, context_);
     CellEditor editor(cell, CellText(cell, day_, context_), cleared.value_or(""), cleared.has_value(),
-                      context_.autoreturn);
+                      context_.autoreturn, context_.unit);
     screen_.SetCursor(CursorShape::kUnderline);
     for (;;) {
       // The whole cell is printed; the terminal is sent only the characters that changed.
@@ -268,7 +269,9 @@ class DailyEntrySession {
         case CellEditor::Outcome::kRefused: screen_.Bell(); break;
         case CellEditor::Outcome::kAccept: {
           const CellValue kept = editor.cleared() ? ClearedValue(cell) : CurrentValue(cell, day_, context_);
-          if (const auto value = ReadCellText(cell, editor.text(), kept)) return {CellExit::kAccepted, *value, 0};
+          if (const auto value = ReadCellText(cell, editor.text(), kept, context_.unit)) {
+            return {CellExit::kAccepted, *value, 0};
+          }
           screen_.Bell();
           editor.Restart();
           break;
@@ -312,7 +315,7 @@ class DailyEntrySession {
       case CellGroup::kKetones:
         day_.ketones[i] = value.letter();
         ShowCell(cell);
-        if (KetonesAlertDue(i, value.letter(), day_, context_.prescription)) {
+        if (KetonesAlertDue(i, value.letter(), day_, context_.prescription, context_.unit)) {
           Alert(kKetonesAlert);
           for (int row = kPromptRow; row <= kAnswerRow; ++row) screen_.BlankRow(row, kMessageLastCol);
           prompt_shown_.reset();
@@ -341,9 +344,10 @@ class DailyEntrySession {
     screen_.PrintAt(place.row, place.col,
                     PcScreenText(CellText({CellGroup::kGlucose, t}, day_, context_).substr(0, 4) + " "));
     if (glucose.IsMissing()) return;
-    for (std::string_view alert : GlucoseAlerts(t, value, day_, context_.prescription)) Alert(alert);
-    if (GlucoseOutOfRange(t, value, context_.prescription)) {
-      day_.glucose_cause[t] = AskCause(GlucoseCauseQuestion(t, context_.prescription));
+    const Prescription& rx = context_.prescription;
+    for (std::string_view alert : GlucoseAlerts(t, value, day_, rx, context_.unit)) Alert(alert);
+    if (GlucoseOutOfRange(t, value, rx, context_.unit)) {
+      day_.glucose_cause[t] = AskCause(GlucoseCauseQuestion(t, rx, context_.unit));
     }
   }
 

@@ -431,6 +431,57 @@ TEST(ZLogDay, FromTheMainMenuToTheDoseSuggestions) {
   EXPECT_EQ(fixture.ReadDay(1, "1/1/86").glucose[1], 120);
 }
 
+// A folder set to mmol/L: glucose cells show and take mmol/L, the cause questions name the
+// limits in it (70-150 are 3.9-8.3), and the file keeps whole mg/dL.
+void SetToMmol(FixtureDir& fixture) {
+  fixture.WriteFile(DataDir::SettingsName(), std::string(kDefaultPasswordLine) + "\nglucose_unit = mmol\n");
+}
+
+TEST(ZLogDay, DayEnteredInMmol) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  fixture.registry().mode = 2;
+  fixture.SaveRegistry();
+  SetToMmol(fixture);
+  const ProgramRun run = Entry(fixture,
+                               "\n"
+                               "3.3\na"             // 59: below 3.9, activity
+                               "7.8\n"              // 141
+                               "13.9\nd"            // 250: above 8.3, diet
+                               "55.4\n i"           // 998: the high alert, then insulin
+                               "55.5\n7.85\n8.3\n"  // both refused with the bell; then 150, the limit itself
+                               "2.7\n s"            // 49: the low alert (below 2.8), then stress
+                               "13\n\n"             // no point: 13.0, no cause
+                               "\n<F9>");           // bedtime not measured
+  EXPECT_EQ(run.next, ProgramId::ZDOSER);
+  EXPECT_EQ(run.bells, 11);  // 5 cause questions, 2 alerts of 2 bells, 2 refused values
+  const std::string transcript = "The first cause question\n" + run.WaitShowing("(normal= 3.9 - 8.3)").screen +
+                                 "The high glucose alert\n" + run.WaitShowing(kHighGlucoseAlert).screen +
+                                 "The grid before F9\n" + run.waits.back().screen;
+  EXPECT_EQ(CompareWithGolden("zlogday_grid_mmol.txt", transcript), "");
+  const DayRecord day = fixture.ReadDay(1, "1/1/86");
+  EXPECT_EQ(day.glucose, (OneBased<int, 8>{{59, 141, 250, 998, 150, 49, 234, GLUCOSE_MISSING}}));
+  EXPECT_EQ(day.glucose_cause, (OneBased<int, 8>{{1, 0, 2, 3, 0, 4, 0, 0}}));
+}
+
+// Return over values typed in mg/dL keeps them, although 149 shows as 8.3 (which is 150) and
+// 999 as 55.5 (which cannot be typed).
+TEST(ZLogDay, ReturnInMmolKeepsValuesTypedInMgdl) {
+  FixtureDir fixture;
+  fixture.AddPatient(1, Patient());
+  DayRecord stored = SavedDay("1/1/86", 1, Suggestions::kNeverComputed);
+  stored.glucose[1] = 149;
+  stored.glucose[2] = 999;
+  fixture.WriteDay(1, "1/1/86", stored);
+  SetToMmol(fixture);
+  const ProgramRun run = Entry(fixture, "\n\n\n \n<F10>");  // the high alert and the cause question of 999
+  EXPECT_NE(Row(run.WaitShowing(kGrid), 7).find("│8.3  │55.5N│"), std::string::npos);
+  EXPECT_EQ(run.next, ProgramId::ZMENU);
+  const DayRecord day = fixture.ReadDay(1, "1/1/86");
+  EXPECT_EQ(day.glucose[1], 149);
+  EXPECT_EQ(day.glucose[2], 999);
+}
+
 TEST(ZLogDay, MissingPrescriptionGivesAnOrderlyMessage) {
   FixtureDir fixture;
   fixture.AddPatient(1, Patient());

@@ -31,13 +31,8 @@ const std::vector<std::string> kFirstQuestion = {
 
 // '1' or '2'; any other key rings the bell and the question is shown again.
 char AskFirstQuestion(Console& screen) {
-  for (;;) {
-    screen.Clear();
-    ShowLines(screen, kFirstQuestion);
-    const Key key = screen.ReadKey();
-    if (key.Is('1') || key.Is('2')) return key.ch;
-    screen.Bell();
-  }
+  return AskKeyScreen(screen, kFirstQuestion,
+                      [](const Key& key) { return key.Is('1') || key.Is('2') ? std::optional(key.ch) : std::nullopt; });
 }
 
 ProgramId MakeDemoPatients(Suite& suite) {

@@ -21,7 +21,7 @@ done
 # The installed stock is marked, so that a copy of the source tree's would show.
 printf 'installed stock\n' >> "$stock/FREES1"
 status=0
-"$installed" --data "$work/new" --script $'y\n' zinstall >/dev/null || status=$?
+"$installed" --data "$work/new" --script $'y\n\n' zinstall >/dev/null || status=$?
 [ "$status" -eq 3 ]  # the keys ran out at the first patient's questions
 for name in PARAMS-{1..5} FREES{1..5}; do
   cmp -s "$stock/$name" "$work/new/$name" || { echo "first-time setup did not copy the installed $name"; exit 1; }

@@ -17,7 +17,7 @@ trap cleanup EXIT
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 mkdir -p "$work/data"
 # First-time setup by script gives a registry; no patient yet, so ZMENU asks for one.
-"$exe" --data "$work/data" --script $'y\n' zinstall >/dev/null || true
+"$exe" --data "$work/data" --script $'y\n\n' zinstall >/dev/null || true
 cp "$work/data/MASTER" "$work/MASTER.before"
 # The suite in the pane (its process id kept), then its status and the terminal's modes after it.
 cat > "$work/run.sh" <<EOF
