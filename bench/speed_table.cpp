@@ -284,11 +284,18 @@ std::vector<std::string> Scripted(const testing::FixtureDir& folder, const std::
   return {GLUCOPLAN_EXE, "--data", folder.root().string(), "--script", keys, "--transcript", "/dev/null"};
 }
 
+// A run of the executable in mmol/L (--units mmol right after the executable's name).
+std::vector<std::string> InMmol(std::vector<std::string> command) {
+  command.insert(command.begin() + 1, {"--units", "mmol"});
+  return command;
+}
+
 // Runs the script once with a transcript; the number of input waits, or an exception when the
 // run did not end the suite normally.
-int CheckedWaits(const std::string& name, const testing::FixtureDir& folder, const std::string& keys) {
+int CheckedWaits(const std::string& name, const testing::FixtureDir& folder, const std::string& keys,
+                 bool mmol = false) {
   const std::string transcript = (folder.root() / "transcript.txt").string();
-  std::vector<std::string> command = Scripted(folder, keys);
+  std::vector<std::string> command = mmol ? InMmol(Scripted(folder, keys)) : Scripted(folder, keys);
   command.back() = transcript;
   const Run run = Spawn(command);
   const std::string text = testing::Must(ReadWholeFile(transcript));
@@ -501,14 +508,18 @@ int Main() {
   const std::string finish = "0\nY\n";  // the Main Menu: end, and yes, finished for now
 
   // Main Menu 1, "+" for the next day, a day typed, F9; the suggestions, then every explanation.
-  std::string cycle_keys = "1\n+\n";
-  for (const char* glucose : {"95", "120", "135", "110", "140", "118", "128", "102"})
-    cycle_keys += glucose + std::string("\n");
-  for (const char* insulin : {"10", "0", "20", "0", "8", "0", "12"}) cycle_keys += insulin + std::string("\n");
-  for (int reaction = 0; reaction < 4; ++reaction) cycle_keys += "0\n";
-  cycle_keys += "N<F9>\n ";  // not sick; the next dose is the first; the suggested doses
-  // The first dose's explanation: its topics, the further explanation and its pages, back out.
-  cycle_keys += "1\n1\n2\nY\n\n\n\n\n\n\n\n0\n\n";
+  // The same day typed in mmol/L for the run in mmol/L.
+  const auto daily_cycle = [](std::initializer_list<const char*> glucoses) {
+    std::string keys = "1\n+\n";
+    for (const char* glucose : glucoses) keys += glucose + std::string("\n");
+    for (const char* insulin : {"10", "0", "20", "0", "8", "0", "12"}) keys += insulin + std::string("\n");
+    for (int reaction = 0; reaction < 4; ++reaction) keys += "0\n";
+    keys += "N<F9>\n ";  // not sick; the next dose is the first; the suggested doses
+    // The first dose's explanation: its topics, the further explanation and its pages, back out.
+    return keys + "1\n1\n2\nY\n\n\n\n\n\n\n\n0\n\n";
+  };
+  const std::string cycle_keys = daily_cycle({"95", "120", "135", "110", "140", "118", "128", "102"});
+  const std::string mmol_cycle_keys = daily_cycle({"5.3", "6.7", "7.5", "6.1", "7.8", "6.5", "7.1", "5.7"});
 
   const std::vector<ProcessCase> cases = {
       // What every case below starts with: the suite started and ended at the Main Menu.
@@ -541,6 +552,19 @@ int Main() {
                     c.goal > 0 ? fmt::format("<= {:.1f}", c.goal) : "", c.goal <= 0 || ratio <= c.goal});
   }
 
+  // The same runs in mmol/L, each beside its run in mg/dL: the unit changes only what is shown.
+  for (const ProcessCase& c : cases) {
+    if (c.folder == &folders.ninety_nine || c.keys == finish) continue;
+    const std::string mmol_keys = c.keys == cycle_keys + finish ? mmol_cycle_keys + finish : c.keys;
+    const std::string name = c.name + " in mmol/L, against mg/dL";
+    const int waits = CheckedWaits(name, *c.folder, mmol_keys, true);
+    const Timing timing = SideBySide(Scripted(*c.folder, c.keys), InMmol(Scripted(*c.folder, mmol_keys)));
+    std::filesystem::remove_all(c.folder->dir().PrintoutDir());
+    const double ratio = timing.seconds / timing.floor;
+    rows.push_back({fmt::format("{} ({} waits)", name, waits), Milliseconds(timing.seconds), Milliseconds(timing.floor),
+                    fmt::format("{:.2f}", ratio), "<= 1.1", ratio <= 1.1});
+  }
+
   {
     // The start's clean-up looks through the folder only, never through backup/.
     const std::string name = "the suite started with 1,485 backups, against an empty backup/";
@@ -556,7 +580,6 @@ int Main() {
   const std::vector<CommandCase> commands = {
       {"export of 123 full days", {{"export"}}, 2.0},
       {"export of 123 full days to a file", {{"export", "--out", out}}, 2.0},
-      {"export of 123 full days to a file, in mmol/L", {{"export", "--units", "mmol", "--out", out}}, 2.0},
       {"export of 123 full days as Nightscout JSON", {{"export", "--format", "nightscout", "--out", out + ".ns"}}, 2.0},
       {"export of 123 full days as a FHIR Bundle", {{"export", "--format", "fhir", "--out", out + ".fhir"}}, 2.0},
       {"import of 123 changed days (two synced writes)", {{"import", versions[1]}, {"import", versions[0]}}, 2.0},
@@ -583,6 +606,36 @@ int Main() {
                     c.goal > 0 ? fmt::format("<= {:.1f}", c.goal) : "", c.goal <= 0 || ratio <= c.goal});
   }
 
+  // The commands whose output holds glucose, in mmol/L beside mg/dL: the CSV with its glucose
+  // columns in mmol/L, the FHIR Bundle and the doctor's page of a run in mmol/L.
+  {
+    struct UnitCommand {
+      std::string name;
+      std::vector<std::string> mg;
+      std::vector<std::string> mmol;
+    };
+    const std::vector<std::string> csv = Command(folders.exchange, {"export", "--out", out});
+    std::vector<std::string> csv_mmol = csv;
+    csv_mmol.insert(csv_mmol.end(), {"--units", "mmol"});
+    const std::vector<std::string> fhir =
+        Command(folders.exchange, {"export", "--format", "fhir", "--out", out + ".fhir"});
+    const std::vector<std::string> page_mg = Command(folders.full, doctor_page.arguments.front());
+    const std::vector<UnitCommand> unit_commands = {
+        {"export of 123 full days to a file", csv, csv_mmol},
+        {"export of 123 full days as a FHIR Bundle", fhir, InMmol(fhir)},
+        {"the doctor's page (PDF) of 123 days", page_mg, InMmol(page_mg)},
+    };
+    for (const UnitCommand& c : unit_commands) {
+      if (const int status = Spawn(c.mmol).status; status != 0) {
+        throw std::runtime_error(c.name + " in mmol/L: the command failed (status " + std::to_string(status) + ")");
+      }
+      const Timing timing = SideBySide(c.mg, c.mmol);
+      const double ratio = timing.seconds / timing.floor;
+      rows.push_back({c.name + " in mmol/L, against mg/dL", Milliseconds(timing.seconds), Milliseconds(timing.floor),
+                      fmt::format("{:.2f}", ratio), "<= 1.1", ratio <= 1.1});
+    }
+  }
+
   // The clinic view of two folders of 99 patients, each with a full four-month window: as a
   // physician runs it (the last 14 days), and over the whole window.
   {
@@ -596,7 +649,6 @@ int Main() {
     };
     const std::vector<ClinicCase> views = {
         {"text", {"--format", "text"}, 4.0},
-        {"text, in mmol/L", {"--format", "text", "--units", "mmol"}, 4.0},
         {"web page", {"--format", "html"}, 6.0},
         {"text, all 123 days", {"--format", "text", "--from", "07/01/86", "--to", "10/31/86"}, 0},
     };
@@ -614,6 +666,15 @@ int Main() {
                       fmt::format("{:.2f} ms", timing.seconds * 1e3), Milliseconds(timing.floor),
                       fmt::format("{:.2f}", ratio), view.goal > 0 ? fmt::format("<= {:.1f}", view.goal) : "",
                       view.goal <= 0 || ratio <= view.goal});
+    }
+    {
+      std::vector<std::string> text = clinic;
+      text.insert(text.end(), {"--format", "text"});
+      const Timing timing = SideBySide(text, InMmol(text));
+      const double ratio = timing.seconds / timing.floor;
+      rows.push_back({"the clinic view of 2 x 99 full windows, text, in mmol/L, against mg/dL",
+                      Milliseconds(timing.seconds), Milliseconds(timing.floor), fmt::format("{:.2f}", ratio), "<= 1.1",
+                      ratio <= 1.1});
     }
     rows.push_back({"the clinic view of 2 x 99 full windows, peak memory", fmt::format("{:.1f} MB", peak / 1024.0), "",
                     "", "<= 20 MB", peak <= 20 * 1024});
