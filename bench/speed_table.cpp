@@ -519,7 +519,7 @@ int Main() {
     return keys + "1\n1\n2\nY\n\n\n\n\n\n\n\n0\n\n";
   };
   const std::string cycle_keys = daily_cycle({"95", "120", "135", "110", "140", "118", "128", "102"});
-  const std::string mmol_cycle_keys = daily_cycle({"5.3", "6.7", "7.5", "6.1", "7.8", "6.5", "7.1", "5.7"});
+  const std::string mmol_cycle_keys = daily_cycle({"5.3", "6.7", "7.5", "6.1", "7.7", "6.5", "7.1", "5.7"});
 
   const std::vector<ProcessCase> cases = {
       // What every case below starts with: the suite started and ended at the Main Menu.
