@@ -116,11 +116,15 @@ int RunOutboundExport(VerbContext& context, VerbArguments& args, std::string_vie
                                sent.treatments, clock_words);
     return kExitOk;
   }
-  std::string text = format == Format::kFhir ? FhirBundleText(FhirPatientOf(*patient), events, GlucoseUnit::kMgPerDl)
-                                             : NightscoutDocumentText(events);
-  text += '\n';
+  JsonText json;
+  if (format == Format::kFhir) {
+    WriteFhirBundle(json, FhirPatientOf(*patient), events, GlucoseUnit::kMgPerDl);
+  } else {
+    WriteNightscoutDocument(json, events);
+  }
+  json.EndLine();
   // Not synced: the file can be made again at any time (the patient file is only read).
-  if (const Status written = WriteOutput(*target, text, context.out, Durability::kUnsynced); !written) {
+  if (const Status written = WriteOutput(*target, json.View(), context.out, Durability::kUnsynced); !written) {
     context.err << EscapedMessageText("glucoplan: " + written.problem().message) << "\n";
     return kExitError;
   }
