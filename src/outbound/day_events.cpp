@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "common/display_text.h"
@@ -26,10 +27,31 @@ std::string KetoneWord(char letter) {
   }
 }
 
+// "12", "0.5", "-1.5" appended to out (an export says thousands of them).
+void AppendUnits(std::string& out, long tenths) {
+  const long whole = tenths / 10;
+  const long tenth = tenths % 10;
+  if (tenth == 0) {
+    fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}"), whole);
+  } else {
+    fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}{}.{}"), tenths < 0 ? "-" : "", std::labs(whole),
+                   std::labs(tenth));
+  }
+}
+
+void AppendUnitsWords(std::string& out, long tenths) {
+  AppendUnits(out, tenths);
+  out += tenths == 10 ? " unit" : " units";
+}
+
 std::string DoseWords(const DayRecord& day, std::string_view intermediate_insulin, int column, long tenths) {
+  std::string words = DoseColumnName(day.regimen, intermediate_insulin, column);
+  words.reserve(96);  // with a reduction and the note's end
+  words += ": ";
+  AppendUnitsWords(words, tenths);
   // The pump's basal rate is a rate: units an hour.
-  return fmt::format("{}: {}{}", DoseColumnName(day.regimen, intermediate_insulin, column), UnitsWords(tenths),
-                     column == 13 ? " per hour" : "");
+  if (column == 13) words += " per hour";
+  return words;
 }
 
 std::string InsulinName(const DayRecord& day, std::string_view intermediate_insulin, int column) {
@@ -61,10 +83,13 @@ void AddDoses(const DayRecord& day, const ClockOfDay& clock, std::string_view in
       // A negative supplement of the same time reduces this dose.
       const long supplement = Tenths(day.insulin_taken[column + 1]);
       if (supplement < 0) {
-        words = fmt::format("{}, reduced by {} (supplement)", words, UnitsWords(-supplement));
+        words += ", reduced by ";
+        AppendUnitsWords(words, -supplement);
+        words += " (supplement)";
         tenths += supplement;
         if (tenths <= 0) {
-          events.notes.push_back({words + ": no regular insulin taken", minute});
+          words += ": no regular insulin taken";
+          events.notes.push_back({std::move(words), minute});
           continue;
         }
       }
@@ -73,7 +98,8 @@ void AddDoses(const DayRecord& day, const ClockOfDay& clock, std::string_view in
       const bool reduces_routine =
           column <= 12 && KindOfColumn(column) == 2 && Tenths(day.insulin_taken[column - 1]) != 0;
       if (!reduces_routine) {
-        events.notes.push_back({words + " (a reduction without a dose to reduce)", minute});
+        words += " (a reduction without a dose to reduce)";
+        events.notes.push_back({std::move(words), minute});
       }
       continue;
     }
@@ -130,19 +156,24 @@ ClockOfDay ClockFromUsualTimes(const UsualTimes& times) {
   return clock;
 }
 
-std::string UnitsWords(long tenths) { return UnitsText(tenths) + (tenths == 10 ? " unit" : " units"); }
+std::string UnitsWords(long tenths) {
+  std::string words;
+  AppendUnitsWords(words, tenths);
+  return words;
+}
 
 std::string UnitsText(long tenths) {
-  const long whole = tenths / 10;
-  const long tenth = tenths % 10;
-  if (tenth == 0) return std::to_string(whole);
-  return fmt::format("{}{}.{}", tenths < 0 ? "-" : "", std::labs(whole), std::labs(tenth));
+  std::string text;
+  AppendUnits(text, tenths);
+  return text;
 }
 
 DayEvents DayToEvents(const DayRecord& day, const FullDate& date, const ClockOfDay& clock,
                       std::string_view intermediate_insulin) {
   DayEvents events;
   events.date = date;
+  events.glucoses.reserve(8);
+  events.doses.reserve(13);
   for (int t = 1; t <= 8; ++t) {
     const int value = day.glucose[t];
     if (value < 0 || value > 999) continue;  // GLUCOSE_MISSING: not measured
