@@ -116,9 +116,11 @@ int RunOutboundExport(VerbContext& context, VerbArguments& args, std::string_vie
                                sent.treatments, clock_words);
     return kExitOk;
   }
+  // The Bundle's glucoses are in the run's unit; Nightscout's `mbg` and `glucose` are mg/dL by
+  // the site's definition, whatever the unit.
   JsonText json;
   if (format == Format::kFhir) {
-    WriteFhirBundle(json, FhirPatientOf(*patient), events, GlucoseUnit::kMgPerDl);
+    WriteFhirBundle(json, FhirPatientOf(*patient), events, context.unit);
   } else {
     WriteNightscoutDocument(json, events);
   }
