@@ -16,7 +16,7 @@ namespace {
 constexpr int kNightMinute = 3 * 60;
 constexpr int kAfterMealMinutes = 120;
 
-std::string KetoneWord(char letter) {
+std::string_view KetoneWord(char letter) {
   switch (letter) {
     case 'N': return "none";
     case 'T': return "trace";
@@ -112,9 +112,12 @@ void AddReactions(const DayRecord& day, const ClockOfDay& clock, DayEvents& even
   for (int period = 1; period <= 4; ++period) {
     const int severity = day.reaction[period];
     if (severity < 1 || severity > 3) continue;
-    std::string text = fmt::format("Hypoglycemic reaction, {}: {}", kPeriodLongNames[period], kSeverityNames[severity]);
+    std::string text =
+        fmt::format(FMT_COMPILE("Hypoglycemic reaction, {}: {}"), kPeriodLongNames[period], kSeverityNames[severity]);
     const int cause = day.reaction_cause[period];
-    if (cause >= 1 && cause <= 5) text += fmt::format("; preventable cause: {}", kCauseNames[cause]);
+    if (cause >= 1 && cause <= 5) {
+      fmt::format_to(std::back_inserter(text), FMT_COMPILE("; preventable cause: {}"), kCauseNames[cause]);
+    }
     // The period's early time of day (2-4 am, after a meal) lies within it.
     events.notes.push_back({std::move(text), clock.glucose_minutes[2 * period - 1]});
   }
@@ -123,10 +126,10 @@ void AddReactions(const DayRecord& day, const ClockOfDay& clock, DayEvents& even
 void AddSickness(const DayRecord& day, const ClockOfDay& clock, DayEvents& events) {
   std::string ketones;
   for (int period = 1; period <= 4; ++period) {
-    const std::string word = KetoneWord(day.ketones[period]);
+    const std::string_view word = KetoneWord(day.ketones[period]);
     if (word.empty()) continue;
     if (!ketones.empty()) ketones += ", ";
-    ketones += fmt::format("{} ({})", word, kPeriodLongNames[period]);
+    fmt::format_to(std::back_inserter(ketones), FMT_COMPILE("{} ({})"), word, kPeriodLongNames[period]);
   }
   const bool sick = day.sick == 'Y';
   if (!sick && ketones.empty()) return;

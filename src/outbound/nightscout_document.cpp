@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -22,13 +23,14 @@ double Units(long tenths) { return static_cast<double>(tenths) / 10.0; }
 // Within one instant: the BG Check, the boluses, the note.
 enum class Kind { kCheck, kMealBolus, kCorrectionBolus, kNote };
 
-// A treatment to be written once the list is in time order: what it tells and when.
+// A treatment to be written once the list is in time order: what it tells and when (small, as
+// thousands of them are sorted).
 struct Timed {
   LocalInstant at;
   Kind kind = Kind::kCheck;
   const GlucoseEvent* glucose = nullptr;  // kCheck
   const DoseEvent* dose = nullptr;        // the boluses
-  std::string note;                       // kNote
+  const std::string* note = nullptr;      // kNote
 };
 
 // A treatment's first fields; the caller writes the rest and ends the object.
@@ -67,7 +69,7 @@ void Treatment(JsonText& json, const Timed& timed) {
       break;
     case Kind::kNote:
       StartTreatment(json, "Note", timed.at);
-      json.Member("notes", timed.note);
+      json.Member("notes", *timed.note);
       break;
   }
   json.EndObject();
@@ -98,14 +100,16 @@ void WriteNightscoutDocument(JsonText& json, std::span<const DayEvents> days) {
   json.StartArray();
   std::vector<Timed> treatments;
   treatments.reserve(records);
-  // Notes of one clock time become one note: the site keeps one note per time.
+  // Notes of one clock time become one note: the site keeps one note per time. The joined
+  // notes of every day, kept for the treatments to point at.
   std::map<int, std::string> notes;
+  std::deque<std::string> joined_notes;
   for (const DayEvents& day : days) {
     const DayInstants instants(day.date);
     for (const GlucoseEvent& glucose : day.glucoses) {
       const LocalInstant at = instants.At(glucose.minute);
       Entry(json, at, glucose);
-      treatments.push_back({at, Kind::kCheck, &glucose, nullptr, {}});
+      treatments.push_back({at, Kind::kCheck, &glucose, nullptr, nullptr});
     }
     notes.clear();
     const auto add_note = [&notes](int minute, std::string_view text) {
@@ -120,11 +124,12 @@ void WriteNightscoutDocument(JsonText& json, std::span<const DayEvents> days) {
         continue;
       }
       treatments.push_back(
-          {instants.At(dose.minute), meal ? Kind::kMealBolus : Kind::kCorrectionBolus, nullptr, &dose, {}});
+          {instants.At(dose.minute), meal ? Kind::kMealBolus : Kind::kCorrectionBolus, nullptr, &dose, nullptr});
     }
     for (const NoteEvent& event : day.notes) add_note(event.minute, event.text);
     for (auto& [minute, text] : notes) {
-      treatments.push_back({instants.At(minute), Kind::kNote, nullptr, nullptr, std::move(text)});
+      joined_notes.push_back(std::move(text));
+      treatments.push_back({instants.At(minute), Kind::kNote, nullptr, nullptr, &joined_notes.back()});
     }
   }
   std::stable_sort(treatments.begin(), treatments.end(), [](const Timed& a, const Timed& b) {
