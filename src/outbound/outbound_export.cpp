@@ -97,9 +97,11 @@ int RunOutboundExport(VerbContext& context, VerbArguments& args, std::string_vie
     context.err << EscapedMessageText("glucoplan: " + (days ? times.problem() : days.problem()).message) << "\n";
     return kExitError;
   }
+  // The insulin's name as the suite shows it: a byte of the PC character set becomes its
+  // character, so that the documents are UTF-8 throughout.
   const std::vector<DayEvents> events =
       EventsOfDays(*days, period->first_day, patient->calendar, ClockFromUsualTimes(*times),
-                   patient->prescription.intermediate_insulin);
+                   DisplayText(patient->prescription.intermediate_insulin));
   const std::string what = format == Format::kFhir ? "FHIR" : "Nightscout";
   const std::string summary =
       fmt::format("{} {} of patient {} ({})", events.size(), events.size() == 1 ? "day" : "days", patient->number,

@@ -129,6 +129,22 @@ TEST_F(OutboundExport, TheFoldersUnitChoosesTheBundlesNotNightscouts) {
   EXPECT_EQ(glucoses, 7);  // the two days' glucoses
 }
 
+// An insulin named in the PC character set (as a file of the 1986 suite may hold it) is
+// written as its UTF-8 character in both documents.
+TEST_F(OutboundExport, AnInsulinNamedInThePcCharacterSetIsWrittenAsUtf8) {
+  FixtureDir fixture;
+  PatientSetup setup = TypicalPatient("Ann Pc");
+  setup.first_month = 10;
+  setup.prescription.intermediate_insulin = "NPH Caf\x82";  // 0x82: e acute
+  fixture.AddPatient(1, setup);
+  fixture.WriteDay(1, "10/14/86", EveryFieldDay());
+  for (const char* format : {"nightscout", "fhir"}) {
+    const CommandRun run = RunCommand(fixture.dir(), "export", {"--format", format});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(nlohmann::json::parse(run.out).dump().find("NPH Caf\u00e9"), std::string::npos) << format;
+  }
+}
+
 // A bundle of one glucose of 153 mg/dL in mmol/L.
 nlohmann::ordered_json MmolBundle() {
   DayEvents day;
