@@ -41,6 +41,10 @@
 #include "console/terminal_console.h"
 #include "engine/dose_engine.h"
 #include "fixture.h"
+#include "outbound/day_events.h"
+#include "outbound/fhir_bundle.h"
+#include "outbound/nightscout_document.h"
+#include "outbound/stable_ids.h"
 #include "suite/dispatcher.h"
 
 extern char** environ;
@@ -415,6 +419,56 @@ double ComputeDayMicroseconds(GlucoseUnit unit) {
   return checksum > 0 ? seconds / kCalls * 1e6 : 0;
 }
 
+// The exports of 123 full days in this process, without the process around them: what the
+// JSON library's writing and the SHA-256 ids cost alone, beside the floor of a whole run.
+struct OutboundParts {
+  double nightscout_ms = 0;
+  double fhir_ms = 0;
+  double ids_ms = 0;
+  std::size_t nightscout_bytes = 0;
+  std::size_t fhir_bytes = 0;
+  std::size_t ids = 0;
+};
+
+OutboundParts MeasureOutboundParts() {
+  std::vector<DayEvents> days;
+  const ClockOfDay clock = ClockFromUsualTimes(UsualTimes{});
+  for (int n = 0; n < 123; ++n) {
+    const Date date = DayNumberToDate(182 + n, 86);  // July 1, 1986 on
+    days.push_back(DayToEvents(FullDay(date), FullDate{FullYear(date.year), date.month, date.day}, clock, "NPH"));
+  }
+  OutboundParts parts;
+  const auto best_of = [](auto&& run) {
+    double best = 1e9;
+    for (int i = 0; i < 15; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      run();
+      best =
+          std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+  };
+  parts.nightscout_ms = best_of([&] {
+    JsonText json;
+    WriteNightscoutDocument(json, days);
+    parts.nightscout_bytes = json.View().size();
+  });
+  parts.fhir_ms = best_of([&] {
+    JsonText json;
+    WriteFhirBundle(json, FhirPatient{1, "Bench Patient", 'F', std::nullopt}, days, GlucoseUnit::kMgPerDl);
+    parts.fhir_bytes = json.View().size();
+  });
+  for (const DayEvents& day : days) parts.ids += day.glucoses.size() + day.doses.size();
+  parts.ids_ms = best_of([&] {
+    Uuid uuid{};
+    for (std::size_t i = 0; i < parts.ids; ++i) {
+      StableUuidTo(fmt::format("patient 1/1986-07-{:02}/glucose {}", i / 17 % 31 + 1, i % 17), uuid);
+      asm volatile("" : : "g"(&uuid) : "memory");  // the id counts as used
+    }
+  });
+  return parts;
+}
+
 // ------------------------------------------------------------------------------ the table
 
 std::string Bytes(long count) { return fmt::format("{} byte{}", count, count == 1 ? "" : "s"); }
@@ -604,6 +658,22 @@ int Main() {
     const double ratio = timing.seconds / timing.floor;
     rows.push_back({c.name, Milliseconds(timing.seconds), Milliseconds(timing.floor), fmt::format("{:.2f}", ratio),
                     c.goal > 0 ? fmt::format("<= {:.1f}", c.goal) : "", c.goal <= 0 || ratio <= c.goal});
+  }
+
+  {
+    // What the two exports cost inside the process, against the floor of a whole run.
+    const OutboundParts parts = MeasureOutboundParts();
+    const double floor = SideBySide(version, version).floor * 1e3;
+    rows.push_back({fmt::format("Nightscout JSON of 123 full days written in memory ({:.1f} MB)",
+                                static_cast<double>(parts.nightscout_bytes) / 1e6),
+                    fmt::format("{:.2f} ms", parts.nightscout_ms), fmt::format("{:.2f} ms", floor),
+                    fmt::format("{:.2f}", parts.nightscout_ms / floor), "", true});
+    rows.push_back({fmt::format("FHIR Bundle of 123 full days written in memory ({:.1f} MB)",
+                                static_cast<double>(parts.fhir_bytes) / 1e6),
+                    fmt::format("{:.2f} ms", parts.fhir_ms), fmt::format("{:.2f} ms", floor),
+                    fmt::format("{:.2f}", parts.fhir_ms / floor), "", true});
+    rows.push_back({fmt::format("of it the Bundle's {} SHA-256 ids", parts.ids), fmt::format("{:.2f} ms", parts.ids_ms),
+                    fmt::format("{:.2f} ms", floor), fmt::format("{:.2f}", parts.ids_ms / floor), "", true});
   }
 
   // The commands whose output holds glucose, in mmol/L beside mg/dL: the CSV with its glucose

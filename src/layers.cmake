@@ -88,7 +88,7 @@ glucoplan_folder(menu
 glucoplan_folder(outbound
   SOURCES day_events.cpp fhir_bundle.cpp json_text.cpp local_instant.cpp nightscout_document.cpp
            nightscout_upload.cpp outbound_export.cpp stable_ids.cpp
-  TESTS day_events_test.cpp local_instant_test.cpp nightscout_round_trip_test.cpp
+  TESTS day_events_test.cpp json_text_test.cpp local_instant_test.cpp nightscout_round_trip_test.cpp
          nightscout_upload_test.cpp outbound_export_test.cpp)
 glucoplan_folder(prescription
   SOURCES borrow_listing.cpp hyper_rule_check.cpp instruction_editor.cpp instruction_line.cpp

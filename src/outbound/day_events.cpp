@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "common/display_text.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int kNightMinute = 3 * 60;
 constexpr int kAfterMealMinutes = 120;
 
-std::string KetoneWord(char letter) {
+std::string_view KetoneWord(char letter) {
   switch (letter) {
     case 'N': return "none";
     case 'T': return "trace";
@@ -26,10 +27,31 @@ std::string KetoneWord(char letter) {
   }
 }
 
+// "12", "0.5", "-1.5" appended to out (an export says thousands of them).
+void AppendUnits(std::string& out, long tenths) {
+  const long whole = tenths / 10;
+  const long tenth = tenths % 10;
+  if (tenth == 0) {
+    fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}"), whole);
+  } else {
+    fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}{}.{}"), tenths < 0 ? "-" : "", std::labs(whole),
+                   std::labs(tenth));
+  }
+}
+
+void AppendUnitsWords(std::string& out, long tenths) {
+  AppendUnits(out, tenths);
+  out += tenths == 10 ? " unit" : " units";
+}
+
 std::string DoseWords(const DayRecord& day, std::string_view intermediate_insulin, int column, long tenths) {
+  std::string words = DoseColumnName(day.regimen, intermediate_insulin, column);
+  words.reserve(96);  // with a reduction and the note's end
+  words += ": ";
+  AppendUnitsWords(words, tenths);
   // The pump's basal rate is a rate: units an hour.
-  return fmt::format("{}: {}{}", DoseColumnName(day.regimen, intermediate_insulin, column), UnitsWords(tenths),
-                     column == 13 ? " per hour" : "");
+  if (column == 13) words += " per hour";
+  return words;
 }
 
 std::string InsulinName(const DayRecord& day, std::string_view intermediate_insulin, int column) {
@@ -61,10 +83,13 @@ void AddDoses(const DayRecord& day, const ClockOfDay& clock, std::string_view in
       // A negative supplement of the same time reduces this dose.
       const long supplement = Tenths(day.insulin_taken[column + 1]);
       if (supplement < 0) {
-        words = fmt::format("{}, reduced by {} (supplement)", words, UnitsWords(-supplement));
+        words += ", reduced by ";
+        AppendUnitsWords(words, -supplement);
+        words += " (supplement)";
         tenths += supplement;
         if (tenths <= 0) {
-          events.notes.push_back({words + ": no regular insulin taken", minute});
+          words += ": no regular insulin taken";
+          events.notes.push_back({std::move(words), minute});
           continue;
         }
       }
@@ -73,7 +98,8 @@ void AddDoses(const DayRecord& day, const ClockOfDay& clock, std::string_view in
       const bool reduces_routine =
           column <= 12 && KindOfColumn(column) == 2 && Tenths(day.insulin_taken[column - 1]) != 0;
       if (!reduces_routine) {
-        events.notes.push_back({words + " (a reduction without a dose to reduce)", minute});
+        words += " (a reduction without a dose to reduce)";
+        events.notes.push_back({std::move(words), minute});
       }
       continue;
     }
@@ -86,9 +112,12 @@ void AddReactions(const DayRecord& day, const ClockOfDay& clock, DayEvents& even
   for (int period = 1; period <= 4; ++period) {
     const int severity = day.reaction[period];
     if (severity < 1 || severity > 3) continue;
-    std::string text = fmt::format("Hypoglycemic reaction, {}: {}", kPeriodLongNames[period], kSeverityNames[severity]);
+    std::string text =
+        fmt::format(FMT_COMPILE("Hypoglycemic reaction, {}: {}"), kPeriodLongNames[period], kSeverityNames[severity]);
     const int cause = day.reaction_cause[period];
-    if (cause >= 1 && cause <= 5) text += fmt::format("; preventable cause: {}", kCauseNames[cause]);
+    if (cause >= 1 && cause <= 5) {
+      fmt::format_to(std::back_inserter(text), FMT_COMPILE("; preventable cause: {}"), kCauseNames[cause]);
+    }
     // The period's early time of day (2-4 am, after a meal) lies within it.
     events.notes.push_back({std::move(text), clock.glucose_minutes[2 * period - 1]});
   }
@@ -97,10 +126,10 @@ void AddReactions(const DayRecord& day, const ClockOfDay& clock, DayEvents& even
 void AddSickness(const DayRecord& day, const ClockOfDay& clock, DayEvents& events) {
   std::string ketones;
   for (int period = 1; period <= 4; ++period) {
-    const std::string word = KetoneWord(day.ketones[period]);
+    const std::string_view word = KetoneWord(day.ketones[period]);
     if (word.empty()) continue;
     if (!ketones.empty()) ketones += ", ";
-    ketones += fmt::format("{} ({})", word, kPeriodLongNames[period]);
+    fmt::format_to(std::back_inserter(ketones), FMT_COMPILE("{} ({})"), word, kPeriodLongNames[period]);
   }
   const bool sick = day.sick == 'Y';
   if (!sick && ketones.empty()) return;
@@ -130,19 +159,24 @@ ClockOfDay ClockFromUsualTimes(const UsualTimes& times) {
   return clock;
 }
 
-std::string UnitsWords(long tenths) { return UnitsText(tenths) + (tenths == 10 ? " unit" : " units"); }
+std::string UnitsWords(long tenths) {
+  std::string words;
+  AppendUnitsWords(words, tenths);
+  return words;
+}
 
 std::string UnitsText(long tenths) {
-  const long whole = tenths / 10;
-  const long tenth = tenths % 10;
-  if (tenth == 0) return std::to_string(whole);
-  return fmt::format("{}{}.{}", tenths < 0 ? "-" : "", std::labs(whole), std::labs(tenth));
+  std::string text;
+  AppendUnits(text, tenths);
+  return text;
 }
 
 DayEvents DayToEvents(const DayRecord& day, const FullDate& date, const ClockOfDay& clock,
                       std::string_view intermediate_insulin) {
   DayEvents events;
   events.date = date;
+  events.glucoses.reserve(8);
+  events.doses.reserve(13);
   for (int t = 1; t <= 8; ++t) {
     const int value = day.glucose[t];
     if (value < 0 || value > 999) continue;  // GLUCOSE_MISSING: not measured

@@ -17,49 +17,94 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kUcum = "http://unitsofmeasure.org";
 
-// An entry with its fullUrl; its resource, with its type and id, to be filled.
-Json Entry(const std::string& uuid, const char* resource_type) {
-  Json entry = ObjectWithRoom(2);
-  entry["fullUrl"] = "urn:uuid:" + uuid;
-  Json& resource = entry["resource"] = ObjectWithRoom(10);
-  resource["resourceType"] = resource_type;
-  resource["id"] = uuid;
-  return entry;
+// An entry's fullUrl and the start of its resource, with its type and id; the caller writes
+// the rest of the resource and ends both objects (EndEntry).
+void StartEntry(JsonText& json, const Uuid& uuid, const char* resource_type) {
+  json.StartObject();
+  char url[9 + kUuidLength] = {'u', 'r', 'n', ':', 'u', 'u', 'i', 'd', ':'};
+  std::copy(uuid.begin(), uuid.end(), url + 9);
+  json.Member("fullUrl", std::string_view(url, sizeof url));
+  json.Key("resource");
+  json.StartObject();
+  json.Member("resourceType", resource_type);
+  json.Member("id", std::string_view(uuid.data(), uuid.size()));
 }
 
-void SetGlucoseCode(Json& code, GlucoseUnit unit) {
+void EndEntry(JsonText& json) {
+  json.EndObject();
+  json.EndObject();
+}
+
+void GlucoseCode(JsonText& json, GlucoseUnit unit) {
   const bool mmol = unit == GlucoseUnit::kMmolPerL;
-  Json& coding = code["coding"].emplace_back(Json::object());
-  coding["system"] = "http://loinc.org";
-  coding["code"] = mmol ? "14743-9" : "41653-7";
-  coding["display"] = mmol ? "Glucose [Moles/volume] in Capillary blood by Glucometer"
-                           : "Glucose [Mass/volume] in Capillary blood by Glucometer";
+  json.Key("code");
+  json.StartObject();
+  json.Key("coding");
+  json.StartArray();
+  json.StartObject();
+  json.Member("system", "http://loinc.org");
+  json.Member("code", mmol ? "14743-9" : "41653-7");
+  json.Member("display", mmol ? "Glucose [Moles/volume] in Capillary blood by Glucometer"
+                              : "Glucose [Mass/volume] in Capillary blood by Glucometer");
+  json.EndObject();
+  json.EndArray();
+  json.EndObject();
 }
 
-void SetQuantity(Json& quantity, Json value, std::string_view unit, std::string_view code) {
-  quantity["value"] = std::move(value);
-  quantity["unit"] = unit;
-  quantity["system"] = kUcum;
-  quantity["code"] = code;
+// value is written by the caller's write_value.
+template <typename WriteValue>
+void Quantity(JsonText& json, std::string_view key, WriteValue write_value, std::string_view unit,
+              std::string_view code) {
+  json.Key(key);
+  json.StartObject();
+  json.Key("value");
+  write_value();
+  json.Member("unit", unit);
+  json.Member("system", kUcum);
+  json.Member("code", code);
+  json.EndObject();
+}
+
+void Subject(JsonText& json, std::string_view subject) {
+  json.Key("subject");
+  json.StartObject();
+  json.Member("reference", subject);
+  json.EndObject();
 }
 
 // mg/dL a whole number, as the file holds it; mmol/L with one decimal, as the suite shows it
 // (the nearest double of a tenth prints exactly).
-Json GlucoseValue(int mg_per_dl, GlucoseUnit unit) {
-  if (unit == GlucoseUnit::kMgPerDl) return mg_per_dl;
-  return std::round(mg_per_dl / kMgdlPerMmol * 10.0) / 10.0;
+void GlucoseValue(JsonText& json, int mg_per_dl, GlucoseUnit unit) {
+  if (unit == GlucoseUnit::kMgPerDl) {
+    json.Int(mg_per_dl);
+  } else {
+    json.Double(std::round(mg_per_dl / kMgdlPerMmol * 10.0) / 10.0);
+  }
 }
 
-void SetPatient(Json& resource, const FhirPatient& patient) {
-  Json& identifier = resource["identifier"].emplace_back(Json::object());
-  identifier["system"] = kPatientNumberSystem;
-  identifier["value"] = std::to_string(patient.number);
-  if (!patient.name.empty()) resource["name"].emplace_back(Json::object())["text"] = patient.name;
-  if (patient.gender == 'M' || patient.gender == 'F') resource["gender"] = patient.gender == 'M' ? "male" : "female";
-  if (patient.birth) {
-    resource["birthDate"] =
-        fmt::format("{:04}-{:02}-{:02}", patient.birth->year, patient.birth->month, patient.birth->day);
+void PatientEntry(JsonText& json, const Uuid& uuid, const FhirPatient& patient) {
+  StartEntry(json, uuid, "Patient");
+  json.Key("identifier");
+  json.StartArray();
+  json.StartObject();
+  json.Member("system", kPatientNumberSystem);
+  json.Member("value", std::to_string(patient.number));
+  json.EndObject();
+  json.EndArray();
+  if (!patient.name.empty()) {
+    json.Key("name");
+    json.StartArray();
+    json.StartObject();
+    json.Member("text", patient.name);
+    json.EndObject();
+    json.EndArray();
   }
+  if (patient.gender == 'M' || patient.gender == 'F') json.Member("gender", patient.gender == 'M' ? "male" : "female");
+  if (patient.birth) {
+    json.Member("birthDate",
+                fmt::format("{:04}-{:02}-{:02}", patient.birth->year, patient.birth->month, patient.birth->day));
+  }
+  EndEntry(json);
 }
 
 std::string DayName(int patient_number, const FullDate& date) {
@@ -73,103 +118,103 @@ std::string BundleName(int patient_number, std::span<const DayEvents> days) {
                      DayName(patient_number, days.back().date));
 }
 
-// The entries of one kind share all but a few values: each kind is built once, with its
-// constant parts, and only those values are set for each record (no objects made and freed).
-void SetText(Json& slot, std::string_view text) { slot.get_ref<std::string&>().assign(text); }
-
-Json ObservationEntry(GlucoseUnit unit, const std::string& subject) {
-  Json entry = Entry("", "Observation");
-  Json& resource = entry["resource"];
-  resource["status"] = "final";
-  Json& category = resource["category"].emplace_back(Json::object())["coding"].emplace_back(Json::object());
-  category["system"] = "http://terminology.hl7.org/CodeSystem/observation-category";
-  category["code"] = "laboratory";
-  SetGlucoseCode(resource["code"], unit);
-  resource["subject"]["reference"] = subject;
-  resource["effectiveDateTime"] = "";
+void ObservationEntry(JsonText& json, const Uuid& uuid, std::string_view subject, const LocalInstant& at,
+                      const GlucoseEvent& glucose, GlucoseUnit unit) {
+  StartEntry(json, uuid, "Observation");
+  json.Member("status", "final");
+  json.Key("category");
+  json.StartArray();
+  json.StartObject();
+  json.Key("coding");
+  json.StartArray();
+  json.StartObject();
+  json.Member("system", "http://terminology.hl7.org/CodeSystem/observation-category");
+  json.Member("code", "laboratory");
+  json.EndObject();
+  json.EndArray();
+  json.EndObject();
+  json.EndArray();
+  GlucoseCode(json, unit);
+  Subject(json, subject);
+  json.Member("effectiveDateTime", at.iso());
   const std::string_view unit_name = UnitName(unit);
-  SetQuantity(resource["valueQuantity"], GlucoseValue(0, unit), unit_name, unit_name);
-  resource["note"].emplace_back(Json::object())["text"] = "";
-  return entry;
+  Quantity(
+      json, "valueQuantity", [&] { GlucoseValue(json, glucose.mg_per_dl, unit); }, unit_name, unit_name);
+  json.Key("note");
+  json.StartArray();
+  json.StartObject();
+  json.Member("text", GlucoseTimeWords(glucose.time_of_day));
+  json.EndObject();
+  json.EndArray();
+  EndEntry(json);
 }
 
-void SetObservation(Json& entry, const std::string& uuid, const DayEvents& day, const GlucoseEvent& glucose,
-                    GlucoseUnit unit) {
-  SetText(entry["fullUrl"], "urn:uuid:" + uuid);
-  Json& resource = entry["resource"];
-  SetText(resource["id"], uuid);
-  SetText(resource["effectiveDateTime"], LocalInstantOf(day.date, glucose.minute).iso);
-  resource["valueQuantity"]["value"] = GlucoseValue(glucose.mg_per_dl, unit);
-  SetText(resource["note"][0]["text"], GlucoseTimeWords(glucose.time_of_day));
-}
-
-// quantity: "dose" for a dose, "rateQuantity" for the pump's basal rate.
-Json AdministrationEntry(const std::string& subject, const char* quantity) {
-  Json entry = Entry("", "MedicationAdministration");
-  Json& resource = entry["resource"];
-  resource["status"] = "completed";
-  resource["medicationCodeableConcept"]["text"] = "";
-  resource["subject"]["reference"] = subject;
-  resource["effectiveDateTime"] = "";
-  Json& dosage = resource["dosage"];
-  dosage["text"] = "";
-  const bool rate = std::string_view(quantity) == "rateQuantity";
-  SetQuantity(dosage[quantity], 0.0, rate ? "IU/h" : "IU", rate ? "[IU]/h" : "[IU]");
-  return entry;
-}
-
-void SetAdministration(Json& entry, const std::string& uuid, const DayEvents& day, const DoseEvent& dose,
-                       const char* quantity) {
-  SetText(entry["fullUrl"], "urn:uuid:" + uuid);
-  Json& resource = entry["resource"];
-  SetText(resource["id"], uuid);
-  SetText(resource["medicationCodeableConcept"]["text"], dose.insulin);
-  SetText(resource["effectiveDateTime"], LocalInstantOf(day.date, dose.minute).iso);
-  Json& dosage = resource["dosage"];
-  SetText(dosage["text"], dose.words);
-  dosage[quantity]["value"] = static_cast<double>(dose.tenths) / 10.0;
+// The pump's basal rate is a rate ("rateQuantity", [IU]/h), every other dose a "dose" in [IU].
+void AdministrationEntry(JsonText& json, const Uuid& uuid, std::string_view subject, const LocalInstant& at,
+                         const DoseEvent& dose) {
+  StartEntry(json, uuid, "MedicationAdministration");
+  json.Member("status", "completed");
+  json.Key("medicationCodeableConcept");
+  json.StartObject();
+  json.Member("text", dose.insulin);
+  json.EndObject();
+  Subject(json, subject);
+  json.Member("effectiveDateTime", at.iso());
+  json.Key("dosage");
+  json.StartObject();
+  json.Member("text", dose.words);
+  const bool rate = dose.use == DoseUse::kBasalRate;
+  Quantity(
+      json, rate ? "rateQuantity" : "dose", [&] { json.Double(static_cast<double>(dose.tenths) / 10.0); },
+      rate ? "IU/h" : "IU", rate ? "[IU]/h" : "[IU]");
+  json.EndObject();
+  EndEntry(json);
 }
 
 }  // namespace
 
-std::string FhirBundleText(const FhirPatient& patient, std::span<const DayEvents> days, GlucoseUnit unit) {
-  std::string out;
+void WriteFhirBundle(JsonText& json, const FhirPatient& patient, std::span<const DayEvents> days, GlucoseUnit unit) {
   std::size_t resources = 1;
   for (const DayEvents& day : days) resources += day.glucoses.size() + day.doses.size();
-  out.reserve(resources * 720);  // about the size of a resource: the text grows once
-  JsonObjectText bundle(out);
-  bundle.Member("resourceType", "Bundle");
-  bundle.Member("id", StableUuid(BundleName(patient.number, days)));
-  bundle.Member("type", "collection");
-  bundle.OpenList("entry");
+  json.Reserve(resources * 640);  // about the size of a resource: the text grows once
+  json.StartObject();
+  json.Member("resourceType", "Bundle");
+  json.Member("id", StableUuid(BundleName(patient.number, days)));
+  json.Member("type", "collection");
+  json.Key("entry");
+  json.StartArray();
   const std::string patient_uuid = StableUuid(fmt::format("patient {}", patient.number));
-  Json patient_entry = Entry(patient_uuid, "Patient");
-  SetPatient(patient_entry["resource"], patient);
-  bundle.Item(patient_entry);
+  Uuid uuid{};
+  std::copy(patient_uuid.begin(), patient_uuid.end(), uuid.begin());
+  PatientEntry(json, uuid, patient);
   const std::string subject = "urn:uuid:" + patient_uuid;
-  Json observation = ObservationEntry(unit, subject);
-  constexpr const char* kDose = "dose";
-  constexpr const char* kRate = "rateQuantity";
-  Json dose_entry = AdministrationEntry(subject, kDose);
-  Json rate_entry = AdministrationEntry(subject, kRate);
+  // "patient 1/1986-10-14/glucose 2": the name of each record, its day's part written once.
+  std::string name;
   for (const DayEvents& day : days) {
-    const std::string day_name = DayName(patient.number, day.date);
+    const DayInstants instants(day.date);
+    name = DayName(patient.number, day.date);
+    const std::size_t day_part = name.size();
     for (const GlucoseEvent& glucose : day.glucoses) {
-      SetObservation(observation, StableUuid(day_name + "/glucose " + std::to_string(glucose.time_of_day)), day,
-                     glucose, unit);
-      bundle.Item(observation);
+      name.resize(day_part);
+      fmt::format_to(std::back_inserter(name), "/glucose {}", glucose.time_of_day);
+      StableUuidTo(name, uuid);
+      ObservationEntry(json, uuid, subject, instants.At(glucose.minute), glucose, unit);
     }
     for (const DoseEvent& dose : day.doses) {
-      const bool rate = dose.use == DoseUse::kBasalRate;
-      Json& entry = rate ? rate_entry : dose_entry;
-      SetAdministration(entry, StableUuid(day_name + "/dose " + std::to_string(dose.column)), day, dose,
-                        rate ? kRate : kDose);
-      bundle.Item(entry);
+      name.resize(day_part);
+      fmt::format_to(std::back_inserter(name), "/dose {}", dose.column);
+      StableUuidTo(name, uuid);
+      AdministrationEntry(json, uuid, subject, instants.At(dose.minute), dose);
     }
   }
-  bundle.CloseList();
-  bundle.Close();
-  return out;
+  json.EndArray();
+  json.EndObject();
+}
+
+std::string FhirBundleText(const FhirPatient& patient, std::span<const DayEvents> days, GlucoseUnit unit) {
+  JsonText json;
+  WriteFhirBundle(json, patient, days, unit);
+  return std::string(json.View());
 }
 
 nlohmann::ordered_json FhirBundle(const FhirPatient& patient, std::span<const DayEvents> days, GlucoseUnit unit) {

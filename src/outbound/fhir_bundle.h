@@ -12,8 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "common/dates.h"
+#include "common/glucose_unit.h"
 #include "outbound/day_events.h"
-#include "reports/glucose_units.h"
+#include "outbound/json_text.h"
 
 namespace glucoplan {
 
@@ -27,8 +28,9 @@ struct FhirPatient {
 // The identifier system of the patient numbers of a data folder.
 inline constexpr const char* kPatientNumberSystem = "urn:glucoplan:patient-number";
 
-// unit chooses the glucoses' code and quantity; the suite has no unit setting yet, so the
-// export passes kMgPerDl. The compact JSON text, and the same as a tree.
+// unit chooses the glucoses' code and quantity (the export: the run's glucose unit). Written
+// to json, as the compact JSON text, and the same as a tree.
+void WriteFhirBundle(JsonText& json, const FhirPatient& patient, std::span<const DayEvents> days, GlucoseUnit unit);
 std::string FhirBundleText(const FhirPatient& patient, std::span<const DayEvents> days, GlucoseUnit unit);
 nlohmann::ordered_json FhirBundle(const FhirPatient& patient, std::span<const DayEvents> days, GlucoseUnit unit);
 

@@ -1,52 +1,45 @@
 #include "outbound/json_text.h"
 
+// The writer's strings are scanned 16 bytes at a time for what needs escaping (every x86-64
+// processor has SSE2); the other ones are scanned a byte at a time.
+#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
+#define RAPIDJSON_SSE2
+#endif
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 namespace glucoplan {
 
-using Json = nlohmann::ordered_json;
+struct JsonText::Writer {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer{buffer};
+};
 
-JsonObjectText::JsonObjectText(std::string& out)
-    : out_(out),
-      writer_(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
-              nlohmann::detail::error_handler_t::strict) {
-  out_ += '{';
+JsonText::JsonText() : writer_(std::make_unique<Writer>()) {}
+
+JsonText::~JsonText() = default;
+
+void JsonText::StartObject() { writer_->writer.StartObject(); }
+void JsonText::EndObject() { writer_->writer.EndObject(); }
+void JsonText::StartArray() { writer_->writer.StartArray(); }
+void JsonText::EndArray() { writer_->writer.EndArray(); }
+
+void JsonText::Key(std::string_view key) {
+  writer_->writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
 }
 
-void JsonObjectText::Dump(const Json& value) {
-  writer_.dump(value, /*pretty_print=*/false, /*ensure_ascii=*/false, /*indent_step=*/0);
+void JsonText::String(std::string_view text) {
+  writer_->writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
-void JsonObjectText::Key(std::string_view key) {
-  if (!first_member_) out_ += ',';
-  first_member_ = false;
-  Dump(Json(key));
-  out_ += ':';
-}
+void JsonText::Int(std::int64_t value) { writer_->writer.Int64(value); }
 
-void JsonObjectText::Member(std::string_view key, const Json& value) {
-  Key(key);
-  Dump(value);
-}
+void JsonText::Double(double value) { writer_->writer.Double(value); }
 
-void JsonObjectText::OpenList(std::string_view key) {
-  Key(key);
-  out_ += '[';
-  first_item_ = true;
-}
+void JsonText::Reserve(std::size_t bytes) { writer_->buffer.Reserve(bytes); }
 
-void JsonObjectText::Item(const Json& record) {
-  if (!first_item_) out_ += ',';
-  first_item_ = false;
-  Dump(record);
-}
+void JsonText::EndLine() { writer_->buffer.Put('\n'); }
 
-void JsonObjectText::CloseList() { out_ += ']'; }
-
-void JsonObjectText::Close() { out_ += '}'; }
-
-Json ObjectWithRoom(std::size_t members) {
-  Json object = Json::object();
-  object.get_ref<Json::object_t&>().reserve(members);
-  return object;
-}
+std::string_view JsonText::View() const { return {writer_->buffer.GetString(), writer_->buffer.GetSize()}; }
 
 }  // namespace glucoplan

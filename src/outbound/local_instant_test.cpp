@@ -28,8 +28,30 @@ TEST(LocalInstant, ClockTimesWithTheOffsetInForce) {
   };
   for (const auto& c : kCases) {
     const LocalInstant instant = LocalInstantOf(c.date, c.minute);
-    EXPECT_EQ(instant.iso, c.iso);
+    EXPECT_EQ(instant.iso(), c.iso);
     EXPECT_EQ(instant.epoch_ms, c.epoch_seconds * 1000) << c.iso;
+  }
+}
+
+// A date's clock times asked of the zone once give what each asked alone gives, on the dates
+// of a change of the offset too (an hour, half an hour) and past midnight.
+TEST(LocalInstant, DayInstantsAgreeWithEachClockTimeAlone) {
+  for (const char* name : {"America/New_York", "Europe/London", "Australia/Lord_Howe", "UTC"}) {
+    const testing::ScopedZone zone(name);
+    for (int year = 1986; year <= 1987; ++year) {
+      for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= MonthLength(month, year % 100); ++day) {
+          const FullDate date{year, month, day};
+          const DayInstants instants(date);
+          for (const int minute : {0, 90, 150, 180, 7 * 60 + 30, 1439, 1440 + 15, 1440 + 150, 2879}) {
+            const LocalInstant alone = LocalInstantOf(date, minute);
+            const LocalInstant of_day = instants.At(minute);
+            ASSERT_EQ(of_day.iso(), alone.iso()) << name << " " << minute;
+            ASSERT_EQ(of_day.epoch_ms, alone.epoch_ms) << alone.iso();
+          }
+        }
+      }
+    }
   }
 }
 

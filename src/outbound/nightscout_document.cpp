@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -22,61 +23,56 @@ double Units(long tenths) { return static_cast<double>(tenths) / 10.0; }
 // Within one instant: the BG Check, the boluses, the note.
 enum class Kind { kCheck, kMealBolus, kCorrectionBolus, kNote };
 
-// A treatment to be written once the list is in time order: what it tells and when.
+// A treatment to be written once the list is in time order: what it tells and when (small, as
+// thousands of them are sorted).
 struct Timed {
   LocalInstant at;
   Kind kind = Kind::kCheck;
   const GlucoseEvent* glucose = nullptr;  // kCheck
   const DoseEvent* dose = nullptr;        // the boluses
-  std::string note;                       // kNote
+  const std::string* note = nullptr;      // kNote
 };
 
-// The records of one kind share all but a few values: each kind is built once and only those
-// values are set for each record (no objects made and freed for each).
-void SetText(Json& slot, std::string_view text) { slot.get_ref<std::string&>().assign(text); }
-
-// A treatment's first fields.
-Json Treatment(std::string_view event_type) {
-  Json treatment = ObjectWithRoom(7);
-  treatment["eventType"] = event_type;
-  treatment["created_at"] = "";
-  treatment["enteredBy"] = kExportDevice;
-  return treatment;
+// A treatment's first fields; the caller writes the rest and ends the object.
+void StartTreatment(JsonText& json, std::string_view event_type, const LocalInstant& at) {
+  json.StartObject();
+  json.Member("eventType", event_type);
+  json.Member("created_at", at.iso());
+  json.Member("enteredBy", kExportDevice);
 }
 
-void SetTime(Json& treatment, const LocalInstant& at) { SetText(treatment["created_at"], at.iso); }
-
-Json EntryRecord() {
-  Json entry = ObjectWithRoom(6);
-  entry["type"] = "mbg";
-  entry["mbg"] = 0;
-  entry["date"] = std::int64_t{0};
-  entry["dateString"] = "";
-  entry["sysTime"] = "";
-  entry["device"] = kExportDevice;
-  return entry;
+void Entry(JsonText& json, const LocalInstant& at, const GlucoseEvent& glucose) {
+  json.StartObject();
+  json.Member("type", "mbg");
+  json.Member("mbg", glucose.mg_per_dl);
+  json.Member("date", at.epoch_ms);
+  json.Member("dateString", at.iso());
+  json.Member("sysTime", at.iso());
+  json.Member("device", kExportDevice);
+  json.EndObject();
 }
 
-Json CheckRecord() {
-  Json check = Treatment("BG Check");
-  check["glucose"] = 0;
-  check["glucoseType"] = "Finger";
-  check["units"] = "mg/dl";
-  check["notes"] = "";
-  return check;
-}
-
-Json BolusRecord(std::string_view event_type) {
-  Json given = Treatment(event_type);
-  given["insulin"] = 0.0;
-  given["notes"] = "";
-  return given;
-}
-
-Json NoteRecord() {
-  Json note = Treatment("Note");
-  note["notes"] = "";
-  return note;
+void Treatment(JsonText& json, const Timed& timed) {
+  switch (timed.kind) {
+    case Kind::kCheck:
+      StartTreatment(json, "BG Check", timed.at);
+      json.Member("glucose", timed.glucose->mg_per_dl);
+      json.Member("glucoseType", "Finger");
+      json.Member("units", "mg/dl");
+      json.Member("notes", GlucoseTimeWords(timed.glucose->time_of_day));
+      break;
+    case Kind::kMealBolus:
+    case Kind::kCorrectionBolus:
+      StartTreatment(json, timed.kind == Kind::kMealBolus ? "Meal Bolus" : "Correction Bolus", timed.at);
+      json.Member("insulin", Units(timed.dose->tenths));
+      json.Member("notes", timed.dose->words);
+      break;
+    case Kind::kNote:
+      StartTreatment(json, "Note", timed.at);
+      json.Member("notes", *timed.note);
+      break;
+  }
+  json.EndObject();
 }
 
 }  // namespace
@@ -94,28 +90,28 @@ const std::string& GlucoseTimeWords(int time_of_day) {
   return words.at(static_cast<std::size_t>(time_of_day));
 }
 
-std::string NightscoutDocumentText(std::span<const DayEvents> days) {
-  std::string out;
+void WriteNightscoutDocument(JsonText& json, std::span<const DayEvents> days) {
   std::size_t records = 0;
   for (const DayEvents& day : days) records += 2 * day.glucoses.size() + day.doses.size() + day.notes.size();
-  out.reserve(records * 240);  // about the size of a record: the text grows once
-  JsonObjectText document(out);
+  json.Reserve(records * 240);  // about the size of a record: the text grows once
+  json.StartObject();
   // The entries go out as they come (in time order); the treatments are put in order first.
-  document.OpenList("entries");
+  json.Key("entries");
+  json.StartArray();
   std::vector<Timed> treatments;
-  Json entry = EntryRecord();
+  treatments.reserve(records);
+  // Notes of one clock time become one note: the site keeps one note per time. The joined
+  // notes of every day, kept for the treatments to point at.
+  std::map<int, std::string> notes;
+  std::deque<std::string> joined_notes;
   for (const DayEvents& day : days) {
+    const DayInstants instants(day.date);
     for (const GlucoseEvent& glucose : day.glucoses) {
-      const LocalInstant at = LocalInstantOf(day.date, glucose.minute);
-      entry["mbg"] = glucose.mg_per_dl;
-      entry["date"] = at.epoch_ms;
-      SetText(entry["dateString"], at.iso);
-      SetText(entry["sysTime"], at.iso);
-      document.Item(entry);
-      treatments.push_back({at, Kind::kCheck, &glucose, nullptr, {}});
+      const LocalInstant at = instants.At(glucose.minute);
+      Entry(json, at, glucose);
+      treatments.push_back({at, Kind::kCheck, &glucose, nullptr, nullptr});
     }
-    // Notes of one clock time become one note: the site keeps one note per time.
-    std::map<int, std::string> notes;
+    notes.clear();
     const auto add_note = [&notes](int minute, std::string_view text) {
       std::string& joined = notes[minute];
       if (!joined.empty()) joined += ". ";
@@ -127,53 +123,30 @@ std::string NightscoutDocumentText(std::span<const DayEvents> days) {
         add_note(dose.minute, dose.words);
         continue;
       }
-      treatments.push_back({LocalInstantOf(day.date, dose.minute),
-                            meal ? Kind::kMealBolus : Kind::kCorrectionBolus,
-                            nullptr,
-                            &dose,
-                            {}});
+      treatments.push_back(
+          {instants.At(dose.minute), meal ? Kind::kMealBolus : Kind::kCorrectionBolus, nullptr, &dose, nullptr});
     }
     for (const NoteEvent& event : day.notes) add_note(event.minute, event.text);
     for (auto& [minute, text] : notes) {
-      treatments.push_back({LocalInstantOf(day.date, minute), Kind::kNote, nullptr, nullptr, std::move(text)});
+      joined_notes.push_back(std::move(text));
+      treatments.push_back({instants.At(minute), Kind::kNote, nullptr, nullptr, &joined_notes.back()});
     }
   }
   std::stable_sort(treatments.begin(), treatments.end(), [](const Timed& a, const Timed& b) {
     return std::pair(a.at.epoch_ms, a.kind) < std::pair(b.at.epoch_ms, b.kind);
   });
-  document.CloseList();
-  document.OpenList("treatments");
-  Json check = CheckRecord();
-  Json meal_bolus = BolusRecord("Meal Bolus");
-  Json correction_bolus = BolusRecord("Correction Bolus");
-  Json note = NoteRecord();
-  for (const Timed& timed : treatments) {
-    switch (timed.kind) {
-      case Kind::kCheck:
-        SetTime(check, timed.at);
-        check["glucose"] = timed.glucose->mg_per_dl;
-        SetText(check["notes"], GlucoseTimeWords(timed.glucose->time_of_day));
-        document.Item(check);
-        break;
-      case Kind::kMealBolus:
-      case Kind::kCorrectionBolus: {
-        Json& given = timed.kind == Kind::kMealBolus ? meal_bolus : correction_bolus;
-        SetTime(given, timed.at);
-        given["insulin"] = Units(timed.dose->tenths);
-        SetText(given["notes"], timed.dose->words);
-        document.Item(given);
-        break;
-      }
-      case Kind::kNote:
-        SetTime(note, timed.at);
-        SetText(note["notes"], timed.note);
-        document.Item(note);
-        break;
-    }
-  }
-  document.CloseList();
-  document.Close();
-  return out;
+  json.EndArray();
+  json.Key("treatments");
+  json.StartArray();
+  for (const Timed& timed : treatments) Treatment(json, timed);
+  json.EndArray();
+  json.EndObject();
+}
+
+std::string NightscoutDocumentText(std::span<const DayEvents> days) {
+  JsonText json;
+  WriteNightscoutDocument(json, days);
+  return std::string(json.View());
 }
 
 nlohmann::ordered_json NightscoutDocument(std::span<const DayEvents> days) {

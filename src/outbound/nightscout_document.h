@@ -15,13 +15,15 @@
 #include <nlohmann/json.hpp>
 
 #include "outbound/day_events.h"
+#include "outbound/json_text.h"
 
 namespace glucoplan {
 
 inline constexpr const char* kExportDevice = "glucoplan";
 
-// {"entries": [...], "treatments": [...]}, each in time order: the compact JSON text, and the
-// same as a tree (for the upload, which sends it in batches).
+// {"entries": [...], "treatments": [...]}, each in time order: written to json, as the compact
+// JSON text, and the same as a tree (for the upload, which sends it in batches).
+void WriteNightscoutDocument(JsonText& json, std::span<const DayEvents> days);
 std::string NightscoutDocumentText(std::span<const DayEvents> days);
 nlohmann::ordered_json NightscoutDocument(std::span<const DayEvents> days);
 

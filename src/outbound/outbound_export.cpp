@@ -97,9 +97,11 @@ int RunOutboundExport(VerbContext& context, VerbArguments& args, std::string_vie
     context.err << EscapedMessageText("glucoplan: " + (days ? times.problem() : days.problem()).message) << "\n";
     return kExitError;
   }
+  // The insulin's name as the suite shows it: a byte of the PC character set becomes its
+  // character, so that the documents are UTF-8 throughout.
   const std::vector<DayEvents> events =
       EventsOfDays(*days, period->first_day, patient->calendar, ClockFromUsualTimes(*times),
-                   patient->prescription.intermediate_insulin);
+                   DisplayText(patient->prescription.intermediate_insulin));
   const std::string what = format == Format::kFhir ? "FHIR" : "Nightscout";
   const std::string summary =
       fmt::format("{} {} of patient {} ({})", events.size(), events.size() == 1 ? "day" : "days", patient->number,
@@ -116,11 +118,17 @@ int RunOutboundExport(VerbContext& context, VerbArguments& args, std::string_vie
                                sent.treatments, clock_words);
     return kExitOk;
   }
-  std::string text = format == Format::kFhir ? FhirBundleText(FhirPatientOf(*patient), events, GlucoseUnit::kMgPerDl)
-                                             : NightscoutDocumentText(events);
-  text += '\n';
+  // The Bundle's glucoses are in the run's unit; Nightscout's `mbg` and `glucose` are mg/dL by
+  // the site's definition, whatever the unit.
+  JsonText json;
+  if (format == Format::kFhir) {
+    WriteFhirBundle(json, FhirPatientOf(*patient), events, context.unit);
+  } else {
+    WriteNightscoutDocument(json, events);
+  }
+  json.EndLine();
   // Not synced: the file can be made again at any time (the patient file is only read).
-  if (const Status written = WriteOutput(*target, text, context.out, Durability::kUnsynced); !written) {
+  if (const Status written = WriteOutput(*target, json.View(), context.out, Durability::kUnsynced); !written) {
     context.err << EscapedMessageText("glucoplan: " + written.problem().message) << "\n";
     return kExitError;
   }

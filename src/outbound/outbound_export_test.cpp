@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "common/glucose_unit.h"
 #include "common/usual_times.h"
 #include "exchange_test_days.h"
 #include "fixture.h"
@@ -91,6 +93,58 @@ TEST_F(OutboundExport, OutFileAndRefusedOptions) {
   }
 }
 
+void SetUnitMmol(FixtureDir& fixture) {
+  const std::string settings(DataDir::SettingsName());
+  fixture.WriteFile(settings, fixture.ReadFile(settings) + "glucose_unit = mmol\n");
+}
+
+// In a folder set to mmol/L the Bundle's glucoses are in mmol/L, each the mg/dL one to a tenth;
+// Nightscout's stay mg/dL, the same bytes.
+TEST_F(OutboundExport, TheFoldersUnitChoosesTheBundlesNotNightscouts) {
+  FixtureDir fixture;
+  AddOutboundPatient(fixture);
+  const CommandRun nightscout = RunCommand(fixture.dir(), "export", {"--format", "nightscout"});
+  const auto in_mg = nlohmann::json::parse(RunCommand(fixture.dir(), "export", {"--format", "fhir"}).out);
+  SetUnitMmol(fixture);
+  EXPECT_EQ(RunCommand(fixture.dir(), "export", {"--format", "nightscout"}).out, nightscout.out);
+  const CommandRun fhir = RunCommand(fixture.dir(), "export", {"--format", "fhir"});
+  ASSERT_EQ(fhir.status, 0) << fhir.err;
+  const auto in_mmol = nlohmann::json::parse(fhir.out);
+  ASSERT_EQ(in_mmol["entry"].size(), in_mg["entry"].size());
+  int glucoses = 0;
+  for (std::size_t i = 0; i < in_mg["entry"].size(); ++i) {
+    const auto& mg = in_mg["entry"][i]["resource"];
+    const auto& mmol = in_mmol["entry"][i]["resource"];
+    if (mg["resourceType"] != "Observation") {
+      EXPECT_EQ(mmol, mg);
+      continue;
+    }
+    ++glucoses;
+    EXPECT_EQ(mmol["code"]["coding"][0]["code"], "14743-9");
+    EXPECT_EQ(mmol["valueQuantity"]["unit"], "mmol/L");
+    EXPECT_EQ(mmol["valueQuantity"]["code"], "mmol/L");
+    const double value = mmol["valueQuantity"]["value"].get<double>();
+    EXPECT_EQ(value, std::round(mg["valueQuantity"]["value"].get<int>() / kMgdlPerMmol * 10) / 10) << i;
+  }
+  EXPECT_EQ(glucoses, 7);  // the two days' glucoses
+}
+
+// An insulin named in the PC character set (as a file of the 1986 suite may hold it) is
+// written as its UTF-8 character in both documents.
+TEST_F(OutboundExport, AnInsulinNamedInThePcCharacterSetIsWrittenAsUtf8) {
+  FixtureDir fixture;
+  PatientSetup setup = TypicalPatient("Ann Pc");
+  setup.first_month = 10;
+  setup.prescription.intermediate_insulin = "NPH Caf\x82";  // 0x82: e acute
+  fixture.AddPatient(1, setup);
+  fixture.WriteDay(1, "10/14/86", EveryFieldDay());
+  for (const char* format : {"nightscout", "fhir"}) {
+    const CommandRun run = RunCommand(fixture.dir(), "export", {"--format", format});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(nlohmann::json::parse(run.out).dump().find("NPH Caf\u00e9"), std::string::npos) << format;
+  }
+}
+
 // A bundle of one glucose of 153 mg/dL in mmol/L.
 nlohmann::ordered_json MmolBundle() {
   DayEvents day;
@@ -126,9 +180,9 @@ TEST_F(OutboundExport, FhirExportsOfTheFixturesAreValidR4) {
   std::filesystem::create_directory(demo.root());
   ASSERT_EQ(RunCommand(demo, "demo", {}).status, 0);
   for (const char* n : {"1", "2", "3"}) export_to(demo, {"--patient", n}, std::string("demo") + n + ".json");
-  // mmol/L, which no setting chooses yet.
-  files.push_back((fixture.root() / "mmol.json").string());
-  std::ofstream(files.back()) << MmolBundle().dump();
+  // A folder whose unit is mmol/L.
+  SetUnitMmol(fixture);
+  export_to(fixture.dir(), {}, "mmol.json");
 
   std::string command = "node " + (SourceRoot() / "tests/fhir/validate.js").string() + " " + validator.string();
   for (const std::string& file : files) command += " " + file;

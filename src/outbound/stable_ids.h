@@ -4,12 +4,19 @@
 // keys on them keeps one copy.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace glucoplan {
 
+inline constexpr std::size_t kUuidLength = 36;
+using Uuid = std::array<char, kUuidLength>;
+
 // "0f3c...-8...": 36 characters, lower-case hexadecimal.
 std::string StableUuid(std::string_view name);
+// The same into uuid (an export makes one for each of its records).
+void StableUuidTo(std::string_view name, Uuid& uuid);
 
 }  // namespace glucoplan
