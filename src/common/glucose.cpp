@@ -1,6 +1,9 @@
 #include "common/glucose.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -38,10 +41,53 @@ std::optional<Glucose> ParseMmol(std::string_view trimmed) {
   return Glucose{MgdlFromMmol(tenths / 10.0)};
 }
 
-std::string MmolDigits(Glucose glucose) {
+// x rounded half away from zero, for x >= 0, as std::lround does, but usable at compile time.
+constexpr long RoundedUp(double x) {
+  const auto whole = static_cast<long>(x);
+  return x - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
+}
+
+long TenthsOf(double mg_dl) { return std::lround(mg_dl * 10.0 / kMgdlPerMmol); }
+
+// The shown tenths of mmol/L and the judged mg/dL of every glucose a day can hold (0-999), worked
+// out when the suite is built: a report shows and judges thousands of them. The same arithmetic
+// as TenthsOf and MgdlFromMmol (a test compares them).
+struct MmolTable {
+  std::array<std::int16_t, kHighestGlucose + 1> tenths{};
+  std::array<std::int16_t, kHighestGlucose + 1> judged{};
+};
+
+constexpr MmolTable MakeMmolTable() {
+  MmolTable t;
+  for (int mg = 0; mg <= kHighestGlucose; ++mg) {
+    const auto at = static_cast<std::size_t>(mg);
+    t.tenths[at] = static_cast<std::int16_t>(RoundedUp(mg * 10.0 / kMgdlPerMmol));
+    t.judged[at] = static_cast<std::int16_t>(RoundedUp(t.tenths[at] / 10.0 * kMgdlPerMmol));
+  }
+  return t;
+}
+
+constexpr MmolTable kMmolTable = MakeMmolTable();
+
+const MmolTable& Table() { return kMmolTable; }
+
+bool InTable(Glucose glucose) { return glucose.mg_dl >= 0 && glucose.mg_dl <= kHighestGlucose; }
+
+// "12.4" (a negative value, which only a damaged file holds, keeps its sign before the whole part),
+// between the given blanks.
+std::string MmolDigits(Glucose glucose, std::string_view before = "", std::string_view after = "") {
   const long tenths = MmolTenths(glucose);
-  // A negative value (only a damaged file holds one) keeps its sign before the whole part.
-  return fmt::format("{}{}.{}", tenths < 0 ? "-" : "", std::labs(tenths) / 10, std::labs(tenths) % 10);
+  std::array<char, 32> digits{};
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), std::labs(tenths) / 10).ptr;
+  std::string text;
+  text.reserve(before.size() + after.size() + 8);
+  text += before;
+  if (tenths < 0) text += '-';
+  text.append(digits.data(), end);
+  text += '.';
+  text += static_cast<char>('0' + std::labs(tenths) % 10);
+  text += after;
+  return text;
 }
 
 }  // namespace
@@ -52,7 +98,9 @@ std::optional<Glucose> ParseGlucose(std::string_view text, GlucoseUnit unit) {
   return unit == GlucoseUnit::kMmolPerL ? ParseMmol(trimmed) : ParseMgdl(trimmed);
 }
 
-long MmolTenths(Glucose glucose) { return std::lround(glucose.mg_dl * 10.0 / kMgdlPerMmol); }
+long MmolTenths(Glucose glucose) {
+  return InTable(glucose) ? Table().tenths[static_cast<std::size_t>(glucose.mg_dl)] : TenthsOf(glucose.mg_dl);
+}
 
 std::string GlucoseDigits(Glucose glucose, GlucoseUnit unit) {
   if (unit == GlucoseUnit::kMmolPerL) return MmolDigits(glucose);
@@ -60,17 +108,18 @@ std::string GlucoseDigits(Glucose glucose, GlucoseUnit unit) {
 }
 
 std::string GlucoseText(Glucose glucose, GlucoseUnit unit) {
-  if (unit == GlucoseUnit::kMmolPerL) return " " + MmolDigits(glucose) + " ";
+  if (unit == GlucoseUnit::kMmolPerL) return MmolDigits(glucose, " ", " ");
   return NumberText(glucose.mg_dl);
 }
 
 std::string GlucoseTextNoTrailingBlank(Glucose glucose, GlucoseUnit unit) {
-  if (unit == GlucoseUnit::kMmolPerL) return " " + MmolDigits(glucose);
+  if (unit == GlucoseUnit::kMmolPerL) return MmolDigits(glucose, " ");
   return NumberTextNoTrailingBlank(glucose.mg_dl);
 }
 
 Glucose JudgedGlucose(Glucose glucose, GlucoseUnit unit) {
   if (unit == GlucoseUnit::kMgPerDl || glucose.IsMissing()) return glucose;
+  if (InTable(glucose)) return {Table().judged[static_cast<std::size_t>(glucose.mg_dl)]};
   return {MgdlFromMmol(MmolTenths(glucose) / 10.0)};
 }
 

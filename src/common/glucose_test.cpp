@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/settings.h"
 
 namespace glucoplan {
@@ -81,6 +83,15 @@ TEST(Glucose, InMmolAValueAndALimitAreJudgedAsShown) {
   }
   EXPECT_EQ(JudgedGlucose({141}, GlucoseUnit::kMgPerDl), Glucose{141});
   EXPECT_EQ(JudgedGlucose(Glucose::Missing(), kMmol), Glucose::Missing());
+}
+
+TEST(Glucose, TheLookedUpTenthsAreTheComputedOnes) {
+  for (int mg = 0; mg <= kHighestGlucose + 5; ++mg) {
+    const long tenths = std::lround(mg * 10.0 / kMgdlPerMmol);
+    ASSERT_EQ(MmolTenths({mg}), tenths) << mg;
+    ASSERT_EQ(JudgedMgdl(mg, kMmol), MgdlFromMmol(tenths / 10.0)) << mg;
+  }
+  EXPECT_EQ(GlucoseDigits({-55}, kMmol), "-3.1");  // only a damaged file holds one
 }
 
 TEST(Glucose, MmolForms) {

@@ -1,25 +1,14 @@
 #include "engine/judged_glucoses.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace glucoplan {
 
 namespace {
 
-// The judged mmol/L values of 0 to 1000 mg/dL, every glucose a day can hold and every usual
-// limit, looked up: the calculation judges some 150 values a day.
-int Judged(int mg_dl, GlucoseUnit unit) {
-  static const std::array<int, 1001> kJudgedMmol = [] {
-    std::array<int, 1001> judged{};
-    for (int g = 0; g <= 1000; ++g) judged[static_cast<std::size_t>(g)] = JudgedMgdl(g, GlucoseUnit::kMmolPerL);
-    return judged;
-  }();
-  if (unit == GlucoseUnit::kMmolPerL && mg_dl >= 0 && mg_dl <= 1000)
-    return kJudgedMmol[static_cast<std::size_t>(mg_dl)];
-  return JudgedMgdl(mg_dl, unit);
-}
+// A glucose judged as shown (common/glucose.h looks the values a day can hold up in a table).
+int Judged(int mg_dl, GlucoseUnit unit) { return JudgedMgdl(mg_dl, unit); }
 
 void JudgeGlucoses(DayRecord& day, GlucoseUnit unit) {
   for (int& glucose : day.glucose) glucose = Judged(glucose, unit);
