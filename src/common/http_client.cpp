@@ -1,5 +1,7 @@
 #include "common/http_client.h"
 
+#include <cstdlib>
+
 #include <dlfcn.h>
 
 #include <mutex>
@@ -153,6 +155,13 @@ Expected<HttpResponse> HttpGet(const HttpRequest& request) { return Perform(requ
 
 Expected<HttpResponse> HttpPostJson(const HttpRequest& request, const std::string& json_body) {
   return Perform(request, &json_body);
+}
+
+std::optional<std::string> SiteToken(const std::optional<std::string>& typed) {
+  if (typed) return typed;
+  const char* value = std::getenv(kTokenVariable);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  return std::string(value);
 }
 
 }  // namespace glucoplan

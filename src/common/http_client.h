@@ -30,6 +30,14 @@ struct HttpResponse {
   std::string body;
 };
 
+// The name of the environment variable that holds a site's access token when --token is not
+// given: a command line is visible to every user of the machine (ps), the environment of a
+// process only to its owner.
+inline constexpr const char* kTokenVariable = "NIGHTSCOUT_TOKEN";
+// The token of a site: the one typed with --token, else the environment's (nullopt: neither, or
+// an empty variable).
+std::optional<std::string> SiteToken(const std::optional<std::string>& typed);
+
 // The answer of the site, whatever its status; a problem (one sentence, no token in it) when no
 // answer came: libcurl missing, no connection, a time-out, an answer too large.
 Expected<HttpResponse> HttpGet(const HttpRequest& request);

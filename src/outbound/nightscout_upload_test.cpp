@@ -94,6 +94,22 @@ TEST(NightscoutUpload, TheSameDaysSentTwiceLeaveOneCopy) {
   }
 }
 
+TEST(NightscoutUpload, TheTokenMayComeFromTheEnvironment) {
+  FixtureDir fixture;
+  AddPatientWithDays(fixture);
+  TestSite site(fixture.root(), "from-the-environment");
+  ASSERT_FALSE(site.url().empty()) << "the test site did not start";
+  ::setenv(kTokenVariable, "from-the-environment", 1);
+  const CommandRun sent = RunCommand(fixture.dir(), "export", {"--format", "nightscout", "--nightscout", site.url()});
+  // A token typed on the command line goes before the environment's.
+  const CommandRun typed =
+      RunCommand(fixture.dir(), "export", {"--format", "nightscout", "--nightscout", site.url(), "--token", "wrong"});
+  ::unsetenv(kTokenVariable);
+  EXPECT_EQ(sent.status, 0) << sent.err;
+  EXPECT_EQ(typed.status, 1);
+  EXPECT_EQ(site.Kept()["posts"], 2);
+}
+
 TEST(NightscoutUpload, EachFailureSaysWhatWentWrong) {
   FixtureDir fixture;
   AddPatientWithDays(fixture);

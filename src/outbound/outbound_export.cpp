@@ -8,6 +8,7 @@
 
 #include "common/dates.h"
 #include "common/display_text.h"
+#include "common/http_client.h"
 #include "common/output_path.h"
 #include "common/text.h"
 #include "common/usual_times.h"
@@ -109,7 +110,7 @@ int RunOutboundExport(VerbContext& context, VerbArguments& args, std::string_vie
   const std::string clock_words =
       fmt::format("clock times from the patient's usual times ({})", UsualTimesWords(*times));
   if (site) {
-    const UploadResult sent = UploadToNightscout(*site, token.value_or(""), NightscoutDocument(events));
+    const UploadResult sent = UploadToNightscout(*site, SiteToken(token).value_or(""), NightscoutDocument(events));
     if (!sent.problem.empty()) {
       context.err << EscapedMessageText("glucoplan: export: " + sent.problem) << "\n";
       return kExitError;

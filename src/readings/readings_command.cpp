@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "common/dates.h"
+#include "common/http_client.h"
 #include "common/text.h"
 #include "common/usual_times.h"
 #include "console/exit_status.h"
@@ -210,7 +211,7 @@ int RunReadings(VerbContext& context) {
       return written ? written->minute : 0;
     };
     // The period's days, and the first hour after it (a bedtime past midnight).
-    SiteRequest request{*site, token, zone->InstantOfLocalMinute(minute_of(first)) * 1000,
+    SiteRequest request{*site, SiteToken(token), zone->InstantOfLocalMinute(minute_of(first)) * 1000,
                         zone->InstantOfLocalMinute(minute_of(last) + kMinutesPerDay + 60) * 1000};
     auto site_read = ReadNightscoutSite(request, *zone, sink);
     read.where = "record";
