@@ -22,12 +22,6 @@ inline void AddAdvicePatient(FixtureDir& fixture, const Prescription& prescripti
   fixture.SetToday(1, today);
 }
 
-// The folder's settings set to show and take glucoses in mmol/L.
-inline void UseMmol(FixtureDir& fixture) {
-  const std::string name(DataDir::SettingsName());
-  fixture.WriteFile(name, fixture.ReadFile(name) + "glucose_unit = mmol\n");
-}
-
 // The dose calculation of yesterday, then today, written back as ZDOSER does after daily entry.
 inline void ComputeYesterdayAndToday(FixtureDir& fixture, int patient, GlucoseUnit unit = GlucoseUnit::kMgPerDl) {
   OpenedPatient opened = Must(OpenPatient(fixture.dir(), patient));

@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "admin/new_patient.h"
+#include "common/glucose_unit.h"
+#include "common/settings.h"
 
 namespace glucoplan::testing {
 
@@ -83,6 +85,12 @@ DayRecord SavedDay(std::string_view date_text, int regimen, Suggestions suggesti
 
 FixtureDir::FixtureDir() : dir_(NewTemporaryFolder()), registry_(Must(CreateRegistry(dir_))) {
   WriteFile(DataDir::SettingsName(), std::string(kDefaultPasswordLine) + "\n");
+}
+
+void FixtureDir::SetGlucoseUnit(std::string_view value) const {
+  Settings settings = Must(Settings::Load(dir_.Path(DataDir::SettingsName())));
+  settings.Set(kGlucoseUnitKey, value);
+  if (Status saved = settings.Save(); !saved) throw std::runtime_error(saved.problem().message);
 }
 
 std::vector<std::string> FixtureDir::Backups(std::string_view name) const {

@@ -92,6 +92,9 @@ class FixtureDir {
   DayRecord ReadDay(int number, std::string_view date_text) const;
   std::string ReadFile(std::string_view name) const;
   void WriteFile(std::string_view name, std::string_view bytes) const;
+  // The folder's glucose_unit setting as written ("mmol", "mg", or a damaged value), the other
+  // settings kept.
+  void SetGlucoseUnit(std::string_view value) const;
   // The dated copies in backup/ of a file, oldest first.
   std::vector<std::string> Backups(std::string_view name) const;
 

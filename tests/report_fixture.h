@@ -9,11 +9,6 @@
 
 namespace glucoplan::testing {
 
-// The folder's settings as first-time setup leaves them, with glucose in mmol/L.
-inline void SetMmolPerLitre(const FixtureDir& fixture) {
-  fixture.WriteFile(DataDir::SettingsName(), std::string(kDefaultPasswordLine) + "\nglucose_unit = mmol\n");
-}
-
 // Regimen 1 with NPH, limits 70-150 (90-150 before dinner), bedtime supplements allowed when
 // well but not when sick.
 inline Prescription ReportPrescription() {

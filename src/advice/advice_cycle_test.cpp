@@ -36,7 +36,7 @@ TEST(AdviceCycle, CalculationDosesAndExplanationsInEitherUnit) {
     Prescription rx = TypicalPrescription();
     rx.glucose_upper[4] = 140;
     RegimenOneAtLunch(fixture, rx);
-    if (mmol) UseMmol(fixture);
+    if (mmol) fixture.SetGlucoseUnit("mmol");
     DayRecord today = fixture.ReadDay(1, "01/10/86");
     today.glucose[4] = 141;
     fixture.WriteDay(1, "01/10/86", today);

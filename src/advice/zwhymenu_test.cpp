@@ -77,7 +77,7 @@ TEST(ZWhyMenu, SupplementExplanations) {
     SCOPED_TRACE(c.golden);
     FixtureDir fixture;
     AddAdvicePatient(fixture, TypicalPrescription(), "01/10/86");
-    if (c.mmol) UseMmol(fixture);
+    if (c.mmol) fixture.SetGlucoseUnit("mmol");
     fixture.WriteDay(1, "01/09/86", SavedDay("01/09/86"));
     DayRecord today = SavedDay("01/10/86");
     today.glucose[2] = 120;
@@ -118,7 +118,7 @@ TEST(ZWhyMenu, HypoglycemiaCauseFromAnotherSign) {
     SCOPED_TRACE(golden);
     FixtureDir fixture;
     AddAdvicePatient(fixture, TypicalPrescription(), "01/10/86");
-    if (unit == GlucoseUnit::kMmolPerL) UseMmol(fixture);
+    if (unit == GlucoseUnit::kMmolPerL) fixture.SetGlucoseUnit("mmol");
     DayRecord yesterday = SavedDay("01/09/86");
     yesterday.insulin_taken[9] = 8;
     fixture.WriteDay(1, "01/09/86", yesterday);
@@ -141,7 +141,7 @@ TEST(ZWhyMenu, HypoglycemiaCauseFromAnotherSign) {
 // unchanged since 1/4: today's calculation increases the breakfast REGULAR, yesterday's did not.
 void HighBeforeLunch(FixtureDir& fixture, GlucoseUnit unit = GlucoseUnit::kMgPerDl) {
   AddAdvicePatient(fixture, TypicalPrescription(), "01/10/86");
-  if (unit == GlucoseUnit::kMmolPerL) UseMmol(fixture);
+  if (unit == GlucoseUnit::kMmolPerL) fixture.SetGlucoseUnit("mmol");
   for (int d = 4; d <= 10; ++d) {
     const std::string date = "01/0" + std::to_string(d) + "/86";
     DayRecord day = SavedDay(d == 10 ? "01/10/86" : date);
@@ -209,7 +209,7 @@ TEST(ZWhyMenu, GlucosesToCheckReasons) {
     Prescription rx = TypicalPrescription();
     rx.glucose_upper[4] = 180;
     AddAdvicePatient(fixture, rx, "01/10/86");
-    if (mmol) UseMmol(fixture);
+    if (mmol) fixture.SetGlucoseUnit("mmol");
     DayRecord today = SavedDay("01/10/86");
     today.glucose[1] = 60;
     today.glucose[4] = 250;

@@ -198,12 +198,6 @@ TEST(ClinicCommand, PeriodOutAndRefusals) {
       << outside.out;
 }
 
-void SetFolderUnit(FixtureDir& folder, std::string_view value) {
-  Settings settings = Must(Settings::Load(folder.dir().Path(DataDir::SettingsName())));
-  settings.Set(kGlucoseUnitKey, value);
-  ASSERT_TRUE(settings.Save());
-}
-
 // Folder A in mg/dL beside a folder in mmol/L, whose readings sit at the ranges' edges, and one
 // whose unit setting is damaged; then every folder in mmol/L, as --units mmol asks.
 TEST(ClinicView, AFolderInMmolBesideOneInMg) {
@@ -212,10 +206,10 @@ TEST(ClinicView, AFolderInMmolBesideOneInMg) {
   FixtureDir mmol;
   mmol.AddPatient(1, TypicalPatient("Mona Edge"));
   AddClinicDays(mmol, 1, 14, {181, 251, 53, 70, 140});
-  SetFolderUnit(mmol, "mmol");
+  mmol.SetGlucoseUnit("mmol");
   FixtureDir damaged;
   damaged.AddPatient(1, TypicalPatient("Never Shown"));
-  SetFolderUnit(damaged, "mmol/L");
+  damaged.SetGlucoseUnit("mmol/L");
 
   ClinicView view = ReadClinicView({{a.root(), mmol.root(), damaged.root()}, {}, ClinicClock()});
   EXPECT_EQ(view.units,

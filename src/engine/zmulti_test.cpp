@@ -69,7 +69,7 @@ TEST(ZMulti, PrintedReportOfRegimens1And6) {
     FixtureDir fixture;
     fixture.AddPatient(1, MultiPatient());
     WriteReportWeek(fixture);
-    if (mmol) UseMmol(fixture);
+    if (mmol) fixture.SetGlucoseUnit("mmol");
 
     const ProgramRun run = RunOneProgram(fixture, ProgramId::ZMULTI, "1/6/86\n1/9/86\n2\nkk", MenuHandOver(fixture, 1));
     ASSERT_EQ(run.printouts.size(), 1u);

@@ -433,9 +433,7 @@ TEST(ZLogDay, FromTheMainMenuToTheDoseSuggestions) {
 
 // A folder set to mmol/L: glucose cells show and take mmol/L, the cause questions name the
 // limits in it (70-150 are 3.9-8.3), and the file keeps whole mg/dL.
-void SetToMmol(FixtureDir& fixture) {
-  fixture.WriteFile(DataDir::SettingsName(), std::string(kDefaultPasswordLine) + "\nglucose_unit = mmol\n");
-}
+void SetToMmol(FixtureDir& fixture) { fixture.SetGlucoseUnit("mmol"); }
 
 TEST(ZLogDay, DayEnteredInMmol) {
   FixtureDir fixture;

@@ -96,9 +96,7 @@ TEST(ExchangeCommands, MmolExportReadsBackToTheSameDays) {
   FixtureDir fixture;
   AddPatientWithDays(fixture, 1);
   AddPatientWithDays(fixture, 2, false);
-  Settings settings = testing::Must(Settings::Load(fixture.dir().Path(DataDir::SettingsName())));
-  settings.Set(kGlucoseUnitKey, "mmol");
-  ASSERT_TRUE(settings.Save());
+  fixture.SetGlucoseUnit("mmol");
   const std::string patient_file = fixture.ReadFile("PATDAT1");
 
   // The folder's unit leaves the exchange format in mg/dL; --units mmol asks for mmol/L.

@@ -108,9 +108,7 @@ TEST(ZAnalys, EveryTopicInTurnAndBackToTheFirst) {
 }
 
 // The folder's settings with the glucose unit set to mmol/L.
-void SetMmolPerLiter(FixtureDir& fixture) {
-  fixture.WriteFile(DataDir::SettingsName(), std::string(kDefaultPasswordLine) + "\nglucose_unit = mmol\n");
-}
+void SetMmolPerLiter(FixtureDir& fixture) { fixture.SetGlucoseUnit("mmol"); }
 
 TEST(ZAnalys, InMmolPerLiterTheTableTopicsAndPatternsShowTheUnit) {
   FixtureDir fixture;

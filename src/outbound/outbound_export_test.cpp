@@ -93,11 +93,6 @@ TEST_F(OutboundExport, OutFileAndRefusedOptions) {
   }
 }
 
-void SetUnitMmol(FixtureDir& fixture) {
-  const std::string settings(DataDir::SettingsName());
-  fixture.WriteFile(settings, fixture.ReadFile(settings) + "glucose_unit = mmol\n");
-}
-
 // In a folder set to mmol/L the Bundle's glucoses are in mmol/L, each the mg/dL one to a tenth;
 // Nightscout's stay mg/dL, the same bytes.
 TEST_F(OutboundExport, TheFoldersUnitChoosesTheBundlesNotNightscouts) {
@@ -105,7 +100,7 @@ TEST_F(OutboundExport, TheFoldersUnitChoosesTheBundlesNotNightscouts) {
   AddOutboundPatient(fixture);
   const CommandRun nightscout = RunCommand(fixture.dir(), "export", {"--format", "nightscout"});
   const auto in_mg = nlohmann::json::parse(RunCommand(fixture.dir(), "export", {"--format", "fhir"}).out);
-  SetUnitMmol(fixture);
+  fixture.SetGlucoseUnit("mmol");
   EXPECT_EQ(RunCommand(fixture.dir(), "export", {"--format", "nightscout"}).out, nightscout.out);
   const CommandRun fhir = RunCommand(fixture.dir(), "export", {"--format", "fhir"});
   ASSERT_EQ(fhir.status, 0) << fhir.err;
@@ -181,7 +176,7 @@ TEST_F(OutboundExport, FhirExportsOfTheFixturesAreValidR4) {
   ASSERT_EQ(RunCommand(demo, "demo", {}).status, 0);
   for (const char* n : {"1", "2", "3"}) export_to(demo, {"--patient", n}, std::string("demo") + n + ".json");
   // A folder whose unit is mmol/L.
-  SetUnitMmol(fixture);
+  fixture.SetGlucoseUnit("mmol");
   export_to(fixture.dir(), {}, "mmol.json");
 
   std::string command = "node " + (SourceRoot() / "tests/fhir/validate.js").string() + " " + validator.string();

@@ -324,7 +324,7 @@ TEST(ZPlan, SupplementTables) {
 TEST(ZPlan, GlucosesInMmol) {
   FixtureDir fixture;
   fixture.AddPatient(1, Filled());
-  fixture.WriteFile(DataDir::SettingsName(), std::string(kDefaultPasswordLine) + "\nglucose_unit = mmol\n");
+  fixture.SetGlucoseUnit("mmol");
   // 2-4 am lower limit: 8.4 (151 mg/dL) refused, 4.4 for this time only; before breakfast upper
   // limit 7.8; call the doctor below 3.0; table 1: row 2 up to 10.0, which the check then finds
   // apart from row 3 until its low is typed as 10.1.

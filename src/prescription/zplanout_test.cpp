@@ -87,7 +87,7 @@ TEST(ZPlanOut, BothFormsInMmol) {
   p.supplement_tables = {{table, p.supplement_tables[2], table, table}};
   FixtureDir fixture;
   AddPlanPatient(fixture, p, 2, {{1, "Eat a snack before exercise"}});
-  fixture.WriteFile(DataDir::SettingsName(), std::string(kDefaultPasswordLine) + "\nglucose_unit = mmol\n");
+  fixture.SetGlucoseUnit("mmol");
   const ProgramRun run = PlanOut(fixture, "1\n2\n0\n");
   ASSERT_EQ(run.printouts.size(), 2u);
   EXPECT_EQ(CompareWithGolden("zplanout_mmol.txt", run.printouts[0] + run.printouts[1]), "");

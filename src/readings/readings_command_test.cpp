@@ -42,9 +42,7 @@ std::string AddPatientWithTypedDay(FixtureDir& fixture) {
 TEST(ReadingsCommand, ListsInTheFolderUnit) {
   FixtureDir fixture;
   const std::string file = AddPatientWithTypedDay(fixture);
-  Settings settings = Must(Settings::Load(fixture.dir().Path(DataDir::SettingsName())));
-  settings.Set(kGlucoseUnitKey, "mmol");
-  ASSERT_TRUE(settings.Save());
+  fixture.SetGlucoseUnit("mmol");
   const CommandRun run = RunCommand(fixture.dir(), "readings", {file, "--replace"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,

@@ -67,7 +67,7 @@ TEST(ReportCommand, TheUnitFollowsTheFolderUnlessGiven) {
   if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils is not installed";
   FixtureDir fixture;
   AddDoctorPagePatient(fixture);
-  SetMmolPerLitre(fixture);
+  fixture.SetGlucoseUnit("mmol");
   struct Case {
     std::vector<std::string> units;
     const char* shown;

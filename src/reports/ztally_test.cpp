@@ -34,7 +34,7 @@ TEST(ZTally, PrintedSummaryWithOtherData) {
 TEST(ZTally, PrintedSummaryInMmolPerLitre) {
   FixtureDir fixture;
   AddReportPatient(fixture);
-  SetMmolPerLitre(fixture);
+  fixture.SetGlucoseUnit("mmol");
   const ProgramRun run = Tally(fixture, "01/05/86\n01/12/86\nn\n2\n0\n");
   ASSERT_EQ(run.printouts.size(), 1u);
   EXPECT_EQ(CompareWithGolden("ztally_mmol.txt", run.printouts[0]), "");

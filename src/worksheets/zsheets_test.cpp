@@ -42,7 +42,7 @@ TEST(ZSheets, TheWorksheetInMmolPerLitre) {
   PatientSetup setup;
   setup.prescription = TypicalPrescription();
   fixture.AddPatient(1, setup);
-  SetMmolPerLitre(fixture);
+  fixture.SetGlucoseUnit("mmol");
   const ProgramRun run = Sheets(fixture, "n\n1\nx\n0\n");
   ASSERT_EQ(run.printouts.size(), 1u);
   EXPECT_EQ(CompareWithGolden("zsheets_mmol.txt", run.printouts[0]), "");
