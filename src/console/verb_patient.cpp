@@ -72,4 +72,14 @@ std::optional<DayPeriod> ResolvePeriod(const PeriodOptions& options, const Calen
   return period;
 }
 
+std::optional<VerbPatientPeriod> OpenPatientPeriod(const DataDir& dir, std::optional<int> chosen,
+                                                   const PeriodOptions& options, VerbFailure* failure,
+                                                   PrescriptionPart prescription) {
+  auto patient = OpenVerbPatient(dir, chosen, failure, prescription);
+  if (!patient) return std::nullopt;
+  const auto period = ResolvePeriod(options, patient->calendar, failure);
+  if (!period) return std::nullopt;
+  return VerbPatientPeriod{std::move(*patient), *period};
+}
+
 }  // namespace glucoplan

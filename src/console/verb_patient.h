@@ -50,4 +50,14 @@ struct DayPeriod {
 std::optional<DayPeriod> ResolvePeriod(const PeriodOptions& options, const CalendarRecord& calendar,
                                        VerbFailure* failure);
 
+// The chosen patient opened (OpenVerbPatient) and the period of the options in its window
+// (ResolvePeriod); nullopt with *failure set when either cannot be had.
+struct VerbPatientPeriod {
+  VerbPatient patient;
+  DayPeriod period;
+};
+std::optional<VerbPatientPeriod> OpenPatientPeriod(const DataDir& dir, std::optional<int> chosen,
+                                                   const PeriodOptions& options, VerbFailure* failure,
+                                                   PrescriptionPart prescription = PrescriptionPart::kNone);
+
 }  // namespace glucoplan

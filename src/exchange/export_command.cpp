@@ -45,23 +45,24 @@ int RunExport(VerbContext& context) {
     return kExitUsage;
   }
   VerbFailure failure;
-  auto patient = OpenVerbPatient(context.dir, chosen, &failure);
-  const auto period = patient ? ResolvePeriod(period_options, patient->calendar, &failure) : std::nullopt;
-  if (!period) {
-    context.err << "glucoplan: export: " << failure.message << "\n";
+  auto opened = OpenPatientPeriod(context.dir, chosen, period_options, &failure);
+  if (!opened) {
+    context.err << EscapedMessageText("glucoplan: export: " + failure.message) << "\n";
     return failure.exit_status;
   }
-  const auto days = patient->file.ReadDayRecords(period->first_day, period->last_day, patient->calendar);
+  VerbPatient& patient = opened->patient;
+  const DayPeriod& period = opened->period;
+  const auto days = patient.file.ReadDayRecords(period.first_day, period.last_day, patient.calendar);
   if (!days) {
     context.err << "glucoplan: " << days.problem().message << "\n";
     return kExitError;
   }
-  const DayContext day_context = MakeDayContext(patient->calendar, patient->header.weight_unit, patient->header.name);
-  const ExportText exported = ExportDays(*days, period->first_day, day_context, all_days, *unit);
+  const DayContext day_context = MakeDayContext(patient.calendar, patient.header.weight_unit, patient.header.name);
+  const ExportText exported = ExportDays(*days, period.first_day, day_context, all_days, *unit);
   if (!exported.problem.empty()) {
     context.err << EscapedMessageText(
                        fmt::format("glucoplan: the file {} cannot be exported exactly: {}; nothing was written",
-                                   DataDir::PatientDataName(patient->number), exported.problem))
+                                   DataDir::PatientDataName(patient.number), exported.problem))
                 << "\n";
     return kExitError;
   }
@@ -72,7 +73,7 @@ int RunExport(VerbContext& context) {
   }
   if (target->way == OutputWay::kStandardOutput) return kExitOk;
   context.out << EscapedMessageText(fmt::format("Exported {} {} of patient {} ({}) to {}", exported.rows,
-                                                exported.rows == 1 ? "day" : "days", patient->number,
+                                                exported.rows == 1 ? "day" : "days", patient.number,
                                                 day_context.patient_name, *out_path))
               << "\n";
   return kExitOk;

@@ -86,14 +86,15 @@ int RunOutboundExport(VerbContext& context, VerbArguments& args, std::string_vie
     return kExitUsage;
   }
   VerbFailure failure;
-  auto patient = OpenVerbPatient(context.dir, chosen, &failure, PrescriptionPart::kHeader);
-  const auto period = patient ? ResolvePeriod(period_options, patient->calendar, &failure) : std::nullopt;
-  if (!period) {
+  auto opened = OpenPatientPeriod(context.dir, chosen, period_options, &failure, PrescriptionPart::kHeader);
+  if (!opened) {
     context.err << EscapedMessageText("glucoplan: export: " + failure.message) << "\n";
     return failure.exit_status;
   }
-  const auto days = patient->file.ReadDayRecords(period->first_day, period->last_day, patient->calendar);
-  const auto times = ReadUsualTimes(context.dir, patient->number);
+  VerbPatient& patient = opened->patient;
+  const DayPeriod& period = opened->period;
+  const auto days = patient.file.ReadDayRecords(period.first_day, period.last_day, patient.calendar);
+  const auto times = ReadUsualTimes(context.dir, patient.number);
   if (!days || !times) {
     context.err << EscapedMessageText("glucoplan: " + (days ? times.problem() : days.problem()).message) << "\n";
     return kExitError;
@@ -101,12 +102,12 @@ int RunOutboundExport(VerbContext& context, VerbArguments& args, std::string_vie
   // The insulin's name as the suite shows it: a byte of the PC character set becomes its
   // character, so that the documents are UTF-8 throughout.
   const std::vector<DayEvents> events =
-      EventsOfDays(*days, period->first_day, patient->calendar, ClockFromUsualTimes(*times),
-                   DisplayText(patient->prescription.intermediate_insulin));
+      EventsOfDays(*days, period.first_day, patient.calendar, ClockFromUsualTimes(*times),
+                   DisplayText(patient.prescription.intermediate_insulin));
   const std::string what = format == Format::kFhir ? "FHIR" : "Nightscout";
   const std::string summary =
-      fmt::format("{} {} of patient {} ({})", events.size(), events.size() == 1 ? "day" : "days", patient->number,
-                  DisplayText(Trim(patient->header.name)));
+      fmt::format("{} {} of patient {} ({})", events.size(), events.size() == 1 ? "day" : "days", patient.number,
+                  DisplayText(Trim(patient.header.name)));
   const std::string clock_words =
       fmt::format("clock times from the patient's usual times ({})", UsualTimesWords(*times));
   if (site) {
@@ -123,7 +124,7 @@ int RunOutboundExport(VerbContext& context, VerbArguments& args, std::string_vie
   // the site's definition, whatever the unit.
   JsonText json;
   if (format == Format::kFhir) {
-    WriteFhirBundle(json, FhirPatientOf(*patient), events, context.unit);
+    WriteFhirBundle(json, FhirPatientOf(patient), events, context.unit);
   } else {
     WriteNightscoutDocument(json, events);
   }

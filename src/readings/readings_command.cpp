@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "common/dates.h"
+#include "common/display_text.h"
 #include "common/http_client.h"
 #include "common/text.h"
 #include "common/usual_times.h"
@@ -164,22 +165,23 @@ int RunReadings(VerbContext& context) {
   }
 
   VerbFailure failure;
-  auto patient = OpenVerbPatient(context.dir, chosen, &failure);
-  const auto period = patient ? ResolvePeriod(period_options, patient->calendar, &failure) : std::nullopt;
-  if (!patient || !period) {
-    context.err << "glucoplan: readings: " << failure.message << "\n";
+  auto opened = OpenPatientPeriod(context.dir, chosen, period_options, &failure);
+  if (!opened) {
+    context.err << EscapedMessageText("glucoplan: readings: " + failure.message) << "\n";
     return failure.exit_status;
   }
-  const CalendarRecord& calendar = patient->calendar;
-  const auto held = patient->file.ReadDayRecords(calendar.first_day_number, LastDayNumber(calendar), calendar);
-  const auto times = ReadUsualTimes(context.dir, patient->number);
+  VerbPatient& patient = opened->patient;
+  const DayPeriod& period = opened->period;
+  const CalendarRecord& calendar = patient.calendar;
+  const auto held = patient.file.ReadDayRecords(calendar.first_day_number, LastDayNumber(calendar), calendar);
+  const auto times = ReadUsualTimes(context.dir, patient.number);
   for (const FileProblem* problem : {held ? nullptr : &held.problem(), times ? nullptr : &times.problem()}) {
     if (problem != nullptr) {
       context.err << "glucoplan: " << problem->message << "\n";
       return kExitError;
     }
   }
-  const DayContext days = MakeDayContext(calendar, patient->header.weight_unit);
+  const DayContext days = MakeDayContext(calendar, patient.header.weight_unit);
 
   // Readings days away from the period are only counted: what is held in memory is bounded by
   // the period, whatever the size of the file.
@@ -187,7 +189,7 @@ int RunReadings(VerbContext& context) {
     const auto written = ParseWrittenTime(IsoDate(DayNumberToWindowDate(day_number, calendar)), DateOrder::kYearFirst);
     return written ? written->minute / kMinutesPerDay : 0;
   };
-  const std::int64_t first_civil = civil_day(period->first_day) - 1, last_civil = civil_day(period->last_day) + 1;
+  const std::int64_t first_civil = civil_day(period.first_day) - 1, last_civil = civil_day(period.last_day) + 1;
   ReadingPlacer placer(*times, sensor);
   FarReadings far;
   std::size_t far_sensor = 0;
@@ -204,8 +206,8 @@ int RunReadings(VerbContext& context) {
   };
   SourceRead read;
   if (site) {
-    const auto first = DayNumberToWindowDate(period->first_day, calendar);
-    const auto last = DayNumberToWindowDate(period->last_day, calendar);
+    const auto first = DayNumberToWindowDate(period.first_day, calendar);
+    const auto last = DayNumberToWindowDate(period.last_day, calendar);
     const auto minute_of = [&](const Date& date) {
       const auto written = ParseWrittenTime(IsoDate(date), DateOrder::kYearFirst);
       return written ? written->minute : 0;
@@ -225,7 +227,7 @@ int RunReadings(VerbContext& context) {
   } else {
     read = ReadFileSource(files.front(), format, order, *zone, sink);
   }
-  const std::string patient_file = DataDir::PatientDataName(patient->number);
+  const std::string patient_file = DataDir::PatientDataName(patient.number);
   const auto refuse = [&](const std::vector<std::string>& messages, std::size_t more) {
     for (const std::string& message : messages) context.err << "glucoplan: " << message << "\n";
     if (more != 0) context.err << fmt::format("glucoplan: ... and {} more\n", more);
@@ -246,15 +248,15 @@ int RunReadings(VerbContext& context) {
 
   Placement placement = placer.Finish();
   placement.sensor_unused += far_sensor;
-  const ReadingsPlan plan = PlanReadings(
-      {placement, days, *held, period->first_day, period->last_day, replace, read.where, far, context.unit});
+  const ReadingsPlan plan =
+      PlanReadings({placement, days, *held, period.first_day, period.last_day, replace, read.where, far, context.unit});
   if (!plan.errors.empty()) {
     std::vector<std::string> messages;
     for (const std::string& message : plan.errors)
       messages.push_back(fmt::format("{}, {}", site ? *site : files.front(), message));
     return refuse(messages, 0);
   }
-  const std::string who = fmt::format("patient {} ({})", patient->number, TrimRight(patient->header.name));
+  const std::string who = fmt::format("patient {} ({})", patient.number, TrimRight(patient.header.name));
   context.out << fmt::format("Readings of {} for {}, usual times {} {} {} {}{}\n", read.what, who,
                              FormatClockTime(times->breakfast), FormatClockTime(times->lunch),
                              FormatClockTime(times->dinner), FormatClockTime(times->bedtime),
@@ -269,7 +271,7 @@ int RunReadings(VerbContext& context) {
     context.out << fmt::format("{}; {} is left as it was\n", counts, patient_file);
     return kExitOk;
   }
-  if (const Status written = ReplaceDayRecords(context.dir, patient->number, calendar, plan.writes); !written) {
+  if (const Status written = ReplaceDayRecords(context.dir, patient.number, calendar, plan.writes); !written) {
     context.err << "glucoplan: " << written.problem().message << " Nothing was written.\n";
     return kExitError;
   }

@@ -203,6 +203,8 @@ TEST(ReadingsCommand, AllOrNothing) {
       {{"a.csv", "--tz", "Nowhere/Town"},
        "glucoplan: readings: --tz Nowhere/Town is no time zone known to this computer (for example Europe/Paris or "
        "UTC)\n"},
+      // What was typed is shown with its control bytes escaped.
+      {{"a.csv", "--from", "1\x1b[2J"}, "glucoplan: readings: --from takes a date as MM/DD/YY, not \"1\\x1B[2J\"\n"},
   };
   for (const auto& c : usage) {
     const CommandRun run = RunCommand(fixture.dir(), "readings", c.args);
