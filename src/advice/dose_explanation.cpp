@@ -16,11 +16,6 @@ namespace {
 constexpr std::array<std::string_view, 5> kTableNames = {"", "Well-before meals", "Well-bedtime", "Sick-before meals",
                                                          "Sick-bedtime"};
 
-// A supplement table's low or high: in mg/dL the number as the file holds it.
-std::string TableGlucoseText(double value, GlucoseUnit unit) {
-  return unit == GlucoseUnit::kMgPerDl ? NumberText(value) : GlucoseText(TableGlucose(value), unit);
-}
-
 bool DiffersByATenth(double a, double b) { return std::fabs(a - b) >= 0.1 - 1e-6; }
 
 std::string DoseTimeName(int column) {
@@ -87,10 +82,10 @@ std::vector<std::string> SupplementExplanationLines(const ExplanationData& data,
       marked_one = true;
     }
     lines.push_back(PrintLine(marked ? "*" : " ")
-                        .Add(TableGlucoseText(
+                        .Add(PlanGlucoseText(
                             ShownSupplementLow(data.prescription.supplement_tables[table], r, data.unit), data.unit))
                         .Add("to")
-                        .Add(TableGlucoseText(row.high, data.unit))
+                        .Add(PlanGlucoseText(row.high, data.unit))
                         .Tab(33)
                         .Number(row.units)
                         .str());

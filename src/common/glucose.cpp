@@ -117,6 +117,21 @@ std::string GlucoseTextNoTrailingBlank(Glucose glucose, GlucoseUnit unit) {
   return NumberTextNoTrailingBlank(glucose.mg_dl);
 }
 
+int WholeMgdl(double mg_dl) {
+  constexpr double kFar = 99999;
+  if (!(mg_dl > -kFar)) return static_cast<int>(-kFar);  // NaN too
+  if (mg_dl > kFar) return static_cast<int>(kFar);
+  return static_cast<int>(std::lround(mg_dl));
+}
+
+std::string PlanGlucoseText(double mg_dl, GlucoseUnit unit) {
+  return unit == GlucoseUnit::kMmolPerL ? GlucoseText(Glucose{WholeMgdl(mg_dl)}, unit) : NumberText(mg_dl);
+}
+
+std::string PlanGlucoseDigits(double mg_dl, GlucoseUnit unit) {
+  return unit == GlucoseUnit::kMmolPerL ? GlucoseDigits(Glucose{WholeMgdl(mg_dl)}, unit) : ShortestDigits(mg_dl);
+}
+
 Glucose JudgedGlucose(Glucose glucose, GlucoseUnit unit) {
   if (unit == GlucoseUnit::kMgPerDl || glucose.IsMissing()) return glucose;
   if (InTable(glucose)) return {Table().judged[static_cast<std::size_t>(glucose.mg_dl)]};

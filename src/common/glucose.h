@@ -47,6 +47,16 @@ std::string GlucoseDigits(Glucose glucose, GlucoseUnit unit = GlucoseUnit::kMgPe
 std::string GlucoseText(Glucose glucose, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 std::string GlucoseTextNoTrailingBlank(Glucose glucose, GlucoseUnit unit = GlucoseUnit::kMgPerDl);
 
+// A glucose value of the prescription (a real in its file: a limit, a supplement table's low or
+// high) as the whole mg/dL it is shown and judged as; a damaged file's far too large value (or a
+// NaN) is held at +-99999.
+int WholeMgdl(double mg_dl);
+// Such a value in the numeric print form of the unit: " 150 " or " 8.3 ". In mg/dL it is printed
+// as it stands (a damaged file's fraction included).
+std::string PlanGlucoseText(double mg_dl, GlucoseUnit unit);
+// The same without blanks: "150", "8.3".
+std::string PlanGlucoseDigits(double mg_dl, GlucoseUnit unit);
+
 // A glucose as it is judged against a limit: itself in mg/dL; in mmol/L the whole mg/dL of its
 // shown tenth (a missing glucose stays missing). Both sides of a comparison go through it.
 Glucose JudgedGlucose(Glucose glucose, GlucoseUnit unit);

@@ -1,17 +1,11 @@
 #include "engine/judged_glucoses.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace glucoplan {
 
 namespace {
 
-// A glucose judged as shown (common/glucose.h looks the values a day can hold up in a table).
-int Judged(int mg_dl, GlucoseUnit unit) { return JudgedMgdl(mg_dl, unit); }
-
 void JudgeGlucoses(DayRecord& day, GlucoseUnit unit) {
-  for (int& glucose : day.glucose) glucose = Judged(glucose, unit);
+  for (int& glucose : day.glucose) glucose = JudgedMgdl(glucose, unit);
 }
 
 }  // namespace
@@ -30,22 +24,8 @@ HistoryWindow JudgedWindow(const HistoryWindow& window, GlucoseUnit unit) {
 
 namespace {
 
-// A limit far outside every glucose (a damaged file may hold one) is met the same way by every
-// glucose from 0 to 999 at this bound, and its shown tenths stay within range.
-constexpr double kFarthestLimit = 99999;
-
-}  // namespace
-
-Glucose TableGlucose(double value) {
-  return {static_cast<int>(std::lround(std::clamp(value, -kFarthestLimit, kFarthestLimit)))};
-}
-
-namespace {
-
-int JudgedLimit(double limit, GlucoseUnit unit) {
-  if (limit >= 0 && limit <= 1000 && limit == static_cast<int>(limit)) return Judged(static_cast<int>(limit), unit);
-  return Judged(TableGlucose(limit).mg_dl, unit);
-}
+// A limit of the file as a whole mg/dL (a damaged file's far one held at 99999), judged.
+int JudgedLimit(double limit, GlucoseUnit unit) { return JudgedMgdl(WholeMgdl(limit), unit); }
 
 }  // namespace
 

@@ -20,8 +20,4 @@ HistoryWindow JudgedWindow(const HistoryWindow& window, GlucoseUnit unit);
 // taken as 99999).
 Prescription JudgedPrescription(const Prescription& prescription, GlucoseUnit unit);
 
-// A supplement table's low or high (kept as a number of the prescription file) as a glucose,
-// within 99999 of 0.
-Glucose TableGlucose(double value);
-
 }  // namespace glucoplan

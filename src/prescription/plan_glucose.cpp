@@ -15,24 +15,7 @@ constexpr bool InMmol(GlucoseUnit unit) { return unit == GlucoseUnit::kMmolPerL;
 // The mg/dL a tenth of mmol/L is kept as.
 int MgdlOfTenths(long tenths) { return MgdlFromMmol(static_cast<double>(tenths) / 10); }
 
-Glucose Whole(double mg_dl) { return {WholeMgdl(mg_dl)}; }
-
 }  // namespace
-
-int WholeMgdl(double mg_dl) {
-  constexpr double kFar = 99999;
-  if (!(mg_dl > -kFar)) return static_cast<int>(-kFar);  // NaN too
-  if (mg_dl > kFar) return static_cast<int>(kFar);
-  return static_cast<int>(std::lround(mg_dl));
-}
-
-std::string PlanGlucoseText(double mg_dl, GlucoseUnit unit) {
-  return InMmol(unit) ? GlucoseText(Whole(mg_dl), unit) : NumberText(mg_dl);
-}
-
-std::string PlanGlucoseDigits(double mg_dl, GlucoseUnit unit) {
-  return InMmol(unit) ? GlucoseDigits(Whole(mg_dl), unit) : ShortestDigits(mg_dl);
-}
 
 TypableGlucoses TypableRange(int lower, int upper, GlucoseUnit unit) {
   if (!InMmol(unit)) return {lower, upper};

@@ -13,16 +13,6 @@
 
 namespace glucoplan {
 
-// A value of a supplement table (a real in the file) as the whole mg/dL it is shown and judged
-// as; a damaged file's far too large value is held at +-99999.
-int WholeMgdl(double mg_dl);
-
-// A glucose value of the prescription in the numeric print form of the unit: " 150 " or " 8.3 ".
-// In mg/dL the value is printed as it stands (a damaged file's fraction included).
-std::string PlanGlucoseText(double mg_dl, GlucoseUnit unit);
-// The same without blanks: "150", "8.3".
-std::string PlanGlucoseDigits(double mg_dl, GlucoseUnit unit);
-
 // The lowest and highest whole mg/dL from lower to upper that a typed value of the unit can be.
 struct TypableGlucoses {
   int lowest;
