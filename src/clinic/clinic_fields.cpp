@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "clinic/clinic_row.h"
+#include "common/glucose.h"
+#include "reports/doctor_page_metrics.h"
+
 namespace glucoplan {
 
 std::string MadeText(const ClockTime& made) {
@@ -37,8 +41,8 @@ bool MixedUnits(const ClinicView& view) {
 }
 
 ShareHeadings ShareHeadingsOf(GlucoseUnit unit) {
-  if (unit == GlucoseUnit::kMmolPerL) return {"3.9-10.0", "<3.9", "<3.0"};
-  return {"70-180", "<70", "<54"};
+  const auto bottom = [&](int range) { return GlucoseDigits({ReadingRangeBottom(range, unit)}, unit); };
+  return {ReadingRangeNames(unit)[2], "<" + bottom(2), "<" + bottom(1)};
 }
 
 std::string MixedUnitsNote(const ClinicView& view) {

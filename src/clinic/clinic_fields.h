@@ -30,9 +30,9 @@ bool MixedUnits(const ClinicView& view);
 // The headings of the three shares of readings: "70-180", "<70", "<54" in mg/dL; "3.9-10.0",
 // "<3.9", "<3.0" in mmol/L.
 struct ShareHeadings {
-  std::string_view in_range;
-  std::string_view below_70;
-  std::string_view below_54;
+  std::string in_range;
+  std::string below_70;
+  std::string below_54;
 };
 ShareHeadings ShareHeadingsOf(GlucoseUnit unit);
 // The legend's sentence for a view of mixed units; empty when all folders show one unit.

@@ -13,22 +13,28 @@ namespace glucoplan {
 
 namespace {
 
-constexpr std::array<std::string_view, kClinicFlags> kFlagTexts = {"severe low",
-                                                                   "readings below 54",
-                                                                   "more than 4 % below 70",
-                                                                   "no data for 7 days or more",
-                                                                   "more than 25 % above 250",
-                                                                   "call the doctor"};
-constexpr std::array<std::string_view, kClinicFlags> kMmolFlagTexts = {"severe low",
-                                                                       "readings below 3.0",
-                                                                       "more than 4 % below 3.9",
-                                                                       "no data for 7 days or more",
-                                                                       "more than 25 % above 13.9",
-                                                                       "call the doctor"};
-constexpr std::array<std::string_view, kReadingRanges> kMgRangeNames = {"below 54", "54-69", "70-180", "181-250",
-                                                                        "above 250"};
-constexpr std::array<std::string_view, kReadingRanges> kMmolRangeNames = {"below 3.0", "3.0-3.8", "3.9-10.0",
-                                                                          "10.1-13.9", "above 13.9"};
+// The flags and the reading ranges in words, with the ranges' bounds as the unit shows them (the
+// doctor's page's rule: reports/doctor_page_metrics.h): "readings below 54" or "... below 3.0".
+struct RangeWords {
+  std::array<std::string, kClinicFlags> flags;
+  std::array<std::string, kReadingRanges> names;
+};
+
+RangeWords MakeRangeWords(GlucoseUnit unit) {
+  const auto bottom = [&](int range) { return GlucoseDigits({ReadingRangeBottom(range, unit)}, unit); };
+  const auto top = [&](int range) { return GlucoseDigits({kReadingRangeTops[static_cast<std::size_t>(range)]}, unit); };
+  return {{"severe low", "readings below " + bottom(1), "more than 4 % below " + bottom(2),
+           "no data for 7 days or more", "more than 25 % above " + top(3), "call the doctor"},
+          {"below " + bottom(1), bottom(1) + "-" + top(1), bottom(2) + "-" + top(2), bottom(3) + "-" + top(3),
+           "above " + top(3)}};
+}
+
+const RangeWords& RangeWordsOf(GlucoseUnit unit) {
+  static const RangeWords mg = MakeRangeWords(GlucoseUnit::kMgPerDl);
+  static const RangeWords mmol = MakeRangeWords(GlucoseUnit::kMmolPerL);
+  return unit == GlucoseUnit::kMmolPerL ? mmol : mg;
+}
+
 constexpr std::array<std::string_view, kClinicFlags> kFlagKeys = {"severe_low", "below_54",  "below_70",
                                                                   "no_data",    "above_250", "call_doctor"};
 
@@ -99,26 +105,11 @@ std::optional<double> DailyMean(const DayRecord& day) {
 }  // namespace
 
 std::string_view ClinicFlagText(ClinicFlag flag, GlucoseUnit unit) {
-  return (unit == GlucoseUnit::kMmolPerL ? kMmolFlagTexts : kFlagTexts)[static_cast<std::size_t>(flag)];
+  return RangeWordsOf(unit).flags[static_cast<std::size_t>(flag)];
 }
 
-const std::array<std::string_view, kReadingRanges>& ReadingRangeNames(GlucoseUnit unit) {
-  return unit == GlucoseUnit::kMmolPerL ? kMmolRangeNames : kMgRangeNames;
-}
+const std::array<std::string, kReadingRanges>& ReadingRangeNames(GlucoseUnit unit) { return RangeWordsOf(unit).names; }
 
-void CountRangesAsShown(const std::vector<DayRecord>& days, GlucoseUnit unit, ReadingMetrics& readings) {
-  if (unit == GlucoseUnit::kMgPerDl) return;
-  readings.range_counts = {};
-  for (const DayRecord& day : days) {
-    for (int t = 1; t <= 8; ++t) {
-      if (day.glucose[t] == GLUCOSE_MISSING) continue;
-      // The tops 53, 69, 180 and 250 are shown as 2.9, 3.8, 10.0 and 13.9: no shown tenth falls
-      // between a top and the next whole mg/dL, so the mg/dL tops judge the shown values.
-      ++readings.range_counts[static_cast<std::size_t>(ReadingRange(JudgedMgdl(day.glucose[t], unit)))];
-    }
-  }
-  readings.range_percents = RangePercents(readings.range_counts);
-}
 std::string_view ClinicFlagKey(ClinicFlag flag) { return kFlagKeys[static_cast<std::size_t>(flag)]; }
 
 std::string CallDoctorText(const ClinicCallDoctor& met) {
@@ -188,11 +179,12 @@ ClinicRow BuildClinicRow(ClinicPatient patient, const FullDate& today) {
   }
 
   // The doctor's page's sections the row shows, and only those.
-  const DoctorPageInput input = MetricsInput(patient);
+  // Its ranges counted as the folder's unit shows the readings.
+  DoctorPageInput input = MetricsInput(patient);
+  input.unit = row.unit;
   row.days = static_cast<int>(input.days.size());
   row.days_with_data = DaysWithData(input.days);
   row.readings = ComputeReadingMetrics(input);
-  CountRangesAsShown(input.days, row.unit, row.readings);
   row.reactions = ComputeLowsMetrics(input).by_severity;
   row.days_other_dose = ComputeInsulinMetrics(input).days_different;
   row.flags = ClinicFlags(row);

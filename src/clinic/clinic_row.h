@@ -44,12 +44,7 @@ std::string_view ClinicFlagKey(ClinicFlag flag);
 
 // The names of the five ranges of readings, lowest first: "below 54" ... "above 250" in mg/dL,
 // "below 3.0", "3.0-3.8", "3.9-10.0", "10.1-13.9", "above 13.9" in mmol/L.
-const std::array<std::string_view, kReadingRanges>& ReadingRangeNames(GlucoseUnit unit);
-
-// The readings' range counts (and percents) as a row in the unit shows them: in mmol/L each
-// reading is judged at its shown tenth, so that one shown as 10.0 is in 3.9-10.0 and one shown
-// as 13.9 never above 13.9. In mg/dL the metrics' own counts.
-void CountRangesAsShown(const std::vector<DayRecord>& days, GlucoseUnit unit, ReadingMetrics& readings);
+const std::array<std::string, kReadingRanges>& ReadingRangeNames(GlucoseUnit unit);
 
 // The thresholds of the flags: a share of readings above the percent, or a last day saved that
 // many days or more before the computer clock's today (or none in the window).
