@@ -155,7 +155,7 @@ ClockOfDay ClockFromUsualTimes(const UsualTimes& times) {
   for (int t = 1; t <= 8; ++t) {
     clock.glucose_minutes[t] = t == 1 ? wanted[t] : std::max(wanted[t], clock.glucose_minutes[t - 1] + 1);
   }
-  for (int s = 1; s <= 4; ++s) clock.dose_minutes[s] = clock.glucose_minutes[2 * s];
+  for (int s = 1; s <= 4; ++s) clock.dose_minutes[s] = clock.glucose_minutes[GlucoseTimeOfDoseTime(s)];
   return clock;
 }
 

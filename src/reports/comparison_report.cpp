@@ -98,7 +98,7 @@ void CompareSupplements(const DayRecord& day, std::size_t index, const Prescript
   const bool sick = day.sick == 'Y';
   const bool bedtime_allowed = BedtimeSupplementAllowed(day.sick, p);
   for (int c : kSupplementColumns) {
-    const int s = (c + 1) / 3;
+    const int s = DoseTimeOfColumn(c);
     const long taken = Tenths(day.insulin_taken[c]);
     if (c == 11 && taken == 0 && !bedtime_allowed) continue;
     const long suggested = Tenths(day.insulin_suggested[c]);
@@ -106,9 +106,12 @@ void CompareSupplements(const DayRecord& day, std::size_t index, const Prescript
     if (!comparer.Compare(index, c, day.difference_reason[c], taken, suggested, &difference)) continue;
     PrintLine row(ShortDate(SavedDate(day)));
     row.Add("  ").Add(s == 4 ? "bedtime" : kDoseTimeNames[static_cast<std::size_t>(s)].substr(7));
-    if (day.glucose[2 * s] != GLUCOSE_MISSING) {
+    if (day.glucose[GlucoseTimeOfDoseTime(s)] != GLUCOSE_MISSING) {
       const char* table = sick ? (s == 4 ? "Sick-bedtime" : "Sick-meals") : (s == 4 ? "Well-bedtime" : "Well-meals");
-      row.PadTo(23).Add(GlucoseTextNoTrailingBlank({day.glucose[2 * s]}, comparer.unit())).PadTo(32).Add(table);
+      row.PadTo(23)
+          .Add(GlucoseTextNoTrailingBlank({day.glucose[GlucoseTimeOfDoseTime(s)]}, comparer.unit()))
+          .PadTo(32)
+          .Add(table);
     }
     row.PadTo(46)
         .Add(NumberTextNoTrailingBlank(Units(taken)))
