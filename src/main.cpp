@@ -178,7 +178,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options* options) {
       options->program = program->id;
       options->program_given = true;
     } else {
-      std::cerr << "glucoplan: unknown argument \"" << arg << "\" (see glucoplan --help)\n";
+      std::cerr << "glucoplan: unknown argument \"" << EscapedMessageText(arg) << "\" (see glucoplan --help)\n";
       return kExitUsage;
     }
   }

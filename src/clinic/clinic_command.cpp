@@ -10,6 +10,7 @@
 #include "clinic/clinic_table.h"
 #include "clinic/clinic_text.h"
 #include "clinic/clinic_view.h"
+#include "common/display_text.h"
 #include "common/glucose_unit.h"
 #include "common/output_path.h"
 #include "common/text.h"
@@ -22,7 +23,7 @@ namespace glucoplan {
 namespace {
 
 int Refuse(VerbContext& context, int status, const std::string& message) {
-  context.err << "glucoplan: clinic: " << message << "\n";
+  context.err << EscapedMessageText("glucoplan: clinic: " + message) << "\n";
   return status;
 }
 

@@ -22,7 +22,7 @@ int RunDemoCommand(VerbContext& context) {
   const std::optional<int> seed = arguments.Number("--seed", 0, 999999999);
   const std::optional<std::string> units = arguments.Value("--units");
   if (const std::string problem = arguments.Finish(); !problem.empty()) {
-    context.err << "glucoplan: demo: " << problem << "\n";
+    context.err << EscapedMessageText("glucoplan: demo: " + problem) << "\n";
     return kExitUsage;
   }
   std::optional<GlucoseUnit> unit = context.units_given ? std::optional(context.unit) : std::nullopt;

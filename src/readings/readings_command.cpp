@@ -154,13 +154,13 @@ int RunReadings(VerbContext& context) {
   if (error.empty() && site && format && *format != SourceFormat::kNightscout)
     error = "a site's records are Nightscout's";
   if (!error.empty()) {
-    context.err << "glucoplan: readings: " << error << "\n";
+    context.err << EscapedMessageText("glucoplan: readings: " + error) << "\n";
     return kExitUsage;
   }
   std::string zone_problem;
   const auto zone = LocalZone::Open(zone_name, &zone_problem);
   if (!zone) {
-    context.err << "glucoplan: readings: " << zone_problem << "\n";
+    context.err << EscapedMessageText("glucoplan: readings: " + zone_problem) << "\n";
     return kExitUsage;
   }
 

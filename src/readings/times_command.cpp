@@ -3,6 +3,7 @@
 // others stay as they were).
 #include <fmt/format.h>
 
+#include "common/display_text.h"
 #include "common/text.h"
 #include "common/usual_times.h"
 #include "console/exit_status.h"
@@ -34,13 +35,13 @@ int RunTimes(VerbContext& context) {
     if (auto value = args.Value(option.option)) given.emplace_back(&option, std::move(*value));
   }
   if (const std::string error = args.Finish(); !error.empty()) {
-    context.err << "glucoplan: times: " << error << "\n";
+    context.err << EscapedMessageText("glucoplan: times: " + error) << "\n";
     return kExitUsage;
   }
   VerbFailure failure;
   auto patient = OpenVerbPatient(context.dir, chosen, &failure);
   if (!patient) {
-    context.err << "glucoplan: times: " << failure.message << "\n";
+    context.err << EscapedMessageText("glucoplan: times: " + failure.message) << "\n";
     return failure.exit_status;
   }
   auto times = ReadUsualTimes(context.dir, patient->number);
@@ -55,8 +56,9 @@ int RunTimes(VerbContext& context) {
   for (const auto& [option, text] : given) {
     const auto minutes = ParseClockTime(text);
     if (!minutes) {
-      context.err << fmt::format("glucoplan: times: {} wants a time HH:MM (00:00 to 23:59), not \"{}\"\n",
-                                 option->option, text);
+      context.err << EscapedMessageText(fmt::format(
+                         "glucoplan: times: {} wants a time HH:MM (00:00 to 23:59), not \"{}\"", option->option, text))
+                  << "\n";
       return kExitUsage;
     }
     changed.*option->member = *minutes;

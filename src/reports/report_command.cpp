@@ -7,6 +7,7 @@
 
 #include "common/data_dir.h"
 #include "common/dates.h"
+#include "common/display_text.h"
 #include "common/glucose_unit.h"
 #include "common/output_path.h"
 #include "common/text.h"
@@ -23,7 +24,7 @@ namespace glucoplan {
 namespace {
 
 int Refuse(VerbContext& context, int status, const std::string& message) {
-  context.err << "glucoplan: report: " << message << "\n";
+  context.err << EscapedMessageText("glucoplan: report: " + message) << "\n";
   return status;
 }
 

@@ -104,6 +104,7 @@ TEST(ReportCommand, RefusalsWithTheirExitStatus) {
        kExitUsage,
        "glucoplan: report: --from 02/04/86 is after --to 01/05/86\n"},
       {{"--units", "kg"}, kExitUsage, "glucoplan: report: --units takes mg or mmol, not \"kg\"\n"},
+      {{"--units", "k\x1b[2J"}, kExitUsage, "glucoplan: report: --units takes mg or mmol, not \"k\\x1B[2J\"\n"},
       {{"--paper", "legal"}, kExitUsage, "glucoplan: report: --paper takes letter or a4, not \"legal\"\n"},
       {{"--patient", "7"}, kExitUsage, "glucoplan: report: patient 7 is not in use\n"},
       {{"--patient"}, kExitUsage, "glucoplan: report: --patient needs a value\n"},
